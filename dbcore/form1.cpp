@@ -1,0 +1,455 @@
+#include "dbcore/form1.h"
+
+#include "dbcore/artwork.h"
+#include "dblang/captions.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/twips.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace dbcore {
+
+using namespace platform;
+
+namespace {
+Form1* g_form1 = nullptr;
+const DbProfile* g_profile = nullptr;
+
+QFont sansFont(double size = 8.25, bool bold = false) { return vbFont(QStringLiteral("MS Sans Serif"), size, bold); }
+QFont courierFont() { return vbFont(QStringLiteral("Courier New"), 8.25); }
+
+template <class T>
+T* withFont(T* w, const QFont& f)
+{
+    w->setFont(f);
+    return w;
+}
+} // namespace
+
+void setDbProfile(const DbProfile& profile) { g_profile = &profile; }
+
+Form1* Form1::get()
+{
+    if (!g_form1) {
+        g_form1 = new Form1(g_profile ? *g_profile : siliconProfile());
+        g_form1->Form_Load();
+    }
+    return g_form1;
+}
+
+Form1* Form1::existing() { return g_form1; }
+
+void Form1::destroyInstance()
+{
+    delete g_form1;
+    g_form1 = nullptr;
+}
+
+Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Zerurizo-Vureruveduda"));
+    setFont(sansFont());
+    buildMenus();
+    buildLayout();
+    buildWorkingControls();
+    setHeightTwips(6525);
+}
+
+Form1::~Form1()
+{
+    if (g_form1 == this)
+        g_form1 = nullptr;
+}
+
+void Form1::setHeightTwips(int twips)
+{
+    m_heightTwips = twips;
+    m_fullView = twips != 6525;
+    const int outerW = twipsToPx(9855);
+    const int outerH = twipsToPx(twips);
+    setFixedSize(outerW - 2 * kFramePx, outerH - 2 * kFramePx - kCaptionPx);
+}
+
+QString Form1::dataFilePath() const { return resolvePath(AppInfo::path(), m_profile.dataFile); }
+
+bool Form1::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
+
+ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend)
+{
+    const ReadStatus status = readDataFile(*lvw->records(), sDataFile, bAppend);
+    if (status != ReadStatus::Ok)
+        m_readStoppedEarly = true;
+    return status;
+}
+
+bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
+{
+    if (m_readStoppedEarly)
+        return false;
+    return writeDataFile(*lvw->records(), sDataFile);
+}
+
+void Form1::addRecordColumns(const QStringList& headers)
+{
+    // One column unit is (list width - 255) / 25 twips, in single precision.
+    const float unit = (static_cast<float>(9615) - 255.0f) / 25.0f;
+    RecordListModel* model = ListView1->records();
+    for (size_t i = 0; i < m_profile.fields.size(); ++i) {
+        const FieldSpec& f = m_profile.fields[i];
+        const QString text = i < static_cast<size_t>(headers.size()) ? headers[static_cast<qsizetype>(i)] : QString();
+        model->addColumn(text, static_cast<int>(static_cast<float>(f.units) * unit), f.centred);
+    }
+}
+
+void Form1::Form_Load()
+{
+    // Compact view; the list stays hidden.
+    setHeightTwips(6525);
+    for (VbComboBox* c : {cboCase, cboCase2, cboDar, cboU, cboI, cboP})
+        c->setTypingLimit(6);
+    VScroll1->setMaximum(0);
+    VScroll1->setMinimum(-9999);
+    for (int n = 101; n <= 117; ++n) {
+        if (!MenuImages)
+            MenuImages = std::make_unique<ImageList>();
+        MenuImages->Add(artwork::menuResource(n), QColor(192, 192, 192));
+    }
+}
+
+void Form1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setFont(sansFont());
+    bar->setFixedHeight(kMenuBarPx);
+    auto item = [](QMenu* menu, const QString& caption) { return menu->addAction(caption); };
+
+    Menü1 = bar->addMenu(QStringLiteral("&Datei"));
+    M1New = item(Menü1, QStringLiteral("Neu"));
+    M1leer1 = Menü1->addSeparator();
+    M1Datasheet = item(Menü1, QStringLiteral("Datas"));
+    M1leer2 = Menü1->addSeparator();
+    M1Print = Menü1->addMenu(QStringLiteral("Drucken"));
+    M1PrintTyp = item(M1Print, QStringLiteral(" "));
+    M1PrintList = item(M1Print, QStringLiteral("Ergebnisliste"));
+    M1leer3 = Menü1->addSeparator();
+    M1Exit = item(Menü1, QStringLiteral("Beenden"));
+
+    Menü2 = bar->addMenu(QStringLiteral("&Bearbeiten"));
+    M2Edit = item(Menü2, QStringLiteral("Ändern"));
+    M2Del = item(Menü2, QStringLiteral("Löschen"));
+
+    Menü3 = bar->addMenu(QStringLiteral("&Optionen"));
+    M3ListView = item(Menü3, QStringLiteral("Bauteilliste anzeigen"));
+    M3leer1 = Menü3->addSeparator();
+    M3Skin = Menü3->addMenu(QStringLiteral("Skin"));
+    M3SkinXP = item(M3Skin, QStringLiteral("OfficeXP"));
+    M3SkinStandard = item(M3Skin, QStringLiteral("Standard"));
+    M3SkinButton = item(M3Skin, QStringLiteral("Button"));
+    M3SkinGradient = item(M3Skin, QStringLiteral("Gradient"));
+    M3leer2 = Menü3->addSeparator();
+    M3Lang = Menü3->addMenu(QStringLiteral("Sprache"));
+    M3LangDE = item(M3Lang, QStringLiteral("deutsch"));
+    M3LangFR = item(M3Lang, QStringLiteral("français"));
+    M3LangNL = item(M3Lang, QStringLiteral("dutch"));
+    M3LangUK = item(M3Lang, QStringLiteral("english"));
+
+    Menü4 = bar->addMenu(QStringLiteral("&?"));
+    M4Help = item(Menü4, QStringLiteral("Hilfe"));
+    M4leer1 = Menü4->addSeparator();
+    M4About = item(Menü4, QStringLiteral("Über"));
+
+    for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
+        a->setCheckable(true);
+    for (QMenu* m : {Menü1, Menü2, Menü3, Menü4, M1Print, M3Skin, M3Lang})
+        m->setFont(sansFont());
+}
+
+void Form1::buildLayout()
+{
+    client = new QWidget(this);
+    setCentralWidget(client);
+    const QColor info = vbColor(kInfoBackground);
+    const QColor edit = vbColor(kEditBackground);
+    const QColor listBack = vbColor(kListBackground);
+
+    // Decorative strip across the top: grey above black.
+    new VbLine(client, 0, 0, 4000, 0, QColor(128, 128, 128));
+    new VbLine(client, 0, 1, 4000, 1, QColor(0, 0, 0));
+
+    // Detail area
+    Frame1 = new VbFrame(client);
+    placeTwips(Frame1, 120, 120, 9615, 2415);
+    Frame1->setCaptionFont(sansFont(24, true));
+    Frame1->setCaptionColor(QColor(255, 0, 0));
+
+    auto detailBox = [&](int left, int top, int width, int limit) {
+        auto* t = withFont(new VbTextBox(Frame1), sansFont(8.25, true));
+        placeTwips(t, left, top, width, 315);
+        t->setTypingLimit(limit);
+        t->setLocked(true);
+        t->setBackColor(info);
+        t->setAlignment(VbAlign::Center);
+        return t;
+    };
+    Image1 = new VbPicture(Frame1);
+    placeTwips(Image1, 120, 720, 9375, 255);
+    txtPol = detailBox(120, 1080, 1575, 0);
+    txtU = detailBox(1680, 1080, 1575, 6);
+    txtI = detailBox(3240, 1080, 1575, 6);
+    txtP = detailBox(4800, 1080, 1575, 6);
+    txthfe = detailBox(6360, 1080, 1575, 12);
+    cboCase2 = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
+    placeTwips(cboCase2, 7920, 1080, 1575, 315);
+    cboCase2->setLocked(true);
+    cboCase2->setBackColor(info);
+
+    optNPN1 = withFont(new VbOptionButton(QStringLiteral("npn"), Frame1), sansFont());
+    placeTwips(optNPN1, 240, 1140, 615, 255);
+    optPNP1 = withFont(new VbOptionButton(QStringLiteral("pnp"), Frame1), sansFont());
+    placeTwips(optPNP1, 960, 1140, 615, 255);
+    optPNP1->setTextLeft(true);
+    optNPN1->setChecked(true);
+    optNPN1->hide();
+    optPNP1->hide();
+
+    Label2 = withFont(new VbLabel(Frame1), sansFont());
+    Label2->move(twipsToPx(1200), twipsToPx(400));
+    Label2->setAutoSize(true);
+    Label2->setCaption(QStringLiteral("Type:"));
+    Label2->hide();
+    txtType = withFont(new VbTextBox(Frame1), sansFont(8.25, true));
+    placeTwips(txtType, 1680, 360, 1575, 315);
+    txtType->setTypingLimit(20);
+    txtType->setBackColor(edit);
+    txtType->setAlignment(VbAlign::Left);
+    txtType->hide();
+
+    Image2 = new VbPicture(Frame1);
+    placeTwips(Image2, 120, 1560, 7815, 255);
+    txtRep = detailBox(120, 1920, 3735, 200);
+    txtRep->setAlignment(VbAlign::Left);
+    cboDar = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
+    placeTwips(cboDar, 3840, 1920, 975, 315);
+    cboDar->setLocked(true);
+    cboDar->setBackColor(info);
+    lblAbb = withFont(new VbLabel(Frame1), sansFont(8.25, true));
+    placeTwips(lblAbb, 4800, 1920, 1575, 315);
+    lblAbb->setBorderSingle(true);
+    lblAbb->setBackColor(info);
+    lblAbb->setAlignment(VbAlign::Center);
+    lblAbb->QLabel::setAlignment(Qt::AlignCenter);
+    cmdAbb = withFont(new VbCommandButton(QString(), Frame1), sansFont());
+    placeTwips(cmdAbb, 6090, 1950, 255, 255);
+    cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, cmdAbb->width(), cmdAbb->height()));
+    cmdAbb->hide();
+    txtMenge = detailBox(6360, 1920, 975, 4);
+    VScroll1 = new VbScrollBar(Frame1);
+    placeTwips(VScroll1, 7320, 1920, 255, 315);
+    cmdSafe = withFont(new VbCommandButton(QString(), Frame1), sansFont());
+    placeTwips(cmdSafe, 7620, 1920, 315, 315);
+    cmdSafe->setPicture(artwork::buttonPicture(artwork::ButtonPicture::FloppyDisk, cmdSafe->width(), cmdSafe->height()));
+    cmdOK = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansFont());
+    placeTwips(cmdOK, 8040, 1560, 1455, 255);
+    cmdOK->hide();
+    cmdOKNew = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansFont());
+    placeTwips(cmdOKNew, 8040, 1560, 1455, 255);
+    cmdOKNew->setEnabled(false);
+    cmdOKNew->hide();
+    cmdCancel = withFont(new VbCommandButton(QStringLiteral("Abbrechen"), Frame1), sansFont());
+    placeTwips(cmdCancel, 8040, 1980, 1455, 255);
+    cmdCancel->hide();
+
+    // Type search
+    Frame3 = new VbFrame(client);
+    placeTwips(Frame3, 120, 2760, 3270, 735);
+    Frame3->setCaptionFont(sansFont());
+    Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
+    txtSuch = withFont(new VbTextBox(Frame3), sansFont(8.25, true));
+    placeTwips(txtSuch, 120, 300, 2295, 285);
+    txtSuch->setTypingLimit(15);
+    txtSuch->setBackColor(edit);
+    txtSuch->setForeColor(QColor(0, 0, 0));
+    cmdUp = new VbCommandButton(QString(), Frame3);
+    placeTwips(cmdUp, 2400, 240, 255, 195);
+    cmdUp->setPicture(artwork::buttonPicture(artwork::ButtonPicture::UpTriangle, cmdUp->width(), cmdUp->height()));
+    cmdDown = new VbCommandButton(QString(), Frame3);
+    placeTwips(cmdDown, 2400, 420, 255, 195);
+    cmdDown->setPicture(artwork::buttonPicture(artwork::ButtonPicture::DownTriangle, cmdDown->width(), cmdDown->height()));
+    cmdSearch = new VbCommandButton(QString(), Frame3);
+    placeTwips(cmdSearch, 2760, 240, 375, 375);
+    cmdSearch->setPicture(artwork::buttonPicture(artwork::ButtonPicture::Binoculars, cmdSearch->width(), cmdSearch->height()));
+    cmdSearch->setEnabled(false);
+
+    // Record picture
+    Picture1 = new VbPicture(client);
+    placeTwips(Picture1, 120, 3510, 3270, 2130);
+    Picture1->setBorder(true);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    // Parameter-search panel
+    Frame2 = new VbFrame(client);
+    placeTwips(Frame2, 3480, 2760, 6255, 2895);
+    Frame2->setCaptionFont(sansFont());
+    Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
+    Frame2->setMouseTracking(true);
+    auto panelLabel = [&](const QString& caption, int left, int top, int width, int height, VbAlign align) {
+        auto* l = withFont(new VbLabel(Frame2), sansFont());
+        placeTwips(l, left, top, width, height);
+        l->setCaption(caption);
+        l->setAlignment(align);
+        l->setTransparent(true);
+        return l;
+    };
+    Label1 = panelLabel(QStringLiteral("Polarität:"), 360, 360, 855, 255, VbAlign::Left);
+    optNPN = withFont(new VbOptionButton(QStringLiteral("npn"), Frame2), sansFont());
+    placeTwips(optNPN, 360, 600, 735, 255);
+    optPNP = withFont(new VbOptionButton(QStringLiteral("pnp"), Frame2), sansFont());
+    placeTwips(optPNP, 1320, 600, 615, 255);
+    optPNP->setTextLeft(true);
+    optNPN->setChecked(true);
+    chkHFE = withFont(new VbCheckBox(QStringLiteral("ß-hfe"), Frame2), sansFont());
+    placeTwips(chkHFE, 2520, 240, 1575, 255);
+    chkDarl = withFont(new VbCheckBox(QStringLiteral("Darlington"), Frame2), sansFont());
+    placeTwips(chkDarl, 2520, 600, 1095, 255);
+    const QCursor pointer(QPixmap::fromImage(artwork::operatorPointer()), 0, 0);
+    lblU = panelLabel(QStringLiteral("U >="), 360, 1140, 495, 255, VbAlign::Right);
+    lblI = panelLabel(QStringLiteral("I >="), 360, 1740, 495, 255, VbAlign::Right);
+    lblP = panelLabel(QStringLiteral("P >="), 360, 2340, 495, 255, VbAlign::Right);
+    for (VbLabel* l : {lblU, lblI, lblP}) {
+        l->setCursor(pointer);
+        l->setMouseTracking(true);
+    }
+    auto criterionCombo = [&](int top) {
+        auto* c = withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, Frame2), sansFont());
+        placeTwips(c, 960, top, 855, 315);
+        c->setBackColor(edit);
+        return c;
+    };
+    cboU = criterionCombo(1080);
+    cboI = criterionCombo(1680);
+    cboP = criterionCombo(2280);
+    auto unitLabel = [&](const QString& caption, int top) {
+        auto* l = withFont(new VbLabel(Frame2), sansFont());
+        l->move(twipsToPx(1920), twipsToPx(top));
+        l->setAutoSize(true);
+        l->setCaption(caption);
+        return l;
+    };
+    Label8 = unitLabel(QStringLiteral("V"), 1140);
+    Label9 = unitLabel(QStringLiteral("A"), 1740);
+    Label10 = unitLabel(QStringLiteral("W"), 2340);
+    Label6 = panelLabel(QStringLiteral("Gehäuse:"), 2400, 1140, 735, 255, VbAlign::Right);
+    cboCase = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame2), sansFont());
+    placeTwips(cboCase, 3240, 1080, 855, 315);
+    cboCase->setBackColor(QColor(255, 224, 192));
+    Label7 = panelLabel(QStringLiteral("Abbildung:"), 2280, 1740, 855, 255, VbAlign::Right);
+    lblAbb2 = withFont(new VbLabel(Frame2), sansFont());
+    placeTwips(lblAbb2, 3240, 1680, 855, 315);
+    lblAbb2->setBorderSingle(true);
+    lblAbb2->setBackColor(QColor(255, 224, 192));
+    lblAbb2->setCaption(QStringLiteral("NONE"));
+    cmdAbb2 = new VbCommandButton(QString(), Frame2);
+    placeTwips(cmdAbb2, 3825, 1710, 255, 255);
+    cmdAbb2->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, cmdAbb2->width(), cmdAbb2->height()));
+    chk100 = withFont(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), vbFont(QStringLiteral("Arial"), 6.75));
+    placeTwips(chk100, 4200, 120, 1935, 255);
+    chk100->setChecked(true);
+    setForeColor(chk100, systemColor(12));
+    List1 = withFont(new VbListBox(Frame2), courierFont());
+    placeTwips(List1, 4200, 360, 1935, 2160);
+    setBackColor(List1, listBack);
+    lblCount = withFont(new VbLabel(Frame2), sansFont());
+    placeTwips(lblCount, 4200, 2580, 1935, 255);
+    lblCount->setBorderSingle(true);
+    lblCount->setBackColor(info);
+    lblCount->QLabel::setAlignment(Qt::AlignCenter);
+    cmdPost = new VbCommandButton(QString(), Frame2);
+    placeTwips(cmdPost, 60, 2280, 255, 255);
+    cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, cmdPost->width(), cmdPost->height()));
+    cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), Frame2), sansFont());
+    placeTwips(cmdReset, 60, 2580, 255, 255);
+    cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), sansFont());
+    placeTwips(cmdPSuch, 2400, 2280, 1695, 495);
+
+    // Etched separators: a dark line and a light one.
+    auto etched = [&](int x1, int y1, int x2, int y2, int offset, bool vertical) {
+        const QColor dark = systemColor(3), light = systemColor(5);
+        new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1), twipsToPx(x2), twipsToPx(y2), dark);
+        if (vertical)
+            new VbLine(Frame2, twipsToPx(x1 + offset), twipsToPx(y1), twipsToPx(x2 + offset), twipsToPx(y2), light);
+        else
+            new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
+    };
+    etched(2280, 240, 2280, 2640, 15, true);
+    etched(120, 900, 2160, 900, 15, false);
+    etched(2400, 900, 4080, 900, 10, false);
+    etched(2400, 2160, 4080, 2160, 10, false);
+
+    lblAVI = withFont(new VbLabel(client), courierFont());
+    placeTwips(lblAVI, 8520, 2580, 1215, 255);
+    lblAVI->setForeColor(systemColor(13));
+    lblAVI->setTransparent(true);
+
+    ListView1 = withFont(new VbListView(client), courierFont());
+    placeTwips(ListView1, 120, 5880, 9615, 2055);
+    setBackColor(ListView1->viewport(), listBack);
+    ImageList1.Add(artwork::recordIcon(), QColor(192, 192, 192));
+    ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
+    ListView1->hide();
+
+    Timer1 = new VbTimer(100, this);
+    Timer2 = new VbTimer(100, this);
+}
+
+void Form1::buildWorkingControls()
+{
+    // Out of view below the client area at either height.
+    const int below = 9000;
+    auto working = [&](QWidget* parent, int left, const QString& caption, bool border) {
+        auto* l = withFont(new VbLabel(parent), sansFont());
+        placeTwips(l, left, parent == client ? below : 0, 900, 255);
+        l->setCaption(caption);
+        l->setBorderSingle(border);
+        return l;
+    };
+    lblLang = working(client, 120, QString(), true);
+    lblIndex = working(client, 1080, QStringLiteral("lblIndex"), false);
+    lblIndex->hide();
+    lblhfeMin = working(client, 2040, QStringLiteral("lblhfeMin"), true);
+    lblhfeMin->hide();
+    lblhfeMax = working(client, 3000, QStringLiteral("lblhfeMax"), true);
+    lblhfeMax->hide();
+    Text2 = withFont(new VbTextBox(client), sansFont());
+    placeTwips(Text2, 3960, below, 900, 285);
+    Text2->setText(QStringLiteral("Text2"));
+
+    Picture2 = new QWidget(client);
+    placeTwips(Picture2, 120, below + 400, 8000, 300);
+    int left = 0;
+    for (VbLabel** l : {&lblPrintPol, &lblPrintU, &lblPrintI, &lblPrintP, &lblPrintCase, &lblPrintPic, &lblPrintHFE, &lblPrintDarl}) {
+        *l = working(Picture2, left, QString(), true);
+        left += 960;
+    }
+
+    Picture3 = new QWidget(client);
+    placeTwips(Picture3, 120, below + 800, 9400, 600);
+    const std::pair<const char*, std::array<VbPicture**, 2>> strips[] = {
+        {"DE", {&imgDE1, &imgDE2}}, {"FR", {&imgFR1, &imgFR2}}, {"NL", {&imgNL1, &imgNL2}}, {"UK", {&imgUK1, &imgUK2}}};
+    for (const auto& [code, pair] : strips) {
+        const dblang::CaptionSet* set = dblang::captionSet(QString::fromLatin1(code));
+        for (int strip = 1; strip <= 2; ++strip) {
+            VbPicture* p = new VbPicture(Picture3);
+            p->resize(strip == 1 ? 625 : 521, 17);
+            p->setPicture(dblang::headingPicture(*set, strip));
+            *pair[static_cast<size_t>(strip - 1)] = p;
+        }
+    }
+}
+
+} // namespace dbcore

@@ -1,0 +1,223 @@
+#include "dbcore/frmsplash.h"
+
+#include "dbcore/artwork.h"
+#include "dbcore/form1.h"
+#include "dblang/captions.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+#include "platform/core/textfile.h"
+#include "platform/gui/events.h"
+#include "platform/gui/msgbox.h"
+#include "platform/gui/twips.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace dbcore {
+
+using namespace platform;
+
+namespace {
+const QString kQuote = QStringLiteral("\"");
+const QString kBreak = QStringLiteral("\n\n");
+
+struct MessageTexts {
+    const char* code;
+    const char* title;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* d;
+};
+
+const MessageTexts kDataFile[] = {
+    {"DE", "Dateifehler", "Die Datei ", " konnte nicht gefunden werden.", "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", " fehlt."},
+    {"FR", "Erreur de fichier", "Impossible de trouver le fichier ", "", "Ce fichier est indispensable !", " manque."},
+    {"NL", "Bestandsfout", "Het bestand ", " is niet gevonden.", "Dit bestand is vereist voor deze toepassing !", " ontbreekt."},
+    {"UK", "File error", "Cannot find file ", "", "This file is necessary for using this application !", " missing."},
+};
+
+const MessageTexts kPicture[] = {
+    {"DE", "Abbildungen nicht gefunden", "Die Abbildungsdateien konnen nicht gefunden werden !", "Diese Dateien sind zur Verwendung dieser Anwendung notwendig !", " fehlt.", ""},
+    {"FR", "Ces dessins n'ont pas été trouvés", "Impossible de trouver les fichiers de dessins !", "Ces fichiers sont indispensables !", " manque.", ""},
+    {"NL", "Afbeeldingen niet gevonden", "De afbeeldingsbestanden zijn niet gevonden !", "Deze bestanden zijn vereist voor deze toepassing !", " ontbreekt.", ""},
+    {"UK", "Diagrams not found", "Could not find the diagram files !", "These files are necessary for using this application !", " missing.", ""},
+};
+
+void centreOnScreen(QWidget* w)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+const MessageTexts* find(const MessageTexts (&table)[4], const QString& code)
+{
+    for (const MessageTexts& m : table)
+        if (code == QLatin1String(m.code))
+            return &m;
+    return nullptr;
+}
+} // namespace
+
+bool dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const MessageTexts* m = find(kDataFile, code);
+    if (!m)
+        return false;
+    title = QString::fromUtf8(m->title);
+    text = QString::fromUtf8(m->a) + kQuote + path + kQuote + QString::fromUtf8(m->b) + kBreak
+           + QString::fromUtf8(m->c) + kBreak + kQuote + path + kQuote + QString::fromUtf8(m->d);
+    return true;
+}
+
+bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
+{
+    const MessageTexts* m = find(kPicture, code);
+    if (!m)
+        return false;
+    title = QString::fromUtf8(m->title);
+    text = QString::fromUtf8(m->a) + kBreak + QString::fromUtf8(m->b) + kBreak + kQuote + folder + kQuote
+           + QString::fromUtf8(m->c);
+    return true;
+}
+
+frmSplash::frmSplash(const QString& productName) : QWidget(nullptr)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Outer 4380 x 1815 twips with a fixed dialog border of 3 px each side.
+    setFixedSize(twipsToPx(4380) - 2 * kFramePx, twipsToPx(1815) - 2 * kFramePx);
+    m_picture = new VbPicture(this);
+    m_picture->setGeometry(rect());
+    m_picture->setPicture(artwork::splashPicture(productName, QStringLiteral("Zerurizo Vureruveduda")));
+}
+
+bool frmSplash::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
+
+void frmSplash::start()
+{
+    centreOnScreen(this);
+    show();
+    QTimer::singleShot(0, this, &frmSplash::Form_Activate);
+}
+
+void frmSplash::LoadLanguage()
+{
+    const QString langFile = resolvePath(AppInfo::path(), QStringLiteral("\\Lang.lng"));
+    if (FileExist(langFile)) {
+        // An existing file without a first line counts as missing.
+        const std::optional<QString> line = readFirstLine(langFile);
+        LangCode = line.value_or(QStringLiteral("DE"));
+        if (LangCode == QLatin1String("DE"))
+            SetLangDE();
+        else if (LangCode == QLatin1String("FR"))
+            SetLangFR();
+        else if (LangCode == QLatin1String("NL"))
+            SetLangNL();
+        else if (LangCode == QLatin1String("UK"))
+            SetLangUK();
+        return;
+    }
+    LangCode = QStringLiteral("DE");
+    SetLangDE();
+}
+
+void frmSplash::SetLangDE() { setLanguage(QStringLiteral("DE")); }
+void frmSplash::SetLangFR() { setLanguage(QStringLiteral("FR")); }
+void frmSplash::SetLangNL() { setLanguage(QStringLiteral("NL")); }
+void frmSplash::SetLangUK() { setLanguage(QStringLiteral("UK")); }
+
+void frmSplash::setLanguage(const QString& code)
+{
+    const dblang::CaptionSet* set = dblang::captionSet(code);
+    if (!set)
+        return;
+    Form1* f = Form1::get();
+    f->lblLang->setCaption(code);
+    QAction* item = code == QLatin1String("DE") ? f->M3LangDE
+                    : code == QLatin1String("FR") ? f->M3LangFR
+                    : code == QLatin1String("NL") ? f->M3LangNL
+                                                  : f->M3LangUK;
+    item->setChecked(true);
+    dblang::applyCaptions(*f, *set);
+    const bool de = code == QLatin1String("DE"), fr = code == QLatin1String("FR"), nl = code == QLatin1String("NL");
+    f->Image1->setPicture((de ? f->imgDE1 : fr ? f->imgFR1 : nl ? f->imgNL1 : f->imgUK1)->picture());
+    f->Image2->setPicture((de ? f->imgDE2 : fr ? f->imgFR2 : nl ? f->imgNL2 : f->imgUK2)->picture());
+    f->addRecordColumns(set->headers);
+}
+
+void frmSplash::failStart(Form1& f, const QString& text, const QString& title)
+{
+    if (!text.isEmpty())
+        MsgBox(text, vbCritical, title);
+    f.ListView1->records()->clear();
+    doEvents();
+    endProgram();
+}
+
+void frmSplash::Form_Activate()
+{
+    if (m_ran)
+        return;
+    m_ran = true;
+
+    LoadLanguage();
+    if (!doEvents())
+        return;
+
+    Form1* f = Form1::get();
+    const DbProfile& profile = f->profile();
+    const QString dataFile = resolvePath(AppInfo::path(), profile.dataFile);
+    if (!FileExist(dataFile)) {
+        QString text, title;
+        dataFileMessage(f->lblLang->caption(), QDir::toNativeSeparators(dataFile), text, title);
+        failStart(*f, text, title);
+        return;
+    }
+    if (!doEvents())
+        return;
+
+    f->lvw_ReadData(f->ListView1, dataFile, false);
+
+    const QString folder = resolvePath(AppInfo::path(), profile.pictureFolder);
+    const QString placeholder = resolvePath(AppInfo::path(), profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"));
+    if (!FileExist(placeholder)) {
+        QString text, title;
+        pictureMessage(f->lblLang->caption(), QDir::toNativeSeparators(folder), text, title);
+        failStart(*f, text, title);
+        return;
+    }
+
+    fillValueLists(*f);
+    if (!doEvents())
+        return;
+
+    centreOnScreen(f);
+    f->show();
+    close();
+    deleteLater();
+}
+
+void frmSplash::fillValueLists(Form1& f)
+{
+    const DbProfile& p = f.profile();
+    f.cboDar->AddItem(QStringLiteral("Yes"));
+    f.cboDar->AddItem(QStringLiteral("No"));
+    for (const QString& v : valueList(p.voltageSeries))
+        f.cboU->AddItem(v);
+    f.cboU->setListIndex(0);
+    for (const QString& v : valueList(p.currentSeries))
+        f.cboI->AddItem(v);
+    f.cboI->setListIndex(0);
+    for (const QString& v : valueList(p.powerSeries))
+        f.cboP->AddItem(v);
+    f.cboP->setListIndex(0);
+    for (const QString& c : p.caseList)
+        f.cboCase->AddItem(c);
+    for (const QString& c : p.caseList)
+        f.cboCase2->AddItem(c);
+    f.cboCase->setListIndex(0);
+}
+
+} // namespace dbcore

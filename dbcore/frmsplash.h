@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/gui/controls.h"
+
+#include <QWidget>
+
+namespace dbcore {
+
+class Form1;
+
+// The start-up window: shows the product picture while its activation loads the program
+// (language, data file, placeholder picture, value lists), then shows the main window
+// and closes itself. A missing data file or placeholder picture ends the program with a
+// message in the language of the caption set that ran.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSplash(const QString& productName = QStringLiteral("Lumora"));
+
+    // The code read from Lang.lng ("DE" when the file is missing).
+    QString LangCode;
+
+    static bool FileExist(const QString& dateiname);
+    void LoadLanguage();
+    void SetLangDE();
+    void SetLangFR();
+    void SetLangNL();
+    void SetLangUK();
+
+    // Runs the loader once; later activations do nothing.
+    void Form_Activate();
+    bool loaderRan() const { return m_ran; }
+
+    // Shows the window centred and posts its first activation.
+    void start();
+
+private:
+    void setLanguage(const QString& code);
+    void fillValueLists(Form1& f);
+    void failStart(Form1& f, const QString& text, const QString& title);
+    bool m_ran = false;
+    platform::VbPicture* m_picture = nullptr;
+};
+
+// The texts of the two start-up messages for a language code; false for an unknown code.
+bool dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
+
+} // namespace dbcore

@@ -1,0 +1,114 @@
+#include "platform/core/cp1252.h"
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+// Bytes 0x80..0x9F; the undefined ones keep their own value as a control character.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr std::array<char16_t, 256> makeDecodeTable()
+{
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = (b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char16_t(b);
+    return table;
+}
+
+constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
+
+// The byte of a non-ASCII character, or 0 when the code page has none.
+inline unsigned char encodeHigh(char16_t c)
+{
+    if (c >= 0xA0 && c <= 0xFF)
+        return static_cast<unsigned char>(c);
+    switch (c) {
+    case 0x0081: case 0x008D: case 0x008F: case 0x0090: case 0x009D:
+        return static_cast<unsigned char>(c);
+    case 0x20AC: return 0x80;
+    case 0x201A: return 0x82;
+    case 0x0192: return 0x83;
+    case 0x201E: return 0x84;
+    case 0x2026: return 0x85;
+    case 0x2020: return 0x86;
+    case 0x2021: return 0x87;
+    case 0x02C6: return 0x88;
+    case 0x2030: return 0x89;
+    case 0x0160: return 0x8A;
+    case 0x2039: return 0x8B;
+    case 0x0152: return 0x8C;
+    case 0x017D: return 0x8E;
+    case 0x2018: return 0x91;
+    case 0x2019: return 0x92;
+    case 0x201C: return 0x93;
+    case 0x201D: return 0x94;
+    case 0x2022: return 0x95;
+    case 0x2013: return 0x96;
+    case 0x2014: return 0x97;
+    case 0x02DC: return 0x98;
+    case 0x2122: return 0x99;
+    case 0x0161: return 0x9A;
+    case 0x203A: return 0x9B;
+    case 0x0153: return 0x9C;
+    case 0x017E: return 0x9E;
+    case 0x0178: return 0x9F;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+QString fromAnsi(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    QString result(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = kDecode[in[i]];
+    return result;
+}
+
+void appendAnsi(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    const qsizetype n = text.size();
+    out.resize(start + n);
+    char* dst = out.data() + start;
+    const char16_t* src = text.utf16();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c < 0x80) {
+            dst[written++] = static_cast<char>(c);
+            continue;
+        }
+        const unsigned char b = encodeHigh(c);
+        dst[written++] = b ? static_cast<char>(b) : '?';
+        // A character outside the basic plane is one character: one "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+            ++i;
+    }
+    out.resize(start + written);
+}
+
+QByteArray toAnsi(QStringView text)
+{
+    QByteArray out;
+    appendAnsi(out, text);
+    return out;
+}
+
+bool isAnsi(QChar c)
+{
+    return c.unicode() < 0x80 || encodeHigh(c.unicode()) != 0;
+}
+
+} // namespace platform

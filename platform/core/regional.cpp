@@ -1,0 +1,294 @@
+#include "platform/core/regional.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace platform {
+
+RegionalSettings RegionalSettings::german()
+{
+    return {QLatin1Char(','), QLatin1Char('.'), QStringLiteral("dd.MM.yyyy")};
+}
+
+RegionalSettings RegionalSettings::english()
+{
+    return {QLatin1Char('.'), QLatin1Char(','), QStringLiteral("M/d/yyyy")};
+}
+
+RegionalSettings RegionalSettings::fromSystem()
+{
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C)
+        return english();
+    RegionalSettings settings;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (!decimal.isEmpty())
+        settings.decimal = decimal.front();
+    if (!group.isEmpty())
+        settings.group = group.front();
+    // Qt's short formats have two-digit years where the old platform showed four.
+    QString pattern = locale.dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QLatin1String("yyyy")))
+        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    if (!pattern.isEmpty())
+        settings.shortDate = pattern;
+    return settings;
+}
+
+namespace {
+
+struct RegionalState {
+    RegionalSettings settings;
+    bool set = false;
+};
+
+RegionalState& state()
+{
+    static RegionalState s;
+    return s;
+}
+
+bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// Whether a mantissa of digits and a decimal exponent overflows rather than underflows:
+// the position of the first significant digit decides.
+bool isOverflow(const std::string& number)
+{
+    long exponent = 0;
+    const auto e = number.find_first_of("eE");
+    if (e != std::string::npos)
+        exponent = std::strtol(number.c_str() + e + 1, nullptr, 10);
+    const std::string mantissa = number.substr(0, e);
+    const auto point = mantissa.find('.');
+    const std::string intPart = mantissa.substr(0, point);
+    const auto firstSignificant = intPart.find_first_not_of("-0");
+    if (firstSignificant != std::string::npos)
+        return exponent + long(intPart.size() - firstSignificant) > 0;
+    if (point == std::string::npos)
+        return false;
+    const std::string fraction = mantissa.substr(point + 1);
+    const auto firstFraction = fraction.find_first_not_of('0');
+    return firstFraction != std::string::npos && exponent - long(firstFraction) > 0;
+}
+
+// Converts "[-]digits[.digits][e[-]digits]" (ASCII) to a double; overflow gives nullopt,
+// underflow gives zero.
+std::optional<double> convert(const std::string& number)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (isOverflow(number))
+            return std::nullopt;
+        return number.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The strict number syntax of the conversions: blanks around, an optional sign, digits
+// with at most one decimal sign, an optional exponent. Group signs (when allowed) stand
+// between digits and are followed by groups of three.
+std::optional<double> parseStrict(QStringView text, QChar decimalA, QChar decimalB, QChar group, bool grouping)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    std::string number;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        if (t[i] == QLatin1Char('-'))
+            number += '-';
+        ++i;
+    }
+    int digits = 0;
+    int inGroup = 0;
+    int groups = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (isDigit(c)) {
+            number += char(c.unicode());
+            ++digits;
+            ++inGroup;
+        } else if (grouping && c == group && c != decimalA) {
+            if (inGroup == 0 || inGroup > 3 || (groups > 0 && inGroup != 3))
+                return std::nullopt;
+            ++groups;
+            inGroup = 0;
+        } else {
+            break;
+        }
+    }
+    if (groups > 0 && inGroup != 3)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == decimalA || t[i] == decimalB)) {
+        number += '.';
+        for (++i; i < t.size() && isDigit(t[i]); ++i) {
+            number += char(t[i].unicode());
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        number += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+            if (t[i] == QLatin1Char('-'))
+                number += '-';
+            ++i;
+        }
+        int expDigits = 0;
+        for (; i < t.size() && isDigit(t[i]); ++i, ++expDigits)
+            number += char(t[i].unicode());
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    return convert(number);
+}
+
+bool isValBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+// "&H" and "&O" numbers of Val: 16 bits when they fit, else 32 bits, two's complement.
+double valRadix(const QString& s, qsizetype i, int radix)
+{
+    quint64 value = 0;
+    int count = 0;
+    for (; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        if (digit < 0 || digit >= radix)
+            break;
+        value = value * quint64(radix) + quint64(digit);
+        if (value > 0xFFFFFFFFull)
+            return std::numeric_limits<double>::infinity();
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    if (value <= 0xFFFF)
+        return double(qint16(quint16(value)));
+    return double(qint32(quint32(value)));
+}
+
+} // namespace
+
+const RegionalSettings& Regional::current()
+{
+    RegionalState& s = state();
+    if (!s.set) {
+        s.settings = RegionalSettings::fromSystem();
+        s.set = true;
+    }
+    return s.settings;
+}
+
+void Regional::set(const RegionalSettings& settings)
+{
+    state().settings = settings;
+    state().set = true;
+}
+
+void Regional::resetToSystem()
+{
+    state().set = false;
+}
+
+std::optional<double> parseRegional(QStringView text, const RegionalSettings& settings)
+{
+    return parseStrict(text, settings.decimal, settings.decimal, settings.group, true);
+}
+
+std::optional<double> parseRegional(QStringView text)
+{
+    return parseRegional(text, Regional::current());
+}
+
+std::optional<double> parseDataNumber(QStringView text)
+{
+    return parseStrict(text, QLatin1Char(','), QLatin1Char('.'), QChar(), false);
+}
+
+double val(QStringView text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!isValBlank(c))
+            s.append(c);
+
+    if (s.size() >= 2 && s[0] == QLatin1Char('&')) {
+        const QChar kind = s[1].toUpper();
+        if (kind == QLatin1Char('H'))
+            return valRadix(s, 2, 16);
+        if (kind == QLatin1Char('O'))
+            return valRadix(s, 2, 8);
+        return 0;
+    }
+
+    qsizetype i = 0;
+    std::string number;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) {
+        if (s[i] == QLatin1Char('-'))
+            number += '-';
+        ++i;
+    }
+    int digits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i, ++digits)
+        number += char(s[i].unicode());
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        number += '.';
+        for (++i; i < s.size() && isDigit(s[i]); ++i, ++digits)
+            number += char(s[i].unicode());
+    }
+    if (digits == 0)
+        return 0;
+    // An exponent counts only when digits follow it ("1e" is 1).
+    if (i < s.size()) {
+        const QChar e = s[i].toUpper();
+        if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
+            qsizetype j = i + 1;
+            std::string exponent = "e";
+            if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+'))) {
+                if (s[j] == QLatin1Char('-'))
+                    exponent += '-';
+                ++j;
+            }
+            const qsizetype firstDigit = j;
+            for (; j < s.size() && isDigit(s[j]); ++j)
+                exponent += char(s[j].unicode());
+            if (j > firstDigit)
+                number += exponent;
+        }
+    }
+    if (const std::optional<double> value = convert(number))
+        return *value;
+    const double inf = std::numeric_limits<double>::infinity();
+    return number.front() == '-' ? -inf : inf;
+}
+
+QString shortDate(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return {};
+    return date.toString(Regional::current().shortDate);
+}
+
+} // namespace platform

@@ -1,0 +1,555 @@
+#include "platform/gui/controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace platform {
+
+QColor systemColor(int index)
+{
+    switch (index) {
+    case 4: case 15: return QColor(192, 192, 192);         // menu, button face
+    case 3: case 12: case 16: return QColor(128, 128, 128); // inactive caption, app workspace, shadow
+    case 5: case 9: case 14: case 20: return QColor(255, 255, 255);
+    case 7: case 8: return QColor(0, 0, 0);
+    case 13: return QColor(0, 0, 128);
+    case 24: return QColor(255, 255, 225);
+    default: return QColor(192, 192, 192);
+    }
+}
+
+QColor vbColor(quint32 value)
+{
+    if (value & 0x80000000u)
+        return systemColor(static_cast<int>(value & 0xFFu));
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QString stripMnemonic(const QString& caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+            out += caption[i];
+        } else if (caption[i] != QLatin1Char('&')) {
+            out += caption[i];
+        }
+    }
+    return out;
+}
+
+void setBackColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+static Qt::Alignment toQt(VbAlign a)
+{
+    switch (a) {
+    case VbAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case VbAlign::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// ---- VbLabel
+
+VbLabel::VbLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void VbLabel::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setText(stripMnemonic(caption));
+    refit();
+    emit Change();
+}
+
+void VbLabel::setAlignment(VbAlign a)
+{
+    Qt::Alignment al = toQt(a);
+    al &= ~Qt::AlignVertical_Mask;
+    QLabel::setAlignment(al | Qt::AlignTop);
+}
+
+void VbLabel::setBorderSingle(bool on)
+{
+    setFrameStyle(on ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setLineWidth(on ? 1 : 0);
+    if (on)
+        setMargin(1);
+}
+
+void VbLabel::setTransparent(bool on) { setAutoFillBackground(!on); }
+
+void VbLabel::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    refit();
+}
+
+void VbLabel::refit()
+{
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+void VbLabel::mousePressEvent(QMouseEvent* e)
+{
+    m_pressed = true;
+    QLabel::mousePressEvent(e);
+}
+
+void VbLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (m_pressed) {
+        m_pressed = false;
+        if (rect().contains(e->position().toPoint()))
+            emit Click();
+    }
+}
+
+void VbLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    QLabel::mouseMoveEvent(e);
+    emit MouseMove();
+}
+
+// ---- VbTextBox
+
+VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(true);
+    connect(this, &QLineEdit::textChanged, this, &VbTextBox::Change);
+}
+
+void VbTextBox::setText(const QString& t) { QLineEdit::setText(t); }
+
+void VbTextBox::setAlignment(VbAlign a) { QLineEdit::setAlignment(toQt(a)); }
+
+void VbTextBox::insertFromOutside(const QString& text)
+{
+    QString t = text;
+    if (m_limit > 0) {
+        const qsizetype room = m_limit - (QLineEdit::text().size() - selectedText().size());
+        if (room <= 0)
+            return;
+        t.truncate(room);
+    }
+    insert(t);
+}
+
+void VbTextBox::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            insertFromOutside(QApplication::clipboard()->text());
+        return;
+    }
+    int key = 0;
+    if (e->key() == Qt::Key_Backspace)
+        key = 8;
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        key = 13;
+    else if (!e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        key = e->text().at(0).unicode();
+    if (key == 0) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const int original = key;
+    if (keyPress)
+        keyPress(key);
+    if (key == 0)
+        return;
+    if (key == 8 || key == 13) {
+        if (key == original) {
+            if (key == 13)
+                e->ignore();   // Enter goes on to the window (its default button)
+            else
+                QLineEdit::keyPressEvent(e);
+        }
+        return;
+    }
+    if (isReadOnly())
+        return;
+    insertFromOutside(QString(QChar(key)));
+}
+
+// ---- VbComboBox
+
+VbComboBox::VbComboBox(Style style, QWidget* parent) : QComboBox(parent), m_style(style)
+{
+    setEditable(style == Style::DropDownCombo);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    {
+        QSignalBlocker block(this);
+        setCurrentIndex(-1);
+    }
+    connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
+    if (isEditable()) {
+        connect(this, &QComboBox::editTextChanged, this, &VbComboBox::Change);
+        lineEdit()->installEventFilter(this);
+    }
+}
+
+void VbComboBox::AddItem(const QString& item)
+{
+    QSignalBlocker block(this);
+    const int index = currentIndex();
+    const QString edit = isEditable() ? currentText() : QString();
+    addItem(item);
+    setCurrentIndex(index);
+    if (isEditable())
+        setEditText(edit);
+}
+
+void VbComboBox::Clear()
+{
+    QSignalBlocker block(this);
+    const QString edit = isEditable() ? currentText() : QString();
+    clear();
+    if (isEditable())
+        setEditText(edit);
+}
+
+void VbComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count())
+        return;
+    const QString before = currentText();
+    {
+        QSignalBlocker block(this);
+        setCurrentIndex(i);
+        if (i == -1 && isEditable())
+            setEditText(QString());
+    }
+    if (isEditable() && currentText() != before)
+        emit Change();
+    emit Click();
+}
+
+void VbComboBox::setText(const QString& t)
+{
+    if (isEditable()) {
+        setEditText(t);
+        return;
+    }
+    const int i = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        setListIndex(i);
+}
+
+void VbComboBox::setTypingLimit(int chars) { m_limit = chars; }
+
+void VbComboBox::setBackColor(const QColor& c)
+{
+    platform::setBackColor(this, c);
+    if (isEditable())
+        platform::setBackColor(lineEdit(), c);
+}
+
+bool VbComboBox::eventFilter(QObject* o, QEvent* e)
+{
+    if (isEditable() && o == lineEdit() && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (m_locked)
+            return true;
+        QLineEdit* le = lineEdit();
+        if (ke->matches(QKeySequence::Paste)) {
+            QString t = QApplication::clipboard()->text();
+            if (m_limit > 0)
+                t.truncate(std::max<qsizetype>(0, m_limit - (le->text().size() - le->selectedText().size())));
+            le->insert(t);
+            return true;
+        }
+        int key = 0;
+        if (ke->key() == Qt::Key_Backspace)
+            key = 8;
+        else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+            key = 13;
+        else if (!ke->text().isEmpty() && ke->text().at(0).isPrint() && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            key = ke->text().at(0).unicode();
+        if (key == 0)
+            return false;
+        const int original = key;
+        if (keyPress)
+            keyPress(key);
+        if (key == 0)
+            return true;
+        if (key == 8 || key == 13)
+            return key != original;   // unchanged: the edit field handles it
+        if (m_limit > 0 && le->text().size() - le->selectedText().size() >= m_limit)
+            return true;
+        le->insert(QString(QChar(key)));
+        return true;
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+void VbComboBox::keyPressEvent(QKeyEvent* e)
+{
+    if (m_locked) {
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void VbComboBox::mousePressEvent(QMouseEvent* e)
+{
+    if (m_locked) {
+        e->accept();
+        return;
+    }
+    QComboBox::mousePressEvent(e);
+}
+
+void VbComboBox::wheelEvent(QWheelEvent* e)
+{
+    if (m_locked) {
+        e->accept();
+        return;
+    }
+    QComboBox::wheelEvent(e);
+}
+
+void VbComboBox::showPopup()
+{
+    if (!m_locked)
+        QComboBox::showPopup();
+}
+
+// ---- check box, option button
+
+VbCheckBox::VbCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit Click(); });
+}
+
+VbOptionButton::VbOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            emit Click();
+    });
+}
+
+void VbOptionButton::setValue(bool v)
+{
+    if (v && isChecked()) {
+        emit Click();
+        return;
+    }
+    setChecked(v);
+}
+
+// ---- frame
+
+VbFrame::VbFrame(QWidget* parent) : QWidget(parent)
+{
+    m_captionFont = font();
+}
+
+void VbFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(m_captionFont);
+    const int top = m_caption.isEmpty() ? 0 : fm.height() / 2;
+    const QColor dark = systemColor(16), light = systemColor(20);
+    // Etched rectangle: a dark line with a light one inside it.
+    p.setPen(dark);
+    p.drawRect(0, top, width() - 2, height() - top - 2);
+    p.setPen(light);
+    p.drawLine(1, top + 1, width() - 3, top + 1);
+    p.drawLine(1, top + 1, 1, height() - 3);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, top, width() - 1, height() - 1);
+    if (!m_caption.isEmpty()) {
+        const QString text = stripMnemonic(m_caption);
+        const int w = fm.horizontalAdvance(text);
+        p.fillRect(QRect(6, 0, w + 4, fm.height()), palette().color(QPalette::Window));
+        p.setFont(m_captionFont);
+        p.setPen(m_captionColor);
+        p.drawText(QRect(8, 0, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+}
+
+void VbFrame::mouseMoveEvent(QMouseEvent* e)
+{
+    QWidget::mouseMoveEvent(e);
+    emit MouseMove();
+}
+
+// ---- command button
+
+VbCommandButton::VbCommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+void VbCommandButton::setPicture(const QImage& picture)
+{
+    setIcon(QIcon(QPixmap::fromImage(picture)));
+    setIconSize(picture.size());
+}
+
+// ---- picture
+
+VbPicture::VbPicture(QWidget* parent) : QWidget(parent) {}
+
+bool VbPicture::loadPicture(const QString& path)
+{
+    QImage img;
+    if (!img.load(path))
+        return false;
+    setPicture(img);
+    return true;
+}
+
+void VbPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_back.isValid())
+        p.fillRect(rect(), m_back);
+    if (!m_picture.isNull()) {
+        if (m_stretch)
+            p.drawImage(rect(), m_picture);
+        else
+            p.drawImage(QPoint(m_border ? 2 : 0, m_border ? 2 : 0), m_picture);
+    }
+    if (m_border) {
+        p.setPen(systemColor(16));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+        p.setPen(QColor(0, 0, 0));
+        p.drawLine(1, 1, width() - 2, 1);
+        p.drawLine(1, 1, 1, height() - 2);
+        p.setPen(systemColor(20));
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    }
+}
+
+void VbPicture::mouseReleaseEvent(QMouseEvent* e)
+{
+    QWidget::mouseReleaseEvent(e);
+    if (rect().contains(e->position().toPoint()))
+        emit Click();
+}
+
+// ---- list box
+
+VbListBox::VbListBox(QWidget* parent) : QListWidget(parent)
+{
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit Click();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+}
+
+void VbListBox::AddItem(const QString& item)
+{
+    QSignalBlocker block(this);
+    addItem(item);
+}
+
+void VbListBox::Clear()
+{
+    QSignalBlocker block(this);
+    clear();
+}
+
+void VbListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count())
+        return;
+    if (i == currentRow()) {
+        if (i >= 0)
+            emit Click();
+        return;
+    }
+    setCurrentRow(i);
+}
+
+// ---- scroll bar
+
+VbScrollBar::VbScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setSingleStep(1);
+    setPageStep(1);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) { emit Change(); });
+}
+
+// ---- line
+
+VbLine::VbLine(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color)
+    : QWidget(parent), m_color(color)
+{
+    // Coordinates in pixels, inclusive; one pixel thick.
+    setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void VbLine::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_color);
+}
+
+// ---- timer
+
+VbTimer::VbTimer(int intervalMs, QObject* parent) : QObject(parent), m_interval(intervalMs)
+{
+    connect(&m_timer, &QTimer::timeout, this, &VbTimer::Timer);
+}
+
+void VbTimer::setEnabled(bool on)
+{
+    m_enabled = on;
+    restart();
+}
+
+void VbTimer::setInterval(int ms)
+{
+    m_interval = ms;
+    restart();
+}
+
+void VbTimer::restart()
+{
+    m_timer.stop();
+    if (m_enabled && m_interval > 0)
+        m_timer.start(m_interval);
+}
+
+} // namespace platform

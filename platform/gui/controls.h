@@ -1,0 +1,257 @@
+#pragma once
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+// Thin control classes that keep the semantics the windows were designed with, so that
+// handlers read like their descriptions:
+// - a Change runs when code sets the text or caption too, and only on a real change;
+// - filling a list by code runs no handler and selects nothing;
+// - setting a list index or a check box value by code runs its Click;
+// - a length limit applies to typing and pasting only, never to text set by code.
+
+// A colour written the old way: &HBBGGRR, or &H800000nn for system colour nn.
+QColor vbColor(quint32 value);
+// The fixed system colours (index as in the old platform: 4 menu, 15 button face, ...).
+QColor systemColor(int index);
+constexpr quint32 kInfoBackground = 0x80000018u;   // tooltip background
+constexpr quint32 kEditBackground = 0xFFFFC0u;     // 192,255,255
+constexpr quint32 kListBackground = 0xC0E0FFu;     // 255,224,192
+
+enum class VbAlign { Left, Right, Center };
+
+// Removes mnemonic ampersands: "&&" shows "&", "&x" shows "x".
+QString stripMnemonic(const QString& caption);
+
+void setBackColor(QWidget* w, const QColor& c);
+void setForeColor(QWidget* w, const QColor& c);
+
+class VbLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit VbLabel(QWidget* parent = nullptr);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    void setAlignment(VbAlign a);
+    void setBorderSingle(bool on);
+    void setTransparent(bool on);
+    void setAutoSize(bool on);
+    void setBackColor(const QColor& c) { platform::setBackColor(this, c); setTransparent(false); }
+    void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
+signals:
+    void Change();
+    void Click();
+    void MouseMove();
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+private:
+    void refit();
+    QString m_caption;
+    bool m_autoSize = false;
+    bool m_pressed = false;
+};
+
+// A single-line text box. keyPress sees typed characters, Backspace (8) and Enter (13) as
+// their character code and may drop (0) or replace the key.
+class VbTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit VbTextBox(QWidget* parent = nullptr);
+    QString text() const { return QLineEdit::text(); }
+    void setText(const QString& t);
+    void setTypingLimit(int chars) { m_limit = chars; }     // MaxLength, 0 = none
+    int typingLimit() const { return m_limit; }
+    void setLocked(bool on) { setReadOnly(on); }
+    bool locked() const { return isReadOnly(); }
+    void setAlignment(VbAlign a);
+    void setBackColor(const QColor& c) { platform::setBackColor(this, c); }
+    void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
+    std::function<void(int& keyAscii)> keyPress;
+signals:
+    void Change();
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromOutside(const QString& text);
+private:
+    int m_limit = 0;
+};
+
+// Drop-down list (Style 2) or editable drop-down (Style 0).
+class VbComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    enum class Style { DropDownCombo, DropDownList };
+    explicit VbComboBox(Style style, QWidget* parent = nullptr);
+    void AddItem(const QString& item);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int i) const { return itemText(i); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int i);                 // runs Click
+    QString text() const { return currentText(); }
+    void setText(const QString& t);
+    void setTypingLimit(int chars);           // CB_LIMITTEXT
+    void setLocked(bool on) { m_locked = on; }
+    bool locked() const { return m_locked; }
+    void setBackColor(const QColor& c);
+    void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
+    std::function<void(int& keyAscii)> keyPress;
+signals:
+    void Change();
+    void Click();
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void showPopup() override;
+private:
+    Style m_style;
+    bool m_locked = false;
+    int m_limit = 0;
+};
+
+class VbCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit VbCheckBox(const QString& caption, QWidget* parent = nullptr);
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v) { setChecked(v != 0); }   // runs Click on a real change
+    void setCaption(const QString& c) { setText(c); }
+signals:
+    void Click();
+};
+
+class VbOptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit VbOptionButton(const QString& caption, QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    void setValue(bool v);                         // True runs Click
+    void setTextLeft(bool on) { setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight); }
+signals:
+    void Click();
+};
+
+// A frame with a caption drawn in its own font and colour; children keep their own fonts.
+class VbFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit VbFrame(QWidget* parent = nullptr);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& c) { m_caption = c; update(); }
+    void setCaptionFont(const QFont& f) { m_captionFont = f; update(); }
+    void setCaptionColor(const QColor& c) { m_captionColor = c; update(); }
+signals:
+    void MouseMove();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+private:
+    QString m_caption;
+    QFont m_captionFont;
+    QColor m_captionColor = Qt::black;
+};
+
+class VbCommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit VbCommandButton(const QString& caption, QWidget* parent = nullptr);
+    void setCaption(const QString& c) { setText(c); }
+    QString caption() const { return text(); }
+    void setPicture(const QImage& picture);
+signals:
+    void Click();
+};
+
+// Picture box or image: the picture at its own size from the top left, clipped, or
+// stretched to the control.
+class VbPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit VbPicture(QWidget* parent = nullptr);
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage& img) { m_picture = img; update(); }
+    bool loadPicture(const QString& path);         // false (picture unchanged) on failure
+    void clear() { m_picture = QImage(); update(); }
+    void setStretch(bool on) { m_stretch = on; update(); }
+    void setBorder(bool on) { m_border = on; update(); }
+    void setBackColor(const QColor& c) { m_back = c; update(); }
+signals:
+    void Click();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+private:
+    QImage m_picture;
+    QColor m_back;
+    bool m_stretch = false;
+    bool m_border = false;
+};
+
+class VbListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit VbListBox(QWidget* parent = nullptr);
+    void AddItem(const QString& item);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int i) const { return item(i) ? item(i)->text() : QString(); }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int i);                  // runs Click
+signals:
+    void Click();
+    void DblClick();
+};
+
+class VbScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit VbScrollBar(QWidget* parent = nullptr);
+signals:
+    void Change();
+};
+
+// An etched separator line: horizontal or vertical, one pixel, in a colour.
+class VbLine : public QWidget {
+public:
+    VbLine(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color);
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QColor m_color;
+};
+
+// Interval 0 means disabled; setting Enabled or Interval restarts the count.
+class VbTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit VbTimer(int intervalMs, QObject* parent = nullptr);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+    void setInterval(int ms);
+signals:
+    void Timer();
+private:
+    void restart();
+    QTimer m_timer;
+    bool m_enabled = false;
+    int m_interval;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/gui/dialogs.h"
+
+#include "platform/gui/printer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+SaveDialog* installedSaveDialog = nullptr;
+PrintDialog* installedPrintDialog = nullptr;
+}
+
+QStringList qtNameFilters(const QString& vbFilter)
+{
+    const QStringList parts = vbFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            pattern = pattern.trimmed();
+        patterns.removeAll(QString());
+        if (patterns.isEmpty())
+            continue;
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+    }
+    return filters;
+}
+
+std::optional<QString> QtSaveDialog::showSave(const SaveRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, request.dontConfirmOverwrite);
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex - 1 : 0;
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(QString(request.initialDir).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(QString(request.fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+SaveDialog& saveDialog()
+{
+    static QtSaveDialog qtDialog;
+    return installedSaveDialog ? *installedSaveDialog : qtDialog;
+}
+
+void setSaveDialog(SaveDialog* dialog) { installedSaveDialog = dialog; }
+
+bool QtPrintDialog::showPrinter()
+{
+    const PrinterChoice current = currentPrinter();
+    QPrinter device;
+    if (!current.pdfFile.isEmpty()) {
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(current.pdfFile);
+    } else if (!current.printerName.isEmpty()) {
+        device.setPrinterName(current.printerName);
+    }
+    QPrintDialog dialog(&device, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
+        setCurrentPrinter(PrinterChoice{QString(), device.outputFileName()});
+    else
+        setCurrentPrinter(PrinterChoice{device.printerName(), QString()});
+    return true;
+}
+
+PrintDialog& printDialog()
+{
+    static QtPrintDialog qtDialog;
+    return installedPrintDialog ? *installedPrintDialog : qtDialog;
+}
+
+void setPrintDialog(PrintDialog* dialog) { installedPrintDialog = dialog; }
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/gui/events.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+bool g_ending = false;
+std::function<void()>& endAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+void defaultEnd()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
+}
+} // namespace
+
+bool doEvents()
+{
+    if (g_ending)
+        return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return !g_ending;
+}
+
+void endProgram()
+{
+    if (g_ending)
+        return;
+    g_ending = true;
+    if (endAction())
+        endAction()();
+    else
+        defaultEnd();
+}
+
+bool isEnding() { return g_ending; }
+
+void setEndAction(std::function<void()> action) { endAction() = std::move(action); }
+
+void resetEnding() { g_ending = false; }
+
+} // namespace platform

@@ -1,0 +1,205 @@
+#include "platform/gui/printer.h"
+
+#include "platform/core/app.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+namespace platform {
+
+namespace {
+
+Printer* installedPrinter = nullptr;
+
+PrinterChoice& choiceValue()
+{
+    static PrinterChoice choice{QString(), qEnvironmentVariable("LUMORA_PRINT_PDF")};
+    return choice;
+}
+
+} // namespace
+
+PrinterChoice currentPrinter() { return choiceValue(); }
+void setCurrentPrinter(const PrinterChoice& choice) { choiceValue() = choice; }
+void setPrintToPdf(const QString& pdfFile) { choiceValue() = PrinterChoice{QString(), pdfFile}; }
+
+void Printer::setFontName(const QString& face) { mFontName = face.isEmpty() ? defaultFontName() : face; }
+
+QFont Printer::font() const
+{
+    QFont f(mFontName);
+    f.setPointSizeF(mFontSize > 0 ? mFontSize : 10.0);
+    f.setBold(mFontBold);
+    f.setItalic(mFontItalic);
+    f.setUnderline(mFontUnderline);
+    return f;
+}
+
+bool Printer::print(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    const QStringList lines = text.split(lineBreak);
+    for (const QString& line : lines) {
+        if (!printLine(line))
+            return false;
+    }
+    return true;
+}
+
+bool Printer::paintPicture(const QImage& picture, double xTwips, double yTwips, double widthTwips, double heightTwips)
+{
+    if (picture.isNull())
+        return false;
+    if (widthTwips < 0)
+        widthTwips = picture.width() * twipsPerPixel;
+    if (heightTwips < 0)
+        heightTwips = picture.height() * twipsPerPixel;
+    return drawPicture(picture, xTwips, yTwips, widthTwips, heightTwips);
+}
+
+struct QtPrinter::Item {
+    enum Kind { Text, Picture, PageBreak } kind = Text;
+    QPointF baseline;
+    QFont font;
+    QColor color;
+    QString text;
+    QImage image;
+    QRectF target;
+};
+
+QtPrinter::QtPrinter() = default;
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::startDoc()
+{
+    if (mPrinter)
+        return true;
+    const PrinterChoice choice = currentPrinter();
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!choice.pdfFile.isEmpty()) {
+        device->setOutputFormat(QPrinter::PdfFormat);
+        device->setOutputFileName(choice.pdfFile);
+    } else {
+        const QPrinterInfo info = choice.printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                               : QPrinterInfo::printerInfo(choice.printerName);
+        if (info.isNull())
+            return false;
+        device->setOutputFormat(QPrinter::NativeFormat);
+        device->setPrinterName(info.printerName());
+        if (!device->isValid())
+            return false;
+    }
+    device->setFullPage(false);
+    device->setColorMode(monochrome() ? QPrinter::GrayScale : QPrinter::Color);
+    device->setDocName(AppInfo::title());
+    mPageHeight = device->pageRect(QPrinter::DevicePixel).height();
+    mPrinter = std::move(device);
+    mItems.clear();
+    mY = 0;
+    return true;
+}
+
+bool QtPrinter::printLine(const QString& line)
+{
+    if (!startDoc())
+        return false;
+    const QFont f = font();
+    const QFontMetricsF metrics(f, mPrinter.get());
+    const double height = metrics.height();
+    if (mY > 0 && mY + height > mPageHeight) {
+        if (!newPage())
+            return false;
+    }
+    if (!line.isEmpty()) {
+        Item item;
+        item.kind = Item::Text;
+        item.baseline = QPointF(0, mY + metrics.ascent());
+        item.font = f;
+        item.color = foreColor();
+        item.text = line;
+        mItems.push_back(std::move(item));
+    }
+    mY += height * 1.1;
+    return true;
+}
+
+bool QtPrinter::drawPicture(const QImage& picture, double xTwips, double yTwips, double widthTwips, double heightTwips)
+{
+    if (!startDoc())
+        return false;
+    const double perTwip = mPrinter->resolution() / 1440.0;
+    Item item;
+    item.kind = Item::Picture;
+    item.image = picture;
+    item.target = QRectF(xTwips * perTwip, yTwips * perTwip, widthTwips * perTwip, heightTwips * perTwip);
+    mItems.push_back(std::move(item));
+    return true;
+}
+
+bool QtPrinter::newPage()
+{
+    if (!startDoc())
+        return false;
+    Item item;
+    item.kind = Item::PageBreak;
+    mItems.push_back(std::move(item));
+    mY = 0;
+    return true;
+}
+
+bool QtPrinter::endDoc()
+{
+    if (!mPrinter)
+        return true; // nothing printed, nothing to send
+    bool ok = true;
+    {
+        QPainter painter;
+        if (!painter.begin(mPrinter.get())) {
+            ok = false;
+        } else {
+            for (const Item& item : mItems) {
+                switch (item.kind) {
+                case Item::Text:
+                    painter.setFont(item.font);
+                    painter.setPen(item.color);
+                    painter.drawText(item.baseline, item.text);
+                    break;
+                case Item::Picture:
+                    painter.drawImage(item.target, item.image);
+                    break;
+                case Item::PageBreak:
+                    if (!mPrinter->newPage())
+                        ok = false;
+                    break;
+                }
+            }
+            if (!painter.end())
+                ok = false;
+        }
+    }
+    mPrinter.reset();
+    mItems.clear();
+    mY = 0;
+    return ok;
+}
+
+void QtPrinter::killDoc()
+{
+    mPrinter.reset();
+    mItems.clear();
+    mY = 0;
+}
+
+Printer& printer()
+{
+    static QtPrinter qtPrinter;
+    return installedPrinter ? *installedPrinter : qtPrinter;
+}
+
+void setPrinter(Printer* p) { installedPrinter = p; }
+
+} // namespace platform

@@ -1,0 +1,121 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPrinter;
+
+namespace platform {
+
+// The printer that documents go to: a PDF file when pdfFile is set, else the named
+// printer, else the system's default printer.
+struct PrinterChoice {
+    QString printerName;
+    QString pdfFile;
+};
+
+// The current printer. It starts as the default printer, or as the PDF file named by the
+// environment variable LUMORA_PRINT_PDF; the print dialog changes it.
+PrinterChoice currentPrinter();
+void setCurrentPrinter(const PrinterChoice& choice);
+// Shorthand: documents go to this PDF file from now on.
+void setPrintToPdf(const QString& pdfFile);
+
+enum PrinterColorMode : int { vbPRCMMonochrome = 1, vbPRCMColor = 2 };
+
+// The printer as a text device (the VB Printer object). The font and colour properties
+// apply to the next output and stay until changed, across documents. A document starts
+// with the first output and ends with endDoc() (sent to the printer) or killDoc()
+// (discarded). Output calls return false when the printer cannot print (no printer, a
+// failed job); after a failure the half-built document is discarded.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // An empty face name selects the default face, "Courier New".
+    void setFontName(const QString& face);
+    QString fontName() const { return mFontName; }
+    void setFontSize(double points) { mFontSize = points; }
+    double fontSize() const { return mFontSize; }
+    void setFontBold(bool bold) { mFontBold = bold; }
+    bool fontBold() const { return mFontBold; }
+    void setFontItalic(bool italic) { mFontItalic = italic; }
+    bool fontItalic() const { return mFontItalic; }
+    void setFontUnderline(bool underline) { mFontUnderline = underline; }
+    bool fontUnderline() const { return mFontUnderline; }
+    void setForeColor(const QColor& color) { mForeColor = color; }
+    QColor foreColor() const { return mForeColor; }
+    // vbPRCMMonochrome prints in grey scale from the next document on; never reset by the printer.
+    void setColorMode(int mode) { mColorMode = mode; }
+    int colorMode() const { return mColorMode; }
+    bool monochrome() const { return mColorMode == vbPRCMMonochrome; }
+    // The font in force.
+    QFont font() const;
+
+    // Print: each line of the text (split at CR LF, CR or LF) at the current position: the
+    // left edge of the printable area, one line height further down each time; a line
+    // that does not fit goes on a new page. Print "" is an empty line.
+    bool print(const QString& text = QString());
+    virtual bool newPage() = 0;
+    // The picture with its top-left corner at x, y twips from the printable origin;
+    // width and height in twips, or its natural size (15 twips a pixel) when not given.
+    // The print position does not move.
+    bool paintPicture(const QImage& picture, double xTwips, double yTwips,
+                      double widthTwips = -1, double heightTwips = -1);
+    virtual bool endDoc() = 0;
+    virtual void killDoc() = 0;
+
+    static constexpr double twipsPerPixel = 15.0;
+    static QString defaultFontName() { return QStringLiteral("Courier New"); }
+
+protected:
+    virtual bool printLine(const QString& line) = 0;
+    virtual bool drawPicture(const QImage& picture, double xTwips, double yTwips,
+                             double widthTwips, double heightTwips) = 0;
+
+private:
+    QString mFontName = defaultFontName();
+    double mFontSize = 10.0;
+    bool mFontBold = false;
+    bool mFontItalic = false;
+    bool mFontUnderline = false;
+    QColor mForeColor = Qt::black;
+    int mColorMode = vbPRCMColor;
+};
+
+// Prints through QPrinter and QPainter (printable area only, fullPage off) to the
+// current printer. The first output picks the printer (failing when there is none) and
+// lays out against its metrics; the pages are painted when endDoc() sends the document,
+// so killDoc() sends nothing at all.
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    bool newPage() override;
+    bool endDoc() override;
+    void killDoc() override;
+    bool documentOpen() const { return mPrinter != nullptr; }
+
+protected:
+    bool printLine(const QString& line) override;
+    bool drawPicture(const QImage& picture, double xTwips, double yTwips,
+                     double widthTwips, double heightTwips) override;
+
+private:
+    struct Item;
+    bool startDoc();
+
+    std::unique_ptr<QPrinter> mPrinter;
+    std::vector<Item> mItems;
+    double mY = 0;          // current position below the top of the printable area, device units
+    double mPageHeight = 0; // printable height, device units
+};
+
+Printer& printer();             // the installed one (Qt implementation by default)
+void setPrinter(Printer* p);    // nullptr restores the Qt implementation; not owned
+
+} // namespace platform

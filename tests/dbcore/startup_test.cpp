@@ -1,0 +1,283 @@
+#include "dbfixture.h"
+
+#include "support/testsupport.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <QMenuBar>
+
+using dbcore::Form1;
+
+namespace {
+
+class StartUp : public DbProgramFixture {};
+
+struct LangCase {
+    const char* name;
+    std::optional<QByteArray> langFile;
+    QString expectedCode;    // empty: no caption set ran
+    QString title;
+};
+
+class StartUpLanguage : public DbProgramFixture, public ::testing::WithParamInterface<LangCase> {};
+
+TEST_P(StartUpLanguage, CaptionSetFollowsLangFile)
+{
+    const LangCase& c = GetParam();
+    install(c.langFile, threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(f->lblLang->caption(), c.expectedCode);
+    EXPECT_EQ(f->windowTitle(), c.title);
+    EXPECT_TRUE(f->isVisible());
+    auto* records = f->ListView1->records();
+    if (c.expectedCode.isEmpty()) {
+        EXPECT_EQ(records->columnHeaderCount(), 0);
+        EXPECT_EQ(records->count(), 0);
+        EXPECT_FALSE(f->M3LangDE->isChecked() || f->M3LangFR->isChecked() || f->M3LangNL->isChecked()
+                     || f->M3LangUK->isChecked());
+        EXPECT_TRUE(f->Image1->picture().isNull());
+        EXPECT_EQ(Form1::caption(f->M1Datasheet), QStringLiteral("Datas"));
+        EXPECT_EQ(Form1::caption(f->M3ListView), QStringLiteral("Bauteilliste anzeigen"));
+        // The records that were not loaded stay in the file: this run never rewrites it.
+        EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+        EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
+    } else {
+        EXPECT_EQ(records->columnHeaderCount(), 11);
+        EXPECT_EQ(records->count(), 3);
+        EXPECT_EQ(records->text(0), QStringLiteral("BC547B"));
+        EXPECT_EQ(records->subItem(1, 10), QStringLiteral("3"));
+        EXPECT_EQ(f->Image1->picture().size(), QSize(625, 17));
+        EXPECT_EQ(f->Image2->picture().size(), QSize(521, 17));
+        EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+        EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LangFile, StartUpLanguage,
+    ::testing::Values(LangCase{"missing", std::nullopt, "DE", "Zerurizo Vureruveduda"},
+                      LangCase{"german", QByteArray("DE\r\n"), "DE", "Zerurizo Vureruveduda"},
+                      LangCase{"french", QByteArray("FR\r\n"), "FR", "Transistors au silicium"},
+                      LangCase{"dutch_no_line_end", QByteArray("NL"), "NL", "Silicium-transistoren"},
+                      LangCase{"english", QByteArray("UK\r\nDE\r\n"), "UK", "Silicon transistors"},
+                      LangCase{"small_letters", QByteArray("de\r\n"), "", "Zerurizo-Vureruveduda"},
+                      LangCase{"trailing_blank", QByteArray("DE \r\n"), "", "Zerurizo-Vureruveduda"},
+                      LangCase{"code_on_second_line", QByteArray("\r\nDE\r\n"), "", "Zerurizo-Vureruveduda"},
+                      LangCase{"empty_file_counts_as_missing", QByteArray(), "DE", "Zerurizo Vureruveduda"}),
+    [](const ::testing::TestParamInfo<LangCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartUp, FrenchCaptionsAndHeaders)
+{
+    install(QByteArray("FR\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->M3LangFR->isChecked());
+    EXPECT_FALSE(f->M3LangDE->isChecked());
+    EXPECT_EQ(f->Menü2->title(), QStringLiteral("&Adapter"));
+    EXPECT_EQ(f->Frame3->caption(), QStringLiteral("Objet de la recherche (Type):"));
+    EXPECT_EQ(f->chk100->text(), QStringLiteral("arrêter à 100 types"));
+    EXPECT_EQ(f->cmdCancel->caption(), QStringLiteral("Annuler"));
+    auto* records = f->ListView1->records();
+    const QStringList expected{"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(records->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), expected[i]);
+    // Column widths in units of (9615 - 255) / 25 twips: 3,1,1,1,1,1,2,1,1,6,2.
+    EXPECT_EQ(records->column(0).widthTwips, 1123);
+    EXPECT_EQ(records->column(9).widthTwips, 2246);
+    EXPECT_FALSE(records->column(0).centred);
+    EXPECT_TRUE(records->column(1).centred);
+}
+
+struct MissingCase {
+    const char* name;
+    QByteArray lang;
+    bool dataFile;
+    bool placeholder;
+    QString title;          // empty: no message
+    QString firstLineStart;
+};
+
+class StartUpMissing : public DbProgramFixture, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(StartUpMissing, MessageThenEnd)
+{
+    const MissingCase& c = GetParam();
+    writeFile(QStringLiteral("Lang.lng"), c.lang);
+    if (c.dataFile)
+        writeFile(QStringLiteral("Dat/Si.zdt"), threeRecords());
+    if (c.placeholder)
+        writePlaceholder();
+    if (!c.title.isEmpty())
+        boxes.answer(platform::vbOK);
+
+    EXPECT_EQ(start(), nullptr);
+    EXPECT_TRUE(ended);
+    ASSERT_NE(Form1::existing(), nullptr);
+    EXPECT_FALSE(Form1::existing()->isVisible());
+    EXPECT_EQ(Form1::existing()->ListView1->records()->count(), 0);
+    if (c.title.isEmpty()) {
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        return;
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& box = boxes.shown().first();
+    EXPECT_EQ(box.title, c.title);
+    EXPECT_EQ(box.icon, platform::MsgBoxIcon::Critical);
+    EXPECT_EQ(box.buttons, platform::MsgBoxButtons::OKOnly);
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith(c.firstLineStart)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[3].isEmpty());
+    if (c.dataFile)
+        return;
+    const QString full = QLatin1Char('"') + path(QStringLiteral("Dat/Si.zdt")) + QLatin1Char('"');
+    EXPECT_EQ(box.text.count(full), 2) << box.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartUpMissing,
+    ::testing::Values(
+        MissingCase{"data_file_german", "DE", false, true, "Dateifehler", "Die Datei \""},
+        MissingCase{"data_file_english", "UK", false, true, "File error", "Cannot find file \""},
+        MissingCase{"data_file_without_caption_set", "EN", false, true, "", ""},
+        MissingCase{"both_missing_only_data_message", "DE", false, false, "Dateifehler", "Die Datei \""},
+        MissingCase{"placeholder_german", "DE", true, false, "Abbildungen nicht gefunden",
+                    "Die Abbildungsdateien konnen nicht gefunden werden !"},
+        MissingCase{"placeholder_dutch", "NL", true, false, "Afbeeldingen niet gevonden",
+                    "De afbeeldingsbestanden zijn niet gevonden !"}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartUp, DataFileMessageTextsExactly)
+{
+    QString text, title;
+    ASSERT_TRUE(dbcore::dataFileMessage(QStringLiteral("FR"), QStringLiteral("/x/Dat/Si.zdt"), text, title));
+    EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
+    EXPECT_EQ(text, QStringLiteral("Impossible de trouver le fichier \"/x/Dat/Si.zdt\"\n\nCe fichier est indispensable !\n\n\"/x/Dat/Si.zdt\" manque."));
+    ASSERT_TRUE(dbcore::pictureMessage(QStringLiteral("UK"), QStringLiteral("/x/Abb"), text, title));
+    EXPECT_EQ(title, QStringLiteral("Diagrams not found"));
+    EXPECT_EQ(text, QStringLiteral("Could not find the diagram files !\n\nThese files are necessary for using this application !\n\n\"/x/Abb\" missing."));
+    EXPECT_FALSE(dbcore::dataFileMessage(QStringLiteral("de"), QString(), text, title));
+}
+
+TEST_F(StartUp, PlaceholderFoundWhateverItsLetterCase)
+{
+    writeFile(QStringLiteral("Lang.lng"), "DE\r\n");
+    writeFile(QStringLiteral("Dat/Si.zdt"), threeRecords());
+    QDir(path(QStringLiteral("Abb"))).removeRecursively();
+    QDir(dir.path()).mkpath(QStringLiteral("abb"));
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    ASSERT_TRUE(img.save(path(QStringLiteral("abb/ABB00.BMP")), "BMP"));
+    EXPECT_NE(start(), nullptr);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+struct ListCase {
+    const char* name;
+    platform::VbComboBox* Form1::*combo;
+    int count;
+    int selected;
+};
+
+TEST_F(StartUp, ValueListsAfterStart)
+{
+    install(QByteArray("DE\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const ListCase cases[] = {
+        {"cboDar", &Form1::cboDar, 2, -1},    {"cboU", &Form1::cboU, 51, 0},   {"cboI", &Form1::cboI, 186, 0},
+        {"cboP", &Form1::cboP, 172, 0},       {"cboCase", &Form1::cboCase, 18, 0}, {"cboCase2", &Form1::cboCase2, 18, -1},
+    };
+    for (const ListCase& c : cases) {
+        platform::VbComboBox* box = f->*c.combo;
+        EXPECT_EQ(box->ListCount(), c.count) << c.name;
+        EXPECT_EQ(box->ListIndex(), c.selected) << c.name;
+        EXPECT_EQ(box->text(), c.selected == 0 ? QStringLiteral("NONE") : QString()) << c.name;
+    }
+    auto items = [](platform::VbComboBox* c) {
+        QStringList all;
+        for (int i = 0; i < c->ListCount(); ++i)
+            all << c->List(i);
+        return all;
+    };
+    const QStringList current = items(f->cboI);
+    const QStringList power = items(f->cboP);
+    EXPECT_EQ(current.indexOf(QStringLiteral("1")), current.indexOf(QStringLiteral("0,95")) + 1);
+    EXPECT_EQ(current.indexOf(QStringLiteral("1,1")), current.indexOf(QStringLiteral("1")) + 1);
+    EXPECT_EQ(current.indexOf(QStringLiteral("5,5")), current.indexOf(QStringLiteral("5")) + 1);
+    EXPECT_EQ(power.indexOf(QStringLiteral("2")), power.indexOf(QStringLiteral("1,95")) + 1);
+    EXPECT_EQ(power.indexOf(QStringLiteral("2,5")), power.indexOf(QStringLiteral("2")) + 1);
+    EXPECT_EQ(current.last(), QStringLiteral("500"));
+    EXPECT_EQ(items(f->cboU).last(), QStringLiteral("2000"));
+    EXPECT_EQ(power.last(), QStringLiteral("1000"));
+    EXPECT_EQ(QStringList(current).removeDuplicates(), 0);
+    EXPECT_EQ(items(f->cboDar), (QStringList{"Yes", "No"}));
+}
+
+TEST_F(StartUp, ValueListsUseTheRegionalDecimalSign)
+{
+    platform::Regional::set(platform::RegionalSettings::english());
+    install(QByteArray("UK\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cboI->List(1), QStringLiteral("0.05"));
+    EXPECT_EQ(f->cboU->List(50), QStringLiteral("2000"));
+}
+
+TEST_F(StartUp, ControlsAtTheirPlaces)
+{
+    install(QByteArray("DE\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    // Outer 9855 x 6525 twips = 657 x 435 px; the client is 651 x 410 with the menu bar.
+    EXPECT_EQ(f->size(), QSize(651, 410));
+    EXPECT_EQ(f->menuBar()->height(), 19);
+    EXPECT_EQ(f->Frame1->geometry(), QRect(8, 8, 641, 161));
+    EXPECT_EQ(f->txtU->geometry(), QRect(112, 72, 105, 21));
+    EXPECT_EQ(f->cboCase2->geometry(), QRect(528, 72, 105, 21));
+    EXPECT_EQ(f->txtSuch->geometry(), QRect(8, 20, 153, 19));
+    EXPECT_EQ(f->cmdPSuch->geometry(), QRect(160, 152, 113, 33));
+    EXPECT_EQ(f->List1->geometry(), QRect(280, 24, 129, 144));
+    EXPECT_EQ(f->ListView1->geometry(), QRect(8, 392, 641, 137));
+    EXPECT_FALSE(f->ListView1->isVisible());
+    EXPECT_FALSE(f->cmdSearch->isEnabled());
+    EXPECT_FALSE(f->txtType->isVisible());
+    EXPECT_TRUE(f->txtPol->isReadOnly());
+    EXPECT_TRUE(f->chk100->isChecked());
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->VScroll1->minimum(), -9999);
+    EXPECT_EQ(f->VScroll1->maximum(), 0);
+    ASSERT_TRUE(f->MenuImages);
+    EXPECT_EQ(f->MenuImages->count(), 17);
+    // Working controls lie below the client area.
+    EXPECT_GE(f->lblLang->geometry().top(), f->client->height());
+    EXPECT_GE(f->Text2->geometry().top(), f->client->height());
+}
+
+TEST_F(StartUp, TypingLimitsApplyToTypingOnly)
+{
+    install(QByteArray("DE\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QString longRep(250, QLatin1Char('x'));
+    f->txtRep->setText(longRep);
+    EXPECT_EQ(f->txtRep->text(), longRep);
+    f->txtSuch->setFocus();
+    QTest::keyClicks(f->txtSuch, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+}
+
+TEST_F(StartUp, RendersTheMainWindow)
+{
+    install(QByteArray("DE\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QImage shot = f->grab().toImage();
+    EXPECT_EQ(shot.deviceIndependentSize().toSize(), QSize(651, 410));
+    EXPECT_TRUE(shot.save(testsupport::outputDir() + QStringLiteral("/quarvo-main-window.png")));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "platform/core/cp1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray allBytes()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    return bytes;
+}
+
+struct ByteCase {
+    unsigned char byte;
+    char16_t unicode;
+};
+
+// Where Windows-1252 differs from Latin-1, the undefined bytes, and some Latin-1 letters
+// the data files use.
+const ByteCase kByteCases[] = {
+    {0x41, u'A'},    {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x8A, 0x0160},
+    {0x8C, 0x0152},  {0x8D, 0x008D}, {0x8E, 0x017D}, {0x8F, 0x008F}, {0x90, 0x0090},
+    {0x91, 0x2018},  {0x96, 0x2013}, {0x99, 0x2122}, {0x9C, 0x0153}, {0x9D, 0x009D},
+    {0x9F, 0x0178},  {0xA0, 0x00A0}, {0xB1, 0x00B1}, {0xB5, 0x00B5}, {0xD6, 0x00D6},
+    {0xDF, 0x00DF},  {0xFF, 0x00FF}, {0x00, 0x0000}, {0x0D, 0x000D},
+};
+
+} // namespace
+
+TEST(Cp1252, EveryByteRoundTrips)
+{
+    const QByteArray bytes = allBytes();
+    const QString text = fromAnsi(bytes);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(toAnsi(text), bytes);
+    for (QChar c : text)
+        EXPECT_TRUE(isAnsi(c)) << "U+" << std::hex << int(c.unicode());
+}
+
+TEST(Cp1252, ByteTableBothWays)
+{
+    for (const ByteCase& c : kByteCases) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << int(c.byte));
+        const QString decoded = fromAnsi(QByteArray(1, char(c.byte)));
+        ASSERT_EQ(decoded.size(), 1);
+        EXPECT_EQ(decoded.at(0).unicode(), c.unicode);
+        EXPECT_EQ(toAnsi(QString(QChar(c.unicode))), QByteArray(1, char(c.byte)));
+    }
+}
+
+TEST(Cp1252, CharactersOutsideBecomeQuestionMarks)
+{
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QString::fromUtf8("a\u4E2Db"), "a?b"},
+        {QString(QChar(0x0080)), "?"},   // C1 control that cp1252 does not have
+        {QString(QChar(0x009F)), "?"},
+        {QString(QChar(0x0100)), "?"},
+        {QString(QChar(0x039C)), "?"},   // Greek capital mu, not the micro sign
+        {QString::fromUtf8("x\U0001F600y"), "x?y"},   // one character outside the plane
+        {QString(QChar(0xD800)) + QLatin1Char('z'), "?z"},   // lone surrogate
+        {QString::fromUtf8("\u20AC 5 \u00B5F"), "\x80 5 \xB5" "F"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toAnsi(c.text), c.bytes) << c.text.toStdString();
+    }
+    EXPECT_FALSE(isAnsi(QChar(0x0080)));
+    EXPECT_FALSE(isAnsi(QChar(0x4E2D)));
+    EXPECT_TRUE(isAnsi(QChar(0x0081)));
+    EXPECT_TRUE(isAnsi(QChar(0x20AC)));
+}
+
+TEST(Cp1252, AppendKeepsExistingBytes)
+{
+    QByteArray out("ab\r\n");
+    appendAnsi(out, QString::fromUtf8("Gr\u00F6\u00DFe\u2026"));
+    appendAnsi(out, QStringView());
+    EXPECT_EQ(out, QByteArray("ab\r\nGr\xF6\xDF" "e\x85"));
+}
+
+TEST(Cp1252, LargeTextRoundTrips)
+{
+    // A data file's worth of text, all byte values in it, decoded and encoded whole.
+    QByteArray bytes = allBytes().repeated(40000);
+    const QString text = fromAnsi(bytes);
+    EXPECT_EQ(text.size(), bytes.size());
+    EXPECT_EQ(toAnsi(text), bytes);
+}
