@@ -123,7 +123,7 @@ bool QtPrinter::printLine(const QString& line)
         item.text = line;
         mItems.push_back(std::move(item));
     }
-    mY += height * 1.1;
+    mY += height;
     return true;
 }
 

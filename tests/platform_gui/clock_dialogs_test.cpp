@@ -1,0 +1,134 @@
+#include "guards.h"
+
+#include "platform/gui/dialogs.h"
+#include "platform/gui/testdoubles.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(SaveDialog, VbFiltersBecomeQtNameFilters)
+{
+    struct Case {
+        QString vb;
+        QStringList qt;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("HTML|*.htm|"), {QStringLiteral("HTML (*.htm)")}},
+        {QStringLiteral("Web-Seite|*.htm;*.html|Alle Dateien|*.*"),
+         {QStringLiteral("Web-Seite (*.htm *.html)"), QStringLiteral("Alle Dateien (*.*)")}},
+        {QStringLiteral("Text (*.txt)|*.txt"), {QStringLiteral("Text (*.txt) (*.txt)")}},
+        {QString(), {}},
+        {QStringLiteral("ohne Muster|"), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qtNameFilters(c.vb), c.qt) << c.vb.toStdString();
+}
+
+TEST(SaveDialog, QtDialogTakesTheRequestAndCancelGivesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SaveRequest request;
+    request.title = QStringLiteral("Speichern unter");
+    request.filter = QStringLiteral("HTML|*.htm|Alle Dateien|*.*|");
+    request.filterIndex = 2;
+    request.initialDir = dir.path();
+    request.fileName = QStringLiteral("BC547.htm");
+    request.dontConfirmOverwrite = true;
+
+    QStringList filters;
+    QString selectedFilter;
+    bool noConfirm = false;
+    bool saving = false;
+    QString title;
+    auto inspectAndClose = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            noConfirm = dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+            title = dialog->windowTitle();
+            if (accept)
+                QMetaObject::invokeMethod(dialog, "accept");
+            else
+                dialog->reject();
+        });
+    };
+
+    inspectAndClose(true);
+    const std::optional<QString> chosen = QtSaveDialog().showSave(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, dir.filePath(QStringLiteral("BC547.htm")));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("HTML (*.htm)"), QStringLiteral("Alle Dateien (*.*)")}));
+    EXPECT_EQ(selectedFilter, QStringLiteral("Alle Dateien (*.*)"));
+    EXPECT_TRUE(noConfirm);
+    EXPECT_TRUE(saving);
+    EXPECT_EQ(title, QStringLiteral("Speichern unter"));
+
+    inspectAndClose(false);
+    EXPECT_FALSE(QtSaveDialog().showSave(request).has_value());
+}
+
+TEST(SaveDialog, ScriptedDialogRecordsRequests)
+{
+    ScriptedSaveDialog dialog;
+    dialog.choose(QStringLiteral("/tmp/liste.htm"));
+    dialog.cancel();
+    SaveRequest request;
+    request.filter = QStringLiteral("HTML|*.htm|");
+    request.fileName = QStringLiteral("liste.htm");
+
+    EXPECT_EQ(saveDialog().showSave(request), std::optional<QString>(QStringLiteral("/tmp/liste.htm")));
+    EXPECT_FALSE(saveDialog().showSave(request).has_value());
+    EXPECT_TRUE(dialog.unscripted().isEmpty());
+    EXPECT_FALSE(saveDialog().showSave(request).has_value());
+    ASSERT_EQ(dialog.requests().size(), 3);
+    EXPECT_EQ(dialog.requests()[0].fileName, QStringLiteral("liste.htm"));
+    EXPECT_EQ(dialog.unscripted().size(), 1);
+}
+
+TEST(PrintDialog, CancelKeepsThePrinterAndOkChoosesIt)
+{
+    PrinterChoiceGuard keep;
+    setCurrentPrinter(PrinterChoice{QString(), QStringLiteral("/tmp/vorher.pdf")});
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    EXPECT_FALSE(QtPrintDialog().showPrinter());
+    EXPECT_EQ(currentPrinter().pdfFile, QStringLiteral("/tmp/vorher.pdf"));
+
+    ScriptedPrintDialog scripted;
+    scripted.cancel();
+    scripted.accept(PrinterChoice{QString(), QStringLiteral("/tmp/gewaehlt.pdf")});
+    scripted.accept();
+    EXPECT_FALSE(printDialog().showPrinter());
+    EXPECT_TRUE(printDialog().showPrinter());
+    EXPECT_EQ(currentPrinter().pdfFile, QStringLiteral("/tmp/gewaehlt.pdf"));
+    EXPECT_TRUE(printDialog().showPrinter()); // OK without a choice keeps the current printer
+    EXPECT_EQ(currentPrinter().pdfFile, QStringLiteral("/tmp/gewaehlt.pdf"));
+    EXPECT_EQ(scripted.timesShown(), 3);
+    EXPECT_EQ(scripted.unscripted(), 0);
+}
+
+TEST(Clock, FixedClockAnswersUntilItGoes)
+{
+    const QDateTime fixed(QDate(2023, 12, 24), QTime(18, 5, 30));
+    {
+        FixedClock fixedClock(fixed);
+        EXPECT_EQ(Now(), fixed);
+        EXPECT_EQ(Date(), QDate(2023, 12, 24));
+        EXPECT_EQ(Time(), QTime(18, 5, 30));
+    }
+    EXPECT_LE(qAbs(Now().secsTo(QDateTime::currentDateTime())), 5);
+}

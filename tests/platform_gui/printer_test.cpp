@@ -1,0 +1,333 @@
+#include "guards.h"
+
+#include "platform/gui/printer.h"
+#include "platform/gui/testdoubles.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QImage filledImage(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+QString runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdftotext -layout changes runs of blanks, so runs of blanks are compared as one.
+QString collapsed(QString text)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    return text.replace(blanks, QStringLiteral(" "));
+}
+
+// The printable area and line height the Qt printer lays out with, in PDF points.
+struct PdfGeometry {
+    QRectF printable;
+    double lineHeight = 0;
+};
+
+PdfGeometry pdfGeometry(const QFont& font)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(QStringLiteral("/dev/null"));
+    device.setFullPage(false);
+    PdfGeometry geometry;
+    geometry.printable = device.pageRect(QPrinter::Point);
+    geometry.lineHeight = QFontMetricsF(font, &device).height() * 72.0 / device.resolution();
+    return geometry;
+}
+
+// Word boxes of the first page from pdftotext -bbox, by word.
+QMap<QString, QRectF> wordBoxes(const QString& pdf)
+{
+    const QString html = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QMap<QString, QRectF> boxes;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        boxes.insert(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return boxes;
+}
+
+// The first page rendered at 72 dpi, so a pixel is a point.
+QImage renderFirstPage(const QString& pdf, const QString& folder)
+{
+    const QString base = folder + QStringLiteral("/page");
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                         pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
+QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& wanted)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (wanted(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+TEST(RecordingPrinter, RecordsLinesFontsPicturesPagesAndTheEnd)
+{
+    RecordingPrinter recorder;
+    EXPECT_EQ(&printer(), &recorder);
+    Printer& p = printer();
+    p.setColorMode(vbPRCMMonochrome);
+    p.setFontName(QString()); // nothing chosen: the default face
+    p.setFontSize(14);
+    p.setFontBold(true);
+    EXPECT_FALSE(recorder.documentOpen()); // the document starts with the first output
+    EXPECT_TRUE(p.print());
+    EXPECT_TRUE(recorder.documentOpen());
+    EXPECT_TRUE(p.print(QStringLiteral("    Ergebnisliste:")));
+    p.setFontSize(10);
+    p.setFontBold(false);
+    p.setFontUnderline(true);
+    p.setForeColor(Qt::red);
+    EXPECT_TRUE(p.print(QStringLiteral("Zeile 1\r\nZeile 2\rZeile 3\nZeile 4")));
+    const QImage picture = filledImage(401, 20, Qt::blue);
+    EXPECT_TRUE(p.paintPicture(picture, 600, 1000));
+    EXPECT_TRUE(p.paintPicture(picture, 0, 0, 1000, 500));
+    EXPECT_FALSE(p.paintPicture(QImage(), 0, 0));
+    EXPECT_TRUE(p.newPage());
+    p.setFontUnderline(false);
+    p.setFontItalic(true);
+    EXPECT_TRUE(p.print(QStringLiteral("Seite 2")));
+    EXPECT_TRUE(p.endDoc());
+    EXPECT_FALSE(recorder.documentOpen());
+
+    ASSERT_EQ(recorder.documents().size(), 1);
+    const PrintedDocument& doc = recorder.documents()[0];
+    EXPECT_TRUE(doc.ended);
+    EXPECT_FALSE(doc.killed);
+    EXPECT_TRUE(doc.monochrome);
+    ASSERT_EQ(doc.pages.size(), 2);
+    EXPECT_EQ(doc.pages[0].texts(),
+              (QStringList{QString(), QStringLiteral("    Ergebnisliste:"), QStringLiteral("Zeile 1"),
+                           QStringLiteral("Zeile 2"), QStringLiteral("Zeile 3"), QStringLiteral("Zeile 4")}));
+    const PrintedLine& title = doc.pages[0].lines[1];
+    EXPECT_EQ(title.fontName, QStringLiteral("Courier New"));
+    EXPECT_EQ(title.fontSize, 14);
+    EXPECT_TRUE(title.bold);
+    EXPECT_FALSE(title.underline);
+    EXPECT_EQ(title.color, QColor(Qt::black));
+    const PrintedLine& body = doc.pages[0].lines[5];
+    EXPECT_EQ(body.fontSize, 10);
+    EXPECT_FALSE(body.bold);
+    EXPECT_TRUE(body.underline);
+    EXPECT_EQ(body.color, QColor(Qt::red));
+    ASSERT_EQ(doc.pages[0].pictures.size(), 2);
+    const PrintedPicture& natural = doc.pages[0].pictures[0];
+    EXPECT_EQ(natural.x, 600);
+    EXPECT_EQ(natural.y, 1000);
+    EXPECT_EQ(natural.width, 6015); // 401 pixels
+    EXPECT_EQ(natural.height, 300);
+    EXPECT_EQ(natural.linesBefore, 6);
+    EXPECT_EQ(doc.pages[0].pictures[1].width, 1000);
+    EXPECT_EQ(doc.pages[0].pictures[1].height, 500);
+    ASSERT_EQ(doc.pages[1].lines.size(), 1);
+    EXPECT_TRUE(doc.pages[1].lines[0].italic);
+    EXPECT_EQ(recorder.texts().last(), QStringLiteral("Seite 2"));
+
+    // A failed step: the caller kills the half-built job. A failing printer fails outright.
+    EXPECT_TRUE(p.print(QStringLiteral("halb")));
+    p.killDoc();
+    ASSERT_EQ(recorder.documents().size(), 2);
+    EXPECT_TRUE(recorder.documents()[1].killed);
+    EXPECT_FALSE(recorder.documents()[1].ended);
+    recorder.setFailing(true);
+    EXPECT_FALSE(p.print(QStringLiteral("nie")));
+    EXPECT_EQ(recorder.documents().size(), 2);
+}
+
+TEST(QtPrinter, PrintsTextThatReadsBackFromThePdf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+    setPrintToPdf(pdf);
+
+    QtPrinter p;
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(14);
+    p.setFontBold(true);
+    ASSERT_TRUE(p.print(QStringLiteral("    Ergebnisliste:")));
+    p.setFontSize(10);
+    p.setFontBold(false);
+    const QStringList lines = {QStringLiteral("     Gehäuseform: ...... TO-92"),
+                               QStringLiteral("     Preis: ............ 0,25 €"),
+                               QString(),
+                               QStringLiteral("     BC547B   ß-hfe 450")};
+    for (const QString& line : lines)
+        ASSERT_TRUE(p.print(line));
+    EXPECT_FALSE(QFile::exists(pdf)); // nothing goes out before the end of the document
+    ASSERT_TRUE(p.endDoc());
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // Line by line, blanks collapsed and the page margin gone.
+    QStringList printed;
+    const QStringList read = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                 .split(QLatin1Char('\n'));
+    for (const QString& line : read) {
+        const QString text = collapsed(line).trimmed().remove(QLatin1Char('\f'));
+        if (!text.isEmpty())
+            printed << text;
+    }
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("Ergebnisliste:"), QStringLiteral("Gehäuseform: ...... TO-92"),
+                                    QStringLiteral("Preis: ............ 0,25 €"), QStringLiteral("BC547B ß-hfe 450")}));
+}
+
+TEST(QtPrinter, PlacesLinesAndPicturesOnThePrintableArea)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("lage.pdf"));
+    setPrintToPdf(pdf);
+
+    QtPrinter p;
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(12);
+    ASSERT_TRUE(p.print(QStringLiteral("ERSTE")));
+    ASSERT_TRUE(p.print(QStringLiteral("ZWEITE")));
+    // 30 x 20 pixels = 450 x 300 twips = 22.5 x 15 points, one inch right and two down.
+    ASSERT_TRUE(p.paintPicture(filledImage(30, 20, QColor(255, 0, 0)), 1440, 2880));
+    ASSERT_TRUE(p.print(QStringLiteral("DRITTE")));
+    ASSERT_TRUE(p.endDoc());
+
+    const PdfGeometry geometry = pdfGeometry(p.font());
+    const QMap<QString, QRectF> words = wordBoxes(pdf);
+    ASSERT_TRUE(words.contains(QStringLiteral("ERSTE")) && words.contains(QStringLiteral("ZWEITE"))
+                && words.contains(QStringLiteral("DRITTE")));
+    const QRectF first = words[QStringLiteral("ERSTE")];
+    EXPECT_NEAR(first.left(), geometry.printable.left(), 1.5);
+    EXPECT_NEAR(first.top(), geometry.printable.top(), 2.0);
+    // One line height each, the picture in between moves nothing.
+    EXPECT_NEAR(words[QStringLiteral("ZWEITE")].top() - first.top(), geometry.lineHeight, 0.3);
+    EXPECT_NEAR(words[QStringLiteral("DRITTE")].top() - words[QStringLiteral("ZWEITE")].top(), geometry.lineHeight, 0.3);
+    EXPECT_NEAR(words[QStringLiteral("DRITTE")].left(), first.left(), 0.3);
+
+    const QImage page = renderFirstPage(pdf, dir.path());
+    ASSERT_FALSE(page.isNull());
+    const QRect red = boundsOf(page, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; });
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_NEAR(red.left(), geometry.printable.left() + 72, 1.5);
+    EXPECT_NEAR(red.top(), geometry.printable.top() + 144, 1.5);
+    EXPECT_NEAR(red.width(), 22.5, 1.5);
+    EXPECT_NEAR(red.height(), 15, 1.5);
+}
+
+TEST(QtPrinter, ContinuesOnANewPageWhenTheLineDoesNotFit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("lang.pdf"));
+    setPrintToPdf(pdf);
+
+    QtPrinter p;
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(14);
+    const PdfGeometry geometry = pdfGeometry(p.font());
+    const int perPage = int(geometry.printable.height() / geometry.lineHeight);
+    const int total = perPage * 2 + 3;
+    for (int i = 1; i <= total; ++i)
+        ASSERT_TRUE(p.print(QStringLiteral("Zeile %1").arg(i)));
+    ASSERT_TRUE(p.newPage());
+    ASSERT_TRUE(p.print(QStringLiteral("Neue Seite")));
+    ASSERT_TRUE(p.endDoc());
+
+    const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
+                                                                   QStringLiteral("-")})
+                                  .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 4);
+    static const QRegularExpression number(QStringLiteral("Zeile (\\d+)"));
+    int expected = 1;
+    for (int page = 0; page < 3; ++page) {
+        int onPage = 0;
+        for (auto it = number.globalMatch(pages[page]); it.hasNext(); ++expected, ++onPage)
+            EXPECT_EQ(it.next().captured(1).toInt(), expected);
+        EXPECT_EQ(onPage, page < 2 ? perPage : 3) << "page " << page + 1;
+    }
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("Neue Seite")));
+}
+
+TEST(QtPrinter, MonochromePrintsGrey)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("grau.pdf"));
+    setPrintToPdf(pdf);
+
+    QtPrinter p;
+    p.setColorMode(vbPRCMMonochrome);
+    ASSERT_TRUE(p.paintPicture(filledImage(40, 40, QColor(255, 0, 0)), 0, 0));
+    ASSERT_TRUE(p.endDoc());
+    const QImage page = renderFirstPage(pdf, dir.path());
+    ASSERT_FALSE(page.isNull());
+    const QRect coloured = boundsOf(page, [](QRgb c) { return qAbs(qRed(c) - qGreen(c)) > 8 || qAbs(qRed(c) - qBlue(c)) > 8; });
+    EXPECT_TRUE(coloured.isEmpty());
+    const QRect dark = boundsOf(page, [](QRgb c) { return qGray(c) < 200; });
+    EXPECT_NEAR(dark.width(), 30, 1.5); // the picture is there, in grey
+}
+
+TEST(QtPrinter, KillDocSendsNothingAndAMissingPrinterFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("verworfen.pdf"));
+    setPrintToPdf(pdf);
+
+    QtPrinter p;
+    ASSERT_TRUE(p.print(QStringLiteral("halb fertig")));
+    p.killDoc();
+    EXPECT_FALSE(p.documentOpen());
+    EXPECT_TRUE(p.endDoc()); // nothing open: nothing to send
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    setCurrentPrinter(PrinterChoice{QStringLiteral("Lumora-kein-solcher-Drucker"), QString()});
+    EXPECT_FALSE(p.print(QStringLiteral("x")));
+    EXPECT_FALSE(p.documentOpen());
+
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    setCurrentPrinter(PrinterChoice{});
+    EXPECT_FALSE(p.print(QStringLiteral("x")));
+    EXPECT_FALSE(p.paintPicture(filledImage(2, 2, Qt::black), 0, 0));
+    EXPECT_FALSE(p.documentOpen());
+}
