@@ -7,10 +7,52 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace dbcore {
 
 using platform::ListItem;
 using platform::RecordListModel;
+
+namespace {
+
+// Decodes the fields of one column, sharing the string of a value seen recently in that
+// column (polarity, case, voltage, picture ...) instead of allocating it again: a small
+// direct-mapped table of the last decoded short values. The strings are the same as
+// decoding each field; only their storage is shared (implicitly, copy on write).
+class FieldDecoder {
+public:
+    QString decode(QByteArrayView bytes)
+    {
+        const qsizetype n = bytes.size();
+        if (n == 0 || n > kMaxLength)
+            return platform::fromAnsi(bytes);
+        size_t h = 2166136261u;
+        for (qsizetype i = 0; i < n; ++i)
+            h = (h ^ static_cast<unsigned char>(bytes[i])) * 16777619u;
+        Slot& slot = m_slots[(h ^ (h >> 7)) & (kSlots - 1)];
+        if (slot.length != n || std::memcmp(slot.bytes, bytes.data(), static_cast<size_t>(n)) != 0) {
+            slot.length = n;
+            std::memcpy(slot.bytes, bytes.data(), static_cast<size_t>(n));
+            slot.text = platform::fromAnsi(bytes);
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr qsizetype kMaxLength = 24;
+    static constexpr size_t kSlots = 64;
+    struct Slot {
+        qsizetype length = -1;
+        char bytes[kMaxLength];
+        QString text;
+    };
+    std::array<Slot, kSlots> m_slots;
+};
+
+} // namespace
 
 ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append)
 {
@@ -27,7 +69,8 @@ ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append)
     const char* p = bytes->constData();
     const char* const end = p + bytes->size();
     std::vector<ListItem> items;
-    items.reserve(static_cast<size_t>(bytes->size() / 64 + 1));
+    items.reserve(static_cast<size_t>(std::count(p, end, '\r')) + 1);
+    std::vector<FieldDecoder> decoders(static_cast<size_t>(columns) + 1);
     bool stopped = false;
     while (p < end) {
         // One line: up to CR LF, a lone CR, or the end; an LF alone stays in the line.
@@ -48,11 +91,11 @@ ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append)
                 const char* fe = f;
                 while (fe < lineEnd && *fe != '\t')
                     ++fe;
-                const QString value = platform::fromAnsi(QByteArrayView(f, fe - f));
+                QString value = decoders[static_cast<size_t>(k)].decode(QByteArrayView(f, fe - f));
                 if (k == 0)
-                    item.key = value;
+                    item.key = std::move(value);
                 else
-                    item.fields.push_back(value);
+                    item.fields.push_back(std::move(value));
                 ++k;
                 if (fe >= lineEnd)
                     break;
@@ -75,21 +118,56 @@ ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append)
     return stopped ? ReadStatus::StoppedEarly : ReadStatus::Ok;
 }
 
+namespace {
+
+// Writes the code-page bytes of text at dst and returns the end. The encoding never
+// gives more bytes than characters, so text.size() bytes must be free at dst.
+char* putAnsi(char* dst, QStringView text)
+{
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (src[i] >= 0x80) {
+            // Rare: the rest of the field through the full table. The part before is
+            // ASCII, so no surrogate pair is split.
+            const QByteArray rest = platform::toAnsi(text.sliced(i));
+            std::memcpy(dst, rest.constData(), static_cast<size_t>(rest.size()));
+            return dst + rest.size();
+        }
+        *dst++ = static_cast<char>(src[i]);
+    }
+    return dst;
+}
+
+} // namespace
+
 QByteArray encodeRecords(const RecordListModel& list)
 {
-    const int n = list.columnHeaderCount();
-    QByteArray out;
-    out.reserve(list.count() * 64);
+    const size_t n = static_cast<size_t>(list.columnHeaderCount());
+    // One buffer for the whole file: an upper bound of its size first, trimmed at the end.
+    qsizetype bound = 0;
     for (int row = 0; row < list.count(); ++row) {
         const ListItem& item = list.item(row);
-        platform::appendAnsi(out, item.key);
-        for (int k = 0; k < n; ++k) {
-            out += '\t';
-            if (static_cast<size_t>(k) < item.fields.size())
-                platform::appendAnsi(out, item.fields[static_cast<size_t>(k)]);
-        }
-        out += "\r\n";
+        bound += item.key.size() + static_cast<qsizetype>(n) + 2;
+        const size_t m = std::min(n, item.fields.size());
+        for (size_t k = 0; k < m; ++k)
+            bound += item.fields[k].size();
     }
+    QByteArray out(bound, Qt::Uninitialized);
+    char* const begin = out.data();
+    char* dst = begin;
+    for (int row = 0; row < list.count(); ++row) {
+        const ListItem& item = list.item(row);
+        dst = putAnsi(dst, item.key);
+        for (size_t k = 0; k < n; ++k) {
+            *dst++ = '\t';
+            if (k < item.fields.size())
+                dst = putAnsi(dst, item.fields[k]);
+        }
+        *dst++ = '\r';
+        *dst++ = '\n';
+    }
+    out.truncate(dst - begin);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gui/twips.h"
 
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -59,6 +60,11 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     buildLayout();
     buildWorkingControls();
     setHeightTwips(6525);
+    wireBrowsing();
+    wireSearches();
+    wireHfe();
+    wireEditing();
+    wirePictures();
 }
 
 Form1::~Form1()
@@ -74,6 +80,13 @@ void Form1::setHeightTwips(int twips)
     const int outerW = twipsToPx(9855);
     const int outerH = twipsToPx(twips);
     setFixedSize(outerW - 2 * kFramePx, outerH - 2 * kFramePx - kCaptionPx);
+}
+
+QString Form1::picturePath(const QString& name) const
+{
+    if (!isSafeFileName(name))
+        return QString();
+    return resolvePath(AppInfo::path(), m_profile.pictureFolder + QLatin1Char('\\') + name + QStringLiteral(".bmp"));
 }
 
 QString Form1::dataFilePath() const { return resolvePath(AppInfo::path(), m_profile.dataFile); }
@@ -93,6 +106,19 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
     if (m_readStoppedEarly)
         return false;
     return writeDataFile(*lvw->records(), sDataFile);
+}
+
+void Form1::setTopMenusEnabled(bool on)
+{
+    for (QMenu* m : {Menü1, Menü2, Menü3, Menü4})
+        m->menuAction()->setEnabled(on);
+}
+
+// The search button is the window's default button.
+void Form1::keyPressEvent(QKeyEvent* e)
+{
+    if (!pressDefaultButton(this, e, cmdSearch))
+        QMainWindow::keyPressEvent(e);
 }
 
 void Form1::addRecordColumns(const QStringList& headers)

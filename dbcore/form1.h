@@ -50,6 +50,89 @@ public:
 
     void Form_Load();
 
+    // Enables or disables the four top menus together.
+    void setTopMenusEnabled(bool on);
+
+    // The language code of the window ("DE", "FR", "NL", "UK" or anything else).
+    QString langCode() const { return lblLang->caption(); }
+    // The file of a picture name in the picture folder; empty when the name could lead
+    // outside the folder.
+    QString picturePath(const QString& name) const;
+    // Column of a named field of the record layout (0 = type); -1 when there is none.
+    int col(const QString& name) const { return m_profile.column(name); }
+
+    // Record display and navigation
+    void ClearFields();
+    void ListView1_Click();
+    void ListView1_KeyDown(int key);
+    void ListView1_KeyUp(int key);
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void List1_Click();
+    void Image2_Click();
+    void txtSuch_Change();
+    void txtSuch_GotFocus();
+    void txtSuch_KeyPress(int& keyAscii);
+
+    // Type search and the moving progress bar
+    void cmdSearch_Click();
+    void Timer2_Timer();
+
+    // Criteria panel and parameter search
+    void lblOperator_Click(platform::VbLabel* label);
+    void lblOperator_MouseMove(platform::VbLabel* label);
+    void Frame2_MouseMove();
+    void cboU_KeyPress(int& keyAscii);
+    void cboIP_KeyPress(int& keyAscii);
+    void lblAbb2_Change();
+    void cmdPost_Click();
+    void cmdReset_Click();
+    void cmdPSuch_Click();
+    bool searchRunning() const { return m_typeSearchRunning || m_paramSearchRunning; }
+    // The record a current-gain test looks at: the record under test during a parameter
+    // search, otherwise the selected record (-1 when none).
+    int hfeRecordRow() const { return m_paramSearchRunning ? m_scanRow : ListView1->selectedRow(); }
+    int StopSearch = 0;
+
+    // Current-gain criterion (form1_hfe.cpp)
+    void chkHFE_Click();
+    void txthfe_KeyPress(int& keyAscii);
+    // Tests the record at hfeRecordRow() against the criterion of the loaded current-gain
+    // dialog; leaves "OK" in Text2 on a match, otherwise the record text as trimmed.
+    void CheckHFE();
+    // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
+    // without such a dash the labels keep their captions.
+    void SplitHFERange();
+
+    // Record editing and stock quantity (form1_edit.cpp)
+    void M2Edit_Click();
+    void M1New_Click();
+    void M2Del_Click();
+    void cmdOK_Click();
+    void cmdOKNew_Click();
+    void cmdCancel_Click();
+    void UnlockFields();
+    void LockFields();
+    void txtType_Change();
+    void txtType_KeyPress(int& keyAscii);
+    void txtU_KeyPress(int& keyAscii);
+    void txtI_KeyPress(int& keyAscii);
+    void txtP_KeyPress(int& keyAscii);
+    void txtRep_KeyPress(int& keyAscii);
+    void txtMenge_Change();
+    void txtMenge_KeyPress(int& keyAscii);
+    void VScroll1_Change();
+    void cmdSafe_Click();
+    // Tells the user that the data file could not be rewritten (the change stays in the list).
+    void reportWriteFailure();
+
+    // Picture chooser and HTML datasheet (form1_picture.cpp, form1_datasheet.cpp)
+    void cmdAbb_Click();
+    void lblAbb_Click();
+    void cmdAbb2_Click();
+    void lblAbb2_Click();
+    void M1Datasheet_Click();
+
     // The window's parts, named as designed.
     QWidget* client = nullptr;
 
@@ -182,7 +265,17 @@ public:
     static QString caption(QMenu* m) { return m->title(); }
     static QString caption(QAction* a) { return a->text(); }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    void wireBrowsing();
+    void wireSearches();
+    void wireHfe();
+    void wireEditing();
+    void wirePictures();
+    bool paramTestsPass(int row);
+    void endParamSearch();
     void buildLayout();
     void buildMenus();
     void buildWorkingControls();
@@ -191,6 +284,13 @@ private:
     int m_heightTwips = 6525;
     bool m_fullView = false;
     bool m_readStoppedEarly = false;
+    bool m_typeSearchRunning = false;
+    bool m_paramSearchRunning = false;
+    int m_scanRow = -1;
+    // Editing: writes the detail boxes into the shown record and rewrites the file;
+    // then back to display mode.
+    bool editStoreShown(bool quantityOnly);
+    void leaveEditMode();
 };
 
 } // namespace dbcore

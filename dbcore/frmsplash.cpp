@@ -2,6 +2,7 @@
 
 #include "dbcore/artwork.h"
 #include "dbcore/form1.h"
+#include "dbcore/langtable.h"
 #include "dblang/captions.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -52,18 +53,11 @@ void centreOnScreen(QWidget* w)
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
-const MessageTexts* find(const MessageTexts (&table)[4], const QString& code)
-{
-    for (const MessageTexts& m : table)
-        if (code == QLatin1String(m.code))
-            return &m;
-    return nullptr;
-}
 } // namespace
 
 bool dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
 {
-    const MessageTexts* m = find(kDataFile, code);
+    const MessageTexts* m = textsFor(kDataFile, code);
     if (!m)
         return false;
     title = QString::fromUtf8(m->title);
@@ -74,7 +68,7 @@ bool dataFileMessage(const QString& code, const QString& path, QString& text, QS
 
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
 {
-    const MessageTexts* m = find(kPicture, code);
+    const MessageTexts* m = textsFor(kPicture, code);
     if (!m)
         return false;
     title = QString::fromUtf8(m->title);

@@ -28,6 +28,21 @@ QColor vbColor(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+bool pressDefaultButton(QWidget* form, QKeyEvent* e, QAbstractButton* defaultButton)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    if (auto* b = qobject_cast<QPushButton*>(form->focusWidget()); b && b->isEnabled() && b->isVisible()) {
+        b->click();
+        return true;
+    }
+    if (defaultButton && defaultButton->isEnabled() && defaultButton->isVisible()) {
+        defaultButton->click();
+        return true;
+    }
+    return false;
+}
+
 QString stripMnemonic(const QString& caption)
 {
     QString out;
@@ -149,6 +164,21 @@ VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent)
 }
 
 void VbTextBox::setText(const QString& t) { QLineEdit::setText(t); }
+
+QString VbTextBox::storedText() const
+{
+    QString t = QLineEdit::text();
+    for (QChar& c : t)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return t;
+}
+
+void VbTextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    emit GotFocus();
+}
 
 void VbTextBox::setAlignment(VbAlign a) { QLineEdit::setAlignment(toQt(a)); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -22,6 +23,10 @@ namespace platform {
 // - filling a list by code runs no handler and selects nothing;
 // - setting a list index or a check box value by code runs its Click;
 // - a length limit applies to typing and pasting only, never to text set by code.
+
+// Enter in a form: a focused command button takes it; otherwise the form's default
+// button presses while it is enabled and visible. True when the key was used.
+bool pressDefaultButton(QWidget* form, QKeyEvent* e, QAbstractButton* defaultButton);
 
 // A colour written the old way: &HBBGGRR, or &H800000nn for system colour nn.
 QColor vbColor(quint32 value);
@@ -82,10 +87,15 @@ public:
     void setBackColor(const QColor& c) { platform::setBackColor(this, c); }
     void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
     std::function<void(int& keyAscii)> keyPress;
+    // Replaces TAB, CR and LF by blanks: a value stored from a box can never shift the
+    // fields of a data file.
+    QString storedText() const;
 signals:
     void Change();
+    void GotFocus();
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void insertFromOutside(const QString& text);
 private:
     int m_limit = 0;

@@ -1,6 +1,7 @@
 #include "platform/gui/events.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QWidget>
 
@@ -28,6 +29,30 @@ bool doEvents()
         return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return !g_ending;
+}
+
+namespace {
+long long nowMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+} // namespace
+
+PacedYield::PacedYield(int intervalMs) : m_last(nowMs()), m_interval(intervalMs) {}
+
+bool PacedYield::operator()()
+{
+    const long long now = nowMs();
+    if (now - m_last < m_interval)
+        return !g_ending;
+    const bool goOn = doEvents();
+    m_last = nowMs();
+    return goOn;
 }
 
 void endProgram()

@@ -8,6 +8,18 @@ namespace platform {
 // ending, so a record loop stops.
 bool doEvents();
 
+// A record loop's yield: passes to the message loop at most every few milliseconds, so a
+// long loop stays fast while clicks, timer ticks and repaints still run inside it.
+class PacedYield {
+public:
+    explicit PacedYield(int intervalMs = 5);
+    // Yields when the interval has passed; false once the program is ending.
+    bool operator()();
+private:
+    long long m_last = 0;
+    int m_interval;
+};
+
 // Ending the program at once from any depth (End): sets the ending flag, hides every
 // window and leaves the main loop. Tests replace the action and see that the program
 // ended instead.

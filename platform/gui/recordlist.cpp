@@ -80,8 +80,14 @@ int RecordListModel::appendItems(std::vector<ListItem>&& items)
     if (accepted == 0)
         return 0;
     beginResetModel();
-    m_items.reserve(m_items.size() + accepted);
-    std::move(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(accepted), std::back_inserter(m_items));
+    if (m_items.empty()) {
+        // A fresh list takes the items' storage as it is.
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(accepted), items.end());
+        m_items = std::move(items);
+    } else {
+        m_items.reserve(m_items.size() + accepted);
+        std::move(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(accepted), std::back_inserter(m_items));
+    }
     if (m_sorted)
         std::stable_sort(m_items.begin(), m_items.end(), [](const ListItem& a, const ListItem& b) {
             return QString::compare(a.fields.empty() ? QString() : a.fields[0],

@@ -1,0 +1,106 @@
+#include "dbcore/datasheet.h"
+#include "dbcore/langtable.h"
+
+namespace dbcore {
+
+namespace {
+struct LangTexts {
+    const char* code;
+    const char* equivalents;
+    const char* replaceTitle;
+    const char* replaceFirst;
+    const char* replaceSecond;
+};
+
+const LangTexts kTexts[] = {
+    {"DE", "Vergleichstypen: ", "Datei ersetzen", "Eine Datei mit diesem Namen ist bereits vorhanden.",
+     "Soll die Datei ersetzt werden ?"},
+    {"FR", "Types équivalents: ", "Le fichier sera remplacé", "Il y a déjà un fichier du même nom.",
+     "Remplacer le fichier ?"},
+    {"NL", "Vergelijkbare typen: ", "Bestand vervangen", "Een bestand met deze naam bestaat reeds.",
+     "Moet het bestand worden vervangen ?"},
+    {"UK", "Equivalent types: ", "Replace file", "A file with this name is already present.",
+     "Do you wish to replace this file ?"},
+};
+
+// "U: 45 V<br>", or "U:<br>" for an empty value.
+QString unitLine(const char* name, const QString& value, const char* unit)
+{
+    const QString n = QLatin1String(name);
+    if (value.isEmpty())
+        return n + QStringLiteral(":<br>");
+    return n + QStringLiteral(": ") + htmlEscape(value) + QLatin1Char(' ') + QLatin1String(unit) + QStringLiteral("<br>");
+}
+} // namespace
+
+QString htmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, const QString& picturePath,
+                           const QString& date)
+{
+    const QString type = htmlEscape(v.type);
+    QStringList lines;
+    lines << QStringLiteral("<html>") << QStringLiteral("<head>")
+          << QStringLiteral("<title>") + type + QStringLiteral(", Datasheet</title>")
+          << QStringLiteral("<hr>")
+          << QStringLiteral("<b><h1><center>") + type + QStringLiteral("</b></h1></center>")
+          << QStringLiteral("<hr><br>")
+          << QStringLiteral("<center><img src=\"") + htmlEscape(picturePath) + QStringLiteral("\"></center>")
+          << QStringLiteral("<br><hr><br>")
+          << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>")
+          << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>")
+          << htmlEscape(v.darlingtonLabel) + QStringLiteral(": ") + htmlEscape(v.dar) + QStringLiteral("<br>")
+          << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W")
+          << QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>")
+          << htmlEscape(v.caseLabel) + QLatin1Char(' ') + htmlEscape(v.gehaeuse) + QStringLiteral("<br>");
+    if (const LangTexts* t = textsFor(kTexts, langCode))
+        lines << QString::fromUtf8(t->equivalents) + htmlEscape(v.equivalents) + QStringLiteral("<br>");
+    lines << QStringLiteral("<br><hr>")
+          << QStringLiteral("<h6>Produced by Lumora, ") + htmlEscape(date) + QStringLiteral("</h6>")
+          << QStringLiteral("<hr><br>") << QStringLiteral("</html></head>");
+    return lines;
+}
+
+QString datasheetHtml(const DatasheetValues& values, const QString& langCode, const QString& picturePath,
+                      const QString& date)
+{
+    QString out;
+    for (const QString& line : datasheetLines(values, langCode, picturePath, date))
+        out += line + QStringLiteral("\r\n");
+    return out;
+}
+
+QString datasheetDefaultName(const QString& type)
+{
+    static const QString forbidden = QStringLiteral(";:|?*><\\/");
+    for (const QChar c : type)
+        if (forbidden.contains(c))
+            return QString();
+    return type;
+}
+
+bool replaceFileQuestion(const QString& langCode, QString& text, QString& title)
+{
+    const LangTexts* t = textsFor(kTexts, langCode);
+    if (!t)
+        return false;
+    title = QString::fromUtf8(t->replaceTitle);
+    text = QString::fromUtf8(t->replaceFirst) + QStringLiteral("\n\n") + QString::fromUtf8(t->replaceSecond);
+    return true;
+}
+
+} // namespace dbcore

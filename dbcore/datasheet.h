@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace dbcore {
+
+// What a datasheet shows of a record: the texts as the main window holds them.
+struct DatasheetValues {
+    QString type;            // the shown record's type
+    QString windowCaption;   // the main window's caption in the current language
+    QString polarityLabel;   // "Polarität:" and its translations
+    QString darlingtonLabel; // "Darlington"
+    QString caseLabel;       // "Gehäuse:" and its translations
+    QString pol;
+    QString dar;
+    QString u;
+    QString i;
+    QString p;
+    QString hfe;
+    QString gehaeuse;
+    QString equivalents;
+};
+
+// HTML text: "&", "<", ">" and '"' written as entities.
+QString htmlEscape(const QString& text);
+
+// The lines of a record's datasheet for a language code, with the picture's path and the
+// date text. Every value and the path are escaped; the markup is fixed. The line of
+// equivalent types appears only for "DE", "FR", "NL" and "UK".
+QStringList datasheetLines(const DatasheetValues& values, const QString& langCode,
+                           const QString& picturePath, const QString& date);
+
+// The datasheet's text: every line ended by CR LF.
+QString datasheetHtml(const DatasheetValues& values, const QString& langCode,
+                      const QString& picturePath, const QString& date);
+
+// The name the save dialog starts with: the type, or nothing when it holds a character
+// a file name cannot have.
+QString datasheetDefaultName(const QString& type);
+
+// The question before an existing file is replaced, for a language code; false (no
+// question) for any other code.
+bool replaceFileQuestion(const QString& langCode, QString& text, QString& title);
+
+} // namespace dbcore

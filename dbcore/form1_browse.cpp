@@ -1,0 +1,214 @@
+// Showing a record, moving between records, the type search box and the type search.
+#include "dbcore/form1.h"
+
+#include "platform/core/files.h"
+#include "platform/core/regional.h"
+#include "platform/gui/events.h"
+
+namespace dbcore {
+
+using namespace platform;
+
+void Form1::wireBrowsing()
+{
+    connect(ListView1, &VbListView::Click, this, &Form1::ListView1_Click);
+    connect(ListView1, &VbListView::KeyDown, this, &Form1::ListView1_KeyDown);
+    connect(ListView1, &VbListView::KeyUp, this, &Form1::ListView1_KeyUp);
+    connect(cmdUp, &VbCommandButton::Click, this, &Form1::cmdUp_Click);
+    connect(cmdDown, &VbCommandButton::Click, this, &Form1::cmdDown_Click);
+    connect(List1, &VbListBox::Click, this, &Form1::List1_Click);
+    connect(Image2, &VbPicture::Click, this, &Form1::Image2_Click);
+    connect(txtSuch, &VbTextBox::Change, this, &Form1::txtSuch_Change);
+    connect(txtSuch, &VbTextBox::GotFocus, this, &Form1::txtSuch_GotFocus);
+    txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
+    connect(cmdSearch, &VbCommandButton::Click, this, &Form1::cmdSearch_Click);
+    connect(Timer2, &VbTimer::Timer, this, &Form1::Timer2_Timer);
+}
+
+void Form1::ClearFields()
+{
+    Frame1->setCaption(QString());
+    cboDar->setListIndex(-1);
+    txtType->setText(QString());
+    txtPol->setText(QString());
+    txtU->setText(QString());
+    txtI->setText(QString());
+    txtP->setText(QString());
+    txthfe->setText(QString());
+    lblAbb->setCaption(QString());
+    cboCase2->setListIndex(-1);
+    txtRep->setText(QString());
+    txtMenge->setText(QString());
+    Picture1->clear();
+}
+
+void Form1::ListView1_Click()
+{
+    ClearFields();
+    const RecordListModel* records = ListView1->records();
+    const int row = ListView1->selectedRow();
+    if (row < 0 || row >= records->count()) {
+        lblIndex->setCaption(QString());
+    } else {
+        auto field = [&](const char* name) {
+            const int k = col(QString::fromLatin1(name));
+            return k < 0 ? QString() : records->field(row, k);
+        };
+        lblIndex->setCaption(QString::number(row + 1));
+        Frame1->setCaption(records->text(row));
+        if (col(QStringLiteral("Pol")) >= 0) {
+            const bool npn = field("Pol") == QLatin1String("npn");
+            (npn ? optNPN1 : optPNP1)->setValue(true);
+            txtPol->setText(npn ? QStringLiteral("npn") : QStringLiteral("pnp"));
+        }
+        cboDar->setListIndex(cboDar->findText(field("Dar"), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        txtU->setText(field("U"));
+        txtI->setText(field("I"));
+        txtP->setText(field("P"));
+        txthfe->setText(field("Hfe"));
+        cboCase2->setListIndex(cboCase2->findText(field("Geh"), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        txtRep->setText(field("Vergleichstypen"));
+        txtMenge->setText(field("Menge"));
+        lblAbb->setCaption(field("Abb"));
+    }
+    // The record's picture, else the placeholder.
+    const QString picture = picturePath(lblAbb->caption());
+    if (picture.isEmpty() || lblAbb->caption().isEmpty() || !Picture1->loadPicture(picture))
+        Picture1->loadPicture(picturePath(m_profile.placeholder));
+}
+
+void Form1::ListView1_KeyDown(int) { ListView1_Click(); }
+void Form1::ListView1_KeyUp(int) { ListView1_Click(); }
+
+void Form1::cmdUp_Click()
+{
+    const int row = ListView1->selectedRow();
+    if (row > 0)
+        ListView1->selectRow(row - 1);
+    ListView1->ensureVisible(ListView1->selectedRow());
+    ListView1_Click();
+    txtSuch->setFocus();
+    if (ListView1->isVisible())
+        ListView1->setFocus();
+}
+
+void Form1::cmdDown_Click()
+{
+    const int row = ListView1->selectedRow();
+    if (row + 1 < ListView1->records()->count())
+        ListView1->selectRow(row + 1);
+    ListView1->ensureVisible(ListView1->selectedRow());
+    ListView1_Click();
+    txtSuch->setFocus();
+    if (ListView1->isVisible())
+        ListView1->setFocus();
+}
+
+void Form1::List1_Click()
+{
+    const int hit = List1->ListIndex();
+    if (hit < 0)
+        return;
+    txtSuch->setText(List1->List(hit).left(15));
+    const QString search = upperCase(txtSuch->text());
+    const RecordListModel* records = ListView1->records();
+    for (int row = 0; row < records->count(); ++row) {
+        if (upperCase(records->text(row).left(search.size())) == search) {
+            ListView1->selectRow(row);
+            ListView1_Click();
+            txtSuch->setFocus();
+            txtSuch_GotFocus();
+            return;
+        }
+    }
+}
+
+void Form1::Image2_Click()
+{
+    // Display mode only: the boxes then have the info background.
+    if (!txtRep->hasSelectedText() || !txtRep->isReadOnly())
+        return;
+    txtSuch->setText(txtRep->selectedText().left(15));
+}
+
+void Form1::txtSuch_Change()
+{
+    cmdSearch->setEnabled(!txtSuch->text().isEmpty());
+    if (txtSuch->text().isEmpty())
+        ClearFields();
+}
+
+void Form1::txtSuch_GotFocus() { txtSuch->selectAll(); }
+
+void Form1::txtSuch_KeyPress(int& keyAscii)
+{
+    if (keyAscii == 32 || keyAscii == 42)
+        keyAscii = 0;
+}
+
+void Form1::cmdSearch_Click()
+{
+    if (searchRunning())
+        return;
+    m_typeSearchRunning = true;
+    ClearFields();
+    Timer2->setEnabled(true);
+    setTopMenusEnabled(false);
+    Frame2->setEnabled(false);
+    Frame3->setEnabled(false);
+    ListView1->setEnabled(false);
+    List1->Clear();
+    chk100->setEnabled(false);
+    txtSuch->setText(upperCase(txtSuch->text()));
+    txtSuch->setEnabled(false);
+    lblCount->setCaption(QStringLiteral("Suche läuft ..."));
+    const QString search = txtSuch->text();
+
+    bool goOn = doEvents();
+    PacedYield yield;
+    for (int row = 0; goOn && row < ListView1->records()->count(); ++row) {
+        const QString type = ListView1->records()->text(row);
+        if (upperCase(type).contains(search))
+            List1->AddItem(type);
+        if (chk100->value() != 0 && List1->ListCount() >= 100)
+            break;
+        goOn = yield();
+    }
+    if (isEnding())
+        return;
+
+    txtSuch->setEnabled(true);
+    chk100->setEnabled(true);
+    Frame2->setEnabled(true);
+    Frame3->setEnabled(true);
+    setTopMenusEnabled(true);
+    ListView1->setEnabled(true);
+    Timer2->setEnabled(false);
+    lblAVI->setCaption(QString());
+    const int hits = List1->ListCount();
+    lblCount->setCaption(hits == 1 ? QStringLiteral("1 Typ gefunden")
+                                   : format(static_cast<double>(hits), u"#,##0") + QStringLiteral(" Typen gefunden"));
+    txtSuch->setFocus();
+    m_typeSearchRunning = false;
+    if (hits == 1)
+        List1->setListIndex(0);
+}
+
+void Form1::Timer2_Timer()
+{
+    static const QString states[] = {
+        QString(), QStringLiteral("|"), QStringLiteral("||"), QStringLiteral("|||"), QStringLiteral(" |||"),
+        QStringLiteral("  |||"), QStringLiteral("   |||"), QStringLiteral("    |||"), QStringLiteral("     |||"),
+        QStringLiteral("      |||"), QStringLiteral("       |||"), QStringLiteral("        |||"),
+        QStringLiteral("         ||"), QStringLiteral("          |"),
+    };
+    constexpr int n = static_cast<int>(std::size(states));
+    for (int i = 0; i < n; ++i) {
+        if (lblAVI->caption() == states[i]) {
+            lblAVI->setCaption(states[(i + 1) % n]);
+            return;
+        }
+    }
+}
+
+} // namespace dbcore

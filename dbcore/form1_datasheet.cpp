@@ -1,0 +1,66 @@
+#include "dbcore/form1.h"
+
+#include "dbcore/datasheet.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/textfile.h"
+#include "platform/gui/clock.h"
+#include "platform/core/regional.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/msgbox.h"
+
+namespace dbcore {
+
+using namespace platform;
+
+// Saves the shown record as an HTML datasheet under a name the user chooses. Cancel, a
+// refused replacement followed by Cancel, or a failed write end the command silently;
+// the file is written whole or not at all.
+void Form1::M1Datasheet_Click()
+{
+    SaveRequest request;
+    request.filter = QStringLiteral("HTML-File (htm) |*.htm|");
+    request.filterIndex = 1;
+    request.fileName = datasheetDefaultName(Frame1->caption());
+    // The command asks itself before a file is replaced.
+    request.dontConfirmOverwrite = true;
+
+    QString path;
+    for (;;) {
+        const std::optional<QString> chosen = saveDialog().showSave(request);
+        if (!chosen || chosen->isEmpty())
+            return;
+        path = *chosen;
+        QString text, title;
+        if (FileExist(path) && replaceFileQuestion(langCode(), text, title)
+            && MsgBox(text, vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) {
+            request.fileName = path;
+            continue;
+        }
+        break;
+    }
+
+    // A picture name that could lead outside the picture folder refers to the placeholder.
+    QString picture = picturePath(lblAbb->caption());
+    if (picture.isEmpty())
+        picture = picturePath(m_profile.placeholder);
+
+    DatasheetValues v;
+    v.type = Frame1->caption();
+    v.windowCaption = windowTitle();
+    v.polarityLabel = Label1->caption();
+    v.darlingtonLabel = chkDarl->text();
+    v.caseLabel = Label6->caption();
+    v.pol = txtPol->text();
+    v.dar = cboDar->text();
+    v.u = txtU->text();
+    v.i = txtI->text();
+    v.p = txtP->text();
+    v.hfe = txthfe->text();
+    v.gehaeuse = cboCase2->text();
+    v.equivalents = txtRep->text();
+    const QDate today = platform::clock().now().date();
+    const QString date = shortDate(today.year(), today.month(), today.day());
+    writeFileAtomic(path, toAnsi(datasheetHtml(v, langCode(), picture, date)));
+}
+
+} // namespace dbcore

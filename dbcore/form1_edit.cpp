@@ -1,0 +1,403 @@
+// Record editing (edit, new, delete), display and edit mode of the detail area, the key
+// filters of the detail boxes and the stock quantity with its store button.
+#include "dbcore/form1.h"
+#include "dbcore/langtable.h"
+
+#include "dblang/formwait.h"
+#include "platform/core/files.h"
+#include "platform/core/regional.h"
+#include "platform/gui/events.h"
+#include "platform/gui/msgbox.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace dbcore {
+
+using namespace platform;
+
+namespace {
+
+bool isDigit(int key) { return key >= '0' && key <= '9'; }
+
+struct LangTexts {
+    const char* code;
+    const char* title;
+    const char* text;
+};
+
+const LangTexts kTypeMissing[] = {
+    {"DE", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
+    {"FR", "Il manque le type", "Pas de type de composant."},
+    {"NL", "Type ontbreekt", "Het type onderdeel is niet opgegeven."},
+    {"UK", "Type missing", "No component type specified."},
+};
+
+struct DeleteTexts {
+    const char* code;
+    const char* title;
+    const char* sentence;
+    const char* start;
+    const char* end;
+};
+
+const DeleteTexts kDelete[] = {
+    {"DE", "Löschen", "Ein gelöschtes Bauteil kann nicht wieder hergestellt werden.", "Soll ", " wirklich gelöscht werden ?"},
+    {"FR", "Supprimer", "Il est impossible d'annuler la suppression d'un composant.", "Faut-il vraiment supprimer ", " ?"},
+    {"NL", "Wissen", "Het wissen van een component kan niet ongedaan worden gemaakt.", "Moet ", " werkelijk worden gewist ?"},
+    {"UK", "Delete", "Deleted components cannot be restored.", "Are you sure you want to delete ", " ?"},
+};
+
+// The rewrite failed: the title, the first line and the closing line around the path.
+struct WriteFailureTexts {
+    const char* code;
+    const char* title;
+    const char* failed;        // the write itself failed
+    const char* notLoaded;     // the start-up read stopped early, so the file is kept
+    const char* kept;
+};
+
+const WriteFailureTexts kWriteFailure[] = {
+    {"DE", "Speichern fehlgeschlagen", "Die Datendatei konnte nicht geschrieben werden:",
+     "Die Datendatei wurde beim Start nicht vollständig gelesen und wird deshalb nicht überschrieben:",
+     "Die Änderung bleibt nur bis zum Programmende erhalten."},
+    {"FR", "Échec de l'enregistrement", "Impossible d'écrire le fichier de données :",
+     "Le fichier de données n'a pas été lu entièrement au démarrage ; il n'est donc pas écrasé :",
+     "La modification n'est conservée que jusqu'à la fermeture du programme."},
+    {"NL", "Opslaan mislukt", "Het gegevensbestand kon niet worden geschreven:",
+     "Het gegevensbestand is bij het starten niet volledig gelezen en wordt daarom niet overschreven:",
+     "De wijziging blijft alleen bewaard tot het programma wordt afgesloten."},
+    {"UK", "Saving failed", "The data file could not be written:",
+     "The data file was not read completely at start-up, so it is not overwritten:",
+     "The change is kept only until the program ends."},
+};
+
+// Writes the detail boxes into a record by the storing rules: every field, or only the
+// quantity. Values typed or pasted into a box keep no TAB, CR or LF.
+void writeRecordFields(Form1& f, int row, bool quantityOnly)
+{
+    RecordListModel* records = f.ListView1->records();
+    auto put = [&](const char* name, const QString& value) {
+        const int k = f.col(QString::fromLatin1(name));
+        if (k > 0)
+            records->setSubItem(row, k, value);
+    };
+    const QString menge = f.txtMenge->storedText();
+    const QString placeholder = f.profile().placeholder;
+    if (!quantityOnly) {
+        put("Pol", f.optNPN1->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp"));
+        put("Dar", f.cboDar->text());
+        put("U", f.txtU->storedText());
+        put("I", f.txtI->storedText());
+        put("P", f.txtP->storedText());
+        put("Hfe", f.txthfe->storedText());
+        put("Abb", f.lblAbb->caption().isEmpty() ? placeholder : f.lblAbb->caption());
+        put("Geh", f.cboCase2->text() == QLatin1String("NONE") ? QString() : f.cboCase2->text());
+        put("Vergleichstypen", f.txtRep->storedText());
+    }
+    put("Menge", menge.isEmpty() ? QStringLiteral("0") : menge);
+}
+
+} // namespace
+
+void Form1::wireEditing()
+{
+    connect(M2Edit, &QAction::triggered, this, &Form1::M2Edit_Click);
+    connect(M1New, &QAction::triggered, this, &Form1::M1New_Click);
+    connect(M2Del, &QAction::triggered, this, &Form1::M2Del_Click);
+    connect(cmdOK, &VbCommandButton::Click, this, &Form1::cmdOK_Click);
+    connect(cmdOKNew, &VbCommandButton::Click, this, &Form1::cmdOKNew_Click);
+    connect(cmdCancel, &VbCommandButton::Click, this, &Form1::cmdCancel_Click);
+    connect(txtType, &VbTextBox::Change, this, &Form1::txtType_Change);
+    connect(txtMenge, &VbTextBox::Change, this, &Form1::txtMenge_Change);
+    connect(VScroll1, &VbScrollBar::Change, this, &Form1::VScroll1_Change);
+    connect(cmdSafe, &VbCommandButton::Click, this, &Form1::cmdSafe_Click);
+    txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
+    txtU->keyPress = [this](int& k) { txtU_KeyPress(k); };
+    txtI->keyPress = [this](int& k) { txtI_KeyPress(k); };
+    txtP->keyPress = [this](int& k) { txtP_KeyPress(k); };
+    txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
+    txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
+}
+
+void Form1::UnlockFields()
+{
+    const QColor edit = vbColor(kEditBackground);
+    txtPol->hide();
+    for (VbOptionButton* o : {optNPN1, optPNP1}) {
+        o->setEnabled(true);
+        o->show();
+    }
+    for (VbComboBox* c : {cboDar, cboCase2}) {
+        c->setLocked(false);
+        c->setBackColor(edit);
+    }
+    for (VbTextBox* t : {txtU, txtI, txtP, txthfe, txtMenge, txtRep}) {
+        t->setLocked(false);
+        t->setBackColor(edit);
+    }
+    lblAbb->setBackColor(edit);
+    lblAbb->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cmdAbb->show();
+    cmdAbb->raise();
+    cmdOK->show();
+    cmdCancel->show();
+    ListView1->setEnabled(false);
+    cmdSafe->setEnabled(false);
+}
+
+void Form1::LockFields()
+{
+    const QColor info = vbColor(kInfoBackground);
+    txtPol->show();
+    for (VbOptionButton* o : {optNPN1, optPNP1}) {
+        o->hide();
+        o->setEnabled(false);
+    }
+    for (VbComboBox* c : {cboDar, cboCase2}) {
+        c->setLocked(true);
+        c->setBackColor(info);
+    }
+    for (VbTextBox* t : {txtU, txtI, txtP, txthfe, txtMenge, txtRep}) {
+        t->setLocked(true);
+        t->setBackColor(info);
+    }
+    lblAbb->setBackColor(info);
+    lblAbb->QLabel::setAlignment(Qt::AlignCenter);
+    cmdAbb->hide();
+    cmdOK->hide();
+    cmdCancel->hide();
+    ListView1->setEnabled(true);
+}
+
+void Form1::M2Edit_Click()
+{
+    // The menu offers it only while a record is shown.
+    if (Frame1->caption().isEmpty())
+        return;
+    Frame2->setEnabled(false);
+    Frame3->setEnabled(false);
+    UnlockFields();
+    setTopMenusEnabled(false);
+}
+
+void Form1::M1New_Click()
+{
+    Frame2->setEnabled(false);
+    Frame3->setEnabled(false);
+    ClearFields();
+    Frame2->setEnabled(false);
+    Frame3->setEnabled(false);
+    Label2->show();
+    txtType->show();
+    UnlockFields();
+    if (cboDar->ListCount() > 1)
+        cboDar->setListIndex(1);
+    txtType->setFocus();
+    cmdOKNew->setEnabled(!txtType->text().isEmpty());
+    // cmdOKNew lies over cmdOK and is the only OK: cmdOK must take neither click nor key.
+    cmdOK->hide();
+    cmdOKNew->show();
+    cmdOKNew->raise();
+    lblAbb->setCaption(m_profile.placeholder);
+    const QString placeholder = picturePath(m_profile.placeholder);
+    if (!placeholder.isEmpty())
+        Picture1->loadPicture(placeholder);
+    setTopMenusEnabled(false);
+}
+
+bool Form1::editStoreShown(bool quantityOnly)
+{
+    setEnabled(false);
+    RecordListModel* records = ListView1->records();
+    bool ok = true;
+    bool converted = false;
+    const int row = lblIndex->caption().trimmed().toInt(&converted) - 1;
+    if (converted && row >= 0 && row < records->count()) {
+        writeRecordFields(*this, row, quantityOnly);
+        ok = lvw_WriteData(ListView1, dataFilePath());
+    }
+    doEvents();
+    if (isEnding())
+        return ok;
+    leaveEditMode();
+    return ok;
+}
+
+// Back to display mode after a record was stored: nothing shown, everything enabled.
+void Form1::leaveEditMode()
+{
+    LockFields();
+    ClearFields();
+    Frame2->setEnabled(true);
+    Frame3->setEnabled(true);
+    setTopMenusEnabled(true);
+    setEnabled(true);
+    cmdSafe->setEnabled(true);
+}
+
+void Form1::cmdOK_Click()
+{
+    if (!editStoreShown(false) && !isEnding())
+        reportWriteFailure();
+}
+
+void Form1::cmdOKNew_Click()
+{
+    if (txtType->text().isEmpty()) {
+        const LangTexts& m = textsOrFirst(kTypeMissing, langCode());
+        MsgBox(QString::fromUtf8(m.text), vbOKOnly | vbInformation, QString::fromUtf8(m.title));
+        txtType->setFocus();
+        return;
+    }
+    setEnabled(false);
+    RecordListModel* records = ListView1->records();
+    records->setSorted(false);
+    const int row = records->add(0, QString(), txtType->storedText());
+    if (row >= 0) {
+        writeRecordFields(*this, row, false);
+    }
+    Label2->hide();
+    txtType->hide();
+    cmdOKNew->hide();
+    records->setSorted(true);
+    const bool ok = lvw_WriteData(ListView1, dataFilePath());
+    doEvents();
+    if (isEnding())
+        return;
+    leaveEditMode();
+    if (!ok)
+        reportWriteFailure();
+}
+
+void Form1::cmdCancel_Click()
+{
+    Label2->hide();
+    txtType->hide();
+    cmdOKNew->hide();
+    ListView1->records()->setSorted(true);
+    Frame2->setEnabled(true);
+    Frame3->setEnabled(true);
+    doEvents();
+    if (isEnding())
+        return;
+    LockFields();
+    doEvents();
+    if (isEnding())
+        return;
+    ClearFields();
+    doEvents();
+    if (isEnding())
+        return;
+    setTopMenusEnabled(true);
+    cmdSafe->setEnabled(true);
+}
+
+void Form1::M2Del_Click()
+{
+    // Display mode only, with a shown record that is the selected one.
+    if (Frame1->caption().isEmpty() || searchRunning())
+        return;
+    RecordListModel* records = ListView1->records();
+    const int selected = ListView1->selectedRow();
+    if (selected < 0 || selected >= records->count())
+        return;
+    const DeleteTexts& d = textsOrFirst(kDelete, langCode());
+    const QString text = QString::fromUtf8(d.sentence) + QStringLiteral("\n\n") + QString::fromUtf8(d.start)
+                         + QLatin1Char('"') + records->text(selected) + QLatin1Char('"') + QString::fromUtf8(d.end);
+    if (MsgBox(text, vbYesNo | vbQuestion, QString::fromUtf8(d.title)) != vbYes)
+        return;
+    bool converted = false;
+    const int row = lblIndex->caption().trimmed().toInt(&converted) - 1;
+    const bool removed = converted && row >= 0 && row < records->count();
+    if (removed)
+        records->remove(row);
+    ClearFields();
+    lblIndex->setCaption(QString());
+    if (removed && !lvw_WriteData(ListView1, dataFilePath()))
+        reportWriteFailure();
+}
+
+void Form1::txtType_Change() { cmdOKNew->setEnabled(!txtType->text().isEmpty()); }
+
+void Form1::txtType_KeyPress(int& keyAscii)
+{
+    if (keyAscii == ' ' || keyAscii == '|')
+        keyAscii = 0;
+}
+
+void Form1::txtU_KeyPress(int& keyAscii)
+{
+    // Enter is no character: it goes on to the window's default button.
+    if (!isDigit(keyAscii) && keyAscii != 8 && keyAscii != 13)
+        keyAscii = 0;
+}
+
+void Form1::txtI_KeyPress(int& keyAscii)
+{
+    if (keyAscii == '.')
+        keyAscii = ',';
+    if (!isDigit(keyAscii) && keyAscii != ',' && keyAscii != 8 && keyAscii != 13)
+        keyAscii = 0;
+}
+
+void Form1::txtP_KeyPress(int& keyAscii) { txtI_KeyPress(keyAscii); }
+
+void Form1::txtRep_KeyPress(int& keyAscii)
+{
+    if (keyAscii == ' ')
+        keyAscii = 0;
+}
+
+void Form1::txtMenge_KeyPress(int& keyAscii) { txtU_KeyPress(keyAscii); }
+
+void Form1::txtMenge_Change()
+{
+    const double n = val(txtMenge->text());
+    if (n >= -VScroll1->maximum() && n <= -VScroll1->minimum())
+        VScroll1->setValue(-static_cast<int>(std::nearbyint(n)));
+}
+
+void Form1::VScroll1_Change()
+{
+    if (!txtMenge->text().isEmpty())
+        txtMenge->setText(QString::number(-VScroll1->value()));
+}
+
+void Form1::cmdSafe_Click()
+{
+    if (Frame1->caption().isEmpty() || searchRunning())
+        return;
+    auto* wait = new dblang::FormWait();
+    wait->Form_Load();
+    wait->show();
+    setEnabled(false);
+    doEvents();
+    const QString type = Frame1->caption();
+    bool ok = true;
+    if (!isEnding()) {
+        ok = editStoreShown(true);
+        doEvents();
+    }
+    if (!isEnding()) {
+        txtSuch->setText(QString());
+        const int limit = txtSuch->typingLimit();
+        txtSuch->setText(limit > 0 ? upperCase(type).left(limit) : upperCase(type));
+        doEvents();
+    }
+    if (!isEnding())
+        setEnabled(true);
+    wait->Unload();
+    if (!isEnding() && !ok)
+        reportWriteFailure();
+}
+
+void Form1::reportWriteFailure()
+{
+    const WriteFailureTexts& t = textsOrFirst(kWriteFailure, langCode());
+    const QString text = QString::fromUtf8(dataFileWritable() ? t.failed : t.notLoaded) + QStringLiteral("\n\n")
+                         + QDir::toNativeSeparators(dataFilePath()) + QStringLiteral("\n\n") + QString::fromUtf8(t.kept);
+    MsgBox(text, vbOKOnly | vbCritical, QString::fromUtf8(t.title));
+}
+
+} // namespace dbcore

@@ -1,0 +1,64 @@
+#include "dbcore/form1.h"
+
+#include "dbcore/formhfe.h"
+#include "dbcore/hfe.h"
+
+namespace dbcore {
+
+void Form1::wireHfe()
+{
+    connect(chkHFE, &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);
+    txthfe->keyPress = [this](int& k) { txthfe_KeyPress(k); };
+    // The dialog holding the criterion goes with the main window.
+    connect(this, &QObject::destroyed, [] { FormHFE::destroyInstance(); });
+}
+
+void Form1::chkHFE_Click()
+{
+    if (chkHFE->value() != 0) {
+        FormHFE* dialog = FormHFE::load();
+        setEnabled(false);
+        dialog->open();
+    } else {
+        chkHFE->setCaption(hfeCheckCaption());
+        if (FormHFE* dialog = FormHFE::existing())
+            dialog->Unload();
+    }
+}
+
+void Form1::txthfe_KeyPress(int& keyAscii) { filterHfeRecordKey(keyAscii); }
+
+void Form1::CheckHFE()
+{
+    // Every record is judged on its own: no bounds of an earlier record remain.
+    lblhfeMin->setCaption(QString());
+    lblhfeMax->setCaption(QString());
+
+    const platform::RecordListModel* records = ListView1->records();
+    const int row = hfeRecordRow();
+    const int k = col(QStringLiteral("Hfe"));
+    const QString value = row >= 0 && row < records->count() && k >= 0 ? records->subItem(row, k) : QString();
+    Text2->setText(value);
+
+    // Without a loaded dialog there is no criterion, and nothing matches.
+    const FormHFE* dialog = FormHFE::existing();
+    if (value.isEmpty() || !dialog)
+        return;
+
+    const HfeTestResult result = testHfe(dialog->criterion(), value);
+    Text2->setText(result.trimmed);
+    if (result.parts)
+        SplitHFERange();
+    if (result.match)
+        Text2->setText(QStringLiteral("OK"));
+}
+
+void Form1::SplitHFERange()
+{
+    if (const std::optional<HfeRangeParts> parts = splitHfeRange(Text2->text())) {
+        lblhfeMin->setCaption(parts->min);
+        lblhfeMax->setCaption(parts->max);
+    }
+}
+
+} // namespace dbcore

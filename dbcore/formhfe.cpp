@@ -1,0 +1,383 @@
+#include "dbcore/formhfe.h"
+
+#include "dbcore/form1.h"
+#include "dbcore/langtable.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace dbcore {
+
+using namespace platform;
+
+namespace {
+
+FormHFE* g_formHfe = nullptr;
+
+QFont sansFont(double size = 8.25) { return vbFont(QStringLiteral("MS Sans Serif"), size); }
+
+template <class T>
+T* withFont(T* w, const QFont& f)
+{
+    w->setFont(f);
+    return w;
+}
+
+// The dialog's texts in one language.
+struct HfeTexts {
+    const char* code;
+    const char* frame1;
+    const char* range;      // optBereich and FrameBereich
+    const char* frameHfe;
+    const char* from;       // Label3
+    const char* to;         // Label4
+    const char* cancel;
+};
+
+constexpr HfeTexts kTexts[] = {
+    {"DE", "Suchoptionen für den ß-hfe-Wert", "Bereich", "ß-hfe-Wert", "von", "bis", "&Abbrechen"},
+    {"FR", "Options de recherche du ß-hfe", "Intervalle", "Valeur du ß-hfe", "de", "à", "&Annuler"},
+    {"NL", "Zoekopties voor de ß-hfe-waarde", "Bereik", "ß-hfe-waarde", "van", "tot", "&Annuleren"},
+    {"UK", "Search options for the ß-hfe value", "Range", "ß-hfe value", "from", "to", "&Cancel"},
+};
+
+// Focus goes only to a control that can take it; otherwise nothing happens.
+void focusIfShown(QWidget* w)
+{
+    if (w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+FormHFE* FormHFE::existing() { return g_formHfe; }
+
+FormHFE* FormHFE::load()
+{
+    if (g_formHfe) {
+        FormHFE* old = g_formHfe;
+        old->m_state = State::Unloaded;
+        old->hide();
+        g_formHfe = nullptr;
+        old->deleteLater();
+    }
+    g_formHfe = new FormHFE();
+    g_formHfe->Form_Load();
+    return g_formHfe;
+}
+
+void FormHFE::destroyInstance()
+{
+    FormHFE* f = g_formHfe;
+    g_formHfe = nullptr;
+    delete f;
+}
+
+FormHFE::FormHFE() : QWidget(nullptr)
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("ß-hfe"));
+    setFont(sansFont());
+    setFixedSize(twipsToPx(kWidthTwips) - 2 * kFramePx, twipsToPx(kHeightTwips) - 2 * kFramePx - kToolCaptionPx);
+    buildControls();
+    wire();
+}
+
+FormHFE::~FormHFE()
+{
+    if (g_formHfe == this)
+        g_formHfe = nullptr;
+}
+
+void FormHFE::buildControls()
+{
+    const QColor editBack = vbColor(kEditBackground);
+
+    Frame1 = new VbFrame(this);
+    placeTwips(Frame1, 120, 120, 2655, 1215);
+    Frame1->setCaptionFont(sansFont());
+    optGrösser = withFont(new VbOptionButton(QStringLiteral(">="), Frame1), sansFont());
+    placeTwips(optGrösser, 240, 360, 615, 255);
+    optKleiner = withFont(new VbOptionButton(QStringLiteral("<="), Frame1), sansFont());
+    placeTwips(optKleiner, 1560, 360, 735, 255);
+    optGleich = withFont(new VbOptionButton(QStringLiteral("="), Frame1), sansFont());
+    placeTwips(optGleich, 240, 720, 615, 255);
+    optBereich = withFont(new VbOptionButton(QString(), Frame1), sansFont());
+    placeTwips(optBereich, 1560, 720, 975, 255);
+    optGrösser->setChecked(true);
+
+    auto numberBox = [&](QWidget* parent, int left, int top, int width) {
+        auto* t = withFont(new VbTextBox(parent), sansFont());
+        placeTwips(t, left, top, width, 285);
+        t->setAlignment(VbAlign::Center);
+        t->setTypingLimit(6);
+        t->setBackColor(editBack);
+        return t;
+    };
+
+    // The range frame lies behind the number frame at the same place.
+    FrameBereich = new VbFrame(this);
+    placeTwips(FrameBereich, 120, 1440, 2655, 855);
+    FrameBereich->setCaptionFont(sansFont());
+    Label3 = withFont(new VbLabel(FrameBereich), vbFont(QStringLiteral("Arial"), 6.75));
+    placeTwips(Label3, 240, 240, 975, 255);
+    Label3->setAlignment(VbAlign::Center);
+    txthfeMin = numberBox(FrameBereich, 240, 420, 975);
+    Label2 = withFont(new VbLabel(FrameBereich), sansFont(12));
+    placeTwips(Label2, 1200, 420, 255, 255);
+    Label2->setAlignment(VbAlign::Center);
+    Label2->setCaption(QStringLiteral("-"));
+    Label4 = withFont(new VbLabel(FrameBereich), vbFont(QStringLiteral("Arial"), 6.75));
+    placeTwips(Label4, 1440, 240, 975, 255);
+    Label4->setAlignment(VbAlign::Center);
+    txthfeMax = numberBox(FrameBereich, 1440, 420, 975);
+
+    FrameHFE = new VbFrame(this);
+    placeTwips(FrameHFE, 120, 1440, 2655, 855);
+    FrameHFE->setCaptionFont(sansFont());
+    txtHFE = numberBox(FrameHFE, 720, 360, 1215);
+    FrameHFE->raise();
+
+    cmdOK = withFont(new VbCommandButton(QStringLiteral("&OK"), this), sansFont());
+    placeTwips(cmdOK, 120, 2400, 1215, 375);
+    cmdOK->setEnabled(false);
+    cmdCancel = withFont(new VbCommandButton(QString(), this), sansFont());
+    placeTwips(cmdCancel, 1560, 2400, 1215, 375);
+
+    // The designed texts are the German ones; the Load handler sets the current language.
+    const HfeTexts& de = kTexts[0];
+    Frame1->setCaption(QString::fromUtf8(de.frame1));
+    optBereich->setText(QString::fromUtf8(de.range));
+    FrameBereich->setCaption(QString::fromUtf8(de.range));
+    FrameHFE->setCaption(QString::fromUtf8(de.frameHfe));
+    Label3->setCaption(QString::fromUtf8(de.from));
+    Label4->setCaption(QString::fromUtf8(de.to));
+    cmdCancel->setCaption(QString::fromUtf8(de.cancel));
+
+    setTabOrder(optGrösser, optKleiner);
+    setTabOrder(optKleiner, optGleich);
+    setTabOrder(optGleich, optBereich);
+    setTabOrder(optBereich, txtHFE);
+    setTabOrder(txtHFE, txthfeMin);
+    setTabOrder(txthfeMin, txthfeMax);
+    setTabOrder(txthfeMax, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+}
+
+void FormHFE::wire()
+{
+    connect(optGrösser, &VbOptionButton::Click, this, &FormHFE::optGrösser_Click);
+    connect(optKleiner, &VbOptionButton::Click, this, &FormHFE::optKleiner_Click);
+    connect(optGleich, &VbOptionButton::Click, this, &FormHFE::optGleich_Click);
+    connect(optBereich, &VbOptionButton::Click, this, &FormHFE::optBereich_Click);
+    connect(txtHFE, &VbTextBox::Change, this, &FormHFE::txtHFE_Change);
+    connect(txthfeMin, &VbTextBox::Change, this, &FormHFE::txthfeMin_Change);
+    connect(txthfeMax, &VbTextBox::Change, this, &FormHFE::txthfeMax_Change);
+    txtHFE->keyPress = [this](int& k) { txtHFE_KeyPress(k); };
+    txthfeMin->keyPress = [this](int& k) { txthfeMin_KeyPress(k); };
+    txthfeMax->keyPress = [this](int& k) { txthfeMax_KeyPress(k); };
+    connect(cmdOK, &VbCommandButton::Click, this, &FormHFE::cmdOK_Click);
+    connect(cmdCancel, &VbCommandButton::Click, this, &FormHFE::cmdCancel_Click);
+}
+
+void FormHFE::Form_Load()
+{
+    Form1* f = Form1::existing();
+    const HfeTexts* t = f ? textsFor(kTexts, f->langCode()) : nullptr;
+    if (!t)
+        return;
+    Frame1->setCaption(QString::fromUtf8(t->frame1));
+    optBereich->setText(QString::fromUtf8(t->range));
+    FrameBereich->setCaption(QString::fromUtf8(t->range));
+    FrameHFE->setCaption(QString::fromUtf8(t->frameHfe));
+    Label3->setCaption(QString::fromUtf8(t->from));
+    Label4->setCaption(QString::fromUtf8(t->to));
+    cmdCancel->setCaption(QString::fromUtf8(t->cancel));
+}
+
+void FormHFE::open()
+{
+    if (Form1* f = Form1::existing()) {
+        winId();
+        if (windowHandle() && f->windowHandle())
+            windowHandle()->setTransientParent(f->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+    Form_Activate();
+}
+
+// A place written in twips reads back the same while the window stays there.
+int FormHFE::leftTwips() const
+{
+    const int px = geometry().x() - kFramePx;
+    return twipsToPx(m_leftTwips) == px ? m_leftTwips : pxToTwips(px);
+}
+
+int FormHFE::topTwips() const
+{
+    const int px = geometry().y() - kFramePx - kToolCaptionPx;
+    return twipsToPx(m_topTwips) == px ? m_topTwips : pxToTwips(px);
+}
+
+void FormHFE::moveTwips(int left, int top)
+{
+    m_leftTwips = left;
+    m_topTwips = top;
+    setGeometry(twipsToPx(left) + kFramePx, twipsToPx(top) + kFramePx + kToolCaptionPx, width(), height());
+}
+
+void FormHFE::Form_Activate()
+{
+    // Over the hit list, or left of the criteria panel when it would leave the screen.
+    if (Form1* f = Form1::existing()) {
+        const int mainLeft = pxToTwips(f->geometry().x() - kFramePx);
+        const int mainTop = pxToTwips(f->geometry().y() - kFramePx - kCaptionPx);
+        const int frameLeft = pxToTwips(f->Frame2->x());
+        const int frameTop = pxToTwips(f->Frame2->y());
+        const int listLeft = pxToTwips(f->List1->x());
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int screenWidth = screen ? pxToTwips(screen->geometry().width()) : 0;
+        const int top = mainTop + frameTop + 800;
+        int left = mainLeft + frameLeft + listLeft;
+        if (left + kWidthTwips > screenWidth)
+            left = mainLeft + frameLeft - kWidthTwips;
+        moveTwips(left, top);
+    }
+    if (FrameHFE->isVisible())
+        focusIfShown(txtHFE);
+}
+
+void FormHFE::Unload()
+{
+    if (m_state != State::Loaded)
+        return;
+    m_state = State::Unloading;
+    Form_Unload();
+    hide();
+    m_state = State::Unloaded;
+    if (g_formHfe == this)
+        g_formHfe = nullptr;
+    deleteLater();
+}
+
+void FormHFE::Form_Unload()
+{
+    if (Form1* f = Form1::existing()) {
+        f->chkHFE->setValue(0);
+        f->setEnabled(true);
+    }
+}
+
+void FormHFE::showNumberFrame()
+{
+    FrameHFE->show();
+    FrameBereich->hide();
+    focusIfShown(txtHFE);
+    updateOk();
+}
+
+void FormHFE::showRangeFrame()
+{
+    FrameBereich->show();
+    FrameHFE->hide();
+    focusIfShown(txthfeMin);
+    updateOk();
+}
+
+void FormHFE::optGrösser_Click()
+{
+    if (optGrösser->isChecked())
+        showNumberFrame();
+}
+
+void FormHFE::optKleiner_Click()
+{
+    if (optKleiner->isChecked())
+        showNumberFrame();
+}
+
+void FormHFE::optGleich_Click()
+{
+    if (optGleich->isChecked())
+        showNumberFrame();
+}
+
+void FormHFE::optBereich_Click()
+{
+    if (optBereich->isChecked())
+        showRangeFrame();
+}
+
+HfeComparison FormHFE::selectedComparison() const
+{
+    if (optKleiner->isChecked())
+        return HfeComparison::AtMost;
+    if (optGleich->isChecked())
+        return HfeComparison::Equal;
+    if (optBereich->isChecked())
+        return HfeComparison::Range;
+    return HfeComparison::AtLeast;
+}
+
+void FormHFE::updateOk()
+{
+    if (selectedComparison() == HfeComparison::Range)
+        cmdOK->setEnabled(!txthfeMin->text().isEmpty() && !txthfeMax->text().isEmpty());
+    else
+        cmdOK->setEnabled(!txtHFE->text().isEmpty());
+}
+
+HfeCriterion FormHFE::criterion() const
+{
+    return HfeCriterion::parse(txtHFE->text(), txthfeMin->text(), txthfeMax->text());
+}
+
+void FormHFE::cmdOK_Click()
+{
+    txtHFE->setTypingLimit(0);
+    // Setting the criterion text re-runs the Change handler, which may disable OK for a
+    // range whose number box was empty; OK has done its work by then.
+    txtHFE->setText(buildHfeCriterion(selectedComparison(), txtHFE->text(), txthfeMin->text(), txthfeMax->text()));
+    hide();
+    if (Form1* f = Form1::existing()) {
+        f->chkHFE->setCaption(hfeCheckCaption(txtHFE->text()));
+        f->setEnabled(true);
+        f->raise();
+        f->activateWindow();
+    }
+}
+
+void FormHFE::cmdCancel_Click()
+{
+    Form1* f = Form1::existing();
+    if (f)
+        f->chkHFE->setValue(0);
+    if (f)
+        f->setEnabled(true);
+    Unload();
+}
+
+void FormHFE::closeEvent(QCloseEvent* e)
+{
+    // The close box unloads the dialog; a hidden dialog holding its criterion is never
+    // closed this way.
+    e->ignore();
+    if (isVisible() && isEnabled())
+        Unload();
+}
+
+void FormHFE::keyPressEvent(QKeyEvent* e)
+{
+    if (!platform::pressDefaultButton(this, e, cmdOK))
+        QWidget::keyPressEvent(e);
+}
+
+} // namespace dbcore

@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/gui/controls.h"
+#include "platform/gui/filelistbox.h"
+
+#include <QWidget>
+
+namespace dbcore {
+
+// The picture files the chooser lists (and the about box counts): the diagrams whose
+// names begin with t0 to t5 or ts, and the placeholder picture.
+inline const QString kPicturePattern =
+    QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
+
+// The picture chooser: lists the picture files of the picture folder, previews the one
+// clicked in the main window's picture box and hands the chosen name (without ".bmp")
+// back to the main window: into the record's picture label in record mode (lbl1 "0"),
+// into the picture criterion in criterion mode (lbl1 "1"). It stays above all windows.
+// The opener disables the main window; every way of closing the chooser enables it again.
+// A top-level window of its own (no parent), so that disabling the main window leaves
+// it usable; loaded anew at every opening.
+class FormPic : public QWidget {
+    Q_OBJECT
+public:
+    // The loaded chooser, created and loaded at the first touch after it was unloaded.
+    static FormPic* get();
+    // The loaded chooser, or nullptr.
+    static FormPic* existing();
+
+    ~FormPic() override;
+
+    void Form_Load();
+    void SetLanguage();
+    void Form_Resize();
+    void File1_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    // Hides the window, runs the Unload handler once and deletes the window later.
+    void Unload();
+    void Form_Unload();
+
+    bool criterionMode() const;
+
+    platform::VbFileListBox* File1 = nullptr;
+    platform::VbCommandButton* cmdOK = nullptr;
+    platform::VbCommandButton* cmdCancel = nullptr;
+    platform::VbLabel* lbl1 = nullptr;
+
+    // The window's outer size as designed, in twips.
+    static constexpr int kWidthTwips = 1575;
+    static constexpr int kHeightTwips = 3345;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    FormPic();
+    void loadIntoPicture1(const QString& path);
+    void enableMainWindow();
+    // Left and top of the outer frame in screen twips.
+    void moveOuterTwips(int leftTwips, int topTwips);
+
+    bool m_unloaded = false;
+    bool m_placedOnTop = false;
+};
+
+} // namespace dbcore

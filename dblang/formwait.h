@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/gui/controls.h"
+
+#include <QWidget>
+
+namespace dblang {
+
+// The wait box: a small frameless window with an hourglass and a wait text in the main
+// window's language, shown while a record is being stored. It disables and enables
+// nothing itself; its caller keeps the main window disabled around it.
+class FormWait : public QWidget {
+    Q_OBJECT
+public:
+    FormWait();
+
+    // Puts the wait text of the language in the main window's lblLang into Label1; any
+    // other code keeps the initial text.
+    void Form_Load();
+    // Hides the box; the widget goes once control is back in the event loop.
+    void Unload();
+
+    platform::VbPicture* Image1 = nullptr;
+    platform::VbLabel* Label1 = nullptr;
+};
+
+// The wait text of a language code; empty for a code other than the four.
+QString waitText(const QString& code);
+
+} // namespace dblang

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/gui/controls.h"
+
+#include <QString>
+
+namespace platform {
+
+// A list of the files of one folder whose names match a pattern: ";"-separated wildcard
+// patterns ("t0*.bmp;Abb00.bmp"), matched without regard to letter case, regular
+// non-hidden files only, sorted case-insensitively. Setting the folder or the pattern
+// reads the folder again; filling runs no Click and selects nothing. Click runs when the
+// user selects an entry, or when code sets the list index.
+class VbFileListBox : public VbListBox {
+public:
+    explicit VbFileListBox(QWidget* parent = nullptr);
+
+    QString Path() const { return m_path; }
+    void setPath(const QString& folder);
+    QString Pattern() const { return m_pattern; }
+    void setPattern(const QString& patterns);
+    // Reads the folder again; the selection is dropped.
+    void Refresh();
+    // The selected file's name (without folder); empty when nothing is selected.
+    QString FileName() const;
+
+private:
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+};
+
+} // namespace platform

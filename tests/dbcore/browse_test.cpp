@@ -1,0 +1,256 @@
+#include "dbfixture.h"
+
+#include <QTest>
+
+using dbcore::Form1;
+
+namespace {
+
+QByteArray record(const QByteArray& type, const QByteArray& pol = "npn", const QByteArray& geh = "TO92",
+                  const QByteArray& abb = "t01", const QByteArray& dar = "No")
+{
+    return "\t" + type + "\t" + pol + "\t" + dar + "\t45\t0,1\t0,5\t110-800\t" + abb + "\t" + geh + "\tBC107,BC237\t7\r\n";
+}
+
+// n records named T00000.. with a fixed width, so list order is type order.
+QByteArray manyRecords(int n, const char* prefix = "T")
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += record(prefix + QByteArray::number(i).rightJustified(5, '0'));
+    return out;
+}
+
+class Browse : public DbProgramFixture {
+protected:
+    Form1* startWith(const QByteArray& data)
+    {
+        install(QByteArray("DE\r\n"), data);
+        QImage t01(20, 10, QImage::Format_RGB32);
+        t01.fill(Qt::red);
+        t01.save(path(QStringLiteral("Abb/t01.bmp")), "BMP");
+        return start();
+    }
+
+    void show(Form1* f, int row)
+    {
+        f->ListView1->selectRow(row);
+        f->ListView1_Click();
+    }
+};
+
+struct DisplayCase {
+    const char* name;
+    QByteArray pol, geh, abb, dar;
+    QString shownPol;
+    QString shownCase;
+    QString shownDar;
+    QColor pixel;   // top-left pixel of the picture box's picture
+};
+
+class RecordDisplay : public Browse, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(RecordDisplay, FillsTheDetailArea)
+{
+    const DisplayCase& c = GetParam();
+    Form1* f = startWith(record("BC547B", c.pol, c.geh, c.abb, c.dar));
+    ASSERT_NE(f, nullptr);
+    show(f, 0);
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547B"));
+    EXPECT_EQ(f->lblIndex->caption(), QStringLiteral("1"));
+    EXPECT_EQ(f->txtPol->text(), c.shownPol);
+    EXPECT_EQ(f->optNPN1->isChecked(), c.shownPol == QLatin1String("npn"));
+    EXPECT_EQ(f->cboCase2->text(), c.shownCase);
+    EXPECT_EQ(f->cboDar->text(), c.shownDar);
+    EXPECT_EQ(f->txtU->text(), QStringLiteral("45"));
+    EXPECT_EQ(f->txthfe->text(), QStringLiteral("110-800"));
+    EXPECT_EQ(f->txtRep->text(), QStringLiteral("BC107,BC237"));
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->lblAbb->caption(), QString::fromLatin1(c.abb));
+    ASSERT_FALSE(f->Picture1->picture().isNull());
+    EXPECT_EQ(f->Picture1->picture().pixelColor(0, 0), c.pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RecordDisplay,
+    ::testing::Values(DisplayCase{"npn", "npn", "TO92", "t01", "No", "npn", "TO92", "No", Qt::red},
+                      DisplayCase{"pnp", "pnp", "TO92", "t01", "Yes", "pnp", "TO92", "Yes", Qt::red},
+                      DisplayCase{"upper_case_pol_is_pnp", "PNP", "to92", "t01", "no", "pnp", "", "", Qt::red},
+                      DisplayCase{"empty_pol_is_pnp", "", "", "t01", "", "pnp", "", "", Qt::red},
+                      DisplayCase{"missing_picture_placeholder", "npn", "TO3", "t99", "No", "npn", "TO3", "No", Qt::white},
+                      DisplayCase{"picture_name_outside_folder", "npn", "TO3", "../Abb/t01", "No", "npn", "TO3", "No", Qt::white}),
+    [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Browse, NoSelectionClearsAndShowsThePlaceholder)
+{
+    Form1* f = startWith(record("A1"));
+    ASSERT_NE(f, nullptr);
+    show(f, 0);
+    f->ListView1->selectRow(-1);
+    f->ListView1_Click();
+    EXPECT_TRUE(f->Frame1->caption().isEmpty());
+    EXPECT_TRUE(f->lblIndex->caption().isEmpty());
+    EXPECT_TRUE(f->txtU->text().isEmpty());
+    EXPECT_FALSE(f->Picture1->picture().isNull());
+}
+
+TEST_F(Browse, ArrowButtonsMoveAndStopAtTheEnds)
+{
+    Form1* f = startWith(record("A1") + record("A2") + record("A3"));
+    ASSERT_NE(f, nullptr);
+    f->cmdUp->click();                       // nothing selected: nothing shown
+    EXPECT_TRUE(f->Frame1->caption().isEmpty());
+    f->cmdDown->click();                     // nothing selected: the first record
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A1"));
+    f->cmdUp->click();                       // at the first: the same again
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A1"));
+    f->cmdDown->click();
+    f->cmdDown->click();
+    f->cmdDown->click();                     // at the last: the same again
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A3"));
+    EXPECT_EQ(f->lblIndex->caption(), QStringLiteral("3"));
+    // Compact view: the list is hidden, the focus stays in the search box.
+    QApplication::setActiveWindow(f);
+    f->cmdUp->click();
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A2"));
+    EXPECT_TRUE(f->txtSuch->hasFocus());
+}
+
+TEST_F(Browse, HitClickSelectsFirstRecordWithThatBeginning)
+{
+    Form1* f = startWith(record("BC547") + record("BC547B") + record("ABCDEFGHIJKLMNOPQ") + record("ABCDEFGHIJKLMNOXX"));
+    ASSERT_NE(f, nullptr);
+    f->List1->AddItem(QStringLiteral("BC547B"));
+    f->List1->AddItem(QStringLiteral("bc547"));
+    f->List1->AddItem(QStringLiteral("ABCDEFGHIJKLMNOXX"));
+    f->List1->setListIndex(0);
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547B"));
+    f->List1->setListIndex(1);
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547"));
+    f->List1->setListIndex(2);   // cut to 15 characters: the first record with that beginning
+    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+}
+
+TEST_F(Browse, SearchBoxFilterAndEmptying)
+{
+    Form1* f = startWith(record("A1"));
+    ASSERT_NE(f, nullptr);
+    show(f, 0);
+    f->txtSuch->setFocus();
+    QTest::keyClicks(f->txtSuch, QStringLiteral("b c*5"));
+    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("bc5"));
+    EXPECT_TRUE(f->cmdSearch->isEnabled());
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A1"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->txtSuch, Qt::Key_Backspace);
+    EXPECT_FALSE(f->cmdSearch->isEnabled());
+    EXPECT_TRUE(f->Frame1->caption().isEmpty());
+    EXPECT_EQ(f->lblIndex->caption(), QStringLiteral("1"));
+}
+
+TEST_F(Browse, SelectedEquivalentTypesBecomeTheSearchTerm)
+{
+    Form1* f = startWith(record("A1"));
+    ASSERT_NE(f, nullptr);
+    show(f, 0);
+    f->txtRep->setText(QStringLiteral("BC107,BC237,BC547BCDEFGHIJKL"));
+    f->txtRep->setSelection(6, 23);
+    QTest::mouseClick(f->Image2, Qt::LeftButton);
+    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("BC237,BC547BCDE"));
+    EXPECT_TRUE(f->cmdSearch->isEnabled());
+}
+
+struct TypeSearchCase {
+    const char* name;
+    int records;
+    QString term;
+    bool stopAt100;
+    int hits;
+    QString count;
+};
+
+class TypeSearch : public Browse, public ::testing::WithParamInterface<TypeSearchCase> {};
+
+TEST_P(TypeSearch, ListsHitsAndCounts)
+{
+    const TypeSearchCase& c = GetParam();
+    Form1* f = startWith(manyRecords(c.records, "Tr") + record("XY1"));
+    ASSERT_NE(f, nullptr);
+    f->chk100->setValue(c.stopAt100 ? 1 : 0);
+    f->txtSuch->setText(c.term);
+    f->cmdSearch->click();
+    EXPECT_EQ(f->List1->ListCount(), c.hits);
+    EXPECT_EQ(f->lblCount->caption(), c.count);
+    // One hit is shown at once, which puts its type into the search box.
+    EXPECT_EQ(f->txtSuch->text(), c.hits == 1 ? f->List1->List(0) : c.term.toUpper());
+    EXPECT_FALSE(f->Timer2->enabled());
+    EXPECT_TRUE(f->lblAVI->caption().isEmpty());
+    EXPECT_TRUE(f->Frame2->isEnabled() && f->Frame3->isEnabled() && f->txtSuch->isEnabled());
+    EXPECT_TRUE(f->Menü1->menuAction()->isEnabled());
+    if (c.hits == 1)
+        EXPECT_EQ(f->Frame1->caption(), f->List1->List(0));
+    else
+        EXPECT_TRUE(f->Frame1->caption().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypeSearch,
+    ::testing::Values(TypeSearchCase{"no_hit", 10, "QQ", true, 0, "0 Typen gefunden"},
+                      TypeSearchCase{"one_hit_shown", 10, "xy", true, 1, "1 Typ gefunden"},
+                      TypeSearchCase{"match_at_first_character", 10, "TR0000", true, 10, "10 Typen gefunden"},
+                      TypeSearchCase{"stops_at_100", 150, "tr", true, 100, "100 Typen gefunden"},
+                      TypeSearchCase{"all_without_stop", 150, "tr", false, 150, "150 Typen gefunden"},
+                      TypeSearchCase{"german_grouping", 1234, "tr", false, 1234, "1.234 Typen gefunden"}),
+    [](const ::testing::TestParamInfo<TypeSearchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Browse, TypeSearchCountUsesEnglishGrouping)
+{
+    platform::Regional::set(platform::RegionalSettings::english());
+    Form1* f = startWith(manyRecords(1234));
+    ASSERT_NE(f, nullptr);
+    f->chk100->setValue(0);
+    f->txtSuch->setText(QStringLiteral("T"));
+    f->cmdSearch->click();
+    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("1,234 Typen gefunden"));
+    EXPECT_EQ(f->List1->List(0), QStringLiteral("T00000"));
+    EXPECT_EQ(f->List1->List(1233), QStringLiteral("T01233"));
+}
+
+TEST_F(Browse, TypeSearchIgnoresLetterCaseAndKeepsStoredCase)
+{
+    Form1* f = startWith(record("bc547b") + record("B\xC4" "12") + record("xBC5"));
+    ASSERT_NE(f, nullptr);
+    f->txtSuch->setText(QStringLiteral("bc5"));
+    f->cmdSearch->click();
+    ASSERT_EQ(f->List1->ListCount(), 2);
+    EXPECT_EQ(f->List1->List(0), QStringLiteral("bc547b"));
+    EXPECT_EQ(f->List1->List(1), QStringLiteral("xBC5"));
+    f->txtSuch->setText(QStringLiteral("bä"));
+    f->cmdSearch->click();
+    ASSERT_EQ(f->List1->ListCount(), 1);
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BÄ12"));
+}
+
+TEST_F(Browse, ProgressBarStates)
+{
+    Form1* f = startWith(record("A1"));
+    ASSERT_NE(f, nullptr);
+    QStringList seen;
+    f->lblAVI->setCaption(QString());
+    for (int i = 0; i < 15; ++i) {
+        f->Timer2_Timer();
+        seen << f->lblAVI->caption();
+    }
+    EXPECT_EQ(seen[0], QStringLiteral("|"));
+    EXPECT_EQ(seen[3], QStringLiteral(" |||"));
+    EXPECT_EQ(seen[11], QStringLiteral("         ||"));
+    EXPECT_EQ(seen[12], QStringLiteral("          |"));
+    EXPECT_EQ(seen[13], QString());
+    EXPECT_EQ(seen[14], QStringLiteral("|"));
+    f->lblAVI->setCaption(QStringLiteral("x"));
+    f->Timer2_Timer();
+    EXPECT_EQ(f->lblAVI->caption(), QStringLiteral("x"));
+}
+
+} // namespace

@@ -1,0 +1,576 @@
+#include "dbfixture.h"
+
+#include "dblang/formwait.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QTest>
+#include <functional>
+#include <map>
+
+using dbcore::Form1;
+
+namespace {
+
+const QByteArray kBC547B("\tBC547B\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\tBC107B,BC237B\t0\r\n");
+const QByteArray kBD139("\tBD139\tnpn\tNo\t80\t1,5\t12,5\t40-250\tt05\tTO126\tBD135\t3\r\n");
+const QByteArray k2N3055("\t2N3055\tnpn\tNo\t60\t15\t115\t20-70\tt07\tTO3\tBDY20\t0\r\n");
+
+class Editing : public DbProgramFixture {
+protected:
+    Form1* startWith(const QByteArray& data, const QByteArray& lang = QByteArray("DE\r\n"))
+    {
+        install(lang, data);
+        Form1* f = start();
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+
+    static void showRecord(Form1* f, int row)
+    {
+        f->ListView1->selectRow(row);
+        f->ListView1_Click();
+    }
+
+    static void retype(platform::VbTextBox* box, const QString& keys)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+    }
+
+    QByteArray dataFile() const { return readFile(QStringLiteral("Dat/Si.zdt")); }
+
+    // Display mode with an empty detail area and every part of the window usable again.
+    static void expectDisplayModeEmpty(Form1* f)
+    {
+        EXPECT_TRUE(f->Frame1->caption().isEmpty());
+        EXPECT_TRUE(f->txtU->isReadOnly());
+        EXPECT_TRUE(f->txtMenge->isReadOnly());
+        EXPECT_TRUE(f->cboDar->locked());
+        EXPECT_TRUE(f->txtPol->isVisibleTo(f));
+        EXPECT_FALSE(f->optNPN1->isVisibleTo(f));
+        EXPECT_FALSE(f->cmdOK->isVisibleTo(f));
+        EXPECT_FALSE(f->cmdOKNew->isVisibleTo(f));
+        EXPECT_FALSE(f->cmdCancel->isVisibleTo(f));
+        EXPECT_FALSE(f->txtType->isVisibleTo(f));
+        EXPECT_FALSE(f->cmdAbb->isVisibleTo(f));
+        EXPECT_TRUE(f->isEnabled());
+        EXPECT_TRUE(f->ListView1->isEnabled());
+        EXPECT_TRUE(f->Frame2->isEnabled());
+        EXPECT_TRUE(f->Frame3->isEnabled());
+        EXPECT_TRUE(f->cmdSafe->isEnabled());
+        for (QMenu* m : {f->Menü1, f->Menü2, f->Menü3, f->Menü4})
+            EXPECT_TRUE(m->menuAction()->isEnabled());
+        EXPECT_EQ(f->txtU->palette().color(QPalette::Base), platform::vbColor(platform::kInfoBackground));
+    }
+
+    static void expectEditMode(Form1* f)
+    {
+        EXPECT_FALSE(f->txtU->isReadOnly());
+        EXPECT_FALSE(f->txtRep->isReadOnly());
+        EXPECT_FALSE(f->cboCase2->locked());
+        EXPECT_FALSE(f->txtPol->isVisibleTo(f));
+        EXPECT_TRUE(f->optNPN1->isVisibleTo(f) && f->optNPN1->isEnabled());
+        EXPECT_TRUE(f->cmdCancel->isVisibleTo(f));
+        EXPECT_TRUE(f->cmdAbb->isVisibleTo(f));
+        EXPECT_FALSE(f->ListView1->isEnabled());
+        EXPECT_FALSE(f->Frame2->isEnabled());
+        EXPECT_FALSE(f->Frame3->isEnabled());
+        EXPECT_FALSE(f->cmdSafe->isEnabled());
+        for (QMenu* m : {f->Menü1, f->Menü2, f->Menü3, f->Menü4})
+            EXPECT_FALSE(m->menuAction()->isEnabled());
+        EXPECT_EQ(f->txtU->palette().color(QPalette::Base), QColor(192, 255, 255));
+    }
+};
+
+TEST_F(Editing, EditThenOkStoresTheBoxesAndRewritesTheFile)
+{
+    Form1* f = startWith(kBC547B + kBD139 + k2N3055);
+    ASSERT_NE(f, nullptr);
+    showRecord(f, 1);
+    f->M2Edit->trigger();
+    expectEditMode(f);
+    EXPECT_TRUE(f->cmdOK->isVisibleTo(f));
+    EXPECT_FALSE(f->txtType->isVisibleTo(f));
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
+    EXPECT_EQ(f->cboDar->text(), QStringLiteral("No"));
+
+    retype(f->txtU, QStringLiteral("1x0.0"));          // only digits pass
+    retype(f->txtI, QStringLiteral("2.5a"));           // "." becomes ","
+    QTest::mouseClick(f->optPNP1, Qt::LeftButton);
+    f->cboDar->setListIndex(0);                        // "Yes"
+    f->cboCase2->setListIndex(0);                      // "NONE" stores an empty case
+    f->txtRep->end(false);
+    QTest::keyClicks(f->txtRep, QStringLiteral(",BD 137"));
+    retype(f->txtMenge, QStringLiteral("12"));
+    f->cmdOK->click();
+
+    EXPECT_EQ(dataFile(), kBC547B + QByteArray("\tBD139\tpnp\tYes\t100\t2,5\t12,5\t40-250\tt05\t\tBD135,BD137\t12\r\n") + k2N3055);
+    EXPECT_EQ(f->ListView1->records()->subItem(1, f->col(QStringLiteral("U"))), QStringLiteral("100"));
+    expectDisplayModeEmpty(f);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(Editing, OkStoresWhatTheControlsShow)
+{
+    // Values the controls cannot show come back in the form they are shown in.
+    Form1* f = startWith(QByteArray("K1\tODD\tPNP\tMaybe\t1\t2\t3\t4\t\tto92\tX\t\r\n"
+                                    "\tDARL\tnpn\tYes\t1\t2\t3\t4\tt01\tTO92\tX\t7\r\n"));
+    ASSERT_NE(f, nullptr);
+    showRecord(f, 0);
+    EXPECT_EQ(f->txtPol->text(), QStringLiteral("pnp"));
+    f->M2Edit->trigger();
+    f->cmdOK->click();
+    showRecord(f, 1);
+    f->M2Edit->trigger();
+    f->cmdOK->click();
+    EXPECT_EQ(dataFile(), QByteArray("K1\tODD\tpnp\t\t1\t2\t3\t4\tAbb00\t\tX\t0\r\n"
+                                     "\tDARL\tnpn\tYes\t1\t2\t3\t4\tt01\tTO92\tX\t7\r\n"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(Editing, NewRecordGoesToItsSortedPlaceWithAnEmptyKey)
+{
+    Form1* f = startWith(kBC547B + kBD139 + k2N3055);
+    ASSERT_NE(f, nullptr);
+    showRecord(f, 0);
+    f->M1New->trigger();
+    expectEditMode(f);
+    EXPECT_TRUE(f->Frame1->caption().isEmpty());
+    EXPECT_TRUE(f->txtU->text().isEmpty());
+    EXPECT_TRUE(f->txtType->isVisibleTo(f));
+    EXPECT_TRUE(f->Label2->isVisibleTo(f));
+    EXPECT_TRUE(f->cmdOKNew->isVisibleTo(f));
+    EXPECT_FALSE(f->cmdOK->isVisibleTo(f));
+    EXPECT_FALSE(f->cmdOKNew->isEnabled());
+    EXPECT_EQ(f->cboDar->text(), QStringLiteral("No"));
+    EXPECT_EQ(f->cboCase2->ListIndex(), -1);
+    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("Abb00"));
+    EXPECT_FALSE(f->Picture1->picture().isNull());
+    EXPECT_TRUE(f->txtMenge->text().isEmpty());
+
+    QTest::keyClicks(f->txtType, QStringLiteral("bc 337|-40"));
+    EXPECT_EQ(f->txtType->text(), QStringLiteral("bc337-40"));
+    EXPECT_TRUE(f->cmdOKNew->isEnabled());
+    QTest::keyClicks(f->txtU, QStringLiteral("45"));
+    QTest::keyClicks(f->txtP, QStringLiteral("0.625"));
+    f->cboCase2->setListIndex(f->cboCase2->findText(QStringLiteral("TO92")));
+    f->cmdOKNew->click();
+
+    // The polarity stays as the last shown record set it; sorting puts the whole list in type order.
+    EXPECT_EQ(dataFile(), k2N3055 + QByteArray("\tbc337-40\tnpn\tNo\t45\t\t0,625\t\tAbb00\tTO92\t\t0\r\n") + kBC547B + kBD139);
+    EXPECT_EQ(f->ListView1->records()->key(1), QString());
+    expectDisplayModeEmpty(f);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // A type that exists already is added beside it.
+    f->M1New->trigger();
+    QTest::keyClicks(f->txtType, QStringLiteral("BD139"));
+    f->cmdOKNew->click();
+    EXPECT_EQ(f->ListView1->records()->count(), 5);
+    EXPECT_EQ(dataFile().count("\tBD139\t"), 2);
+}
+
+TEST_F(Editing, CancelStoresNothingAndEmptiesTheDetailArea)
+{
+    Form1* f = startWith(kBC547B + kBD139 + k2N3055);
+    ASSERT_NE(f, nullptr);
+    showRecord(f, 1);
+    f->M2Edit->trigger();
+    retype(f->txtU, QStringLiteral("999"));
+    f->cmdCancel->click();
+    expectDisplayModeEmpty(f);
+    EXPECT_EQ(dataFile(), kBC547B + kBD139 + k2N3055);
+    auto* records = f->ListView1->records();
+    // Cancel switches sorting on: the list is in type order, the file as it was.
+    EXPECT_EQ(records->text(0), QStringLiteral("2N3055"));
+    EXPECT_EQ(records->subItem(2, f->col(QStringLiteral("U"))), QStringLiteral("80"));
+
+    f->M1New->trigger();
+    QTest::keyClicks(f->txtType, QStringLiteral("NEW1"));
+    f->cmdCancel->click();
+    expectDisplayModeEmpty(f);
+    EXPECT_EQ(records->count(), 3);
+    EXPECT_EQ(dataFile(), kBC547B + kBD139 + k2N3055);
+}
+
+TEST_F(Editing, PastedTabsAreStoredAsBlanks)
+{
+    Form1* f = startWith(kBC547B + kBD139);
+    ASSERT_NE(f, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("A\tB\r\nC"));
+    showRecord(f, 0);
+    f->M2Edit->trigger();
+    f->txtRep->selectAll();
+    QTest::keySequence(f->txtRep, QKeySequence::Paste);
+    EXPECT_TRUE(f->txtRep->text().contains(QLatin1Char('\t')));
+    f->cmdOK->click();
+
+    f->M1New->trigger();
+    QTest::keySequence(f->txtType, QKeySequence::Paste);
+    f->cmdOKNew->click();
+    EXPECT_EQ(dataFile(), QByteArray("\tA B  C\tnpn\tNo\t\t\t\t\tAbb00\t\t\t0\r\n"
+                                     "\tBC547B\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\tA B  C\t0\r\n")
+                              + kBD139);
+}
+
+TEST_F(Editing, DeleteAsksAndRemovesOnlyOnYes)
+{
+    Form1* f = startWith(kBC547B + kBD139 + k2N3055);
+    ASSERT_NE(f, nullptr);
+    showRecord(f, 1);
+    boxes.answer(platform::vbNo);
+    f->M2Del->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& q = boxes.shown().front();
+    EXPECT_EQ(q.title, QStringLiteral("Löschen"));
+    EXPECT_EQ(q.text, QStringLiteral("Ein gelöschtes Bauteil kann nicht wieder hergestellt werden.\n\nSoll \"BD139\" wirklich gelöscht werden ?"));
+    EXPECT_EQ(q.icon, platform::MsgBoxIcon::Question);
+    EXPECT_EQ(q.buttons, platform::MsgBoxButtons::YesNo);
+    EXPECT_EQ(q.defaultButton, platform::vbYes);
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
+    EXPECT_EQ(f->ListView1->records()->count(), 3);
+    EXPECT_EQ(dataFile(), kBC547B + kBD139 + k2N3055);
+
+    f->List1->AddItem(QStringLiteral("BD139"));
+    boxes.answer(platform::vbYes);
+    f->M2Del->trigger();
+    EXPECT_EQ(dataFile(), kBC547B + k2N3055);
+    EXPECT_TRUE(f->Frame1->caption().isEmpty());
+    EXPECT_TRUE(f->lblIndex->caption().isEmpty());
+    EXPECT_EQ(f->List1->ListCount(), 1);   // the hit list keeps the deleted type
+
+    // Without a shown record there is nothing to delete.
+    f->M2Del->trigger();
+    EXPECT_EQ(boxes.shown().size(), 2);
+
+    for (int row : {0, 0}) {
+        showRecord(f, row);
+        boxes.answer(platform::vbYes);
+        f->M2Del->trigger();
+    }
+    EXPECT_EQ(f->ListView1->records()->count(), 0);
+    EXPECT_TRUE(dataFile().isEmpty());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Dat/Si.zdt"))));
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
+}
+
+struct LangMessages {
+    const char* name;
+    QByteArray lang;
+    const char* missingTitle;
+    const char* missingText;
+    const char* deleteTitle;
+    const char* deleteText;
+};
+
+class EditingMessages : public Editing, public ::testing::WithParamInterface<LangMessages> {};
+
+TEST_P(EditingMessages, TypeMissingAndDeleteQuestion)
+{
+    const LangMessages& c = GetParam();
+    Form1* f = startWith(kBD139, c.lang);
+    ASSERT_NE(f, nullptr);
+    f->M1New->trigger();
+    EXPECT_FALSE(f->cmdOKNew->isEnabled());
+    boxes.answer(platform::vbOK);
+    f->cmdOKNew_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QString::fromUtf8(c.missingTitle));
+    EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8(c.missingText));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
+    EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgBoxButtons::OKOnly);
+    // Edit mode goes on; nothing was stored.
+    EXPECT_TRUE(f->txtType->isVisibleTo(f));
+    EXPECT_FALSE(f->ListView1->isEnabled());
+    EXPECT_EQ(f->ListView1->records()->count(), 1);
+    EXPECT_EQ(dataFile(), kBD139);
+    f->cmdCancel->click();
+
+    showRecord(f, 0);
+    boxes.answer(platform::vbNo);
+    f->M2Del->trigger();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[1].title, QString::fromUtf8(c.deleteTitle));
+    EXPECT_EQ(boxes.shown()[1].text, QString::fromUtf8(c.deleteText));
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lang, EditingMessages,
+    ::testing::Values(
+        LangMessages{"DE", "DE\r\n", "Type fehlt", "Es ist keine Type des Bauteils angegeben.", "Löschen",
+                     "Ein gelöschtes Bauteil kann nicht wieder hergestellt werden.\n\nSoll \"BD139\" wirklich gelöscht werden ?"},
+        LangMessages{"FR", "FR\r\n", "Il manque le type", "Pas de type de composant.", "Supprimer",
+                     "Il est impossible d'annuler la suppression d'un composant.\n\nFaut-il vraiment supprimer \"BD139\" ?"},
+        LangMessages{"NL", "NL\r\n", "Type ontbreekt", "Het type onderdeel is niet opgegeven.", "Wissen",
+                     "Het wissen van een component kan niet ongedaan worden gemaakt.\n\nMoet \"BD139\" werkelijk worden gewist ?"},
+        LangMessages{"UK", "UK\r\n", "Type missing", "No component type specified.", "Delete",
+                     "Deleted components cannot be restored.\n\nAre you sure you want to delete \"BD139\" ?"}),
+    [](const ::testing::TestParamInfo<LangMessages>& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+    const char* box;
+    const char* typed;
+    const char* expected;
+};
+
+class EditingKeys : public Editing, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(EditingKeys, FilterOfTheDetailBox)
+{
+    const KeyCase& c = GetParam();
+    Form1* f = startWith(kBD139);
+    ASSERT_NE(f, nullptr);
+    f->M1New->trigger();
+    const std::map<std::string, platform::VbTextBox*> boxesByName = {
+        {"txtU", f->txtU}, {"txtI", f->txtI}, {"txtP", f->txtP}, {"txtType", f->txtType},
+        {"txtRep", f->txtRep}, {"txtMenge", f->txtMenge}};
+    platform::VbTextBox* box = boxesByName.at(c.box);
+    QTest::keyClicks(box, QString::fromUtf8(c.typed));
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EditingKeys,
+    ::testing::Values(KeyCase{"txtU", "1a2.3-4 5", "12345"},
+                      KeyCase{"txtU", "12345678", "123456"},
+                      KeyCase{"txtI", "1.5,x-2", "1,5,2"},
+                      KeyCase{"txtP", "0.25W", "0,25"},
+                      KeyCase{"txtType", "BC 547|B", "BC547B"},
+                      KeyCase{"txtType", "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRST"},
+                      KeyCase{"txtRep", "BC 107, BC|237", "BC107,BC|237"},
+                      KeyCase{"txtMenge", "1a2.", "12"},
+                      KeyCase{"txtMenge", "007", "7"}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) {
+        return std::string(info.param.box) + "_" + std::to_string(info.index);
+    });
+
+TEST_F(Editing, StockStoreChangesOnlyTheQuantity)
+{
+    // Case not in the list, polarity "PNP", Darlington neither Yes nor No, a voltage
+    // longer than its box, an empty picture name: all stay as they are in the file.
+    const QByteArray odd("KEY9\tOdd-1\tPNP\tMaybe\t1234567\t1.5\t\t\t\tto92\tA\t5\r\n");
+    Form1* f = startWith(kBC547B + odd + kBD139);
+    ASSERT_NE(f, nullptr);
+    showRecord(f, 1);
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("5"));
+    f->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);   // the upper arrow
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("6"));
+    f->cmdSafe->click();
+
+    EXPECT_EQ(dataFile(), kBC547B + QByteArray("KEY9\tOdd-1\tPNP\tMaybe\t1234567\t1.5\t\t\t\tto92\tA\t6\r\n") + kBD139);
+    expectDisplayModeEmpty(f);
+    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("ODD-1"));
+    EXPECT_TRUE(f->cmdSearch->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<dblang::FormWait*>(w), nullptr);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // With no record shown the button does nothing.
+    const QByteArray before = dataFile();
+    f->cmdSafe->click();
+    EXPECT_EQ(dataFile(), before);
+}
+
+TEST_F(Editing, ScrollBarAndQuantityBoxFollowEachOther)
+{
+    Form1* f = startWith(QByteArray("\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t3\r\n"
+                                    "\tB\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t0\r\n"
+                                    "\tC\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t9999\r\n"
+                                    "\tD\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t\r\n"
+                                    "\tE\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t-5\r\n"));
+    ASSERT_NE(f, nullptr);
+    platform::VbScrollBar* bar = f->VScroll1;
+    auto up = [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepSub); };
+    auto down = [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); };
+
+    // No record shown: the bar moves, the box stays empty.
+    up();
+    EXPECT_EQ(bar->value(), -1);
+    EXPECT_TRUE(f->txtMenge->text().isEmpty());
+
+    showRecord(f, 0);
+    EXPECT_EQ(bar->value(), -3);
+    up();
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("4"));
+    down();
+    down();
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("2"));
+
+    showRecord(f, 1);
+    down();
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("0"));
+    showRecord(f, 2);
+    up();
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("9999"));
+
+    // An empty quantity: the arrows do nothing to the box; clearing set the bar to 0.
+    showRecord(f, 3);
+    EXPECT_EQ(bar->value(), 0);
+    up();
+    EXPECT_TRUE(f->txtMenge->text().isEmpty());
+
+    // A negative quantity is shown as stored and leaves the bar where it was.
+    showRecord(f, 1);
+    up();
+    up();
+    showRecord(f, 4);
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("-5"));
+    EXPECT_EQ(bar->value(), 0);    // ClearFields set it to 0 before
+    up();
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("1"));
+
+    // Arrows changed nothing stored; in edit mode the arrows and typing change the quantity
+    // and OK stores it.
+    showRecord(f, 0);
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("3"));
+    f->M2Edit->trigger();
+    retype(f->txtMenge, QStringLiteral("0"));
+    QTest::keyClicks(f->txtMenge, QStringLiteral("07"));
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
+    EXPECT_EQ(bar->value(), -7);
+    up();
+    f->cmdOK->click();
+    EXPECT_TRUE(dataFile().startsWith("\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t8\r\n\tB\t"));
+}
+
+// Rewrites that cannot reach the file keep the change in the list and say so.
+struct FailureCase {
+    const char* name;
+    bool asksFirst;                      // the delete question comes before the message
+    std::function<void(Form1*)> act;
+    std::function<void(Form1*)> check;   // the list holds the change
+};
+
+class EditingWriteFailure : public Editing, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(EditingWriteFailure, ShowsTheMessageAndKeepsTheListChange)
+{
+    const FailureCase& c = GetParam();
+    Form1* f = startWith(kBC547B + kBD139, QByteArray("UK\r\n"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QDir(path(QStringLiteral("Dat"))).removeRecursively());
+    if (c.asksFirst)
+        boxes.answer(platform::vbYes);
+    boxes.answer(platform::vbOK);
+    c.act(f);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    const platform::ShownMessageBox& m = boxes.shown().back();
+    EXPECT_EQ(m.title, QStringLiteral("Saving failed"));
+    EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(f->dataFilePath()))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data file could not be written:")));
+    EXPECT_EQ(m.icon, platform::MsgBoxIcon::Critical);
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Dat/Si.zdt"))));
+    c.check(f);
+    expectDisplayModeEmpty(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, EditingWriteFailure,
+    ::testing::Values(
+        FailureCase{"ok", false,
+                    [](Form1* f) {
+                        f->ListView1->selectRow(1);
+                        f->ListView1_Click();
+                        f->M2Edit->trigger();
+                        f->txtU->setText(QStringLiteral("99"));
+                        f->cmdOK->click();
+                    },
+                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->subItem(1, f->col(QStringLiteral("U"))), QStringLiteral("99")); }},
+        FailureCase{"new", false,
+                    [](Form1* f) {
+                        f->M1New->trigger();
+                        QTest::keyClicks(f->txtType, QStringLiteral("ZZ1"));
+                        f->cmdOKNew->click();
+                    },
+                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->text(2), QStringLiteral("ZZ1")); }},
+        FailureCase{"delete", true,
+                    [](Form1* f) {
+                        f->ListView1->selectRow(0);
+                        f->ListView1_Click();
+                        f->M2Del->trigger();
+                    },
+                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->count(), 1); }},
+        FailureCase{"stock", false,
+                    [](Form1* f) {
+                        f->ListView1->selectRow(1);
+                        f->ListView1_Click();
+                        f->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                        f->cmdSafe->click();
+                    },
+                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->subItem(1, f->col(QStringLiteral("Menge"))), QStringLiteral("4")); }}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Editing, DataFileReplacedByAFolderIsReported)
+{
+    Form1* f = startWith(kBC547B + kBD139);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Dat/Si.zdt"))));
+    ASSERT_TRUE(QDir(path(QStringLiteral("Dat"))).mkdir(QStringLiteral("Si.zdt")));
+    showRecord(f, 0);
+    f->M2Edit->trigger();
+    f->txtU->setText(QStringLiteral("50"));
+    boxes.answer(platform::vbOK);
+    f->cmdOK->click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Speichern fehlgeschlagen"));
+    EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("50"));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Dat/Si.zdt"))).isDir());
+}
+
+TEST_F(Editing, ReadThatStoppedEarlyRefusesToRewrite)
+{
+    const QByteArray data = QByteArray("K1\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t1\r\n"
+                                       "K2\tB\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t2\r\n"
+                                       "K1\tC\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t3\r\n");
+    Form1* f = startWith(data, QByteArray("FR\r\n"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->dataFileWritable());
+    ASSERT_EQ(f->ListView1->records()->count(), 2);
+    showRecord(f, 0);
+    f->M2Edit->trigger();
+    f->txtU->setText(QStringLiteral("77"));
+    boxes.answer(platform::vbOK);
+    f->cmdOK->click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Échec de l'enregistrement"));
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("Le fichier de données n'a pas été lu entièrement")));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Critical);
+    EXPECT_EQ(dataFile(), data);
+    EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("77"));
+    expectDisplayModeEmpty(f);
+}
+
+struct WaitCase {
+    const char* code;
+    const char* text;
+};
+
+class WaitBox : public Editing, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitBox, TextFollowsTheLanguageLabel)
+{
+    Form1* f = startWith(kBD139);
+    ASSERT_NE(f, nullptr);
+    f->lblLang->setCaption(QString::fromLatin1(GetParam().code));
+    dblang::FormWait w;
+    EXPECT_EQ(w.Label1->caption(), QStringLiteral("Even geduld a.u.b."));
+    w.Form_Load();
+    EXPECT_EQ(w.Label1->caption(), QString::fromUtf8(GetParam().text));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w.size(), QSize(195 - 6, 63 - 6));
+    EXPECT_EQ(w.Image1->picture().size(), QSize(32, 32));
+    EXPECT_EQ(w.parentWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lang, WaitBox,
+                         ::testing::Values(WaitCase{"DE", "Bitte warten"}, WaitCase{"FR", "Un instant SVP"},
+                                           WaitCase{"NL", "Even geduld a.u.b."}, WaitCase{"UK", "Please wait"},
+                                           WaitCase{"", "Even geduld a.u.b."}, WaitCase{"de", "Even geduld a.u.b."}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) { return "case" + std::to_string(info.index); });
+
+} // namespace

@@ -1,0 +1,416 @@
+#include "dbfixture.h"
+
+#include "dbcore/formhfe.h"
+#include "dbcore/hfe.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using dbcore::FormHFE;
+using dbcore::Form1;
+using dbcore::HfeComparison;
+using dbcore::HfeCriterion;
+
+namespace {
+
+// ---- the comparison without windows
+
+struct MatchCase {
+    const char* criterion;
+    const char* min;
+    const char* max;
+    const char* record;
+    bool match;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os)
+{
+    *os << '"' << c.criterion << "\" [" << c.min << ".." << c.max << "] vs \"" << c.record << '"';
+}
+
+class HfeMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(HfeMatch, JudgesRecordText)
+{
+    const MatchCase& c = GetParam();
+    const HfeCriterion criterion = HfeCriterion::parse(QString::fromUtf8(c.criterion), QString::fromUtf8(c.min),
+                                                       QString::fromUtf8(c.max));
+    EXPECT_EQ(dbcore::hfeMatches(criterion, QString::fromUtf8(c.record)), c.match);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtLeast, HfeMatch, ::testing::Values(
+    MatchCase{">100", "", "", "150", true},
+    MatchCase{">100", "", "", "100", true},
+    MatchCase{">100", "", "", "99", false},
+    MatchCase{">100", "", "", "50-120", true},      // the upper end counts
+    MatchCase{">100", "", "", "50-90", false},
+    MatchCase{">100", "", "", ">80", false},        // read as 80
+    MatchCase{">100", "", "", "<150", true},        // read as 150
+    MatchCase{">100", "", "", "150 ", true},
+    MatchCase{">100", "", "", "", false},
+    MatchCase{">100", "", "", "100,5", true},       // decimal comma
+    MatchCase{">100", "", "", "99.5", false},       // decimal point
+    MatchCase{">0100", "", "", "100", true},        // leading zeros of the criterion
+    MatchCase{">100", "", "", "abc", false},
+    MatchCase{">100", "", "", "-", false},
+    MatchCase{">100", "", "", "<>", false},
+    MatchCase{">100", "", "", "50-abc", false},
+    MatchCase{">100", "", "", "1-2-300", true}));   // the last dash splits: upper part 300
+
+INSTANTIATE_TEST_SUITE_P(AtMost, HfeMatch, ::testing::Values(
+    MatchCase{"<100", "", "", "100", true},
+    MatchCase{"<100", "", "", "80-300", true},      // the lower end counts
+    MatchCase{"<100", "", "", "101", false},
+    MatchCase{"<100", "", "", "120-300", false},
+    MatchCase{"<100", "", "", ">90", true},
+    MatchCase{"<100", "", "", "<90 ", true},
+    MatchCase{"<100", "", "", "1-2-3", false},      // lower part "1-2" is no number
+    MatchCase{"<100", "", "", "-", false}));
+
+INSTANTIATE_TEST_SUITE_P(Equal, HfeMatch, ::testing::Values(
+    MatchCase{"100", "", "", "100", true},
+    MatchCase{"100", "", "", "100 ", true},
+    MatchCase{"100", "", "", "0100", false},        // compared as text
+    MatchCase{"100", "", "", ">100", false},
+    MatchCase{"100", "", "", "100-200", false},
+    MatchCase{"100", "", "", " 100", false},
+    MatchCase{"100", "", "", "", false}));
+
+INSTANTIATE_TEST_SUITE_P(Range, HfeMatch, ::testing::Values(
+    MatchCase{"100-200", "100", "200", "100", true},
+    MatchCase{"100-200", "100", "200", "150", true},
+    MatchCase{"100-200", "100", "200", "200", true},
+    MatchCase{"100-200", "100", "200", "50-250", true},   // covers the whole criterion range
+    MatchCase{"100-200", "100", "200", "99", false},
+    MatchCase{"100-200", "100", "200", "120-250", false},
+    MatchCase{"100-200", "100", "200", "50-150", false},
+    MatchCase{"100-200", "100", "200", ">150", true},
+    MatchCase{"100-200", "100", "200", "200,5", false},
+    MatchCase{"100-200", "100", "200", "1-2-300", false},
+    MatchCase{"200-100", "200", "100", "150", false},     // reversed bounds: no single number
+    MatchCase{"200-100", "200", "100", "50-250", true},
+    MatchCase{"1000-5000", "1000", "5000", "4000", true}));
+
+INSTANTIATE_TEST_SUITE_P(MalformedCriterion, HfeMatch, ::testing::Values(
+    MatchCase{">", "", "", "150", false},
+    MatchCase{">abc", "", "", "150", false},
+    MatchCase{"<x", "", "", "50-80", false},
+    MatchCase{"100-200", "", "", "150", false},           // bound boxes empty
+    MatchCase{"100-200", "100", "zz", "50-250", false},
+    MatchCase{"", "", "", "150", false}));
+
+TEST(HfeCriterionText, BuildAndCaption)
+{
+    EXPECT_EQ(dbcore::buildHfeCriterion(HfeComparison::AtLeast, "100", "", ""), QStringLiteral(">100"));
+    EXPECT_EQ(dbcore::buildHfeCriterion(HfeComparison::AtMost, "050", "", ""), QStringLiteral("<050"));
+    EXPECT_EQ(dbcore::buildHfeCriterion(HfeComparison::Equal, "100", "", ""), QStringLiteral("100"));
+    EXPECT_EQ(dbcore::buildHfeCriterion(HfeComparison::Range, "", "100", "1000"), QStringLiteral("100-1000"));
+
+    EXPECT_EQ(dbcore::hfeCheckCaption(QStringLiteral("100-1000")), QStringLiteral("ß-hfe: 100-1000"));
+    EXPECT_EQ(dbcore::hfeCheckCaption(QStringLiteral("1000-5000")), QStringLiteral("1000-5000"));
+    EXPECT_EQ(dbcore::hfeCheckCaption(), QStringLiteral("ß-hfe"));
+
+    // A dash among characters 2 to 7 makes a range; the comparison is told from the text.
+    EXPECT_EQ(HfeCriterion::parse(QStringLiteral("123456-7")).comparison, HfeComparison::Range);
+    EXPECT_EQ(HfeCriterion::parse(QStringLiteral("1234567-8")).comparison, HfeComparison::Equal);
+    EXPECT_EQ(HfeCriterion::parse(QStringLiteral("-5")).comparison, HfeComparison::Equal);
+}
+
+TEST(HfeSplit, LastInnerDashDecides)
+{
+    auto parts = dbcore::splitHfeRange(QStringLiteral("1-2-3"));
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->min, QStringLiteral("1-2"));
+    EXPECT_EQ(parts->max, QStringLiteral("3"));
+    EXPECT_FALSE(dbcore::splitHfeRange(QStringLiteral("-100")));
+    EXPECT_FALSE(dbcore::splitHfeRange(QStringLiteral("100-")));
+    EXPECT_FALSE(dbcore::splitHfeRange(QStringLiteral("-")));
+    parts = dbcore::splitHfeRange(QStringLiteral("1-") + QString(25, QLatin1Char('9')));
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->max.size(), 20);
+}
+
+// ---- the dialog and the main window
+
+// One record per current-gain text, typed T00, T01... so that list order is input order.
+QByteArray hfeRecords(const QList<QByteArray>& hfe)
+{
+    QByteArray out;
+    for (int i = 0; i < hfe.size(); ++i)
+        out += "\tT" + QByteArray::number(i).rightJustified(2, '0') + "\tnpn\tNo\t45\t0,1\t0,5\t" + hfe[i]
+               + "\tt01\tTO92\t\t0\r\n";
+    return out;
+}
+
+class HfeWindow : public DbProgramFixture {
+protected:
+    Form1* startWith(const QByteArray& lang, const QByteArray& data = threeRecords())
+    {
+        install(lang, data);
+        return start();
+    }
+
+    // Ticks the criterion box and returns the dialog it opened.
+    FormHFE* open(Form1* f)
+    {
+        f->chkHFE->setValue(1);
+        return FormHFE::existing();
+    }
+
+    // Opens the dialog, enters a criterion and confirms it.
+    FormHFE* confirm(Form1* f, platform::VbOptionButton* FormHFE::*option, const char* number,
+                     const char* min = "", const char* max = "")
+    {
+        FormHFE* d = open(f);
+        (d->*option)->click();
+        QTest::keyClicks(d->txtHFE, QString::fromUtf8(number));
+        QTest::keyClicks(d->txthfeMin, QString::fromUtf8(min));
+        QTest::keyClicks(d->txthfeMax, QString::fromUtf8(max));
+        d->cmdOK->click();
+        return d;
+    }
+
+    QString check(Form1* f, int row)
+    {
+        f->ListView1->selectRow(row);
+        f->CheckHFE();
+        return f->Text2->text();
+    }
+};
+
+TEST_F(HfeWindow, TickOpensAFreshDialogAndDisablesTheMainWindow)
+{
+    Form1* f = startWith("DE\r\n");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(FormHFE::existing(), nullptr);
+    FormHFE* d = open(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(d->parentWidget(), nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("ß-hfe"));
+    EXPECT_TRUE(d->optGrösser->isChecked());
+    EXPECT_FALSE(d->cmdOK->isEnabled());
+    EXPECT_TRUE(d->txtHFE->text().isEmpty());
+    EXPECT_TRUE(d->FrameHFE->isVisible());
+    EXPECT_EQ(d->txtHFE->typingLimit(), 6);
+    EXPECT_EQ(d->width(), 185);    // 2865 twips outer less the frame
+    EXPECT_EQ(d->height(), 167);   // 2835 twips outer less frame and tool caption
+    EXPECT_EQ(d->cmdOK->text(), QStringLiteral("&OK"));
+}
+
+TEST_F(HfeWindow, KeyFiltersAndOkEnabling)
+{
+    Form1* f = startWith("DE\r\n");
+    ASSERT_NE(f, nullptr);
+    FormHFE* d = open(f);
+    QTest::keyClicks(d->txtHFE, QStringLiteral("a ,.-<"));
+    EXPECT_TRUE(d->txtHFE->text().isEmpty());
+    EXPECT_FALSE(d->cmdOK->isEnabled());
+    QTest::keyClicks(d->txtHFE, QStringLiteral("5"));
+    EXPECT_TRUE(d->cmdOK->isEnabled());
+
+    d->optBereich->click();
+    EXPECT_FALSE(d->cmdOK->isEnabled());
+    EXPECT_TRUE(d->FrameBereich->isVisible());
+    EXPECT_FALSE(d->FrameHFE->isVisible());
+    QTest::keyClicks(d->txthfeMin, QStringLiteral("1x0"));
+    EXPECT_EQ(d->txthfeMin->text(), QStringLiteral("10"));
+    EXPECT_FALSE(d->cmdOK->isEnabled());
+    QTest::keyClicks(d->txthfeMax, QStringLiteral("1234567"));
+    EXPECT_EQ(d->txthfeMax->text(), QStringLiteral("123456"));
+    EXPECT_TRUE(d->cmdOK->isEnabled());
+    QTest::keyClick(d->txthfeMin, Qt::Key_Backspace);
+    QTest::keyClick(d->txthfeMin, Qt::Key_Backspace);
+    EXPECT_FALSE(d->cmdOK->isEnabled());
+
+    d->optGrösser->click();
+    EXPECT_TRUE(d->cmdOK->isEnabled());
+    EXPECT_TRUE(d->FrameHFE->isVisible());
+    EXPECT_FALSE(d->FrameBereich->isVisible());
+
+    // The record's current-gain box takes signs and the dash, but no decimal sign.
+    d->cmdCancel->click();
+    f->txthfe->setLocked(false);
+    QTest::keyClicks(f->txthfe, QStringLiteral("1<>-,.a 2"));
+    EXPECT_EQ(f->txthfe->text(), QStringLiteral("1<>-2"));
+}
+
+TEST_F(HfeWindow, OkHidesTheDialogAndShowsTheCriterion)
+{
+    Form1* f = startWith("DE\r\n");
+    ASSERT_NE(f, nullptr);
+    FormHFE* d = confirm(f, &FormHFE::optGrösser, "100");
+    EXPECT_EQ(FormHFE::existing(), d);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->chkHFE->value(), 1);
+    EXPECT_EQ(d->txtHFE->text(), QStringLiteral(">100"));
+    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: >100"));
+
+    // Unticking discards it; ticking again opens a fresh dialog.
+    f->chkHFE->setValue(0);
+    EXPECT_EQ(FormHFE::existing(), nullptr);
+    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe"));
+    EXPECT_TRUE(f->isEnabled());
+    FormHFE* again = open(f);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->txtHFE->text().isEmpty());
+    EXPECT_TRUE(again->optGrösser->isChecked());
+    EXPECT_FALSE(again->cmdOK->isEnabled());
+}
+
+TEST_F(HfeWindow, CaptionShowsLongRangesAlone)
+{
+    Form1* f = startWith("DE\r\n");
+    ASSERT_NE(f, nullptr);
+    FormHFE* d = confirm(f, &FormHFE::optBereich, "", "1000", "5000");
+    EXPECT_EQ(d->txtHFE->text(), QStringLiteral("1000-5000"));
+    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("1000-5000"));
+    f->chkHFE->setValue(0);
+    confirm(f, &FormHFE::optBereich, "", "100", "1000");
+    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: 100-1000"));
+    f->chkHFE->setValue(0);
+    confirm(f, &FormHFE::optKleiner, "050");
+    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: <050"));
+}
+
+TEST_F(HfeWindow, EnterPressesOk)
+{
+    Form1* f = startWith("DE\r\n");
+    ASSERT_NE(f, nullptr);
+    FormHFE* d = open(f);
+    QTest::keyClick(d->txtHFE, Qt::Key_Return);     // OK still disabled: nothing happens
+    EXPECT_TRUE(d->isVisible());
+    d->optGleich->click();
+    QTest::keyClicks(d->txtHFE, QStringLiteral("150"));
+    QTest::keyClick(d->txtHFE, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: 150"));
+}
+
+TEST_F(HfeWindow, CancelAndCloseBoxDropTheCriterion)
+{
+    Form1* f = startWith("DE\r\n");
+    ASSERT_NE(f, nullptr);
+    for (int way = 0; way < 2; ++way) {
+        FormHFE* d = open(f);
+        ASSERT_NE(d, nullptr);
+        QTest::keyClicks(d->txtHFE, QStringLiteral("100"));
+        if (way == 0)
+            d->cmdCancel->click();
+        else
+            d->close();
+        EXPECT_EQ(FormHFE::existing(), nullptr) << way;
+        EXPECT_FALSE(d->isVisible()) << way;
+        EXPECT_EQ(f->chkHFE->value(), 0) << way;
+        EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe")) << way;
+        EXPECT_TRUE(f->isEnabled()) << way;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct LangTexts {
+    const char* lang;
+    const char* frame1;
+    const char* range;
+    const char* frameHfe;
+    const char* from;
+    const char* to;
+    const char* cancel;
+};
+
+class HfeLanguage : public HfeWindow, public ::testing::WithParamInterface<LangTexts> {};
+
+TEST_P(HfeLanguage, DialogTextsFollowLblLang)
+{
+    const LangTexts& t = GetParam();
+    Form1* f = startWith(QByteArray(t.lang) + "\r\n");
+    ASSERT_NE(f, nullptr);
+    FormHFE* d = open(f);
+    EXPECT_EQ(d->Frame1->caption(), QString::fromUtf8(t.frame1));
+    EXPECT_EQ(d->optBereich->text(), QString::fromUtf8(t.range));
+    EXPECT_EQ(d->FrameBereich->caption(), QString::fromUtf8(t.range));
+    EXPECT_EQ(d->FrameHFE->caption(), QString::fromUtf8(t.frameHfe));
+    EXPECT_EQ(d->Label3->caption(), QString::fromUtf8(t.from));
+    EXPECT_EQ(d->Label4->caption(), QString::fromUtf8(t.to));
+    EXPECT_EQ(d->cmdCancel->caption(), QString::fromUtf8(t.cancel));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("ß-hfe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HfeLanguage, ::testing::Values(
+    LangTexts{"UK", "Search options for the ß-hfe value", "Range", "ß-hfe value", "from", "to", "&Cancel"},
+    LangTexts{"FR", "Options de recherche du ß-hfe", "Intervalle", "Valeur du ß-hfe", "de", "à", "&Annuler"},
+    // Any other code keeps the German texts.
+    LangTexts{"XX", "Suchoptionen für den ß-hfe-Wert", "Bereich", "ß-hfe-Wert", "von", "bis", "&Abbrechen"}),
+    [](const auto& info) { return std::string(info.param.lang); });
+
+TEST_F(HfeWindow, PlacedOverTheHitListOrLeftOfThePanel)
+{
+    Form1* f = startWith("DE\r\n");
+    ASSERT_NE(f, nullptr);
+    const int screenTwips = QGuiApplication::primaryScreen()->geometry().width() * 15;
+    const int frame2Left = f->Frame2->x() * 15, frame2Top = f->Frame2->y() * 15, listLeft = f->List1->x() * 15;
+
+    // Outer left 0, top 0: the client area starts below the frame and caption.
+    f->setGeometry(3, 3 + 19, f->width(), f->height());
+    FormHFE* d = open(f);
+    ASSERT_LE(frame2Left + listLeft + FormHFE::kWidthTwips, screenTwips);
+    EXPECT_EQ(d->leftTwips(), frame2Left + listLeft);
+    EXPECT_EQ(d->topTwips(), frame2Top + 800);
+    d->cmdCancel->click();
+
+    // So far right that the dialog would leave the screen.
+    const int mainLeft = screenTwips - frame2Left - listLeft - FormHFE::kWidthTwips + 150;
+    f->setGeometry(mainLeft / 15 + 3, 3 + 19, f->width(), f->height());
+    d = open(f);
+    EXPECT_EQ(d->leftTwips(), mainLeft + frame2Left - FormHFE::kWidthTwips);
+    d->cmdCancel->click();
+}
+
+TEST_F(HfeWindow, CheckHfeJudgesTheSelectedRecord)
+{
+    Form1* f = startWith("DE\r\n", hfeRecords({"150", "99", "50-120", "<150", "150 ", "", "0100"}));
+    ASSERT_NE(f, nullptr);
+    confirm(f, &FormHFE::optGrösser, "100");
+    EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
+    EXPECT_EQ(check(f, 1), QStringLiteral("99"));
+    EXPECT_EQ(check(f, 2), QStringLiteral("OK"));
+    EXPECT_EQ(f->lblhfeMin->caption(), QStringLiteral("50"));
+    EXPECT_EQ(f->lblhfeMax->caption(), QStringLiteral("120"));
+    EXPECT_EQ(check(f, 3), QStringLiteral("OK"));
+    EXPECT_EQ(check(f, 4), QStringLiteral("OK"));
+    EXPECT_EQ(check(f, 5), QString());
+    EXPECT_EQ(check(f, 6), QStringLiteral("OK"));   // 0100 is the number 100
+
+    // Equal compares text.
+    f->chkHFE->setValue(0);
+    confirm(f, &FormHFE::optGleich, "100");
+    EXPECT_EQ(check(f, 6), QStringLiteral("0100"));
+    EXPECT_EQ(check(f, 4), QStringLiteral("150"));
+
+    // Without a criterion nothing matches.
+    f->chkHFE->setValue(0);
+    EXPECT_EQ(check(f, 0), QStringLiteral("150"));
+}
+
+TEST_F(HfeWindow, NoBoundsCarriedOverFromTheRecordBefore)
+{
+    Form1* f = startWith("DE\r\n", hfeRecords({"200-450", "<>", "x-y", "50-250", "-"}));
+    ASSERT_NE(f, nullptr);
+    confirm(f, &FormHFE::optGrösser, "100");
+    EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
+    EXPECT_NE(check(f, 1), QStringLiteral("OK"));   // "<>" is no number and no range
+    EXPECT_TRUE(f->lblhfeMax->caption().isEmpty());
+    EXPECT_NE(check(f, 2), QStringLiteral("OK"));
+
+    f->chkHFE->setValue(0);
+    confirm(f, &FormHFE::optBereich, "", "100", "200");
+    EXPECT_EQ(check(f, 3), QStringLiteral("OK"));
+    EXPECT_NE(check(f, 4), QStringLiteral("OK"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("-"));
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "dbfixture.h"
+
+#include "dbcore/formpic.h"
+#include "platform/gui/twips.h"
+
+#include <QCloseEvent>
+#include <QTest>
+
+using dbcore::Form1;
+using dbcore::FormPic;
+
+namespace {
+
+// An installation with four bitmaps in the picture folder, each its own colour so the
+// picture box tells which one it shows: three that the chooser offers and one it must not.
+class Pictures : public DbProgramFixture {
+protected:
+    Form1* startWith(const QByteArray& lang = QByteArray("DE\r\n"))
+    {
+        install(lang, threeRecords());
+        bitmap("Abb/Abb00.bmp", Qt::white);
+        bitmap("Abb/t01.bmp", Qt::red);
+        bitmap("Abb/ts5.bmp", Qt::green);
+        bitmap("Abb/x1.bmp", Qt::blue);
+        Form1* f = start();
+        if (f) {
+            f->ListView1->selectRow(0);   // BC547B, picture t01
+            f->ListView1_Click();
+        }
+        return f;
+    }
+
+    void bitmap(const char* rel, Qt::GlobalColor colour)
+    {
+        QImage img(12, 12, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(path(QString::fromLatin1(rel)), "BMP"));
+    }
+
+    static QColor shown(Form1* f) { return f->Picture1->picture().pixelColor(0, 0); }
+
+    // Clicks a file of the open chooser by name.
+    static void clickFile(FormPic* pic, const QString& name)
+    {
+        for (int i = 0; i < pic->File1->ListCount(); ++i)
+            if (pic->File1->List(i) == name) {
+                pic->File1->setListIndex(i);
+                return;
+            }
+        FAIL() << "not listed: " << name.toStdString();
+    }
+
+    // Lets the unloaded chooser's deferred deletion run.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(Pictures, ListsOnlyMatchingFilesAndWaitsForAClickBeforeOk)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    f->cmdAbb2->click();
+    FormPic* pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->File1->ListCount(), 3);
+    EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));
+    EXPECT_EQ(pic->File1->List(1), QStringLiteral("t01.bmp"));
+    EXPECT_EQ(pic->File1->List(2), QStringLiteral("ts5.bmp"));
+    EXPECT_EQ(pic->File1->FileName(), QString());
+    EXPECT_FALSE(pic->cmdOK->isEnabled());
+    EXPECT_TRUE(pic->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(pic->parentWidget(), nullptr);
+    // Every control lies inside the window except the hidden mode label below it.
+    for (QWidget* w : {static_cast<QWidget*>(pic->File1), static_cast<QWidget*>(pic->cmdOK), static_cast<QWidget*>(pic->cmdCancel)})
+        EXPECT_TRUE(pic->rect().contains(w->geometry())) << w->metaObject()->className();
+    EXPECT_GE(pic->lbl1->y(), pic->height());
+    pic->cmdCancel->click();
+    settle();
+}
+
+TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(shown(f), QColor(Qt::red));
+
+    // In display mode a click on the picture label opens nothing.
+    emit f->lblAbb->Click();
+    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_TRUE(f->isEnabled());
+
+    f->M2Edit_Click();
+    emit f->lblAbb->Click();
+    FormPic* pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_TRUE(pic->isVisible());
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(pic->lbl1->caption(), QStringLiteral("0"));
+
+    clickFile(pic, QStringLiteral("ts5.bmp"));
+    EXPECT_EQ(shown(f), QColor(Qt::green));   // preview
+    EXPECT_TRUE(pic->cmdOK->isEnabled());
+    clickFile(pic, QStringLiteral("Abb00.bmp"));
+    EXPECT_EQ(shown(f), QColor(Qt::white));
+    pic->cmdOK->click();
+
+    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("Abb00"));
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(shown(f), QColor(Qt::white));
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_FALSE(pic->isVisible());
+    settle();
+}
+
+TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    emit f->lblAbb2->Click();
+    FormPic* pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(pic->lbl1->caption(), QStringLiteral("1"));
+    const QPoint criterionPlace = pic->geometry().topLeft();
+    clickFile(pic, QStringLiteral("ts5.bmp"));
+    pic->cmdOK->click();
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("ts5"));
+    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t01"));
+    EXPECT_EQ(shown(f), QColor(Qt::green));
+    EXPECT_TRUE(f->isEnabled());
+    settle();
+
+    // The placeholder switches the criterion off; the preview stays.
+    f->cmdAbb2->click();
+    pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    clickFile(pic, QStringLiteral("Abb00.bmp"));
+    pic->cmdOK->click();
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(shown(f), QColor(Qt::white));
+    settle();
+
+    // Record mode opens at the same place, right of the picture label.
+    f->M2Edit_Click();
+    f->cmdAbb->click();
+    pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->geometry().topLeft(), criterionPlace);
+    const QPoint labelRight = f->lblAbb->mapToGlobal(QPoint(f->lblAbb->width(), 0));
+    EXPECT_GT(pic->geometry().x(), labelRight.x());
+    pic->cmdCancel->click();
+    settle();
+}
+
+TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+
+    // Cancel in criterion mode with "NONE" finds no picture and keeps the last preview.
+    f->cmdAbb2->click();
+    FormPic* pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    clickFile(pic, QStringLiteral("ts5.bmp"));
+    pic->cmdCancel->click();
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(shown(f), QColor(Qt::green));
+    EXPECT_TRUE(f->isEnabled());
+    settle();
+
+    // Cancel in record mode shows the record's picture again after previews.
+    f->M2Edit_Click();
+    f->cmdAbb->click();
+    pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    clickFile(pic, QStringLiteral("ts5.bmp"));
+    pic->cmdCancel->click();
+    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t01"));
+    EXPECT_EQ(shown(f), QColor(Qt::red));
+    EXPECT_TRUE(f->isEnabled());
+    settle();
+
+    // The close box enables the main window and leaves the last preview.
+    f->cmdAbb->click();
+    pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    clickFile(pic, QStringLiteral("Abb00.bmp"));
+    EXPECT_FALSE(f->isEnabled());
+    pic->close();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t01"));
+    EXPECT_EQ(shown(f), QColor(Qt::white));
+    settle();
+}
+
+TEST_F(Pictures, NothingOpensWhileTheCriterionButtonIsDisabled)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    f->cmdAbb2->setEnabled(false);
+    emit f->lblAbb2->Click();
+    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_TRUE(f->isEnabled());
+}
+
+TEST_F(Pictures, EnterPressesOkOnceAFileIsChosen)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    f->cmdAbb2->click();
+    FormPic* pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    QTest::keyClick(pic->File1, Qt::Key_Return);
+    EXPECT_EQ(FormPic::existing(), pic);   // OK is still disabled
+    clickFile(pic, QStringLiteral("t01.bmp"));
+    QTest::keyClick(pic->File1, Qt::Key_Return);
+    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("t01"));
+    settle();
+}
+
+struct ChooserTexts {
+    const char* lang;
+    const char* caption;
+    const char* cancel;
+};
+
+class ChooserLanguage : public Pictures, public ::testing::WithParamInterface<ChooserTexts> {};
+
+TEST_P(ChooserLanguage, SetsCaptionsByLanguage)
+{
+    const ChooserTexts& c = GetParam();
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    f->lblLang->setCaption(QString::fromLatin1(c.lang));
+    f->cmdAbb2->click();
+    FormPic* pic = FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(pic->cmdCancel->caption(), QString::fromUtf8(c.cancel));
+    EXPECT_EQ(pic->cmdOK->caption(), QStringLiteral("&OK"));
+    pic->Unload();
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ChooserLanguage,
+                         ::testing::Values(ChooserTexts{"DE", "Abbildung", "Abbrechen"},
+                                           ChooserTexts{"FR", "Dessin", "Annuler"},
+                                           ChooserTexts{"NL", "Afbeelding", "Annuleren"},
+                                           ChooserTexts{"UK", "Diagram", "Cancel"},
+                                           ChooserTexts{"de", "Abbildung", "&Abbrechen"},
+                                           ChooserTexts{"", "Abbildung", "&Abbrechen"}));
+
+} // namespace

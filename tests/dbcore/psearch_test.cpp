@@ -1,0 +1,259 @@
+#include "dbfixture.h"
+
+#include <QTest>
+#include <QTimer>
+
+using dbcore::Form1;
+
+namespace {
+
+QByteArray rec(const QByteArray& type, const QByteArray& pol, const QByteArray& dar, const QByteArray& u,
+               const QByteArray& i, const QByteArray& p, const QByteArray& geh = "TO92", const QByteArray& abb = "t01")
+{
+    return "\t" + type + "\t" + pol + "\t" + dar + "\t" + u + "\t" + i + "\t" + p + "\t100-300\t" + abb + "\t" + geh
+           + "\t\t0\r\n";
+}
+
+QByteArray npnRecords(int n)
+{
+    QByteArray out;
+    for (int k = 0; k < n; ++k)
+        out += rec("N" + QByteArray::number(k).rightJustified(5, '0'), "npn", "No", "45", "0,1", "0,5");
+    return out;
+}
+
+QStringList hits(Form1* f)
+{
+    QStringList all;
+    for (int i = 0; i < f->List1->ListCount(); ++i)
+        all << f->List1->List(i);
+    return all;
+}
+
+class Criteria : public DbProgramFixture {
+protected:
+    Form1* startWith(const QByteArray& data, const QByteArray& lang = "DE\r\n")
+    {
+        install(lang, data);
+        return start();
+    }
+};
+
+TEST_F(Criteria, OperatorLabelsCycle)
+{
+    Form1* f = startWith(npnRecords(1));
+    ASSERT_NE(f, nullptr);
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(f->lblU, Qt::LeftButton);
+        seen << f->lblU->caption();
+    }
+    EXPECT_EQ(seen, (QStringList{"U <=", "U =", "U >="}));
+    f->lblP->setCaption(QStringLiteral("P ?"));
+    QTest::mouseClick(f->lblP, Qt::LeftButton);
+    EXPECT_EQ(f->lblP->caption(), QStringLiteral("P ?"));
+}
+
+TEST_F(Criteria, KeyFiltersOfTheNumberBoxes)
+{
+    Form1* f = startWith(npnRecords(1));
+    ASSERT_NE(f, nullptr);
+    struct Case {
+        platform::VbComboBox* box;
+        QString typed;
+        QString result;
+    } cases[] = {
+        {f->cboU, QStringLiteral("1.2,3a 4"), QStringLiteral("1234")},
+        {f->cboI, QStringLiteral("0.5x"), QStringLiteral("0,5")},
+        {f->cboP, QStringLiteral("12,5 W"), QStringLiteral("12,5")},
+        {f->cboI, QStringLiteral("1234567"), QStringLiteral("123456")},
+    };
+    for (const Case& c : cases) {
+        c.box->setEditText(QString());
+        QTest::keyClicks(c.box->lineEdit(), c.typed);
+        EXPECT_EQ(c.box->text(), c.result) << c.typed.toStdString();
+    }
+}
+
+TEST_F(Criteria, CopyShownRecordAndReset)
+{
+    Form1* f = startWith(rec("D1", "pnp", "Yes", "60", "4", "40", "TO220", "Abb00") + npnRecords(1));
+    ASSERT_NE(f, nullptr);
+    // No record shown yet: everything NONE, polarity as last shown (npn before any).
+    f->lblU->setCaption(QStringLiteral("U ="));
+    f->chkDarl->setValue(1);
+    f->cmdPost->click();
+    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U >="));
+    EXPECT_EQ(f->chkDarl->value(), 0);
+    EXPECT_TRUE(f->optNPN->isChecked());
+
+    f->ListView1->selectRow(0);
+    f->ListView1_Click();
+    f->cmdPost->click();
+    EXPECT_TRUE(f->optPNP->isChecked());
+    EXPECT_EQ(f->chkDarl->value(), 1);
+    EXPECT_EQ(f->cboU->text(), QStringLiteral("60"));
+    EXPECT_EQ(f->cboI->text(), QStringLiteral("4"));
+    EXPECT_EQ(f->cboP->text(), QStringLiteral("40"));
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("TO220"));
+    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));   // the placeholder is no criterion
+
+    f->lblI->setCaption(QStringLiteral("I <="));
+    f->cmdReset->click();
+    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("NONE"));
+    EXPECT_TRUE(f->optNPN->isChecked());
+    EXPECT_EQ(f->chkDarl->value(), 0);
+    EXPECT_EQ(f->lblI->caption(), QStringLiteral("I <="));
+    EXPECT_TRUE(f->chk100->isChecked());
+}
+
+struct RunCase {
+    const char* name;
+    std::function<void(Form1*)> criteria;
+    QStringList expected;
+};
+
+class ParameterSearch : public Criteria, public ::testing::WithParamInterface<RunCase> {};
+
+QByteArray mixedRecords()
+{
+    return rec("A100", "npn", "No", "100", "0,5", "1") + rec("A150", "npn", "No", "150", "0,50", "2")
+           + rec("AEMPTY", "npn", "No", "", "", "") + rec("AQ", "npn", "No", "?", "1", "1")
+           + rec("BPNP", "pnp", "No", "100", "0,5", "1") + rec("CDAR", "npn", "Yes", "100", "5", "50", "TO220", "ts1")
+           + rec("DCASE", "npn", "No", "30", "0,1", "0,3", "to92", "t02");
+}
+
+TEST_P(ParameterSearch, FindsTheMatchingRecords)
+{
+    const RunCase& c = GetParam();
+    for (const auto& settings : {platform::RegionalSettings::german(), platform::RegionalSettings::english()}) {
+        platform::Regional::set(settings);
+        Form1* f = startWith(mixedRecords());
+        ASSERT_NE(f, nullptr);
+        c.criteria(f);
+        f->cmdPSuch->click();
+        EXPECT_EQ(hits(f), c.expected) << c.name;
+        EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
+        Form1::destroyInstance();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Criteria, ParameterSearch,
+    ::testing::Values(
+        RunCase{"defaults", [](Form1*) {}, {"A100", "A150", "AEMPTY", "AQ", "DCASE"}},
+        RunCase{"pnp", [](Form1* f) { f->optPNP->setValue(true); }, {"BPNP"}},
+        RunCase{"darlington", [](Form1* f) { f->chkDarl->setValue(1); }, {"CDAR"}},
+        RunCase{"voltage_equal", [](Form1* f) { f->cboU->setText("100"); f->lblU->setCaption("U ="); }, {"A100"}},
+        RunCase{"voltage_at_least", [](Form1* f) { f->cboU->setText("100"); }, {"A100", "A150"}},
+        RunCase{"voltage_at_most", [](Form1* f) { f->cboU->setText("100"); f->lblU->setCaption("U <="); }, {"A100", "DCASE"}},
+        RunCase{"current_at_most_decimal", [](Form1* f) { f->cboI->setText("0,5"); f->lblI->setCaption("I <="); },
+                {"A100", "A150", "DCASE"}},
+        RunCase{"current_with_point", [](Form1* f) { f->cboI->setText("0.5"); f->lblI->setCaption("I ="); }, {"A100", "A150"}},
+        RunCase{"criterion_not_a_number_is_zero", [](Form1* f) { f->cboP->setText(","); f->lblP->setCaption("P >="); },
+                {"A100", "A150", "AQ", "DCASE"}},
+        RunCase{"case_exact", [](Form1* f) { f->cboCase->setText("TO92"); }, {"A100", "A150", "AEMPTY", "AQ"}},
+        RunCase{"picture", [](Form1* f) { f->lblAbb2->setCaption("t02"); }, {"DCASE"}}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Criteria, HundredHitStopAndCounts)
+{
+    Form1* f = startWith(npnRecords(150));
+    ASSERT_NE(f, nullptr);
+    f->cmdPSuch->click();
+    EXPECT_EQ(f->List1->ListCount(), 100);
+    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("100 Typen gefunden"));
+    EXPECT_EQ(f->ListView1->selectedRow(), 99);
+    EXPECT_TRUE(f->Frame1->caption().isEmpty());
+    f->chk100->setValue(0);
+    f->cmdPSuch->click();
+    EXPECT_EQ(f->List1->ListCount(), 150);
+    EXPECT_EQ(f->ListView1->selectedRow(), 149);
+    EXPECT_TRUE(f->Menü1->menuAction()->isEnabled());
+    EXPECT_TRUE(f->cboU->isEnabled());
+    EXPECT_FALSE(f->Timer2->enabled());
+    EXPECT_FALSE(f->ListView1->isVisible());   // compact view keeps the list away
+}
+
+TEST_F(Criteria, CountTextsByLanguage)
+{
+    struct Case {
+        QByteArray lang;
+        QByteArray data;
+        QString count;
+        QString idle;
+    } cases[] = {
+        {"DE\r\n", QByteArray(), "0 Typen gefunden", "Parametersuche"},
+        {"UK\r\n", npnRecords(1), "1 type found", "Parameter search"},
+        {"FR\r\n", npnRecords(2), "2 types trouvés", "Recherche par paramètres"},
+        {"NL\r\n", npnRecords(2), "2 typen gevonden", "Parameter-zoeken"},
+    };
+    for (const Case& c : cases) {
+        Form1* f = startWith(c.data, c.lang);
+        ASSERT_NE(f, nullptr);
+        f->cmdPSuch->click();
+        EXPECT_EQ(f->lblCount->caption(), c.count);
+        EXPECT_EQ(f->cmdPSuch->caption(), c.idle);
+        Form1::destroyInstance();
+    }
+}
+
+TEST_F(Criteria, PrintLabelsHoldTheOptionsOfTheRun)
+{
+    Form1* f = startWith(npnRecords(3));
+    ASSERT_NE(f, nullptr);
+    f->cboU->setText(QStringLiteral("45"));
+    f->lblU->setCaption(QStringLiteral("U <="));
+    f->cboI->setText(QStringLiteral("0,1"));
+    f->chkDarl->setValue(0);
+    f->cmdPSuch->click();
+    EXPECT_EQ(f->lblPrintPol->caption(), QStringLiteral("npn"));
+    EXPECT_EQ(f->lblPrintU->caption(), QStringLiteral("<= 45 V"));
+    EXPECT_EQ(f->lblPrintI->caption(), QStringLiteral(">= 0,1 A"));
+    EXPECT_EQ(f->lblPrintP->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->lblPrintCase->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->lblPrintPic->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->lblPrintHFE->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->lblPrintDarl->caption(), QStringLiteral("No"));
+}
+
+TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
+{
+    for (const QByteArray& lang : {QByteArray("DE\r\n"), QByteArray("XX\r\n")}) {
+        Form1* f = startWith(npnRecords(3000), lang);
+        ASSERT_NE(f, nullptr);
+        if (lang.startsWith("XX")) {
+            // Without a caption set the list has no columns: give it some records to scan.
+            f->addRecordColumns(QStringList());
+            for (int i = 0; i < 3000; ++i) {
+                const int row = f->ListView1->records()->add(-1, QString(), QStringLiteral("N%1").arg(i));
+                f->ListView1->records()->setSubItem(row, f->col("Pol"), QStringLiteral("npn"));
+                f->ListView1->records()->setSubItem(row, f->col("Dar"), QStringLiteral("No"));
+            }
+        }
+        f->chk100->setValue(0);
+        // The second press arrives while the first run yields; a real click on the button.
+        QTimer::singleShot(0, f, [f] { f->cmdPSuch->click(); });
+        f->cmdPSuch->click();
+        EXPECT_GE(f->List1->ListCount(), 0);
+        EXPECT_LT(f->List1->ListCount(), 3000) << "the run was not stopped";
+        EXPECT_TRUE(f->cboU->isEnabled());
+        EXPECT_TRUE(f->Menü3->menuAction()->isEnabled());
+        if (lang.startsWith("DE")) {
+            EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
+            const int n = f->List1->ListCount();
+            EXPECT_EQ(f->lblCount->caption(), n == 1 ? QStringLiteral("1 Typ gefunden")
+                                                     : QStringLiteral("%1 Typen gefunden").arg(n));
+        } else {
+            EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
+            EXPECT_TRUE(f->lblCount->caption().isEmpty());
+        }
+        Form1::destroyInstance();
+    }
+}
+
+} // namespace
