@@ -1,0 +1,40 @@
+#pragma once
+#include "menukit/gdi.h"
+
+#include <QImage>
+#include <memory>
+
+namespace menukit {
+
+// An off-screen drawing surface that only grows: writing a larger width or height makes a
+// new surface (the old contents are not carried over), a smaller or equal one is ignored.
+// The surface is an RGB32 image at 96 dpi with one device context over it.
+class cMemDC {
+public:
+    cMemDC() = default;
+    ~cMemDC();
+    cMemDC(const cMemDC&) = delete;
+    cMemDC& operator=(const cMemDC&) = delete;
+
+    // Grows the surface to the picture's size and copies the picture onto it.
+    void CreateFromPicture(const QImage& picture);
+    // The surface's device context; nullptr when there is no surface.
+    Dc* hdc();
+    int Width() const { return m_width; }
+    void setWidth(int width);
+    int Height() const { return m_height; }
+    void setHeight(int height);
+    void CreateSurface(int width, int height);
+    void DestroySurface();
+
+    // The pixels drawn so far (the context's painter is closed first).
+    const QImage& surface();
+
+private:
+    QImage m_image;
+    std::unique_ptr<Dc> m_dc;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace menukit
