@@ -5,7 +5,8 @@
 //
 // The same program and fonts always give the same bytes: no date, no random input.
 //
-// Picture names and what they show (the data set tools/sidata uses the same table):
+// Picture names and what they show (the data sets tools/sidata and tools/gedata use the
+// same table):
 //
 //   name   case          pin order                         symbol
 //   Abb00  -             placeholder "no diagram"          -
@@ -26,6 +27,12 @@
 //   ts2    TO220         B C E  (front, tab = C)           pnp Darlington
 //   ts3    TO126         E C B  (front, leads down)        npn Darlington
 //   ts4    TO126         E C B  (front, leads down)        pnp Darlington
+//   t14    TO1 / glass   E B C  (side view, leads in line,     npn and pnp
+//                        wider gap at C, dot marks C)
+//
+// t14 is the small germanium transistor of the older kind: a TO1 metal can or a glass
+// envelope, its three leads in one row and the collector marked by a coloured dot. The
+// data file has no case name for either; the germanium data set files them as TO18.
 
 #include <QDir>
 #include <QFont>
@@ -455,6 +462,44 @@ void drawSot89(QPainter& p)
     centredText(p, QPointF(c.x() + 22, c.y() - 23), QStringLiteral("C"), font);
 }
 
+// A TO1 can or glass envelope seen from the side, leads down in one row: E and B close
+// together, C further off and marked by the dot on the body.
+void drawInlineCan(QPainter& p)
+{
+    const double cx = 62;
+    const double top = 30;
+    const double bottom = 82;
+    const QFont font = makeFont(12, true);
+    struct Lead {
+        double x;
+        const char* name;
+    };
+    const Lead leads[] = {{cx - 17, "E"}, {cx - 4, "B"}, {cx + 17, "C"}};
+    for (const Lead& lead : leads) {
+        p.setPen(thinPen(1.0));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(lead.x - 1.25, bottom, 2.5, 30));
+        p.setPen(Qt::black);
+        centredText(p, QPointF(lead.x, bottom + 39), QString::fromLatin1(lead.name), font);
+    }
+    QPainterPath body;
+    body.moveTo(cx - 24, bottom);
+    body.lineTo(cx - 24, top + 8);
+    body.quadTo(cx - 24, top, cx - 16, top);
+    body.lineTo(cx + 16, top);
+    body.quadTo(cx + 24, top, cx + 24, top + 8);
+    body.lineTo(cx + 24, bottom);
+    body.closeSubpath();
+    p.setPen(thinPen(1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(body);
+    p.setPen(thinPen(1.0));
+    p.drawLine(QPointF(cx - 24, bottom - 6), QPointF(cx + 24, bottom - 6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(cx + 17, bottom - 16), 4, 4);
+}
+
 void drawPlaceholder(QPainter& p)
 {
     p.setPen(thinPen(1.5));
@@ -515,6 +560,7 @@ std::vector<Diagram> diagrams()
         {QStringLiteral("ts2"), withDarlington(QStringLiteral("TO220"), to220, Polarity::Pnp)},
         {QStringLiteral("ts3"), withDarlington(QStringLiteral("TO126"), drawTo126, Polarity::Npn)},
         {QStringLiteral("ts4"), withDarlington(QStringLiteral("TO126"), drawTo126, Polarity::Pnp)},
+        {QStringLiteral("t14"), withBoth(QStringLiteral("TO1 / glass"), drawInlineCan)},
     };
 }
 

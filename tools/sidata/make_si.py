@@ -11,11 +11,11 @@ ascending type order, letter case ignored. The picture name follows from case, p
 Darlington and polarity by the same table as tools/diagramgen/diagramgen.cpp.
 """
 import os
-import re
 import sys
 
-CASES = {"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127", "TO18", "TO202", "TO218",
-         "TO220", "TO3", "TO39", "TO5", "TO59", "TO61", "TO66", "TO92"}
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import zdt_common  # noqa: E402
 
 # (case, pin order) -> picture; "-" is the usual order of the case.
 PICTURES = {
@@ -44,10 +44,6 @@ DARLINGTON_PICTURES = {
 # The most common order of a case, for a record whose order is not known.
 DEFAULT_ORDER = {"TO92": "CBE"}
 
-NUMBER = re.compile(r"^[0-9]+(,[0-9]+)?$")
-HFE = re.compile(r"^([<>][0-9]+|[0-9]+|[0-9]+-[0-9]+)$")
-
-
 def picture_for(case, order, dar, pol):
     if dar == "Yes" and (case, pol) in DARLINGTON_PICTURES:
         return DARLINGTON_PICTURES[(case, pol)]
@@ -58,57 +54,20 @@ def picture_for(case, order, dar, pol):
 
 def read_table(path):
     records = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\r\n")
-            if not line or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) == 9:
-                cols.append("")
-            if len(cols) != 10:
-                sys.exit(f"{path}:{number}: expected 10 columns, got {len(cols)}")
-            typ, pol, dar, u, i, p, hfe, case, order, equiv = cols
-            where = f"{path}:{number} ({typ})"
-            checks = [
-                (0 < len(typ) <= 20 and " " not in typ and "|" not in typ, "type"),
-                (pol in ("npn", "pnp"), "polarity"),
-                (dar in ("Yes", "No"), "Darlington"),
-                (u.isdigit() and len(u) <= 6, "voltage"),
-                (NUMBER.match(i) is not None and len(i) <= 6, "current"),
-                (NUMBER.match(p) is not None and len(p) <= 6, "power"),
-                (HFE.match(hfe) is not None and len(hfe) <= 12, "current gain"),
-                (case in CASES, "case"),
-                (" " not in equiv and len(equiv) <= 200, "equivalents"),
-            ]
-            for ok, what in checks:
-                if not ok:
-                    sys.exit(f"{where}: bad {what}")
-            records.append({"type": typ, "pol": pol, "dar": dar, "u": u, "i": i, "p": p,
-                            "hfe": hfe, "case": case, "order": order, "equiv": equiv})
+    for number, cols in zdt_common.table_rows(path, 10):
+        typ, pol, dar, u, i, p, hfe, case, order, equiv = cols
+        checks = zdt_common.field_checks(typ, pol, u, i, p, hfe, case, equiv)
+        checks.insert(2, (dar in ("Yes", "No"), "Darlington"))
+        zdt_common.fail_on(checks, f"{path}:{number} ({typ})")
+        records.append({"type": typ, "pol": pol, "dar": dar, "u": u, "i": i, "p": p,
+                        "hfe": hfe, "case": case, "order": order, "equiv": equiv})
     return records
 
 
-def check_set(records):
-    by_type = {}
-    for r in records:
-        key = r["type"].upper()
-        if key in by_type:
-            sys.exit(f"type {r['type']} listed twice")
-        by_type[key] = r
-    # An equivalent type in the set must be a substitute: same polarity and kind.
-    problems = []
-    for r in records:
-        for other in filter(None, r["equiv"].split(",")):
-            o = by_type.get(other.upper())
-            if o is None:
-                continue
-            if other.upper() == r["type"].upper():
-                problems.append(f"{r['type']}: lists itself as equivalent")
-            elif (o["pol"], o["dar"]) != (r["pol"], r["dar"]):
-                problems.append(f"{r['type']}: equivalent {other} differs in polarity or kind")
-    if problems:
-        sys.exit("\n".join(problems))
+def fields(r):
+    picture = picture_for(r["case"], r["order"], r["dar"], r["pol"])
+    return ["", r["type"], r["pol"], r["dar"], r["u"], r["i"], r["p"], r["hfe"],
+            picture, r["case"], r["equiv"], "0"]
 
 
 def main():
@@ -117,18 +76,10 @@ def main():
     target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
         here, "..", "..", "data", "Dat", "Si.zdt")
     records = read_table(source)
-    check_set(records)
-    records.sort(key=lambda r: (r["type"].lower(), r["type"]))
-    lines = []
-    for r in records:
-        picture = picture_for(r["case"], r["order"], r["dar"], r["pol"])
-        fields = ["", r["type"], r["pol"], r["dar"], r["u"], r["i"], r["p"], r["hfe"],
-                  picture, r["case"], r["equiv"], "0"]
-        lines.append("\t".join(fields) + "\r\n")
-    with open(target, "wb") as f:
-        f.write("".join(lines).encode("cp1252"))
-    print(f"{len(records)} records written to {os.path.normpath(target)}")
-
+    # An equivalent type in the set must be a substitute: same polarity and kind.
+    zdt_common.check_set(records, lambda r: (r["pol"], r["dar"]))
+    count = zdt_common.write_zdt(target, records, fields)
+    print(f"{count} records written to {os.path.normpath(target)}")
 
 if __name__ == "__main__":
     main()

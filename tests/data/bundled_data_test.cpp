@@ -1,0 +1,203 @@
+// Checks the bundled transistor data sets Dat/Si.zdt and Dat/Ge.zdt byte for byte against
+// the data file format, each with its own record layout, and against the pictures that
+// tools/diagramgen draws.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto at = text.find(separator, start);
+        if (at == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// Which cases each diagram shows; Darlington diagrams also fix the polarity.
+struct PictureUse {
+    std::set<std::string> cases;
+    std::string darlingtonPolarity; // empty: not a Darlington diagram
+};
+
+const std::map<std::string, PictureUse>& pictures()
+{
+    static const std::map<std::string, PictureUse> table{
+        {"t01", {{"TO92"}, ""}},  {"t02", {{"TO92"}, ""}},          {"t03", {{"TO92"}, ""}},
+        {"t04", {{"TO18"}, ""}},  {"t05", {{"TO39", "TO5"}, ""}},   {"t06", {{"TO126"}, ""}},
+        {"t07", {{"TO220"}, ""}}, {"t08", {{"TO3"}, ""}},           {"t09", {{"SOT23"}, ""}},
+        {"t10", {{"TO202"}, ""}}, {"t11", {{"TO218"}, ""}},         {"t12", {{"TO66"}, ""}},
+        {"t13", {{"SOT89"}, ""}}, {"ts1", {{"TO220"}, "npn"}},      {"ts2", {{"TO220"}, "pnp"}},
+        {"ts3", {{"TO126"}, "npn"}}, {"ts4", {{"TO126"}, "pnp"}},
+        // TO1 can or glass envelope, filed under the nearest case name.
+        {"t14", {{"TO18"}, ""}},
+    };
+    return table;
+}
+
+// Where a data set keeps each field. Both layouts begin with key, type and polarity; the
+// silicon one then has the Darlington flag, after which the fields run in the same order.
+struct DataSet {
+    const char* name;
+    const char* file;
+    bool darlington;
+    std::size_t minRecords;
+
+    std::size_t fieldCount() const { return darlington ? 12 : 11; }
+    std::size_t at(std::size_t germaniumIndex) const { return germaniumIndex + (darlington ? 1 : 0); }
+    std::size_t voltage() const { return at(3); }
+    std::size_t current() const { return at(4); }
+    std::size_t power() const { return at(5); }
+    std::size_t gain() const { return at(6); }
+    std::size_t picture() const { return at(7); }
+    std::size_t caseName() const { return at(8); }
+    std::size_t equivalents() const { return at(9); }
+    std::size_t quantity() const { return at(10); }
+};
+
+std::ostream& operator<<(std::ostream& out, const DataSet& set) { return out << set.file; }
+
+const DataSet kDataSets[] = {
+    {"Si", "Si.zdt", true, 200},
+    {"Ge", "Ge.zdt", false, 80},
+};
+
+class BundledDataFile : public testing::TestWithParam<DataSet> {
+protected:
+    void SetUp() override
+    {
+        const std::string path = std::string(LUMORA_FIXTURES_DIR "/../data/Dat/") + GetParam().file;
+        mBytes = readAll(path);
+        ASSERT_FALSE(mBytes.empty()) << path;
+        ASSERT_GE(mBytes.size(), 2u);
+        ASSERT_EQ(mBytes.substr(mBytes.size() - 2), "\r\n") << "the last line must end with CR LF";
+        mLines = split(mBytes.substr(0, mBytes.size() - 2), "\r\n");
+    }
+
+    std::string mBytes;
+    std::vector<std::string> mLines;
+};
+
+TEST_P(BundledDataFile, IsPlainSingleByteTextWithCrLfLineEnds)
+{
+    for (std::size_t i = 0; i < mBytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(mBytes[i]);
+        if (c == '\r') {
+            ASSERT_LT(i + 1, mBytes.size());
+            EXPECT_EQ(mBytes[i + 1], '\n') << "lone CR at byte " << i;
+        } else if (c == '\n') {
+            EXPECT_TRUE(i > 0 && mBytes[i - 1] == '\r') << "lone LF at byte " << i;
+        } else {
+            EXPECT_TRUE(c == '\t' || (c >= 0x20 && c != 0x7f)) << "control byte " << int(c) << " at " << i;
+        }
+    }
+    EXPECT_NE(mBytes.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
+}
+
+TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
+{
+    static const std::set<std::string> cases{"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127",
+                                             "TO18",  "TO202", "TO218", "TO220", "TO3",   "TO39",
+                                             "TO5",   "TO59",  "TO61",  "TO66",  "TO92"};
+    static const std::regex volts("[0-9]{1,6}");
+    static const std::regex decimal("[0-9]+(,[0-9]+)?");
+    static const std::regex gain("[<>]?[0-9]+|[0-9]+-[0-9]+");
+    const DataSet& set = GetParam();
+
+    for (const std::string& line : mLines) {
+        SCOPED_TRACE(line);
+        const auto f = split(line, "\t");
+        ASSERT_EQ(f.size(), set.fieldCount());
+        EXPECT_EQ(f[0], "") << "key";
+        EXPECT_TRUE(!f[1].empty() && f[1].size() <= 20 && f[1].find_first_of(" |") == std::string::npos);
+        EXPECT_TRUE(f[2] == "npn" || f[2] == "pnp");
+        if (set.darlington) {
+            EXPECT_TRUE(f[3] == "Yes" || f[3] == "No");
+        }
+        EXPECT_TRUE(std::regex_match(f[set.voltage()], volts));
+        EXPECT_TRUE(f[set.current()].size() <= 6 && std::regex_match(f[set.current()], decimal));
+        EXPECT_TRUE(f[set.power()].size() <= 6 && std::regex_match(f[set.power()], decimal));
+        EXPECT_TRUE(f[set.gain()].size() <= 12 && std::regex_match(f[set.gain()], gain));
+        const std::string& caseName = f[set.caseName()];
+        EXPECT_EQ(cases.count(caseName), 1u) << "case " << caseName;
+        EXPECT_TRUE(f[set.equivalents()].size() <= 200 && f[set.equivalents()].find(' ') == std::string::npos);
+        EXPECT_EQ(f[set.quantity()], "0");
+
+        const std::string& name = f[set.picture()];
+        if (name == "Abb00")
+            continue;
+        const auto picture = pictures().find(name);
+        ASSERT_NE(picture, pictures().end()) << "no diagram named " << name;
+        EXPECT_EQ(picture->second.cases.count(caseName), 1u) << name << " does not show case " << caseName;
+        if (!picture->second.darlingtonPolarity.empty()) {
+            ASSERT_TRUE(set.darlington) << name << " is a Darlington diagram";
+            EXPECT_EQ(f[3], "Yes") << name << " is a Darlington diagram";
+            EXPECT_EQ(f[2], picture->second.darlingtonPolarity);
+        }
+    }
+}
+
+TEST_P(BundledDataFile, HoldsEnoughUniqueTypesInTypeOrder)
+{
+    EXPECT_GE(mLines.size(), GetParam().minRecords);
+    std::set<std::string> seen;
+    std::string previous;
+    for (const std::string& line : mLines) {
+        const std::string type = lower(split(line, "\t").at(1));
+        EXPECT_TRUE(seen.insert(type).second) << "type listed twice: " << type;
+        EXPECT_LT(previous, type) << "out of order: " << type;
+        previous = type;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, BundledDataFile, testing::ValuesIn(kDataSets),
+                         [](const testing::TestParamInfo<DataSet>& info) { return std::string(info.param.name); });
+
+// The pictures the records may name are the ones the build draws: every name of the table
+// above is in the diagram generator's list of output files.
+TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
+{
+    const std::string cmake = readAll(LUMORA_FIXTURES_DIR "/../tools/diagramgen/CMakeLists.txt");
+    const auto from = cmake.find("set(LUMORA_DIAGRAM_NAMES");
+    ASSERT_NE(from, std::string::npos);
+    const auto to = cmake.find(')', from);
+    ASSERT_NE(to, std::string::npos);
+    std::istringstream words(cmake.substr(from, to - from));
+    std::set<std::string> drawn{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+
+    EXPECT_EQ(drawn.count("Abb00"), 1u);
+    for (const auto& [name, use] : pictures())
+        EXPECT_EQ(drawn.count(name), 1u) << name << " is not among the drawn pictures";
+}
+
+} // namespace

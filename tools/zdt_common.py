@@ -1,0 +1,85 @@
+"""Shared checks and writer for the bundled component data files (Dat/*.zdt).
+
+A data file is Windows-1252 text without a header line: one record a line, fields
+separated by one TAB, every line (the last too) ended with CR LF. The build scripts of
+the data sets (sidata/make_si.py, gedata/make_ge.py) read a TAB-separated source table,
+check every field here and write the records in ascending type order, letter case
+ignored.
+"""
+import re
+import sys
+
+CASES = {"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127", "TO18", "TO202", "TO218",
+         "TO220", "TO3", "TO39", "TO5", "TO59", "TO61", "TO66", "TO92"}
+
+NUMBER = re.compile(r"^[0-9]+(,[0-9]+)?$")
+HFE = re.compile(r"^([<>][0-9]+|[0-9]+|[0-9]+-[0-9]+)$")
+
+
+def field_checks(typ, pol, u, i, p, hfe, case, equiv):
+    """(passed, field name) pairs for the fields every transistor record shares."""
+    return [
+        (0 < len(typ) <= 20 and " " not in typ and "|" not in typ, "type"),
+        (pol in ("npn", "pnp"), "polarity"),
+        (u.isdigit() and len(u) <= 6, "voltage"),
+        (NUMBER.match(i) is not None and len(i) <= 6, "current"),
+        (NUMBER.match(p) is not None and len(p) <= 6, "power"),
+        (HFE.match(hfe) is not None and len(hfe) <= 12, "current gain"),
+        (case in CASES, "case"),
+        (" " not in equiv and len(equiv) <= 200, "equivalents"),
+    ]
+
+
+def table_rows(path, columns):
+    """Yields (line number, columns) of the source table; comment and empty lines are
+    skipped, a missing last column (the equivalents) counts as empty."""
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\r\n")
+            if not line or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) == columns - 1:
+                cols.append("")
+            if len(cols) != columns:
+                sys.exit(f"{path}:{number}: expected {columns} columns, got {len(cols)}")
+            yield number, cols
+
+
+def fail_on(checks, where):
+    for ok, what in checks:
+        if not ok:
+            sys.exit(f"{where}: bad {what}")
+
+
+def check_set(records, kind):
+    """Types are unique (letter case ignored); an equivalent type that is itself in the
+    set must be a substitute, i.e. have the same kind(record) (polarity and so on)."""
+    by_type = {}
+    for r in records:
+        key = r["type"].upper()
+        if key in by_type:
+            sys.exit(f"type {r['type']} listed twice")
+        by_type[key] = r
+    problems = []
+    for r in records:
+        for other in filter(None, r["equiv"].split(",")):
+            o = by_type.get(other.upper())
+            if o is None:
+                continue
+            if other.upper() == r["type"].upper():
+                problems.append(f"{r['type']}: lists itself as equivalent")
+            elif kind(o) != kind(r):
+                problems.append(f"{r['type']}: equivalent {other} differs in polarity or kind")
+    if problems:
+        sys.exit("\n".join(problems))
+
+
+def write_zdt(target, records, fields):
+    """Writes the records sorted by type (letter case ignored), fields(record) giving
+    the line's fields from the empty key on."""
+    records = sorted(records, key=lambda r: (r["type"].lower(), r["type"]))
+    lines = ["\t".join(fields(r)) + "\r\n" for r in records]
+    with open(target, "wb") as f:
+        f.write("".join(lines).encode("cp1252"))
+    return len(records)
