@@ -5,7 +5,9 @@
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/events.h"
 #include "platform/gui/twips.h"
+#include "menukit/menukit.h"
 
 #include <QActionGroup>
 #include <QKeyEvent>
@@ -65,10 +67,16 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     wireHfe();
     wireEditing();
     wirePictures();
+    wireLanguage();
+    wirePrinting();
+    wireFrame();
 }
 
 Form1::~Form1()
 {
+    // The kit serves one window: a window that goes takes its hook with it.
+    if (menukit::modMain::MenuWindow == this)
+        menukit::ResetKitState();
     if (g_form1 == this)
         g_form1 = nullptr;
 }
@@ -141,11 +149,24 @@ void Form1::Form_Load()
         c->setTypingLimit(6);
     VScroll1->setMaximum(0);
     VScroll1->setMinimum(-9999);
+    menukit::modMain::TwipsPerPixelX = kTwipsPerPixel;
+    menukit::modMain::TwipsPerPixelY = kTwipsPerPixel;
     for (int n = 101; n <= 117; ++n) {
         if (!MenuImages)
-            MenuImages = std::make_unique<ImageList>();
+            MenuImages = std::make_unique<menukit::clsImageList>();
         MenuImages->Add(artwork::menuResource(n), QColor(192, 192, 192));
     }
+    menukit::modMain::MenuWindow = this;
+    menukit::modMain::DetectWin95();
+    if (!menukit::modMain::IsWin95)
+        menukit::modPicMenu::InitMenuKit();
+    loadSkin();
+    doEvents();
+    if (FileExist(resolvePath(AppInfo::path(), QStringLiteral("\\Win.txt"))))
+        M3Skin->menuAction()->setEnabled(false);
+    else
+        menukit::modMain::HookMenus();
+    ResetMenu();
 }
 
 void Form1::buildMenus()
@@ -155,37 +176,38 @@ void Form1::buildMenus()
     bar->setFixedHeight(kMenuBarPx);
     auto item = [](QMenu* menu, const QString& caption) { return menu->addAction(caption); };
 
-    Menü1 = bar->addMenu(QStringLiteral("&Datei"));
+    using menukit::addMenu;
+    Menü1 = addMenu(bar, QStringLiteral("&Datei"));
     M1New = item(Menü1, QStringLiteral("Neu"));
     M1leer1 = Menü1->addSeparator();
     M1Datasheet = item(Menü1, QStringLiteral("Datas"));
     M1leer2 = Menü1->addSeparator();
-    M1Print = Menü1->addMenu(QStringLiteral("Drucken"));
+    M1Print = addMenu(Menü1, QStringLiteral("Drucken"));
     M1PrintTyp = item(M1Print, QStringLiteral(" "));
     M1PrintList = item(M1Print, QStringLiteral("Ergebnisliste"));
     M1leer3 = Menü1->addSeparator();
     M1Exit = item(Menü1, QStringLiteral("Beenden"));
 
-    Menü2 = bar->addMenu(QStringLiteral("&Bearbeiten"));
+    Menü2 = addMenu(bar, QStringLiteral("&Bearbeiten"));
     M2Edit = item(Menü2, QStringLiteral("Ändern"));
     M2Del = item(Menü2, QStringLiteral("Löschen"));
 
-    Menü3 = bar->addMenu(QStringLiteral("&Optionen"));
+    Menü3 = addMenu(bar, QStringLiteral("&Optionen"));
     M3ListView = item(Menü3, QStringLiteral("Bauteilliste anzeigen"));
     M3leer1 = Menü3->addSeparator();
-    M3Skin = Menü3->addMenu(QStringLiteral("Skin"));
+    M3Skin = addMenu(Menü3, QStringLiteral("Skin"));
     M3SkinXP = item(M3Skin, QStringLiteral("OfficeXP"));
     M3SkinStandard = item(M3Skin, QStringLiteral("Standard"));
     M3SkinButton = item(M3Skin, QStringLiteral("Button"));
     M3SkinGradient = item(M3Skin, QStringLiteral("Gradient"));
     M3leer2 = Menü3->addSeparator();
-    M3Lang = Menü3->addMenu(QStringLiteral("Sprache"));
+    M3Lang = addMenu(Menü3, QStringLiteral("Sprache"));
     M3LangDE = item(M3Lang, QStringLiteral("deutsch"));
     M3LangFR = item(M3Lang, QStringLiteral("français"));
     M3LangNL = item(M3Lang, QStringLiteral("dutch"));
     M3LangUK = item(M3Lang, QStringLiteral("english"));
 
-    Menü4 = bar->addMenu(QStringLiteral("&?"));
+    Menü4 = addMenu(bar, QStringLiteral("&?"));
     M4Help = item(Menü4, QStringLiteral("Hilfe"));
     M4leer1 = Menü4->addSeparator();
     M4About = item(Menü4, QStringLiteral("Über"));

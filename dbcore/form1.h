@@ -4,6 +4,8 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/recordlist.h"
+#include "menukit/clsimagelist.h"
+#include "menukit/winmenu.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -49,6 +51,21 @@ public:
     void addRecordColumns(const QStringList& headers);
 
     void Form_Load();
+
+    // Window frame: menus with pictures and skins, list toggle, help, exit.
+    void ResetMenu();
+    void Form_Activate();
+    void Menü1_Click();
+    void Menü2_Click();
+    void M3ListView_Click();
+    void setSkin(int menuSkin, QAction* item, const char* skinCode);
+    void M3SkinXP_Click();
+    void M3SkinStandard_Click();
+    void M3SkinButton_Click();
+    void M3SkinGradient_Click();
+    void M4Help_Click();
+    void M1Exit_Click();
+    void Timer1_Timer();
 
     // Enables or disables the four top menus together.
     void setTopMenusEnabled(bool on);
@@ -132,6 +149,35 @@ public:
     void cmdAbb2_Click();
     void lblAbb2_Click();
     void M1Datasheet_Click();
+
+    // Language switch and about box (dblang/form1_language.cpp)
+    // -- language: declarations --
+    // The language items: tick the item, store the code in Lang.lng and lblLang, apply it.
+    void M3LangDE_Click();
+    void M3LangFR_Click();
+    void M3LangNL_Click();
+    void M3LangUK_Click();
+    // Applies LangCode: the caption set of the code (none for any other text), then the
+    // menu pictures follow the new captions.
+    void SetLanguage();
+    // Run-time caption sets: captions, heading strips, and the column headers relabelled
+    // (the 11 columns are added when the list has none yet).
+    void SetLangDE();
+    void SetLangFR();
+    void SetLangNL();
+    void SetLangUK();
+    // Disables the window and shows the about box, which enables it again when it closes.
+    void M4About_Click();
+    // The code last chosen in the language menu; empty until the first choice.
+    QString LangCode;
+
+    // Printing (dblang/form1_print.cpp)
+    // -- print: declarations --
+    // Prints the hit list with the options of the last parameter search (asks first when
+    // it holds more than 100 entries).
+    void M1PrintList_Click();
+    // Prints the shown record, with its picture when the user answers Yes.
+    void M1PrintTyp_Click();
 
     // The window's parts, named as designed.
     QWidget* client = nullptr;
@@ -224,39 +270,39 @@ public:
     platform::VbPicture* imgUK2 = nullptr;
 
     platform::ImageList ImageList1;
-    std::unique_ptr<platform::ImageList> MenuImages;
+    std::unique_ptr<menukit::clsImageList> MenuImages;
     platform::VbTimer* Timer1 = nullptr;
     platform::VbTimer* Timer2 = nullptr;
 
     // Menus
-    QMenu* Menü1 = nullptr;
+    menukit::VbMenu* Menü1 = nullptr;
     QAction* M1New = nullptr;
     QAction* M1leer1 = nullptr;
     QAction* M1Datasheet = nullptr;
     QAction* M1leer2 = nullptr;
-    QMenu* M1Print = nullptr;
+    menukit::VbMenu* M1Print = nullptr;
     QAction* M1PrintTyp = nullptr;
     QAction* M1PrintList = nullptr;
     QAction* M1leer3 = nullptr;
     QAction* M1Exit = nullptr;
-    QMenu* Menü2 = nullptr;
+    menukit::VbMenu* Menü2 = nullptr;
     QAction* M2Edit = nullptr;
     QAction* M2Del = nullptr;
-    QMenu* Menü3 = nullptr;
+    menukit::VbMenu* Menü3 = nullptr;
     QAction* M3ListView = nullptr;
     QAction* M3leer1 = nullptr;
-    QMenu* M3Skin = nullptr;
+    menukit::VbMenu* M3Skin = nullptr;
     QAction* M3SkinXP = nullptr;
     QAction* M3SkinStandard = nullptr;
     QAction* M3SkinButton = nullptr;
     QAction* M3SkinGradient = nullptr;
     QAction* M3leer2 = nullptr;
-    QMenu* M3Lang = nullptr;
+    menukit::VbMenu* M3Lang = nullptr;
     QAction* M3LangDE = nullptr;
     QAction* M3LangFR = nullptr;
     QAction* M3LangNL = nullptr;
     QAction* M3LangUK = nullptr;
-    QMenu* Menü4 = nullptr;
+    menukit::VbMenu* Menü4 = nullptr;
     QAction* M4Help = nullptr;
     QAction* M4leer1 = nullptr;
     QAction* M4About = nullptr;
@@ -267,6 +313,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void wireBrowsing();
@@ -274,6 +322,10 @@ private:
     void wireHfe();
     void wireEditing();
     void wirePictures();
+    void wireLanguage();
+    void wireFrame();
+    void loadSkin();
+    void wirePrinting();
     bool paramTestsPass(int row);
     void endParamSearch();
     void buildLayout();

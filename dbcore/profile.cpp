@@ -29,6 +29,7 @@ const DbProfile& siliconProfile()
         p.dataFile = QStringLiteral("\\Dat\\Si.zdt");
         p.pictureFolder = QStringLiteral("\\Abb");
         p.placeholder = QStringLiteral("Abb00");
+        p.helpPrefix = QStringLiteral("\\SiHlp");
         p.fields = {
             {QStringLiteral("Type"), 3, false},
             {QStringLiteral("Pol"), 1, true},

@@ -28,6 +28,7 @@ struct DbProfile {
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder;       // "\Abb"
     QString placeholder;         // "Abb00"
+    QString helpPrefix;          // "\SiHlp": + code + ".pdf" is the help document
     std::vector<FieldSpec> fields;
     QStringList caseList;        // the case names, "NONE" first
     std::vector<Series> voltageSeries, currentSeries, powerSeries;

@@ -1,0 +1,191 @@
+// Printing the hit list and the shown record.
+#include "dbcore/form1.h"
+
+#include "dbcore/langtable.h"
+#include "dblang/printlayout.h"
+#include "platform/core/app.h"
+#include "platform/core/regional.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/events.h"
+#include "platform/gui/msgbox.h"
+#include "platform/gui/printer.h"
+
+namespace dbcore {
+
+using namespace platform;
+
+namespace {
+
+struct ListQuestion {
+    const char* code;
+    const char* title;
+    const char* first;
+    const char* second;
+};
+
+const ListQuestion kListQuestion[] = {
+    {"DE", "Ergebnisliste drucken", "Die Ergebnisliste enthält mehr als 100 Einträge.",
+     "Soll die Liste trotzdem gedruckt werden ?"},
+    {"FR", "Imprimer la liste des résultats", "Liste de résultats supérieure à 100 articles.",
+     "Imprimer la liste malgré tout ?"},
+    {"NL", "Lijst met resultaten afdrukken", "De lijst met resultaten bevat meer dan 100 items.",
+     "Moet de lijst toch worden afgedrukt ?"},
+    {"UK", "Print results list", "The results list contains more than 100 entries.",
+     "Do you still wish to print the list ?"},
+};
+
+struct PictureQuestion {
+    const char* code;
+    const char* title;
+    const char* first;
+    const char* second;
+};
+
+const PictureQuestion kPictureQuestion[] = {
+    {"DE", "Drucken", "Soll auch die Abbildung von ", " gedruckt werden ?"},
+    {"FR", "Imprimer", "Faut-il aussi imprimer le dessin de ", " ?"},
+    {"NL", "Afdrukken", "Moet de afbeelding van ", " ook worden afgedrukt ?"},
+    {"UK", "Print", "Do you also wish to print the diagram for ", " ?"},
+};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The printout texts of a language code; German for a code that is none of the four, as
+// the questions before printing are then asked in German too.
+const dblang::PrintTexts& printTextsOf(const QString& code)
+{
+    const dblang::PrintTexts* texts = dblang::siliconPrintTexts(code);
+    return texts ? *texts : *dblang::siliconPrintTexts(QStringLiteral("DE"));
+}
+
+QString versionOf(const Form1& f)
+{
+    return dblang::versionLine(f.profile().appTitle, AppInfo::major(), AppInfo::minor(), AppInfo::revision());
+}
+
+QString today()
+{
+    const QDate d = Date();
+    return shortDate(d.year(), d.month(), d.day());
+}
+
+// A printout in progress: while one runs (the record print yields to the message loop),
+// a second print command is ignored so the two never share a document.
+bool g_printing = false;
+
+class PrintingScope {
+public:
+    PrintingScope() { g_printing = true; }
+    ~PrintingScope() { g_printing = false; }
+    PrintingScope(const PrintingScope&) = delete;
+    PrintingScope& operator=(const PrintingScope&) = delete;
+};
+
+// Writes the lines and ends the document; a printer that fails on the way gets its half
+// document discarded instead of sent.
+void finishDocument(Printer& p, const QList<dblang::PrintLine>& lines)
+{
+    if (!dblang::printLines(p, lines) || !p.endDoc())
+        p.killDoc();
+}
+
+void printHitList(Form1& f, const dblang::PrintTexts& texts)
+{
+    if (!printDialog().showPrinter())
+        return;
+    dblang::SearchOptions options{f.lblPrintPol->caption(), f.lblPrintU->caption(),   f.lblPrintI->caption(),
+                                  f.lblPrintP->caption(),   f.lblPrintCase->caption(), f.lblPrintPic->caption(),
+                                  f.lblPrintHFE->caption(), f.lblPrintDarl->caption()};
+    QStringList hits;
+    for (int i = 0; i < f.List1->ListCount(); ++i)
+        hits << f.List1->List(i);
+    finishDocument(printer(), dblang::hitListLines(texts, versionOf(f), options, hits, today()));
+}
+
+// The shown record's own picture from the picture folder, the placeholder when it has
+// none or its file cannot be read; a null image when neither can.
+QImage recordPicture(const Form1& f)
+{
+    QImage picture;
+    const QString name = f.lblAbb->caption();
+    if (!name.isEmpty()) {
+        const QString path = f.picturePath(name);
+        if (!path.isEmpty() && picture.load(path))
+            return picture;
+    }
+    const QString placeholder = f.picturePath(f.profile().placeholder);
+    if (!placeholder.isEmpty())
+        picture.load(placeholder);
+    return picture;
+}
+
+// The picture step: monochrome, one empty line in the printer's font of the moment (it
+// starts the document), the picture in its natural size at the fixed place. A step that
+// fails is skipped.
+void PrintPicture(Printer& p, const QImage& picture)
+{
+    p.setColorMode(vbPRCMMonochrome);
+    doEvents();
+    p.print();
+    doEvents();
+    p.paintPicture(picture, dblang::kPicturePrintX, dblang::kPicturePrintY);
+    doEvents();
+}
+
+void printRecord(Form1& f, const dblang::PrintTexts& texts, bool withPicture)
+{
+    if (!printDialog().showPrinter())
+        return;
+    Printer& p = printer();
+    if (withPicture) {
+        PrintPicture(p, recordPicture(f));
+        if (!doEvents()) {
+            p.killDoc();   // the program is ending
+            return;
+        }
+    }
+    const dblang::RecordValues record{f.Frame1->caption(), f.txtPol->text(),   f.txtU->text(),
+                                      f.txtI->text(),      f.txtP->text(),     f.cboCase2->text(),
+                                      f.lblAbb->caption(), f.txthfe->text(),   f.cboDar->text(),
+                                      f.txtRep->text(),    f.txtMenge->text()};
+    finishDocument(p, dblang::recordLines(texts, versionOf(f), record, withPicture, today()));
+}
+
+} // namespace
+
+void Form1::wirePrinting()
+{
+    connect(M1PrintList, &QAction::triggered, this, [this] { M1PrintList_Click(); });
+    connect(M1PrintTyp, &QAction::triggered, this, [this] { M1PrintTyp_Click(); });
+}
+
+void Form1::M1PrintList_Click()
+{
+    if (g_printing)
+        return;
+    PrintingScope scope;
+    if (List1->ListCount() > 100) {
+        const ListQuestion& q = textsOrFirst(kListQuestion, langCode());
+        const int answer = MsgBox(u(q.first) + QStringLiteral("\n\n") + u(q.second), vbYesNo + vbQuestion, u(q.title));
+        if (answer != vbYes)
+            return;
+    }
+    printHitList(*this, printTextsOf(langCode()));
+}
+
+void Form1::M1PrintTyp_Click()
+{
+    if (g_printing)
+        return;
+    PrintingScope scope;
+    const QString code = langCode();
+    const PictureQuestion& q = textsOrFirst(kPictureQuestion, code);
+    const QString text = u(q.first) + QLatin1Char('"') + M1PrintTyp->text() + QLatin1Char('"') + u(q.second);
+    const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));
+    if (answer != vbYes && answer != vbNo)
+        return;
+    printRecord(*this, printTextsOf(code), answer == vbYes);
+}
+
+} // namespace dbcore

@@ -1,0 +1,220 @@
+#include "dblang/formabout.h"
+
+#include "dbcore/form1.h"
+#include "dbcore/formpic.h"
+#include "dbcore/langtable.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+#include "platform/core/regional.h"
+#include "platform/gui/events.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <cstdlib>
+
+namespace dblang {
+
+using namespace platform;
+
+namespace {
+
+FormAbout* g_formAbout = nullptr;
+
+struct AboutTexts {
+    const char* code;
+    const char* records;
+    const char* pictures;
+};
+
+const AboutTexts kTexts[] = {
+    {"DE", "Bauteile: ", "Abbildungen: "},
+    {"FR", "Composants: ", "Dessins: "},
+    {"NL", "Onderdelen: ", "Afbeeldingen: "},
+    {"UK", "Components: ", "Diagrams: "},
+};
+
+const QString kTitleSuffix = QStringLiteral(" [Lumora]");
+
+QString countText(int n) { return format(static_cast<double>(n), u"#,###"); }
+
+} // namespace
+
+QString copyrightNotice() { return QStringLiteral("© Lumora"); }
+
+QImage aboutBackground()
+{
+    constexpr int w = 465, h = 233;
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0.0, QColor(12, 24, 64));
+    sky.setColorAt(1.0, QColor(2, 6, 24));
+    p.fillRect(img.rect(), sky);
+
+    // Faint circuit traces: horizontal runs with a bend and a pad at each end.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor trace(40, 64, 120);
+    p.setPen(QPen(trace, 2));
+    p.setBrush(Qt::NoBrush);
+    struct Run { int y, x1, bend, x2, dy; };
+    const Run runs[] = {
+        {18, -4, 120, 180, 14}, {46, 300, 360, 470, -16}, {150, -4, 60, 110, 22},
+        {196, 250, 330, 470, -18}, {214, 120, 160, 230, -12}, {110, 400, 430, 470, 20},
+    };
+    for (const Run& r : runs) {
+        const QPointF a(r.x1, r.y), b(r.bend, r.y), c(r.bend + std::abs(r.dy), r.y + r.dy), d(r.x2, r.y + r.dy);
+        p.drawPolyline(QVector<QPointF>{a, b, c, d});
+        for (const QPointF& pad : {a, d}) {
+            p.setBrush(QColor(8, 16, 44));
+            p.drawEllipse(pad, 4, 4);
+            p.setBrush(Qt::NoBrush);
+        }
+    }
+    // A thin light rule under the title area.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(70, 100, 170), 1));
+    p.drawLine(24, 72, 258, 72);
+    return img;
+}
+
+FormAbout* FormAbout::open()
+{
+    if (!g_formAbout) {
+        g_formAbout = new FormAbout();
+        // The box goes with the main window it belongs to.
+        if (dbcore::Form1* f = dbcore::Form1::existing())
+            connect(f, &QObject::destroyed, g_formAbout, [box = g_formAbout] { delete box; });
+        g_formAbout->Form_Load();
+        if (!g_formAbout)
+            return nullptr;
+    }
+    g_formAbout->show();
+    return g_formAbout;
+}
+
+FormAbout* FormAbout::existing() { return g_formAbout; }
+
+FormAbout::FormAbout() : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Fixed tool window with a close box, not in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The designed size is the area the controls lie in: taken as the outer size, the
+    // frame and caption would cut the OK button (it ends 3135 twips down).
+    setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));
+
+    Picture1 = new VbPicture(this);
+    Picture1->setGeometry(0, 0, 465, 233);
+    Picture1->setPicture(aboutBackground());
+
+    auto label = [this](int left, int top, int width, int height, const QFont& font, VbAlign align) {
+        auto* l = new VbLabel(this);
+        l->setFont(font);
+        placeTwips(l, left, top, width, height);
+        l->setAlignment(align);
+        l->setTransparent(true);
+        l->setForeColor(Qt::white);
+        l->setCaption(QStringLiteral("#"));
+        return l;
+    };
+    const QString sans = QStringLiteral("MS Sans Serif");
+    Label1 = label(120, 240, 4095, 495, vbFont(sans, 13.5, true), VbAlign::Center);
+    Label2 = label(120, 720, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
+    Label3 = label(120, 1320, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
+    Label4 = label(120, 2040, 4095, 255, vbFont(sans, 8.25), VbAlign::Left);
+    Label5 = label(120, 2280, 4095, 255, vbFont(sans, 8.25), VbAlign::Left);
+
+    cmdOK = new VbCommandButton(QStringLiteral("&OK"), this);
+    placeTwips(cmdOK, 1680, 2760, 975, 375);
+
+    File1 = new VbFileListBox(this);
+    placeTwips(File1, 2640, 720, 1455, 675);
+    File1->hide();
+
+    connect(cmdOK, &VbCommandButton::Click, this, &FormAbout::cmdOK_Click);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+FormAbout::~FormAbout()
+{
+    if (g_formAbout == this)
+        g_formAbout = nullptr;
+}
+
+void FormAbout::Form_Load()
+{
+    const dbcore::Form1* f = dbcore::Form1::existing();
+    if (f)
+        setWindowTitle(stripMnemonic(dbcore::Form1::caption(f->M4About)) + kTitleSuffix);
+    Label1->setCaption(AppInfo::title());
+    Label2->setCaption(QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
+    Label3->setCaption(copyrightNotice());
+    if (f) {
+        if (const AboutTexts* t = dbcore::textsFor(kTexts, f->langCode()))
+            Label4->setCaption(QString::fromUtf8(t->records) + countText(f->ListView1->records()->count()));
+    }
+
+    if (!doEvents() || m_unloaded)
+        return;
+    f = dbcore::Form1::existing();
+
+    File1->setPattern(dbcore::kPicturePattern);
+    const QString folder = f ? f->profile().pictureFolder : QStringLiteral("\\Abb");
+    File1->setPath(resolvePath(AppInfo::path(), folder));
+
+    if (f) {
+        if (const AboutTexts* t = dbcore::textsFor(kTexts, f->langCode()))
+            Label5->setCaption(QString::fromUtf8(t->pictures) + countText(File1->ListCount()));
+    }
+}
+
+void FormAbout::cmdOK_Click()
+{
+    if (dbcore::Form1* f = dbcore::Form1::existing())
+        f->setEnabled(true);
+    Unload();
+}
+
+void FormAbout::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    if (g_formAbout == this)
+        g_formAbout = nullptr;
+    hide();
+    Form_Unload();
+    deleteLater();
+}
+
+void FormAbout::Form_Unload()
+{
+    if (dbcore::Form1* f = dbcore::Form1::existing()) {
+        f->setEnabled(true);
+        f->activateWindow();
+    }
+}
+
+void FormAbout::closeEvent(QCloseEvent* e)
+{
+    // The close box unloads the box like OK.
+    e->ignore();
+    Unload();
+}
+
+void FormAbout::keyPressEvent(QKeyEvent* e)
+{
+    if (!pressDefaultButton(this, e, cmdOK))
+        QWidget::keyPressEvent(e);
+}
+
+} // namespace dblang

@@ -1,0 +1,135 @@
+#include "dblang/printlayout.h"
+
+#include "dbcore/langtable.h"
+#include "platform/gui/printer.h"
+
+namespace dblang {
+
+namespace {
+
+const PrintTexts kSiliconTexts[] = {
+    {"DE", "    Ergebnissliste:", "    Suchoptionen:", "     Bauteiltype: ...... ", "Siliziumtransistor",
+     "     Polarität: ........ ", "     Spannung: ......... ", "     Strom: ............ ",
+     "     Leistung: ......... ", "     Gehäuseform: ...... ", "     Abbildung: ........ ",
+     "     ß-hfe: ............ ", "     Darlington: ....... ", "     Vergleichstypen: .. ",
+     "     Menge: ............ ", "      Datum: "},
+    {"FR", "    Liste des résultats:", "    Options de recherche:", "     Type de composant:  ",
+     "Transistor au silicium", "     Polarité: ......... ", "     Tension: .......... ",
+     "     Courant: .......... ", "     Puissance: ........ ", "     Modèle de boîtier:  ",
+     "     Dessin: ........... ", "     ß-hfe: ............ ", "     Darlington: ....... ",
+     "     Types similaires: . ", "     Nombre: ........... ", "      Date: "},
+    {"NL", "    Lijst met resultaten:", "    Zoekopties:", "     Type onderdeel: ... ", "Silicium-transistor",
+     "     Polariteit: ....... ", "     Spanning: ......... ", "     Stroom: ........... ",
+     "     Vermogen: ......... ", "     Behuizing: ........ ", "     Afbeelding: ....... ",
+     "     ß-hfe: ............ ", "     Darlington: ....... ", "     Vergelijkbare type: ",
+     "     Aantal: ........... ", "      Datum: "},
+    {"UK", "    Results list:", "    Search options:", "     Component type: ... ", "Silicon transistor",
+     "     Polarity: ......... ", "     Voltage: .......... ", "     Current: .......... ",
+     "     Power: ............ ", "     Package type: ..... ", "     Diagram: .......... ",
+     "     ß-hfe: ............ ", "     Darlington: ....... ", "     Equivalent types: . ",
+     "     Quantity: ......... ", "      Date: "},
+};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// A value with its unit, or nothing when there is no value.
+QString withUnit(const QString& value, const char* unit)
+{
+    return value.isEmpty() ? QString() : value + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+void add(QList<PrintLine>& lines, const QString& text, double points, bool bold)
+{
+    lines.append(PrintLine{text, points, bold});
+}
+
+void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
+{
+    for (int i = 0; i < count; ++i)
+        add(lines, QString(), points, bold);
+}
+
+} // namespace
+
+const PrintTexts* siliconPrintTexts(const QString& code) { return dbcore::textsFor(kSiliconTexts, code); }
+
+QList<const PrintTexts*> siliconPrintLanguages()
+{
+    QList<const PrintTexts*> all;
+    for (const PrintTexts& t : kSiliconTexts)
+        all.append(&t);
+    return all;
+}
+
+QString versionLine(const QString& appTitle, int major, int minor, int revision)
+{
+    return QStringLiteral("       %1, v:%2.%3.%4").arg(appTitle).arg(major).arg(minor).arg(revision);
+}
+
+QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const SearchOptions& o,
+                              const QStringList& hits, const QString& date)
+{
+    QList<PrintLine> lines;
+    addEmpty(lines, 1, 14, true);
+    add(lines, u(t.listTitle), 14, true);
+    add(lines, version, 8, false);
+    addEmpty(lines, 2, 8, false);
+    add(lines, u(t.optionsHeading), 12, true);
+    add(lines, u(t.typeLabel) + u(t.typeText), 10, true);
+    add(lines, u(t.polarity) + o.polarity, 10, true);
+    add(lines, u(t.voltage) + o.voltage, 10, true);
+    add(lines, u(t.current) + o.current, 10, true);
+    add(lines, u(t.power) + o.power, 10, true);
+    add(lines, u(t.caseLabel) + o.caseName, 10, true);
+    add(lines, u(t.picture) + o.picture, 10, true);
+    add(lines, u(t.hfe) + o.hfe, 10, true);
+    add(lines, u(t.darlington) + o.darlington, 10, true);
+    addEmpty(lines, 2, 10, true);
+    for (const QString& hit : hits)
+        add(lines, QStringLiteral("     ") + hit, 10, false);
+    addEmpty(lines, 1, 10, false);
+    add(lines, u(t.date) + date, 8, false);
+    return lines;
+}
+
+QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const RecordValues& r, bool withPicture,
+                             const QString& date)
+{
+    QList<PrintLine> lines;
+    addEmpty(lines, withPicture ? 7 : 2, 14, true);
+    add(lines, QStringLiteral("    ") + r.type, 14, true);
+    add(lines, version, 8, false);
+    addEmpty(lines, 2, 8, false);
+    add(lines, u(t.polarity) + r.polarity, 10, true);
+    add(lines, u(t.voltage) + withUnit(r.voltage, "V"), 10, true);
+    add(lines, u(t.current) + withUnit(r.current, "A"), 10, true);
+    add(lines, u(t.power) + withUnit(r.power, "W"), 10, true);
+    add(lines, u(t.caseLabel) + r.caseName, 10, true);
+    add(lines, u(t.picture) + r.picture, 10, true);
+    add(lines, u(t.hfe) + r.hfe, 10, true);
+    add(lines, u(t.darlington) + r.darlington, 10, true);
+    add(lines, u(t.equivalents) + r.equivalents, 10, true);
+    add(lines, u(t.quantity) + r.quantity, 10, true);
+    addEmpty(lines, 1, 10, true);
+    add(lines, u(t.date) + date, 8, false);
+    return lines;
+}
+
+QString printFontName() { return QStringLiteral("Courier New"); }
+
+bool printLines(platform::Printer& printer, const QList<PrintLine>& lines)
+{
+    printer.setFontName(printFontName());
+    printer.setFontItalic(false);
+    printer.setFontUnderline(false);
+    printer.setForeColor(Qt::black);
+    for (const PrintLine& line : lines) {
+        printer.setFontSize(line.points);
+        printer.setFontBold(line.bold);
+        if (!printer.print(line.text))
+            return false;
+    }
+    return true;
+}
+
+} // namespace dblang

@@ -1,0 +1,82 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform { class Printer; }
+
+namespace dblang {
+
+// The texts of the printouts in one language. Every field label is 25 characters long
+// (five blanks, the words, dots or blanks, one blank), so that in the fixed-pitch print
+// font every value starts in column 26. Texts are UTF-8.
+struct PrintTexts {
+    const char* code;            // "DE", "FR", "NL", "UK"
+    const char* listTitle;       // hit list: title line, four leading blanks
+    const char* optionsHeading;  // hit list: heading of the search options
+    const char* typeLabel;       // hit list: component-type label
+    const char* typeText;        // hit list: the program's kind of component
+    const char* polarity;
+    const char* voltage;
+    const char* current;
+    const char* power;
+    const char* caseLabel;
+    const char* picture;
+    const char* hfe;
+    const char* darlington;
+    const char* equivalents;     // record print only
+    const char* quantity;        // record print only
+    const char* date;            // six blanks, the word and its colon, one blank
+};
+
+// The silicon transistor program's texts of a language code, compared exactly; nullptr
+// for any other code.
+const PrintTexts* siliconPrintTexts(const QString& code);
+// All four languages, German first.
+QList<const PrintTexts*> siliconPrintLanguages();
+
+// One line of a printout: its text and the size and weight of the print font for it.
+struct PrintLine {
+    QString text;
+    double points = 10;
+    bool bold = false;
+    bool operator==(const PrintLine&) const = default;
+};
+
+// "       <title>, v:<major>.<minor>.<revision>"
+QString versionLine(const QString& appTitle, int major, int minor, int revision);
+
+// The options of the last parameter search as the hit-list print shows them.
+struct SearchOptions {
+    QString polarity, voltage, current, power, caseName, picture, hfe, darlington;
+};
+
+// The hit-list printout: title, version, the search options, one line per hit (five
+// blanks before it) and the date line. No page breaks of its own.
+QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const SearchOptions& options,
+                              const QStringList& hits, const QString& date);
+
+// The values of the shown record exactly as the detail area holds them.
+struct RecordValues {
+    QString type, polarity, voltage, current, power, caseName, picture, hfe, darlington, equivalents, quantity;
+};
+
+// The record printout. With a picture the title is preceded by seven empty lines (the
+// picture step writes one more before them), without it by two. Voltage, current and
+// power get their unit only when they are not empty; values are neither trimmed nor cut.
+QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const RecordValues& record,
+                             bool withPicture, const QString& date);
+
+// Where the record's picture goes, in twips from the printable origin.
+inline constexpr double kPicturePrintX = 600;
+inline constexpr double kPicturePrintY = 300;
+
+// The print font of the printouts.
+QString printFontName();
+
+// Writes the lines to the printer in "Courier New", italic and underline off, black, each
+// line in its own size and weight. False at the first line the printer could not take;
+// the document is then left open for the caller to discard.
+bool printLines(platform::Printer& printer, const QList<PrintLine>& lines);
+
+} // namespace dblang

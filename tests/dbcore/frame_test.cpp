@@ -1,0 +1,175 @@
+#include "dbfixture.h"
+
+#include "menukit/menukit.h"
+#include "platform/gui/testdoubles.h"
+#include "support/testsupport.h"
+
+#include <QCloseEvent>
+#include <QTest>
+
+using dbcore::Form1;
+namespace pm = menukit::modPicMenu;
+
+namespace {
+
+class Frame : public DbProgramFixture {
+protected:
+    Form1* startWith(std::optional<QByteArray> skin, bool winTxt = false, QByteArray lang = "DE\r\n")
+    {
+        if (skin)
+            writeFile(QStringLiteral("Skin.skn"), *skin);
+        if (winTxt)
+            writeFile(QStringLiteral("Win.txt"), QByteArray());
+        install(lang, threeRecords());
+        return start();
+    }
+};
+
+struct SkinCase {
+    const char* name;
+    std::optional<QByteArray> file;
+    int menuSkin;
+    const char* ticked;   // nullptr: none
+};
+
+class SkinFile : public Frame, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SkinFile, ChoosesTheSkinAtLoad)
+{
+    const SkinCase& c = GetParam();
+    Form1* f = startWith(c.file);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(pm::Skin, c.menuSkin);
+    const std::pair<const char*, QAction*> items[] = {{"XP", f->M3SkinXP}, {"Standard", f->M3SkinStandard},
+                                                      {"Button", f->M3SkinButton}, {"Gradient", f->M3SkinGradient}};
+    for (const auto& [name, action] : items)
+        EXPECT_EQ(action->isChecked(), c.ticked && QLatin1String(name) == QLatin1String(c.ticked)) << name;
+    EXPECT_TRUE(menukit::modMain::IsHooked());
+    EXPECT_TRUE(f->M3Skin->menuAction()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SkinFile,
+    ::testing::Values(SkinCase{"officexp", QByteArray("1\r\n"), pm::kSkinOfficeXP, "XP"},
+                      SkinCase{"standard", QByteArray("2\r\n"), pm::kSkinStandard, "Standard"},
+                      SkinCase{"button", QByteArray("3\r\n"), pm::kSkinButton, "Button"},
+                      SkinCase{"gradient", QByteArray("4"), pm::kSkinGradient, "Gradient"},
+                      SkinCase{"bad_value", QByteArray("5\r\n"), pm::kSkinStandard, nullptr},
+                      SkinCase{"leading_blank", QByteArray(" 1\r\n"), pm::kSkinStandard, nullptr},
+                      SkinCase{"empty_file", QByteArray(), pm::kSkinStandard, "Standard"},
+                      SkinCase{"missing", std::nullopt, pm::kSkinStandard, "Standard"}),
+    [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Frame, WinTxtLeavesMenusPlainAndDisablesTheSkinMenu)
+{
+    Form1* f = startWith(QByteArray("3\r\n"), true);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(menukit::modMain::IsHooked());
+    EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
+    EXPECT_TRUE(f->M3SkinButton->isChecked());
+}
+
+TEST_F(Frame, SkinChoiceWritesSkinFile)
+{
+    Form1* f = startWith(QByteArray());
+    ASSERT_NE(f, nullptr);
+    f->M3SkinGradient->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("4\r\n"));
+    EXPECT_EQ(pm::Skin, pm::kSkinGradient);
+    EXPECT_TRUE(f->M3SkinGradient->isChecked());
+    EXPECT_FALSE(f->M3SkinStandard->isChecked());
+    f->M3SkinXP->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("1\r\n"));
+}
+
+TEST_F(Frame, FileAndEditMenusFollowTheShownRecord)
+{
+    Form1* f = startWith(QByteArray("1\r\n"));
+    ASSERT_NE(f, nullptr);
+    f->Menü1_Click();
+    EXPECT_FALSE(f->M1PrintTyp->isEnabled());
+    EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral(" "));
+    EXPECT_FALSE(f->M1Datasheet->isEnabled());
+    EXPECT_FALSE(f->M1PrintList->isEnabled());
+    f->Menü2_Click();
+    EXPECT_FALSE(f->M2Edit->isEnabled());
+
+    f->ListView1->selectRow(1);
+    f->ListView1_Click();
+    f->List1->AddItem(QStringLiteral("BD139"));
+    f->Menü1_Click();
+    EXPECT_TRUE(f->M1PrintTyp->isEnabled());
+    EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral("BD139"));
+    EXPECT_EQ(pm::PictureOf(QStringLiteral("BD139")), 9);
+    EXPECT_TRUE(f->M1Datasheet->isEnabled());
+    EXPECT_TRUE(f->M1PrintList->isEnabled());
+    f->Menü2_Click();
+    EXPECT_TRUE(f->M2Edit->isEnabled());
+    EXPECT_TRUE(f->M2Del->isEnabled());
+    // Pictures bound by caption: the about item shows picture 0, language items none.
+    EXPECT_EQ(pm::PictureOf(QStringLiteral("Über")), 0);
+    EXPECT_EQ(pm::PictureOf(QStringLiteral("deutsch")), -1);
+    ASSERT_TRUE(f->MenuImages);
+    EXPECT_EQ(f->MenuImages->count(), 17);
+}
+
+TEST_F(Frame, OpeningTheFileMenuRunsItsClickAfterThePreparation)
+{
+    Form1* f = startWith(QByteArray("1\r\n"));
+    ASSERT_NE(f, nullptr);
+    f->ListView1->selectRow(0);
+    f->ListView1_Click();
+    QApplication::setActiveWindow(f);
+    f->Menü1->popup(f->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral("BC547B"));
+    const QImage shot = f->Menü1->grab().toImage();
+    shot.save(testsupport::outputDir() + QStringLiteral("/quarvo-file-menu-officexp.png"));
+    f->Menü1->hide();
+}
+
+TEST_F(Frame, ListToggleTwiceGivesTheCompactViewBack)
+{
+    Form1* f = startWith(QByteArray("2\r\n"));
+    ASSERT_NE(f, nullptr);
+    f->M3ListView->trigger();
+    EXPECT_TRUE(f->fullView());
+    EXPECT_TRUE(f->ListView1->isVisible());
+    EXPECT_EQ(f->height(), 585 - 25);
+    f->M3ListView->trigger();
+    EXPECT_FALSE(f->fullView());
+    EXPECT_FALSE(f->ListView1->isVisible());
+    EXPECT_EQ(f->height(), 410);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Frame, HelpOpensTheDocumentOfTheLanguage)
+{
+    Form1* f = startWith(QByteArray(), false, "FR\r\n");
+    ASSERT_NE(f, nullptr);
+    platform::RecordingShell shell;
+    f->M4Help->trigger();
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened().first(), path(QStringLiteral("SiHlpFR.pdf")));
+    f->lblLang->setCaption(QStringLiteral("fr"));
+    f->M4Help->trigger();
+    EXPECT_EQ(shell.opened().size(), 1);
+}
+
+TEST_F(Frame, CloseGoesTheExitPathAndWritesNothing)
+{
+    Form1* f = startWith(QByteArray("1\r\n"));
+    ASSERT_NE(f, nullptr);
+    const QByteArray before = readFile(QStringLiteral("Dat/Si.zdt"));
+    EXPECT_FALSE(f->close());            // the close is refused and the exit path runs
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(menukit::modMain::IsHooked());
+    EXPECT_FALSE(ended);
+    QTest::qWait(250);                   // the exit timer ends the program
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(f->ListView1->records()->count(), 0);
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Skin.skn"))) && readFile(QStringLiteral("Skin.skn")) != "1\r\n");
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "dbcore/dbfixture.h"
+#include "dblang/captions.h"
+
+#include <QDir>
+
+using dbcore::Form1;
+
+namespace {
+
+class LanguageSwitch : public DbProgramFixture {
+protected:
+    // The 24 captions of the window, read from the controls in table order.
+    static QStringList windowCaptions(Form1* f)
+    {
+        return {Form1::caption(f->Menü1), Form1::caption(f->M1New),      Form1::caption(f->M1Print),
+                Form1::caption(f->M1Datasheet), Form1::caption(f->M1PrintList), Form1::caption(f->M1Exit),
+                Form1::caption(f->Menü2), Form1::caption(f->M2Edit),     Form1::caption(f->M2Del),
+                Form1::caption(f->Menü3), Form1::caption(f->M3ListView), Form1::caption(f->M3Lang),
+                Form1::caption(f->M4Help), Form1::caption(f->M4About),   f->windowTitle(),
+                f->Frame2->caption(),     f->Label1->caption(),          f->Frame3->caption(),
+                f->Label2->caption(),     f->Label6->caption(),          f->Label7->caption(),
+                f->cmdCancel->caption(),  f->cmdPSuch->caption(),        f->chk100->text()};
+    }
+
+    static QStringList headers(Form1* f)
+    {
+        QStringList out;
+        const auto* records = f->ListView1->records();
+        for (int k = 0; k < records->columnHeaderCount(); ++k)
+            out << records->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        return out;
+    }
+
+    static QList<int> widths(Form1* f)
+    {
+        QList<int> out;
+        const auto* records = f->ListView1->records();
+        for (int k = 0; k < records->columnHeaderCount(); ++k)
+            out << records->column(k).widthTwips;
+        return out;
+    }
+
+    static QAction* item(Form1* f, const QString& code)
+    {
+        if (code == QLatin1String("DE"))
+            return f->M3LangDE;
+        if (code == QLatin1String("FR"))
+            return f->M3LangFR;
+        if (code == QLatin1String("NL"))
+            return f->M3LangNL;
+        return f->M3LangUK;
+    }
+
+    // Everything a switch to code leaves in the window, checked against the tables.
+    void expectLanguage(Form1* f, const QString& code, const char* step)
+    {
+        SCOPED_TRACE(step);
+        const dblang::CaptionSet* set = dblang::captionSet(code);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(f->lblLang->caption(), code);
+        EXPECT_EQ(f->LangCode, code);
+        for (const char* c : {"DE", "FR", "NL", "UK"})
+            EXPECT_EQ(item(f, QString::fromLatin1(c))->isChecked(), code == QLatin1String(c)) << c;
+
+        QStringList expected(set->captions.begin(), set->captions.end());
+        // At run time the German window carries the program's short name.
+        if (code == QLatin1String("DE"))
+            expected[14] = QStringLiteral("Quarvo");
+        const QStringList actual = windowCaptions(f);
+        for (int i = 0; i < 24; ++i)
+            EXPECT_EQ(actual[i], expected[i]) << "caption row " << i + 1;
+
+        EXPECT_EQ(f->Image1->picture(), dblang::headingPicture(*set, 1));
+        EXPECT_EQ(f->Image2->picture(), dblang::headingPicture(*set, 2));
+        EXPECT_EQ(headers(f), set->headers);
+        EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), code.toLatin1() + "\r\n");
+    }
+};
+
+TEST_F(LanguageSwitch, EveryLanguageAndBackRelabelsTheWindow)
+{
+    // A second line in Lang.lng: the first switch replaces the whole file.
+    install(QByteArray("DE\r\nFR\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    f->ListView1->selectRow(1);
+    f->ListView1_Click();
+    ASSERT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
+    const QList<int> widthsAtStart = widths(f);
+    ASSERT_EQ(widthsAtStart.size(), 11);
+    EXPECT_TRUE(f->LangCode.isEmpty());
+
+    // Through the menu items, the language in use chosen again included.
+    const char* steps[] = {"FR", "NL", "UK", "DE", "DE", "FR", "UK"};
+    for (const char* code : steps) {
+        item(f, QString::fromLatin1(code))->trigger();
+        expectLanguage(f, QString::fromLatin1(code), code);
+        // Nothing else changes: columns, records, the shown record.
+        EXPECT_EQ(widths(f), widthsAtStart);
+        EXPECT_EQ(f->ListView1->records()->count(), 3);
+        EXPECT_EQ(f->ListView1->selectedRow(), 1);
+        EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
+        EXPECT_EQ(f->txtMenge->text(), QStringLiteral("3"));
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The data file keeps 12 fields per record after the switches.
+    EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
+}
+
+TEST_F(LanguageSwitch, FirstChoiceAfterStartWithoutCaptionSetAddsTheColumns)
+{
+    install(QByteArray("xx\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->ListView1->records()->columnHeaderCount(), 0);
+    ASSERT_TRUE(f->lblLang->caption().isEmpty());
+
+    f->M3LangFR->trigger();
+    expectLanguage(f, QStringLiteral("FR"), "first choice");
+    const QList<int> w = widths(f);
+    ASSERT_EQ(w.size(), 11);
+    // Column units 3,1,1,1,1,1,2,1,1,6,2 of (9615 - 255) / 25 twips, as at start-up.
+    EXPECT_EQ(w[0], 1123);
+    EXPECT_EQ(w[1], 374);
+    EXPECT_EQ(w[9], 2246);
+    EXPECT_FALSE(f->ListView1->records()->column(0).centred);
+    EXPECT_TRUE(f->ListView1->records()->column(1).centred);
+
+    // A later choice relabels the same 11 columns.
+    f->M3LangNL->trigger();
+    expectLanguage(f, QStringLiteral("NL"), "second choice");
+    EXPECT_EQ(widths(f), w);
+
+    // The read at start stopped at the first record: the file is still never rewritten.
+    EXPECT_EQ(f->ListView1->records()->count(), 0);
+    EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
+}
+
+TEST_F(LanguageSwitch, RewritesLangFileOfAnyLetterCase)
+{
+    install(std::nullopt, threeRecords());
+    writeFile(QStringLiteral("lang.LNG"), "NL\r\n");
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->lblLang->caption(), QStringLiteral("NL"));
+
+    f->M3LangUK->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("lang.LNG")), QByteArray("UK\r\n"));
+    const QStringList langFiles = QDir(dir.path()).entryList({QStringLiteral("*.lng")}, QDir::Files);
+    EXPECT_EQ(langFiles, QStringList{QStringLiteral("lang.LNG")});
+}
+
+TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgram)
+{
+    install(std::nullopt, threeRecords());
+    // A folder in the file's place: Lang.lng cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Lang.lng")));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+
+    f->M3LangUK->trigger();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Lang.lng"))).isDir());
+    EXPECT_EQ(f->lblLang->caption(), QStringLiteral("UK"));
+    EXPECT_EQ(f->LangCode, QStringLiteral("UK"));
+    EXPECT_TRUE(f->M3LangUK->isChecked());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Silicon transistors"));
+    EXPECT_EQ(headers(f), dblang::captionSet(QStringLiteral("UK"))->headers);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+} // namespace
