@@ -62,10 +62,12 @@ QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, co
           << QStringLiteral("<center><img src=\"") + htmlEscape(picturePath) + QStringLiteral("\"></center>")
           << QStringLiteral("<br><hr><br>")
           << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>")
-          << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>")
-          << htmlEscape(v.darlingtonLabel) + QStringLiteral(": ") + htmlEscape(v.dar) + QStringLiteral("<br>")
-          << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W")
-          << QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>")
+          << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>");
+    if (v.withDarlington)
+        lines << htmlEscape(v.darlingtonLabel) + QStringLiteral(": ") + htmlEscape(v.dar) + QStringLiteral("<br>");
+    lines << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W")
+          << (v.hfeLikeUnits && v.hfe.isEmpty() ? QStringLiteral("ßhfe:<br>")
+                                                : QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>"))
           << htmlEscape(v.caseLabel) + QLatin1Char(' ') + htmlEscape(v.gehaeuse) + QStringLiteral("<br>");
     if (const LangTexts* t = textsFor(kTexts, langCode))
         lines << QString::fromUtf8(t->equivalents) + htmlEscape(v.equivalents) + QStringLiteral("<br>");

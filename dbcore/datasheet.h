@@ -19,6 +19,8 @@ struct DatasheetValues {
     QString hfe;
     QString gehaeuse;
     QString equivalents;
+    bool withDarlington = true;    // the program has a Darlington field
+    bool hfeLikeUnits = false;     // "ßhfe:" alone when the value is empty
 };
 
 // HTML text: "&", "<", ">" and '"' written as entities.

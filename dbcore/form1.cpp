@@ -20,7 +20,6 @@ using namespace platform;
 
 namespace {
 Form1* g_form1 = nullptr;
-const DbProfile* g_profile = nullptr;
 
 QFont sansFont(double size = 8.25, bool bold = false) { return vbFont(QStringLiteral("MS Sans Serif"), size, bold); }
 QFont courierFont() { return vbFont(QStringLiteral("Courier New"), 8.25); }
@@ -33,12 +32,10 @@ T* withFont(T* w, const QFont& f)
 }
 } // namespace
 
-void setDbProfile(const DbProfile& profile) { g_profile = &profile; }
-
 Form1* Form1::get()
 {
     if (!g_form1) {
-        g_form1 = new Form1(g_profile ? *g_profile : siliconProfile());
+        g_form1 = new Form1(programProfile());
         g_form1->Form_Load();
     }
     return g_form1;
@@ -56,7 +53,7 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Zerurizo-Vureruveduda"));
+    setWindowTitle(profile.designTitle);
     setFont(sansFont());
     buildMenus();
     buildLayout();
@@ -127,6 +124,18 @@ void Form1::keyPressEvent(QKeyEvent* e)
 {
     if (!pressDefaultButton(this, e, cmdSearch))
         QMainWindow::keyPressEvent(e);
+}
+
+void Form1::showHeadingPictures(const QString& code)
+{
+    const std::pair<const char*, std::pair<VbPicture*, VbPicture*>> pictures[] = {
+        {"DE", {imgDE1, imgDE2}}, {"FR", {imgFR1, imgFR2}}, {"NL", {imgNL1, imgNL2}}, {"UK", {imgUK1, imgUK2}}};
+    for (const auto& [known, pair] : pictures) {
+        if (code == QLatin1String(known)) {
+            Image1->setPicture(pair.first->picture());
+            Image2->setPicture(pair.second->picture());
+        }
+    }
 }
 
 void Form1::addRecordColumns(const QStringList& headers)
@@ -262,7 +271,7 @@ void Form1::buildLayout()
     optPNP1 = withFont(new VbOptionButton(QStringLiteral("pnp"), Frame1), sansFont());
     placeTwips(optPNP1, 960, 1140, 615, 255);
     optPNP1->setTextLeft(true);
-    optNPN1->setChecked(true);
+    (m_profile.pnpByDefault ? optPNP1 : optNPN1)->setChecked(true);
     optNPN1->hide();
     optPNP1->hide();
 
@@ -280,7 +289,7 @@ void Form1::buildLayout()
 
     Image2 = new VbPicture(Frame1);
     placeTwips(Image2, 120, 1560, 7815, 255);
-    txtRep = detailBox(120, 1920, 3735, 200);
+    txtRep = detailBox(120, 1920, m_profile.equivalentsWidthTwips, 200);
     txtRep->setAlignment(VbAlign::Left);
     cboDar = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
     placeTwips(cboDar, 3840, 1920, 975, 315);
@@ -293,7 +302,7 @@ void Form1::buildLayout()
     lblAbb->setAlignment(VbAlign::Center);
     lblAbb->QLabel::setAlignment(Qt::AlignCenter);
     cmdAbb = withFont(new VbCommandButton(QString(), Frame1), sansFont());
-    placeTwips(cmdAbb, 6090, 1950, 255, 255);
+    placeTwips(cmdAbb, m_profile.pictureButtonLeftTwips, 1950, 255, 255);
     cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, cmdAbb->width(), cmdAbb->height()));
     cmdAbb->hide();
     txtMenge = detailBox(6360, 1920, 975, 4);
@@ -360,7 +369,7 @@ void Form1::buildLayout()
     optPNP = withFont(new VbOptionButton(QStringLiteral("pnp"), Frame2), sansFont());
     placeTwips(optPNP, 1320, 600, 615, 255);
     optPNP->setTextLeft(true);
-    optNPN->setChecked(true);
+    (m_profile.pnpByDefault ? optPNP : optNPN)->setChecked(true);
     chkHFE = withFont(new VbCheckBox(QStringLiteral("ß-hfe"), Frame2), sansFont());
     placeTwips(chkHFE, 2520, 240, 1575, 255);
     chkDarl = withFont(new VbCheckBox(QStringLiteral("Darlington"), Frame2), sansFont());
@@ -450,6 +459,10 @@ void Form1::buildLayout()
     ImageList1.Add(artwork::recordIcon(), QColor(192, 192, 192));
     ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
     ListView1->hide();
+
+    // A program without a Darlington field has neither its box nor its criterion.
+    cboDar->setVisible(m_profile.hasDarlington());
+    chkDarl->setVisible(m_profile.hasDarlington());
 
     Timer1 = new VbTimer(100, this);
     Timer2 = new VbTimer(100, this);

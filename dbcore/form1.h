@@ -14,9 +14,6 @@
 
 namespace dbcore {
 
-// The profile the next Form1::get() creates its window with (the silicon one when unset).
-void setDbProfile(const DbProfile& profile);
-
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
@@ -46,6 +43,9 @@ public:
     // loaded, and this run never rewrites it.
     bool dataFileWritable() const { return !m_readStoppedEarly; }
     QString dataFilePath() const;
+
+    // Shows the heading pictures of a language code above the detail boxes.
+    void showHeadingPictures(const QString& code);
 
     // Record list columns: adds the layout's columns with the given header texts.
     void addRecordColumns(const QStringList& headers);
@@ -326,7 +326,6 @@ private:
     void wireFrame();
     void loadSkin();
     void wirePrinting();
-    bool paramTestsPass(int row);
     void endParamSearch();
     void buildLayout();
     void buildMenus();

@@ -1,6 +1,9 @@
 // Showing a record, moving between records, the type search box and the type search.
 #include "dbcore/form1.h"
 
+#include "dbcore/searchhits.h"
+
+#include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
@@ -164,16 +167,23 @@ void Form1::cmdSearch_Click()
     lblCount->setCaption(QStringLiteral("Suche läuft ..."));
     const QString search = txtSuch->text();
 
+    static const QString noType;
+    SearchHits found(List1);
     bool goOn = doEvents();
     PacedYield yield;
     for (int row = 0; goOn && row < ListView1->records()->count(); ++row) {
-        const QString type = ListView1->records()->text(row);
-        if (upperCase(type).contains(search))
-            List1->AddItem(type);
-        if (chk100->value() != 0 && List1->ListCount() >= 100)
+        const std::vector<QString>& fields = ListView1->records()->item(row).fields;
+        const QString& type = fields.empty() ? noType : fields.front();
+        const bool hit = upperCaseContains(type, search);
+        if (hit)
+            found.add(type);
+        // The hundred-hit stop can only come due with a hit or after handlers ran.
+        if ((hit || found.eventsRan()) && chk100->value() != 0 && found.count() >= 100)
             break;
-        goOn = yield();
+        if (row % kYieldStride == kYieldStride - 1)
+            goOn = yield();
     }
+    found.flush();
     if (isEnding())
         return;
 

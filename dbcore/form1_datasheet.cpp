@@ -49,6 +49,8 @@ void Form1::M1Datasheet_Click()
     v.windowCaption = windowTitle();
     v.polarityLabel = Label1->caption();
     v.darlingtonLabel = chkDarl->text();
+    v.withDarlington = m_profile.hasDarlington();
+    v.hfeLikeUnits = m_profile.datasheetHfeLikeUnits;
     v.caseLabel = Label6->caption();
     v.pol = txtPol->text();
     v.dar = cboDar->text();

@@ -33,20 +33,16 @@ const LangTexts kTypeMissing[] = {
     {"UK", "Type missing", "No component type specified."},
 };
 
-struct DeleteTexts {
-    const char* code;
-    const char* title;
-    const char* sentence;
-    const char* start;
-    const char* end;
-};
+} // namespace
 
-const DeleteTexts kDelete[] = {
+const DeleteQuestion kSiliconDeleteQuestion[4] = {
     {"DE", "Löschen", "Ein gelöschtes Bauteil kann nicht wieder hergestellt werden.", "Soll ", " wirklich gelöscht werden ?"},
     {"FR", "Supprimer", "Il est impossible d'annuler la suppression d'un composant.", "Faut-il vraiment supprimer ", " ?"},
     {"NL", "Wissen", "Het wissen van een component kan niet ongedaan worden gemaakt.", "Moet ", " werkelijk worden gewist ?"},
     {"UK", "Delete", "Deleted components cannot be restored.", "Are you sure you want to delete ", " ?"},
 };
+
+namespace {
 
 // The rewrite failed: the title, the first line and the closing line around the path.
 struct WriteFailureTexts {
@@ -302,7 +298,7 @@ void Form1::M2Del_Click()
     const int selected = ListView1->selectedRow();
     if (selected < 0 || selected >= records->count())
         return;
-    const DeleteTexts& d = textsOrFirst(kDelete, langCode());
+    const DeleteQuestion& d = textsOrFirst(m_profile.deleteQuestion, 4, langCode());
     const QString text = QString::fromUtf8(d.sentence) + QStringLiteral("\n\n") + QString::fromUtf8(d.start)
                          + QLatin1Char('"') + records->text(selected) + QLatin1Char('"') + QString::fromUtf8(d.end);
     if (MsgBox(text, vbYesNo | vbQuestion, QString::fromUtf8(d.title)) != vbYes)

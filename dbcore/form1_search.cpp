@@ -2,6 +2,7 @@
 #include "dbcore/form1.h"
 #include "dbcore/langtable.h"
 #include "dbcore/formhfe.h"
+#include "dbcore/searchhits.h"
 
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
@@ -166,43 +167,103 @@ void Form1::cmdReset_Click()
     Picture1->setFocus();
 }
 
-bool Form1::paramTestsPass(int row)
-{
-    const RecordListModel* records = ListView1->records();
-    if (row < 0 || row >= records->count())
-        return false;
-    auto field = [&](const char* name) {
-        const int k = col(QString::fromLatin1(name));
-        return k < 0 ? QString() : records->field(row, k);
+namespace {
+
+// The criteria of the panel, read once so the record loop compares plain values; a run
+// reads them again whenever handlers may have run.
+struct ParamCriteria {
+    struct Numeric {
+        int column = -1;
+        float value = 0;
+        Op op = Op::None;
     };
-    if (col(QStringLiteral("Pol")) >= 0) {
-        const QString pol = field("Pol");
-        if (optNPN->isChecked() ? pol != QLatin1String("npn") : pol != QLatin1String("pnp"))
-            return false;
+    int polColumn = -1;        // -1: the layout has no polarity
+    QString pol;
+    int darColumn = -1;        // -1: the layout has no Darlington field
+    QString dar;
+    Numeric numeric[3];
+    int numericCount = 0;      // criteria that are not "NONE"
+    bool caseActive = false;
+    int caseColumn = -1;
+    QString caseText;
+    bool pictureActive = false;
+    int pictureColumn = -1;
+    QString picture;
+    bool hfe = false;
+
+    static ParamCriteria read(const Form1& f)
+    {
+        ParamCriteria c;
+        c.polColumn = f.col(QStringLiteral("Pol"));
+        c.pol = f.optNPN->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp");
+        c.darColumn = f.col(QStringLiteral("Dar"));
+        c.dar = f.chkDarl->value() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+        const std::tuple<VbComboBox*, VbLabel*, QString> numeric[] = {{f.cboU, f.lblU, QStringLiteral("U")},
+                                                                      {f.cboI, f.lblI, QStringLiteral("I")},
+                                                                      {f.cboP, f.lblP, QStringLiteral("P")}};
+        for (const auto& [box, label, name] : numeric) {
+            const QString text = box->text();
+            if (text == QLatin1String("NONE"))
+                continue;
+            c.numeric[c.numericCount++] = {f.col(name), criterionValue(text), operatorOf(label->caption())};
+        }
+        if (const QString text = f.cboCase->text(); text != QLatin1String("NONE")) {
+            c.caseActive = true;
+            c.caseColumn = f.col(QStringLiteral("Geh"));
+            c.caseText = text;
+        }
+        if (const QString text = f.lblAbb2->caption(); text != QLatin1String("NONE")) {
+            c.pictureActive = true;
+            c.pictureColumn = f.col(QStringLiteral("Abb"));
+            c.picture = text;
+        }
+        c.hfe = f.chkHFE->value() != 0;
+        return c;
     }
-    if (col(QStringLiteral("Dar")) >= 0) {
-        if (field("Dar") != (chkDarl->value() != 0 ? QLatin1String("Yes") : QLatin1String("No")))
+
+    // The tests of every criterion but the current gain; false for a row out of range.
+    // The tests have no effects, so the text compares go before the number conversions.
+    bool passes(const RecordListModel& records, int row) const
+    {
+        if (row < 0 || row >= records.count())
             return false;
-    }
-    const std::tuple<VbComboBox*, VbLabel*, const char*> numeric[] = {{cboU, lblU, "U"}, {cboI, lblI, "I"}, {cboP, lblP, "P"}};
-    for (const auto& [box, label, name] : numeric) {
-        if (box->text() == QLatin1String("NONE"))
-            continue;
-        if (!compareValue(field(name), criterionValue(box->text()), operatorOf(label->caption())))
+        const std::vector<QString>& fields = records.item(row).fields;
+        static const QString none;
+        auto field = [&](int k) -> const QString& {
+            return k < 0 || static_cast<size_t>(k) >= fields.size() ? none : fields[static_cast<size_t>(k)];
+        };
+        if (polColumn >= 0 && field(polColumn) != pol)
             return false;
+        if (darColumn >= 0 && field(darColumn) != dar)
+            return false;
+        if (caseActive && field(caseColumn) != caseText)
+            return false;
+        if (pictureActive && field(pictureColumn) != picture)
+            return false;
+        for (int i = 0; i < numericCount; ++i) {
+            if (!compareValue(field(numeric[i].column), numeric[i].value, numeric[i].op))
+                return false;
+        }
+        return true;
     }
-    if (cboCase->text() != QLatin1String("NONE") && field("Geh") != cboCase->text())
+};
+
+// All tests of a record, the current gain last: that test runs the current-gain dialog's
+// check on the record and passes through the message loop.
+bool testRecord(Form1& f, const ParamCriteria& criteria, int row)
+{
+    if (!criteria.passes(*f.ListView1->records(), row))
         return false;
-    if (lblAbb2->caption() != QLatin1String("NONE") && field("Abb") != lblAbb2->caption())
-        return false;
-    if (chkHFE->value() != 0) {
-        CheckHFE();
+    if (criteria.hfe) {
+        f.CheckHFE();
         doEvents();
-        if (Text2->text() != QLatin1String("OK"))
+        if (f.Text2->text() != QLatin1String("OK"))
             return false;
     }
     return true;
 }
+
+} // namespace
 
 void Form1::cmdPSuch_Click()
 {
@@ -240,25 +301,32 @@ void Form1::cmdPSuch_Click()
 
     StopSearch = 0;
     m_scanRow = 0;
+    // The panel's controls are locked during a run, but handlers that run inside the
+    // yields may still change the criteria: they are read again after each pass.
+    SearchHits hits(List1);
+    ParamCriteria criteria;
     PacedYield yield;
     bool first = true;
     while (true) {
-        const bool goOn = first ? doEvents() : yield();
+        const bool goOn = first ? doEvents() : m_scanRow % kYieldStride == 0 ? yield() : !isEnding();
         first = false;
         if (!goOn)
             return;
         const int count = ListView1->records()->count();
         if (StopSearch == 1 || m_scanRow >= count)
             break;
-        if (paramTestsPass(m_scanRow)) {
-            List1->AddItem(ListView1->records()->text(m_scanRow));
-            if (chk100->value() != 0 && List1->ListCount() >= 100)
+        if (hits.eventsRan() || m_scanRow == 0)
+            criteria = ParamCriteria::read(*this);
+        if (testRecord(*this, criteria, m_scanRow)) {
+            hits.add(ListView1->records()->text(m_scanRow));
+            if (chk100->value() != 0 && hits.count() >= 100)
                 break;
         }
         if (m_scanRow + 1 >= ListView1->records()->count())
             break;
         ++m_scanRow;
     }
+    hits.flush();
     endParamSearch();
 }
 

@@ -80,11 +80,12 @@ bool pictureMessage(const QString& code, const QString& folder, QString& text, Q
 frmSplash::frmSplash(const QString& productName) : QWidget(nullptr)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    // Outer 4380 x 1815 twips with a fixed dialog border of 3 px each side.
-    setFixedSize(twipsToPx(4380) - 2 * kFramePx, twipsToPx(1815) - 2 * kFramePx);
+    // The outer size as designed, with a fixed dialog border of 3 px each side.
+    const DbProfile& profile = programProfile();
+    setFixedSize(twipsToPx(profile.splashWidthTwips) - 2 * kFramePx, twipsToPx(profile.splashHeightTwips) - 2 * kFramePx);
     m_picture = new VbPicture(this);
     m_picture->setGeometry(rect());
-    m_picture->setPicture(artwork::splashPicture(productName, QStringLiteral("Zerurizo Vureruveduda")));
+    m_picture->setPicture(artwork::splashPicture(productName, profile.appTitle));
 }
 
 bool frmSplash::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
@@ -135,9 +136,7 @@ void frmSplash::setLanguage(const QString& code)
                                                   : f->M3LangUK;
     item->setChecked(true);
     dblang::applyCaptions(*f, *set);
-    const bool de = code == QLatin1String("DE"), fr = code == QLatin1String("FR"), nl = code == QLatin1String("NL");
-    f->Image1->setPicture((de ? f->imgDE1 : fr ? f->imgFR1 : nl ? f->imgNL1 : f->imgUK1)->picture());
-    f->Image2->setPicture((de ? f->imgDE2 : fr ? f->imgFR2 : nl ? f->imgNL2 : f->imgUK2)->picture());
+    f->showHeadingPictures(code);
     f->addRecordColumns(set->headers);
 }
 
@@ -196,8 +195,10 @@ void frmSplash::Form_Activate()
 void frmSplash::fillValueLists(Form1& f)
 {
     const DbProfile& p = f.profile();
-    f.cboDar->AddItem(QStringLiteral("Yes"));
-    f.cboDar->AddItem(QStringLiteral("No"));
+    if (p.hasDarlington()) {
+        f.cboDar->AddItem(QStringLiteral("Yes"));
+        f.cboDar->AddItem(QStringLiteral("No"));
+    }
     for (const QString& v : valueList(p.voltageSeries))
         f.cboU->AddItem(v);
     f.cboU->setListIndex(0);

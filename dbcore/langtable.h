@@ -18,6 +18,23 @@ const Row* textsFor(const Row (&table)[N], const QString& code)
     return nullptr;
 }
 
+// The same over a table given by its first row and its length.
+template <class Row>
+const Row* textsFor(const Row* table, std::size_t n, const QString& code)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (code == QLatin1String(table[i].code))
+            return &table[i];
+    return nullptr;
+}
+
+template <class Row>
+const Row& textsOrFirst(const Row* table, std::size_t n, const QString& code)
+{
+    const Row* row = textsFor(table, n, code);
+    return row ? *row : table[0];
+}
+
 // The row of a language code, the first (German) row for any other text: for questions
 // that must be asked whatever the code.
 template <class Row, std::size_t N>

@@ -1,5 +1,7 @@
 #include "dbcore/profile.h"
 
+#include "dblang/captions.h"
+#include "dblang/printlayout.h"
 #include "platform/core/regional.h"
 
 namespace dbcore {
@@ -25,7 +27,10 @@ const DbProfile& siliconProfile()
 {
     static const DbProfile profile = [] {
         DbProfile p;
+        p.programName = QStringLiteral("Quarvo");
         p.appTitle = QStringLiteral("Zerurizo Vureruveduda");
+        p.designTitle = QStringLiteral("Zerurizo-Vureruveduda");
+        p.runTimeGermanTitle = QStringLiteral("Quarvo");
         p.dataFile = QStringLiteral("\\Dat\\Si.zdt");
         p.pictureFolder = QStringLiteral("\\Abb");
         p.placeholder = QStringLiteral("Abb00");
@@ -54,9 +59,21 @@ const DbProfile& siliconProfile()
                            {5500, 25000, 500}, {26000, 50000, 1000}};
         p.powerSeries = {{5, 195, 5}, {200, 1000, 50}, {1100, 5000, 100}, {5500, 25000, 500},
                          {26000, 50000, 1000}, {55000, 100000, 5000}};
+        p.captions = dblang::siliconCaptionSets();
+        p.strip1 = {625, {0, 104, 208, 312, 416, 520}};
+        p.strip2 = {521, {0, 248, 312, 416}};
+        p.printTexts = dblang::siliconPrintTexts(QStringLiteral("DE"));
         return p;
     }();
     return profile;
 }
+
+namespace {
+const DbProfile* g_program = nullptr;
+}
+
+const DbProfile& programProfile() { return g_program ? *g_program : siliconProfile(); }
+
+void setProgramProfile(const DbProfile& profile) { g_program = &profile; }
 
 } // namespace dbcore

@@ -1,9 +1,53 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
+namespace dblang { struct PrintTexts; }
+
 namespace dbcore {
+
+// The texts of the main window in one language: the 24 captions in the order they are
+// set (row 15 is the window title), the titles of the cells of the two heading strips and
+// the record list's column headers.
+struct CaptionSet {
+    QString code;                      // "DE", "FR", "NL", "UK"
+    std::array<QString, 24> captions;
+    QStringList strip1;
+    QStringList strip2;
+    QStringList headers;               // one per list column
+};
+
+// The delete question in one language: the warning sentence, then the type between
+// quotes with the text before and after it.
+struct DeleteQuestion {
+    const char* code;
+    const char* title;
+    const char* sentence;
+    const char* start;
+    const char* end;
+};
+
+// The question whether a record's picture is printed too: the type between quotes with
+// the text before and after it.
+struct PictureQuestion {
+    const char* code;
+    const char* title;
+    const char* first;
+    const char* second;
+};
+
+// The silicon program's question texts, four rows: DE, FR, NL, UK.
+extern const DeleteQuestion kSiliconDeleteQuestion[4];
+extern const PictureQuestion kSiliconPictureQuestion[4];
+
+// A heading strip above a row of detail boxes: its width in pixels and the left edge of
+// each cell (17 pixels high).
+struct HeadingStrip {
+    int width = 0;
+    std::vector<int> cellLefts;
+};
 
 // One field of a record after the key: its name, its width in column units and whether
 // its list column is centred. The first field is the type (the item text).
@@ -20,11 +64,20 @@ struct Series {
     int step;
 };
 
-// What makes one database program what it is: its files, its record layout and its
-// fixed value lists. The windows and the data file code read everything program-specific
-// from here.
+// What makes one database program what it is: its files, its record layout, its fixed
+// value lists and its texts. The windows, the data file code, the prints and the datasheet
+// read everything program-specific from here. Fields are addressed by name: a program
+// without a field (the germanium program has no Darlington field) simply lacks it.
 struct DbProfile {
-    QString appTitle;            // "Zerurizo Vureruveduda"
+    QString programName;         // "Quarvo"
+    QString appTitle;            // "Zerurizo Vureruveduda": about box, print headers
+    QString designTitle;         // the window title before a caption set runs
+    QString runTimeGermanTitle;  // the German window title set from the language menu
+    int splashWidthTwips = 4380;
+    int splashHeightTwips = 1815;
+    bool pnpByDefault = false;   // the polarity criterion at start
+    int equivalentsWidthTwips = 3735;   // txtRep; wider where there is no Darlington box
+    int pictureButtonLeftTwips = 6090;  // cmdAbb
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder;       // "\Abb"
     QString placeholder;         // "Abb00"
@@ -32,12 +85,27 @@ struct DbProfile {
     std::vector<FieldSpec> fields;
     QStringList caseList;        // the case names, "NONE" first
     std::vector<Series> voltageSeries, currentSeries, powerSeries;
+    std::array<CaptionSet, 4> captions;             // DE, FR, NL, UK
+    HeadingStrip strip1, strip2;
+    const dblang::PrintTexts* printTexts = nullptr; // four rows: DE, FR, NL, UK
+    // The datasheet's current-gain line: "ßhfe: " + value always, or like the U, I and P
+    // lines ("ßhfe:" alone when the value is empty).
+    bool datasheetHfeLikeUnits = false;
+    const DeleteQuestion* deleteQuestion = kSiliconDeleteQuestion;      // four rows
+    const PictureQuestion* pictureQuestion = kSiliconPictureQuestion;   // four rows
+
+    bool hasDarlington() const { return column(QStringLiteral("Dar")) >= 0; }
 
     // List column (0-based, 0 = type) of a named field; -1 when the program has none.
     int column(const QString& name) const;
 };
 
 const DbProfile& siliconProfile();
+
+// The profile of the program that runs (one per process): the silicon one until a program
+// sets its own before its first window is made.
+const DbProfile& programProfile();
+void setProgramProfile(const DbProfile& profile);
 
 // A value list: "NONE" followed by the numbers of the series, each in its shortest text
 // with the regional decimal sign.

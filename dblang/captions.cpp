@@ -5,11 +5,9 @@
 
 namespace dblang {
 
-namespace {
-
-const std::array<CaptionSet, 4>& sets()
+std::array<CaptionSet, 4> siliconCaptionSets()
 {
-    static const std::array<CaptionSet, 4> all = {{
+    return {{
         {QStringLiteral("DE"),
          {"&Datei", "Neu", "Drucken", "Datenblatt speichern", "Ergebnisliste", "Beenden", "&Bearbeiten", "Ändern",
           "Löschen", "&Optionen", "Bauteilliste", "Sprache", "Hilfe", "Über", "Zerurizo Vureruveduda",
@@ -44,14 +42,11 @@ const std::array<CaptionSet, 4>& sets()
          {"Equivalent types", "Darlington", "Diagram", "Quantity"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
     }};
-    return all;
 }
-
-} // namespace
 
 const CaptionSet* captionSet(const QString& code)
 {
-    for (const CaptionSet& s : sets())
+    for (const CaptionSet& s : dbcore::programProfile().captions)
         if (s.code == code)
             return &s;
     return nullptr;
@@ -59,9 +54,9 @@ const CaptionSet* captionSet(const QString& code)
 
 QImage headingPicture(const CaptionSet& set, int strip)
 {
-    if (strip == 1)
-        return dbcore::artwork::headingStrip(625, 17, {0, 104, 208, 312, 416, 520}, set.strip1);
-    return dbcore::artwork::headingStrip(521, 17, {0, 248, 312, 416}, set.strip2);
+    const dbcore::HeadingStrip& h = strip == 1 ? dbcore::programProfile().strip1 : dbcore::programProfile().strip2;
+    return dbcore::artwork::headingStrip(h.width, 17, QVector<int>(h.cellLefts.begin(), h.cellLefts.end()),
+                                         strip == 1 ? set.strip1 : set.strip2);
 }
 
 void applyCaptions(dbcore::Form1& f, const CaptionSet& set)

@@ -14,10 +14,6 @@ using namespace platform;
 
 namespace {
 
-// The German window title at run time; the start-up set titles the window with the
-// program's long name instead.
-const QString kGermanRunTimeTitle = QStringLiteral("Quarvo");
-
 // The captions, heading strips and column headers of a language, as the language menu
 // applies them: the same tables as at start-up, the existing headers relabelled.
 void applyRunTimeSet(Form1& f, const QString& code)
@@ -27,12 +23,10 @@ void applyRunTimeSet(Form1& f, const QString& code)
         return;
     dblang::CaptionSet set = *table;
     if (code == QLatin1String("DE"))
-        set.captions[14] = kGermanRunTimeTitle;
+        set.captions[14] = f.profile().runTimeGermanTitle;   // the start-up set has the long title
     dblang::applyCaptions(f, set);
 
-    const bool de = code == QLatin1String("DE"), fr = code == QLatin1String("FR"), nl = code == QLatin1String("NL");
-    f.Image1->setPicture((de ? f.imgDE1 : fr ? f.imgFR1 : nl ? f.imgNL1 : f.imgUK1)->picture());
-    f.Image2->setPicture((de ? f.imgDE2 : fr ? f.imgFR2 : nl ? f.imgNL2 : f.imgUK2)->picture());
+    f.showHeadingPictures(code);
 
     RecordListModel* model = f.ListView1->records();
     if (model->columnHeaderCount() == 0) {

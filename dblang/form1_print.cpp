@@ -35,19 +35,16 @@ const ListQuestion kListQuestion[] = {
      "Do you still wish to print the list ?"},
 };
 
-struct PictureQuestion {
-    const char* code;
-    const char* title;
-    const char* first;
-    const char* second;
-};
+} // namespace
 
-const PictureQuestion kPictureQuestion[] = {
+const PictureQuestion kSiliconPictureQuestion[4] = {
     {"DE", "Drucken", "Soll auch die Abbildung von ", " gedruckt werden ?"},
     {"FR", "Imprimer", "Faut-il aussi imprimer le dessin de ", " ?"},
     {"NL", "Afdrukken", "Moet de afbeelding van ", " ook worden afgedrukt ?"},
     {"UK", "Print", "Do you also wish to print the diagram for ", " ?"},
 };
+
+namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -55,8 +52,7 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 // the questions before printing are then asked in German too.
 const dblang::PrintTexts& printTextsOf(const QString& code)
 {
-    const dblang::PrintTexts* texts = dblang::siliconPrintTexts(code);
-    return texts ? *texts : *dblang::siliconPrintTexts(QStringLiteral("DE"));
+    return dbcore::textsOrFirst(dbcore::programProfile().printTexts, 4, code);
 }
 
 QString versionOf(const Form1& f)
@@ -180,7 +176,7 @@ void Form1::M1PrintTyp_Click()
         return;
     PrintingScope scope;
     const QString code = langCode();
-    const PictureQuestion& q = textsOrFirst(kPictureQuestion, code);
+    const PictureQuestion& q = textsOrFirst(m_profile.pictureQuestion, 4, code);
     const QString text = u(q.first) + QLatin1Char('"') + M1PrintTyp->text() + QLatin1Char('"') + u(q.second);
     const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));
     if (answer != vbYes && answer != vbNo)

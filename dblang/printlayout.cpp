@@ -83,7 +83,8 @@ QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const
     add(lines, u(t.caseLabel) + o.caseName, 10, true);
     add(lines, u(t.picture) + o.picture, 10, true);
     add(lines, u(t.hfe) + o.hfe, 10, true);
-    add(lines, u(t.darlington) + o.darlington, 10, true);
+    if (t.darlington)
+        add(lines, u(t.darlington) + o.darlington, 10, true);
     addEmpty(lines, 2, 10, true);
     for (const QString& hit : hits)
         add(lines, QStringLiteral("     ") + hit, 10, false);
@@ -107,7 +108,8 @@ QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const 
     add(lines, u(t.caseLabel) + r.caseName, 10, true);
     add(lines, u(t.picture) + r.picture, 10, true);
     add(lines, u(t.hfe) + r.hfe, 10, true);
-    add(lines, u(t.darlington) + r.darlington, 10, true);
+    if (t.darlington)
+        add(lines, u(t.darlington) + r.darlington, 10, true);
     add(lines, u(t.equivalents) + r.equivalents, 10, true);
     add(lines, u(t.quantity) + r.quantity, 10, true);
     addEmpty(lines, 1, 10, true);

@@ -23,7 +23,7 @@ struct PrintTexts {
     const char* caseLabel;
     const char* picture;
     const char* hfe;
-    const char* darlington;
+    const char* darlington;      // nullptr: the program has no Darlington field
     const char* equivalents;     // record print only
     const char* quantity;        // record print only
     const char* date;            // six blanks, the word and its colon, one blank

@@ -161,19 +161,45 @@ bool isSafeFileName(const QString& name)
         && !name.contains(QChar(0));
 }
 
+namespace {
+
+// One character as upperCase leaves it.
+QChar raised(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'a' && u <= 'z' ? QChar(u - ('a' - 'A')) : c;
+    if (c.isSurrogate())
+        return c;
+    const QChar upper = c.toUpper();
+    return upper != c && isAnsi(upper) ? upper : c;
+}
+
+} // namespace
+
 QString upperCase(const QString& text)
 {
     QString result = text;
     QChar* data = result.data();
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = data[i];
-        if (c.isSurrogate())
-            continue;
-        const QChar upper = c.toUpper();
-        if (upper != c && isAnsi(upper))
-            data[i] = upper;
-    }
+    for (qsizetype i = 0; i < result.size(); ++i)
+        data[i] = raised(data[i]);
     return result;
+}
+
+bool upperCaseContains(const QString& text, const QString& search)
+{
+    const qsizetype n = text.size();
+    const qsizetype m = search.size();
+    const QChar* t = text.constData();
+    const QChar* s = search.constData();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype j = 0;
+        while (j < m && raised(t[i + j]) == s[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform

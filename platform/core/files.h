@@ -37,4 +37,8 @@ bool isSafeFileName(const QString& name);
 // case does not exist in Windows-1252 ("ß" stays "ß", "µ" stays "µ").
 QString upperCase(const QString& text);
 
+// upperCase(text).contains(search), without making the upper-case copy; search is
+// already upper case.
+bool upperCaseContains(const QString& text, const QString& search);
+
 } // namespace platform

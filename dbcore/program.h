@@ -1,0 +1,10 @@
+#pragma once
+#include "dbcore/profile.h"
+
+namespace dbcore {
+
+// Runs a database program: the application object, the stand-in fonts, the start-up
+// window and the message loop, all for the given profile.
+int runDatabaseProgram(int argc, char** argv, const DbProfile& profile);
+
+} // namespace dbcore

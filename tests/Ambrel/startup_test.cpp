@@ -1,0 +1,232 @@
+// What the germanium configuration changes in the window, the record list, the data file
+// and the start-up.
+#include "gefixture.h"
+
+#include "dblang/captions.h"
+#include "platform/gui/twips.h"
+
+#include <QDir>
+#include <QFile>
+
+using dbcore::Form1;
+using platform::twipsToPx;
+
+namespace {
+
+class GermaniumStart : public GermaniumFixture {
+protected:
+    static QStringList headers(Form1* f)
+    {
+        QStringList out;
+        const auto* records = f->ListView1->records();
+        for (int k = 0; k < records->columnHeaderCount(); ++k)
+            out << records->column(k).text;
+        return out;
+    }
+};
+
+TEST_F(GermaniumStart, TenColumnsInUnitsOfTheListWidth)
+{
+    Form1* f = startGe("DE\r\n", germaniumRecords());
+    ASSERT_NE(f, nullptr);
+    const auto* records = f->ListView1->records();
+    ASSERT_EQ(records->columnHeaderCount(), 10);
+    EXPECT_EQ(headers(f), (QStringList{"Type", "Pol.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"}));
+    // One unit is (9615 - 255) / 25 = 374.4 twips; the columns take 21 units.
+    const int widths[] = {1123, 374, 374, 374, 374, 748, 374, 374, 2995, 748};
+    const bool centred[] = {false, true, true, true, true, true, true, true, false, true};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(records->column(k).widthTwips, widths[k]) << k;
+        EXPECT_EQ(records->column(k).centred, centred[k]) << k;
+    }
+    EXPECT_EQ(f->col(QStringLiteral("Dar")), -1);
+    EXPECT_EQ(f->col(QStringLiteral("Hfe")), 5);
+    EXPECT_EQ(f->col(QStringLiteral("Menge")), 9);
+    EXPECT_EQ(records->subItem(2, f->col(QStringLiteral("Vergleichstypen"))), QStringLiteral("AD148,AD166"));
+}
+
+TEST_F(GermaniumStart, NoDarlingtonBoxOrCriterionInAnyMode)
+{
+    Form1* f = startGe("DE\r\n", germaniumRecords());
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->cboDar->isVisible());
+    EXPECT_FALSE(f->chkDarl->isVisible());
+    EXPECT_EQ(f->cboDar->ListCount(), 0);
+    // The equivalent types take the Darlington box's place; the picture button moves along.
+    EXPECT_EQ(f->txtRep->geometry(), QRect(twipsToPx(120), twipsToPx(1920), twipsToPx(4695), twipsToPx(315)));
+    EXPECT_EQ(f->cmdAbb->x(), twipsToPx(6105));
+
+    show(f, QStringLiteral("AD149"));
+    f->M2Edit_Click();
+    EXPECT_TRUE(f->cmdAbb->isVisible());
+    EXPECT_TRUE(f->cboDar->isHidden());
+    f->cmdCancel->click();
+    f->M1New_Click();
+    EXPECT_TRUE(f->cboDar->isHidden());
+    EXPECT_TRUE(f->chkDarl->isHidden());
+    f->cmdCancel->click();
+}
+
+TEST_F(GermaniumStart, StartUpWindowHasItsOwnSize)
+{
+    dbcore::frmSplash splash;
+    EXPECT_EQ(splash.size(), QSize(twipsToPx(4395) - 2 * platform::kFramePx, twipsToPx(1830) - 2 * platform::kFramePx));
+}
+
+struct LanguageCase {
+    const char* name;
+    std::optional<QByteArray> lang;
+    QString code;      // empty: no caption set ran
+    QString title;
+    QStringList headers;
+};
+
+class GermaniumStartLanguage : public GermaniumStart, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(GermaniumStartLanguage, TitleAndHeadersOfTheStartUpSet)
+{
+    const LanguageCase& c = GetParam();
+    installGe(c.lang, germaniumRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->lblLang->caption(), c.code);
+    EXPECT_EQ(f->windowTitle(), c.title);
+    EXPECT_EQ(headers(f), c.headers);
+    EXPECT_EQ(f->ListView1->records()->count(), c.code.isEmpty() ? 0 : 4);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+const QStringList kGermanHeaders{"Type", "Pol.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"};
+
+INSTANTIATE_TEST_SUITE_P(
+    LangFile, GermaniumStartLanguage,
+    ::testing::Values(
+        LanguageCase{"missing", std::nullopt, "DE", "Vivododoz Ovorodadever", kGermanHeaders},
+        LanguageCase{"german", QByteArray("DE\r\n"), "DE", "Vivododoz Ovorodadever", kGermanHeaders},
+        LanguageCase{"french", QByteArray("FR\r\n"), "FR", "Transistors au germanium",
+                     {"Type", "Pol.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"}},
+        LanguageCase{"dutch", QByteArray("NL\r\n"), "NL", "Germanium-transistoren",
+                     {"Type", "Pol.", "U", "I", "P", "ß-hfe", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
+        LanguageCase{"english", QByteArray("UK\r\n"), "UK", "Germanium transistors",
+                     {"Type", "Pol.", "U", "I", "P", "ß-hfe", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
+        LanguageCase{"unknown_code_keeps_design_title", QByteArray("de\r\n"), "", "Germanium-Transistoren", {}}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GermaniumStart, LanguageMenuGivesTheSameTitlesAndKeepsTenColumns)
+{
+    Form1* f = startGe("UK\r\n", germaniumRecords());
+    ASSERT_NE(f, nullptr);
+    f->M3LangDE->trigger();
+    // The German set of the language menu has the same title as the start-up set.
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Vivododoz Ovorodadever"));
+    EXPECT_EQ(headers(f), kGermanHeaders);
+    EXPECT_EQ(Form1::caption(f->M3ListView), QStringLiteral("Bauteilliste"));
+    f->M3LangNL->trigger();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Germanium-transistoren"));
+    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 10);
+    EXPECT_EQ(headers(f).value(9), QStringLiteral("Aantal"));
+    f->M3LangFR->trigger();
+    f->M3LangFR->trigger();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Transistors au germanium"));
+    EXPECT_EQ(headers(f).value(8), QStringLiteral("Types similaires"));
+    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 10);
+
+    // Records keep every field: the next rewrite gives the file back unchanged.
+    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), germaniumRecords());
+}
+
+TEST_F(GermaniumStart, FirstLanguageChoiceAfterUnknownCodeAddsTenColumns)
+{
+    Form1* f = startGe("EN\r\n", germaniumRecords());
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->ListView1->records()->columnHeaderCount(), 0);
+    f->M3LangUK->trigger();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Germanium transistors"));
+    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 10);
+    EXPECT_EQ(headers(f).value(6), QStringLiteral("Dia."));
+}
+
+// The second heading strip has three cells: equivalent types (312 px), picture and
+// quantity. Each cell starts with a white edge line.
+TEST_F(GermaniumStart, SecondHeadingStripHasThreeCells)
+{
+    Form1* f = startGe("DE\r\n", germaniumRecords());
+    ASSERT_NE(f, nullptr);
+    const QImage strip = f->Image2->picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(strip.size(), QSize(521, 17));
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(strip.pixel(0, 2), white);
+    EXPECT_EQ(strip.pixel(312, 2), white);
+    EXPECT_EQ(strip.pixel(416, 2), white);
+    EXPECT_NE(strip.pixel(248, 2), white);   // the silicon strip has a cell edge here
+    EXPECT_EQ(f->Image1->picture().size(), QSize(625, 17));
+}
+
+TEST_F(GermaniumStart, DataFileOfElevenFieldsIsRewrittenByteForByte)
+{
+    const QByteArray data("K17\tAC128\tpnp\t32\t1\t0,26\t60-175\tt03\tTO5\tAC153,\xC4hnliche\t5\r\n"
+                          "\tAC187\tnpn\t25\t2\t1\t100-500\tt03\tTO5\tAC176\t0\r\n"
+                          "\tOC71\tpnp\t\t\t\t\tAbb00\t\t\t0\r\n");
+    Form1* f = startGe("DE\r\n", data);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->ListView1->records()->count(), 3);
+    EXPECT_TRUE(f->dataFilePath().endsWith(QStringLiteral("/Dat/Ge.zdt")));
+    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), data);
+}
+
+TEST_F(GermaniumStart, BundledDataSetLoadsWholeAndRewritesUnchanged)
+{
+    QFile bundled(QStringLiteral(LUMORA_FIXTURES_DIR "/../data/Dat/Ge.zdt"));
+    ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
+    const QByteArray data = bundled.readAll();
+    Form1* f = startGe("DE\r\n", data);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ListView1->records()->count(), data.count("\r\n"));
+    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), data);
+}
+
+TEST_F(GermaniumStart, ShortAndLongLinesBecomeElevenFields)
+{
+    Form1* f = startGe("DE\r\n", "\tGFT20\tpnp\t15\t0,05\t0,05\t30\tt02\tTO1\r\n"
+                                 "\tZZ1\tpnp\t1\t2\t3\t4\tt01\tTO5\tY\t7\textra1\textra2\r\n");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), QByteArray("\tGFT20\tpnp\t15\t0,05\t0,05\t30\tt02\tTO1\t\t\r\n"
+                                                                 "\tZZ1\tpnp\t1\t2\t3\t4\tt01\tTO5\tY\t7\r\n"));
+}
+
+TEST_F(GermaniumStart, MissingDataFileMessageNamesGeZdt)
+{
+    // The silicon program's file does not count.
+    writeFile(QStringLiteral("Lang.lng"), "NL\r\n");
+    writeFile(QStringLiteral("Dat/Si.zdt"), threeRecords());
+    writePlaceholder();
+    boxes.answer(platform::vbOK);
+
+    EXPECT_EQ(start(), nullptr);
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& box = boxes.shown().first();
+    const QString file = QLatin1Char('"') + QDir::toNativeSeparators(path(QStringLiteral("Dat/Ge.zdt"))) + QLatin1Char('"');
+    EXPECT_EQ(box.title, QStringLiteral("Bestandsfout"));
+    EXPECT_EQ(box.icon, platform::MsgBoxIcon::Critical);
+    EXPECT_EQ(box.text, QStringLiteral("Het bestand ") + file + QStringLiteral(" is niet gevonden.\n\n"
+                                                                             "Dit bestand is vereist voor deze toepassing !\n\n")
+                            + file + QStringLiteral(" ontbreekt."));
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
+}
+
+TEST_F(GermaniumStart, HelpOpensTheGermaniumDocument)
+{
+    Form1* f = startGe("FR\r\n", germaniumRecords());
+    ASSERT_NE(f, nullptr);
+    platform::RecordingShell shell;
+    f->M4Help->trigger();
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened().first(), path(QStringLiteral("GeHlpFR.pdf")));
+}
+
+} // namespace
