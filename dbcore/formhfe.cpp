@@ -60,13 +60,8 @@ FormHFE* FormHFE::existing() { return g_formHfe; }
 
 FormHFE* FormHFE::load()
 {
-    if (g_formHfe) {
-        FormHFE* old = g_formHfe;
-        old->m_state = State::Unloaded;
-        old->hide();
-        g_formHfe = nullptr;
-        old->deleteLater();
-    }
+    if (g_formHfe)
+        g_formHfe->dropSilently();
     g_formHfe = new FormHFE();
     g_formHfe->Form_Load();
     return g_formHfe;
@@ -79,9 +74,8 @@ void FormHFE::destroyInstance()
     delete f;
 }
 
-FormHFE::FormHFE() : QWidget(nullptr)
+FormHFE::FormHFE()
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ß-hfe"));
     setFont(sansFont());
     setFixedSize(twipsToPx(kWidthTwips) - 2 * kFramePx, twipsToPx(kHeightTwips) - 2 * kFramePx - kToolCaptionPx);
@@ -89,7 +83,9 @@ FormHFE::FormHFE() : QWidget(nullptr)
     wire();
 }
 
-FormHFE::~FormHFE()
+FormHFE::~FormHFE() { forget(); }
+
+void FormHFE::forget()
 {
     if (g_formHfe == this)
         g_formHfe = nullptr;
@@ -145,6 +141,7 @@ void FormHFE::buildControls()
     FrameHFE->raise();
 
     cmdOK = withFont(new VbCommandButton(QStringLiteral("&OK"), this), sansFont());
+    setDefaultButton(cmdOK);
     placeTwips(cmdOK, 120, 2400, 1215, 375);
     cmdOK->setEnabled(false);
     cmdCancel = withFont(new VbCommandButton(QString(), this), sansFont());
@@ -255,19 +252,6 @@ void FormHFE::Form_Activate()
         focusIfShown(txtHFE);
 }
 
-void FormHFE::Unload()
-{
-    if (m_state != State::Loaded)
-        return;
-    m_state = State::Unloading;
-    Form_Unload();
-    hide();
-    m_state = State::Unloaded;
-    if (g_formHfe == this)
-        g_formHfe = nullptr;
-    deleteLater();
-}
-
 void FormHFE::Form_Unload()
 {
     if (Form1* f = Form1::existing()) {
@@ -363,21 +347,6 @@ void FormHFE::cmdCancel_Click()
     if (f)
         f->setEnabled(true);
     Unload();
-}
-
-void FormHFE::closeEvent(QCloseEvent* e)
-{
-    // The close box unloads the dialog; a hidden dialog holding its criterion is never
-    // closed this way.
-    e->ignore();
-    if (isVisible() && isEnabled())
-        Unload();
-}
-
-void FormHFE::keyPressEvent(QKeyEvent* e)
-{
-    if (!platform::pressDefaultButton(this, e, cmdOK))
-        QWidget::keyPressEvent(e);
 }
 
 } // namespace dbcore

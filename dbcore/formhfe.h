@@ -1,6 +1,7 @@
 #pragma once
 #include "dbcore/hfe.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/forms.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ namespace dbcore {
 // dialog, which stays loaded as the holder of the criterion; every other way of closing it
 // unloads it and unticks the main window's criterion check box. There is at most one
 // loaded dialog: existing() answers nullptr while none is loaded, meaning "no criterion".
-class FormHFE : public QWidget {
+class FormHFE : public platform::VbToolForm {
     Q_OBJECT
 public:
     // The loaded dialog, or nullptr.
@@ -26,10 +27,6 @@ public:
 
     // Shows the dialog without waiting and runs its Activate handler (placement, focus).
     void open();
-    // Unloads the dialog: runs the Unload handler, hides it and lets it go. Safe to call
-    // again from inside the Unload handler; the inner call does nothing.
-    void Unload();
-    bool isLoaded() const { return m_state == State::Loaded; }
 
     // The criterion the dialog holds.
     HfeCriterion criterion() const;
@@ -39,7 +36,7 @@ public:
     // Handlers, named as designed.
     void Form_Load();
     void Form_Activate();
-    void Form_Unload();
+    void Form_Unload() override;
     void optGrösser_Click();
     void optKleiner_Click();
     void optGleich_Click();
@@ -77,20 +74,15 @@ public:
     platform::VbCommandButton* cmdOK = nullptr;
     platform::VbCommandButton* cmdCancel = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
-    enum class State { Loaded, Unloading, Unloaded };
     FormHFE();
+    void forget() override;
     void buildControls();
     void wire();
     void updateOk();
     void showNumberFrame();
     void showRangeFrame();
 
-    State m_state = State::Loaded;
     int m_leftTwips = 0;
     int m_topTwips = 0;
 };

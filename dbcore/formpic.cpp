@@ -48,12 +48,10 @@ FormPic* FormPic::get()
 
 FormPic* FormPic::existing() { return g_formPic; }
 
-FormPic::FormPic() : QWidget(nullptr)
+FormPic::FormPic()
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    // Fixed tool window with a close box, not in the task bar, above all windows.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowStaysOnTopHint);
+    // Above all windows.
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Abbildung"));
     setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     // The designed size is the area the controls lie in: the buttons end 90 twips above
@@ -65,6 +63,7 @@ FormPic::FormPic() : QWidget(nullptr)
     cmdOK = new VbCommandButton(QStringLiteral("&OK"), this);
     placeTwips(cmdOK, 60, 2400, 1455, 375);
     cmdOK->setEnabled(false);
+    setDefaultButton(cmdOK);
     cmdCancel = new VbCommandButton(QStringLiteral("&Abbrechen"), this);
     placeTwips(cmdCancel, 60, 2880, 1455, 375);
     lbl1 = new VbLabel(this);
@@ -77,7 +76,9 @@ FormPic::FormPic() : QWidget(nullptr)
     connect(cmdCancel, &VbCommandButton::Click, this, &FormPic::cmdCancel_Click);
 }
 
-FormPic::~FormPic()
+FormPic::~FormPic() { forget(); }
+
+void FormPic::forget()
 {
     if (g_formPic == this)
         g_formPic = nullptr;
@@ -87,7 +88,7 @@ void FormPic::Form_Load()
 {
     SetLanguage();
     doEvents();
-    if (m_unloaded)
+    if (!isLoaded())
         return;
     Form1* f = Form1::existing();
     if (f) {
@@ -192,31 +193,6 @@ void FormPic::enableMainWindow()
     }
 }
 
-void FormPic::Unload()
-{
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    if (g_formPic == this)
-        g_formPic = nullptr;
-    hide();
-    Form_Unload();
-    deleteLater();
-}
-
 void FormPic::Form_Unload() { enableMainWindow(); }
-
-void FormPic::closeEvent(QCloseEvent* e)
-{
-    // The close box unloads the chooser; neither label changes.
-    e->ignore();
-    Unload();
-}
-
-void FormPic::keyPressEvent(QKeyEvent* e)
-{
-    if (!platform::pressDefaultButton(this, e, cmdOK))
-        QWidget::keyPressEvent(e);
-}
 
 } // namespace dbcore

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/gui/controls.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/filelistbox.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ inline const QString kPicturePattern =
 // The opener disables the main window; every way of closing the chooser enables it again.
 // A top-level window of its own (no parent), so that disabling the main window leaves
 // it usable; loaded anew at every opening.
-class FormPic : public QWidget {
+class FormPic : public platform::VbToolForm {
     Q_OBJECT
 public:
     // The loaded chooser, created and loaded at the first touch after it was unloaded.
@@ -34,9 +35,7 @@ public:
     void File1_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
-    // Hides the window, runs the Unload handler once and deletes the window later.
-    void Unload();
-    void Form_Unload();
+    void Form_Unload() override;
 
     bool criterionMode() const;
 
@@ -50,9 +49,7 @@ public:
     static constexpr int kHeightTwips = 3345;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     FormPic();
@@ -61,7 +58,7 @@ private:
     // Left and top of the outer frame in screen twips.
     void moveOuterTwips(int leftTwips, int topTwips);
 
-    bool m_unloaded = false;
+    void forget() override;
     bool m_placedOnTop = false;
 };
 

@@ -100,11 +100,8 @@ FormAbout* FormAbout::open()
 
 FormAbout* FormAbout::existing() { return g_formAbout; }
 
-FormAbout::FormAbout() : QWidget(nullptr)
+FormAbout::FormAbout()
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    // Fixed tool window with a close box, not in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     // The designed size is the area the controls lie in: taken as the outer size, the
     // frame and caption would cut the OK button (it ends 3135 twips down).
@@ -133,6 +130,7 @@ FormAbout::FormAbout() : QWidget(nullptr)
 
     cmdOK = new VbCommandButton(QStringLiteral("&OK"), this);
     placeTwips(cmdOK, 1680, 2760, 975, 375);
+    setDefaultButton(cmdOK);
 
     File1 = new VbFileListBox(this);
     placeTwips(File1, 2640, 720, 1455, 675);
@@ -144,7 +142,9 @@ FormAbout::FormAbout() : QWidget(nullptr)
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-FormAbout::~FormAbout()
+FormAbout::~FormAbout() { forget(); }
+
+void FormAbout::forget()
 {
     if (g_formAbout == this)
         g_formAbout = nullptr;
@@ -163,7 +163,7 @@ void FormAbout::Form_Load()
             Label4->setCaption(QString::fromUtf8(t->records) + countText(f->ListView1->records()->count()));
     }
 
-    if (!doEvents() || m_unloaded)
+    if (!doEvents() || !isLoaded())
         return;
     f = dbcore::Form1::existing();
 
@@ -184,37 +184,12 @@ void FormAbout::cmdOK_Click()
     Unload();
 }
 
-void FormAbout::Unload()
-{
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    if (g_formAbout == this)
-        g_formAbout = nullptr;
-    hide();
-    Form_Unload();
-    deleteLater();
-}
-
 void FormAbout::Form_Unload()
 {
     if (dbcore::Form1* f = dbcore::Form1::existing()) {
         f->setEnabled(true);
         f->activateWindow();
     }
-}
-
-void FormAbout::closeEvent(QCloseEvent* e)
-{
-    // The close box unloads the box like OK.
-    e->ignore();
-    Unload();
-}
-
-void FormAbout::keyPressEvent(QKeyEvent* e)
-{
-    if (!pressDefaultButton(this, e, cmdOK))
-        QWidget::keyPressEvent(e);
 }
 
 } // namespace dblang

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/gui/controls.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/filelistbox.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@ namespace dblang {
 // The opener disables the main window; every way of closing the box enables it again.
 // A top-level window of its own (no parent), so that disabling the main window leaves
 // it usable.
-class FormAbout : public QWidget {
+class FormAbout : public platform::VbToolForm {
     Q_OBJECT
 public:
     // Loads the about box and shows it without waiting; a box that is open already is
@@ -27,9 +28,7 @@ public:
     // Fills title, texts and counts; a step that cannot be done is skipped.
     void Form_Load();
     void cmdOK_Click();
-    // Hides the box, runs the Unload handler once and deletes the box later.
-    void Unload();
-    void Form_Unload();
+    void Form_Unload() override;
 
     platform::VbPicture* Picture1 = nullptr;
     platform::VbLabel* Label1 = nullptr;
@@ -45,12 +44,10 @@ public:
     static constexpr int kHeightTwips = 3180;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     FormAbout();
-    bool m_unloaded = false;
+    void forget() override;
 };
 
 // The about box's background: 465 x 233 px, dark blue with faint circuit traces, dark

@@ -1,0 +1,51 @@
+#include "platform/gui/forms.h"
+
+#include "platform/gui/controls.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace platform {
+
+VbToolForm::VbToolForm() : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void VbToolForm::Unload()
+{
+    if (m_state != State::Loaded)
+        return;
+    m_state = State::Unloading;
+    forget();
+    hide();
+    Form_Unload();
+    m_state = State::Unloaded;
+    deleteLater();
+}
+
+void VbToolForm::dropSilently()
+{
+    if (m_state == State::Unloaded)
+        return;
+    m_state = State::Unloaded;
+    forget();
+    hide();
+    deleteLater();
+}
+
+void VbToolForm::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (isVisible() && isEnabled())
+        Unload();
+}
+
+void VbToolForm::keyPressEvent(QKeyEvent* e)
+{
+    if (!pressDefaultButton(this, e, m_defaultButton))
+        QWidget::keyPressEvent(e);
+}
+
+} // namespace platform

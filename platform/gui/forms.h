@@ -1,0 +1,40 @@
+#pragma once
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+// A secondary window of a program (the criterion dialog, the picture chooser, the about
+// box): a top-level tool window with a close box and no QWidget parent, so that disabling
+// the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;
+// an Unload from inside Form_Unload does nothing. The close box unloads it while it is
+// shown and enabled; Enter presses a focused button or else the default button.
+class VbToolForm : public QWidget {
+    Q_OBJECT
+public:
+    void Unload();
+    bool isLoaded() const { return m_state == State::Loaded; }
+
+protected:
+    VbToolForm();
+    // The subclass forgets its instance: runs first when the window unloads, so that the
+    // window counts as not loaded from then on.
+    virtual void forget() {}
+    // The window's Unload handler.
+    virtual void Form_Unload() {}
+    // Lets the window go without its Unload handler (a fresh one replaces it, or the
+    // program's main window goes).
+    void dropSilently();
+    void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    enum class State { Loaded, Unloading, Unloaded };
+    State m_state = State::Loaded;
+    QPointer<QAbstractButton> m_defaultButton;
+};
+
+} // namespace platform
