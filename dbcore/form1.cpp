@@ -221,6 +221,10 @@ void Form1::buildMenus()
     M4leer1 = Menü4->addSeparator();
     M4About = item(Menü4, QStringLiteral("Über"));
 
+    Menü5 = addMenu(bar, QStringLiteral("Lager"));
+    M5Btl = item(Menü5, QStringLiteral("nur vorhandene Typen anzeigen"));
+    Menü5->menuAction()->setVisible(false);
+
     for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
         a->setCheckable(true);
     for (QMenu* m : {Menü1, Menü2, Menü3, Menü4, M1Print, M3Skin, M3Lang})

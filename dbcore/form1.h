@@ -306,6 +306,9 @@ public:
     QAction* M4Help = nullptr;
     QAction* M4leer1 = nullptr;
     QAction* M4About = nullptr;
+    // A stock menu that is hidden from the start and offers no command.
+    menukit::VbMenu* Menü5 = nullptr;
+    QAction* M5Btl = nullptr;
 
     // The caption shown for a menu or item (with its "&").
     static QString caption(QMenu* m) { return m->title(); }
