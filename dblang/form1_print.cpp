@@ -78,12 +78,34 @@ public:
     PrintingScope& operator=(const PrintingScope&) = delete;
 };
 
-// Writes the lines and ends the document; a printer that fails on the way gets its half
-// document discarded instead of sent.
-void finishDocument(Printer& p, const QList<dblang::PrintLine>& lines)
+// The message after a printout failed on its way to the printer.
+struct PrintFailureTexts {
+    const char* code;
+    const char* title;
+    const char* text;
+};
+
+const PrintFailureTexts kPrintFailure[] = {
+    {"DE", "Druckfehler", "Der Ausdruck konnte nicht erstellt werden. Es wurde nichts gedruckt."},
+    {"FR", "Erreur d'impression", "L'impression n'a pas pu être réalisée. Rien n'a été imprimé."},
+    {"NL", "Afdrukfout", "Het afdrukken is mislukt. Er is niets afgedrukt."},
+    {"UK", "Print error", "The printout could not be made. Nothing was printed."},
+};
+
+void reportPrintFailure(const Form1& f)
 {
-    if (!dblang::printLines(p, lines) || !p.endDoc())
-        p.killDoc();
+    const PrintFailureTexts& t = textsOrFirst(kPrintFailure, f.langCode());
+    MsgBox(u(t.text), vbOKOnly | vbCritical, u(t.title));
+}
+
+// Writes the lines and ends the document; a printer that fails on the way gets its half
+// document discarded instead of sent, and the user is told.
+void finishDocument(const Form1& f, Printer& p, const QList<dblang::PrintLine>& lines)
+{
+    if (dblang::printLines(p, lines) && p.endDoc())
+        return;
+    p.killDoc();
+    reportPrintFailure(f);
 }
 
 void printHitList(Form1& f, const dblang::PrintTexts& texts)
@@ -96,7 +118,7 @@ void printHitList(Form1& f, const dblang::PrintTexts& texts)
     QStringList hits;
     for (int i = 0; i < f.List1->ListCount(); ++i)
         hits << f.List1->List(i);
-    finishDocument(printer(), dblang::hitListLines(texts, versionOf(f), options, hits, today()));
+    finishDocument(f, printer(), dblang::hitListLines(texts, versionOf(f), options, hits, today()));
 }
 
 // The shown record's own picture from the picture folder, the placeholder when it has
@@ -145,7 +167,7 @@ void printRecord(Form1& f, const dblang::PrintTexts& texts, bool withPicture)
                                       f.txtI->text(),      f.txtP->text(),     f.cboCase2->text(),
                                       f.lblAbb->caption(), f.txthfe->text(),   f.cboDar->text(),
                                       f.txtRep->text(),    f.txtMenge->text()};
-    finishDocument(p, dblang::recordLines(texts, versionOf(f), record, withPicture, today()));
+    finishDocument(f, p, dblang::recordLines(texts, versionOf(f), record, withPicture, today()));
 }
 
 } // namespace

@@ -474,7 +474,7 @@ TEST_F(Printing, RecordQuestionAndLayoutPerLanguage)
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
-TEST_F(Printing, FailingPrinterDiscardsTheDocumentSilently)
+TEST_F(Printing, FailingPrinterDiscardsTheDocumentAndSaysSo)
 {
     Form1* f = startWith(QByteArray(threeRecords()));
     ASSERT_NE(f, nullptr);
@@ -496,9 +496,11 @@ TEST_F(Printing, FailingPrinterDiscardsTheDocumentSilently)
         dialog.accept();
         const qsizetype shownBefore = boxes.shown().size();
         if (c.answer == 0) {
+            boxes.answer(platform::vbOK);
             f->M1PrintList->trigger();
         } else {
             boxes.answer(c.answer);
+            boxes.answer(platform::vbOK);
             f->M1PrintTyp->trigger();
         }
         ASSERT_EQ(printer.documents().size(), 1);
@@ -506,16 +508,21 @@ TEST_F(Printing, FailingPrinterDiscardsTheDocumentSilently)
         EXPECT_FALSE(printer.documents()[0].ended);
         EXPECT_FALSE(printer.documentOpen());
         EXPECT_EQ(printer.texts().size(), c.failAt);
-        EXPECT_EQ(boxes.shown().size(), shownBefore + (c.answer == 0 ? 0 : 1));   // no error box
+        // The user is told that nothing was printed.
+        ASSERT_EQ(boxes.shown().size(), shownBefore + (c.answer == 0 ? 1 : 2));
+        EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Druckfehler"));
+        EXPECT_EQ(boxes.shown().last().icon, platform::MsgBoxIcon::Critical);
     }
 
-    // No printer at all: nothing starts, nothing is ended, nothing is asked beyond the question.
+    // No printer at all: nothing starts, nothing is ended, and the user is told.
     platform::RecordingPrinter none;
     none.setFailing(true);
     boxes.answer(platform::vbYes);
+    boxes.answer(platform::vbOK);
     dialog.accept();
     f->M1PrintTyp->trigger();
     EXPECT_TRUE(none.documents().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Druckfehler"));
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
