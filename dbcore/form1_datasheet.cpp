@@ -1,6 +1,7 @@
 #include "dbcore/form1.h"
 
 #include "dbcore/datasheet.h"
+#include "dbcore/langtable.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/textfile.h"
 #include "platform/gui/clock.h"
@@ -8,13 +9,33 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/msgbox.h"
 
+#include <QDir>
+
 namespace dbcore {
 
 using namespace platform;
 
-// Saves the shown record as an HTML datasheet under a name the user chooses. Cancel, a
-// refused replacement followed by Cancel, or a failed write end the command silently;
-// the file is written whole or not at all.
+namespace {
+
+// The message after a datasheet could not be written; the path follows the text.
+struct SaveFailureTexts {
+    const char* code;
+    const char* title;
+    const char* text;
+};
+
+const SaveFailureTexts kSaveFailure[] = {
+    {"DE", "Dateifehler", "Das Datenblatt konnte nicht gespeichert werden:\n\n"},
+    {"FR", "Erreur de fichier", "Impossible d'enregistrer la feuille de caractéristiques :\n\n"},
+    {"NL", "Bestandsfout", "Het datablad kon niet worden opgeslagen:\n\n"},
+    {"UK", "File error", "The datasheet could not be saved:\n\n"},
+};
+
+} // namespace
+
+// Saves the shown record as an HTML datasheet under a name the user chooses. Cancel, or a
+// refused replacement followed by Cancel, end the command silently; the file is written
+// whole or not at all, and a failed write is reported.
 void Form1::M1Datasheet_Click()
 {
     SaveRequest request;
@@ -62,7 +83,11 @@ void Form1::M1Datasheet_Click()
     v.equivalents = txtRep->text();
     const QDate today = platform::clock().now().date();
     const QString date = shortDate(today.year(), today.month(), today.day());
-    writeFileAtomic(path, toAnsi(datasheetHtml(v, langCode(), picture, date)));
+    if (writeFileAtomic(path, toAnsi(datasheetHtml(v, langCode(), picture, date))))
+        return;
+    const SaveFailureTexts& t = textsOrFirst(kSaveFailure, langCode());
+    MsgBox(QString::fromUtf8(t.text) + QDir::toNativeSeparators(path), vbOKOnly | vbCritical,
+           QString::fromUtf8(t.title));
 }
 
 } // namespace dbcore

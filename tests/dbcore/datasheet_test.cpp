@@ -260,13 +260,18 @@ TEST_F(Datasheet, OtherLanguageCodeReplacesWithoutAsking)
     expectNoStrayBoxes();
 }
 
-TEST_F(Datasheet, UnwritableTargetEndsSilently)
+TEST_F(Datasheet, UnwritableTargetIsReported)
 {
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
     dialog.choose(path(QStringLiteral("missing/sheet.htm")));
+    boxes.answer(platform::vbOK);
     f->M1Datasheet_Click();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing/sheet.htm"))));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Dateifehler"));
+    EXPECT_EQ(boxes.shown().first().icon, platform::MsgBoxIcon::Critical);
+    EXPECT_TRUE(boxes.shown().first().text.endsWith(path(QStringLiteral("missing/sheet.htm"))));
     expectNoStrayBoxes();
 }
 
