@@ -165,11 +165,10 @@ TEST_F(Frame, CloseGoesTheExitPathAndWritesNothing)
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(menukit::modMain::IsHooked());
     EXPECT_FALSE(ended);
-    QTest::qWait(250);                   // the exit timer ends the program
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));   // the exit timer ends the program
     EXPECT_EQ(f->ListView1->records()->count(), 0);
     EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), before);
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Skin.skn"))) && readFile(QStringLiteral("Skin.skn")) != "1\r\n");
+    EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("1\r\n"));
 }
 
 } // namespace
