@@ -47,12 +47,6 @@ const MessageTexts kPicture[] = {
     {"UK", "Diagrams not found", "Could not find the diagram files !", "These files are necessary for using this application !", " missing.", ""},
 };
 
-void centreOnScreen(QWidget* w)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
-}
-
 } // namespace
 
 bool dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)

@@ -28,7 +28,6 @@ public:
 
     // Runs the loader once; later activations do nothing.
     void Form_Activate();
-    bool loaderRan() const { return m_ran; }
 
     // Shows the window centred and posts its first activation.
     void start();

@@ -138,8 +138,7 @@ FormAbout::FormAbout()
 
     connect(cmdOK, &VbCommandButton::Click, this, &FormAbout::cmdOK_Click);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
 }
 
 FormAbout::~FormAbout() { forget(); }

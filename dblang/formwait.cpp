@@ -87,8 +87,7 @@ FormWait::FormWait() : QWidget(nullptr)
     Label1->setAutoSize(true);
     Label1->setCaption(QStringLiteral("Even geduld a.u.b."));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this);
 }
 
 void FormWait::Form_Load()

@@ -1,11 +1,20 @@
 #include "platform/gui/forms.h"
 
 #include "platform/gui/controls.h"
+#include "platform/gui/twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 
 namespace platform {
+
+void centreOnScreen(QWidget* w)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+}
 
 VbToolForm::VbToolForm() : QWidget(nullptr)
 {

@@ -17,6 +17,9 @@ inline void placeTwips(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
 }
 
+// Centres a window on the primary screen's available area, before it is first shown.
+void centreOnScreen(QWidget* w);
+
 // Fixed classic frame metrics at 96 dpi, used to turn a window's outer size (as designed)
 // into its client size and back.
 constexpr int kFramePx = 3;
