@@ -13,6 +13,7 @@ CASES = {"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127", "TO18", "TO202", 
          "TO220", "TO3", "TO39", "TO5", "TO59", "TO61", "TO66", "TO92"}
 
 NUMBER = re.compile(r"^[0-9]+(,[0-9]+)?$")
+TRAILING_COMMENT = re.compile(r"[\t ]+#.*$")
 HFE = re.compile(r"^([<>][0-9]+|[0-9]+|[0-9]+-[0-9]+)$")
 
 
@@ -32,11 +33,15 @@ def field_checks(typ, pol, u, i, p, hfe, case, equiv):
 
 def table_rows(path, columns):
     """Yields (line number, columns) of the source table; comment and empty lines are
-    skipped, a missing last column (the equivalents) counts as empty."""
+    skipped, a trailing comment ("# ..." after a TAB or blank) is cut off, a missing last
+    column (the equivalents) counts as empty."""
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\r\n")
             if not line or line.startswith("#"):
+                continue
+            line = TRAILING_COMMENT.sub("", line)
+            if not line:
                 continue
             cols = line.split("\t")
             if len(cols) == columns - 1:
