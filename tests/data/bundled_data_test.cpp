@@ -1,11 +1,11 @@
-// Checks the bundled transistor data sets Dat/Si.zdt and Dat/Ge.zdt byte for byte against
-// the data file format, each with its own record layout, and against the pictures that
-// tools/diagramgen draws.
+// Checks the bundled data sets (Dat/*.zdt) byte for byte against the data file format,
+// each with its own record layout, and against the pictures that tools/diagramgen draws.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -42,6 +42,63 @@ std::string lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
+}
+
+// Reads a bundled data file of the source tree and splits it into its lines; the last
+// line must end with CR LF too.
+void loadDataFile(const std::string& file, std::string& bytes, std::vector<std::string>& lines)
+{
+    const std::string path = std::string(LUMORA_FIXTURES_DIR "/../data/Dat/") + file;
+    bytes = readAll(path);
+    ASSERT_FALSE(bytes.empty()) << path;
+    ASSERT_GE(bytes.size(), 2u);
+    ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line must end with CR LF";
+    lines = split(bytes.substr(0, bytes.size() - 2), "\r\n");
+}
+
+// Windows-1252 text: CR only before LF, LF only after CR, no other control byte, none of
+// the five bytes that code page leaves undefined, no byte-order mark.
+void expectCp1252WithCrLf(const std::string& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r') {
+            ASSERT_LT(i + 1, bytes.size());
+            EXPECT_EQ(bytes[i + 1], '\n') << "lone CR at byte " << i;
+        } else if (c == '\n') {
+            EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "lone LF at byte " << i;
+        } else {
+            EXPECT_TRUE(c == '\t' || (c >= 0x20 && c != 0x7f)) << "control byte " << int(c) << " at " << i;
+            EXPECT_TRUE(c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 && c != 0x9d)
+                << "byte " << int(c) << " at " << i << " is not Windows-1252";
+        }
+    }
+    EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
+}
+
+// Types are unique and in ascending order, letter case ignored.
+void expectUniqueTypesInOrder(const std::vector<std::string>& lines)
+{
+    std::set<std::string> seen;
+    std::string previous;
+    for (const std::string& line : lines) {
+        const std::string type = lower(split(line, "\t").at(1));
+        EXPECT_TRUE(seen.insert(type).second) << "type listed twice: " << type;
+        EXPECT_LT(previous, type) << "out of order: " << type;
+        previous = type;
+    }
+}
+
+// The names of a list in tools/diagramgen/CMakeLists.txt ("set(<list> name name ...)").
+std::set<std::string> drawnPictures(const std::string& list)
+{
+    const std::string cmake = readAll(LUMORA_FIXTURES_DIR "/../tools/diagramgen/CMakeLists.txt");
+    const auto from = cmake.find("set(" + list + "\n");
+    if (from == std::string::npos)
+        return {};
+    const auto to = cmake.find(')', from);
+    std::istringstream words(cmake.substr(from + list.size() + 4, to - from - list.size() - 4));
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
 }
 
 // Which cases each diagram shows; Darlington diagrams also fix the polarity.
@@ -94,15 +151,7 @@ const DataSet kDataSets[] = {
 
 class BundledDataFile : public testing::TestWithParam<DataSet> {
 protected:
-    void SetUp() override
-    {
-        const std::string path = std::string(LUMORA_FIXTURES_DIR "/../data/Dat/") + GetParam().file;
-        mBytes = readAll(path);
-        ASSERT_FALSE(mBytes.empty()) << path;
-        ASSERT_GE(mBytes.size(), 2u);
-        ASSERT_EQ(mBytes.substr(mBytes.size() - 2), "\r\n") << "the last line must end with CR LF";
-        mLines = split(mBytes.substr(0, mBytes.size() - 2), "\r\n");
-    }
+    void SetUp() override { loadDataFile(GetParam().file, mBytes, mLines); }
 
     std::string mBytes;
     std::vector<std::string> mLines;
@@ -110,18 +159,7 @@ protected:
 
 TEST_P(BundledDataFile, IsPlainSingleByteTextWithCrLfLineEnds)
 {
-    for (std::size_t i = 0; i < mBytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(mBytes[i]);
-        if (c == '\r') {
-            ASSERT_LT(i + 1, mBytes.size());
-            EXPECT_EQ(mBytes[i + 1], '\n') << "lone CR at byte " << i;
-        } else if (c == '\n') {
-            EXPECT_TRUE(i > 0 && mBytes[i - 1] == '\r') << "lone LF at byte " << i;
-        } else {
-            EXPECT_TRUE(c == '\t' || (c >= 0x20 && c != 0x7f)) << "control byte " << int(c) << " at " << i;
-        }
-    }
-    EXPECT_NE(mBytes.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
+    expectCp1252WithCrLf(mBytes);
 }
 
 TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
@@ -170,14 +208,7 @@ TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
 TEST_P(BundledDataFile, HoldsEnoughUniqueTypesInTypeOrder)
 {
     EXPECT_GE(mLines.size(), GetParam().minRecords);
-    std::set<std::string> seen;
-    std::string previous;
-    for (const std::string& line : mLines) {
-        const std::string type = lower(split(line, "\t").at(1));
-        EXPECT_TRUE(seen.insert(type).second) << "type listed twice: " << type;
-        EXPECT_LT(previous, type) << "out of order: " << type;
-        previous = type;
-    }
+    expectUniqueTypesInOrder(mLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, BundledDataFile, testing::ValuesIn(kDataSets),
@@ -187,17 +218,156 @@ INSTANTIATE_TEST_SUITE_P(DataSets, BundledDataFile, testing::ValuesIn(kDataSets)
 // above is in the diagram generator's list of output files.
 TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
 {
-    const std::string cmake = readAll(LUMORA_FIXTURES_DIR "/../tools/diagramgen/CMakeLists.txt");
-    const auto from = cmake.find("set(LUMORA_DIAGRAM_NAMES");
-    ASSERT_NE(from, std::string::npos);
-    const auto to = cmake.find(')', from);
-    ASSERT_NE(to, std::string::npos);
-    std::istringstream words(cmake.substr(from, to - from));
-    std::set<std::string> drawn{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-
+    const std::set<std::string> drawn = drawnPictures("LUMORA_DIAGRAM_NAMES");
     EXPECT_EQ(drawn.count("Abb00"), 1u);
     for (const auto& [name, use] : pictures())
         EXPECT_EQ(drawn.count(name), 1u) << name << " is not among the drawn pictures";
 }
 
+// The data sets whose records hold text codes and numbers but no transistor fields: each
+// field is checked by a rule of its layout.
+using FieldRule = std::function<bool(const std::string&)>;
+
+// A decimal number as the boxes take it: digits, at most one decimal comma, 6 characters.
+bool decimalComma(const std::string& text)
+{
+    static const std::regex decimal("[0-9]+(,[0-9]+)?");
+    return text.size() <= 6 && std::regex_match(text, decimal);
+}
+
+bool wholeNumber(const std::string& text)
+{
+    return !text.empty() && text.size() <= 6 &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+template <typename Rule>
+FieldRule orEmpty(Rule rule)
+{
+    return [rule](const std::string& text) { return text.empty() || rule(text); };
+}
+
+FieldRule oneOf(std::vector<std::string> values)
+{
+    return [values](const std::string& text) {
+        return std::find(values.begin(), values.end(), text) != values.end();
+    };
+}
+
+// The optocoupler program's element code lists (Windows-1252 bytes), in its order.
+const std::vector<std::string> kInputElements{"2LED", "IcLED", "LED", "LEDmR", "LEDmV", "LSTTL", "...VL", "...VH"};
+const std::vector<std::string> kOutputElements{"1-\xD6", "1-S",   "...\xD6", "...S",  "2SCR",  "2Dar", "A-Sw",
+                                               "CMOS",   "DARmB", "DARoB",   "FD",    "FLD",   "IC",   "NPNmB",
+                                               "NPNoB",  "PR...", "SCRmG",   "SCRoG", "TRI",   "TRImN"};
+const std::vector<std::string> kMaterials{"GaAs", "Ge", "Se", "Si"};
+
+bool typeName(const std::string& text)
+{
+    return !text.empty() && text.size() <= 20 && text.find_first_of(" |") == std::string::npos;
+}
+
+bool equivalents(const std::string& text)
+{
+    return text.size() <= 200 && text.find(' ') == std::string::npos;
+}
+
+struct CodedLayout {
+    const char* name;
+    const char* file;
+    std::size_t minRecords;
+    std::vector<std::pair<const char*, FieldRule>> fields; // from the key on
+};
+
+std::ostream& operator<<(std::ostream& out, const CodedLayout& layout) { return out << layout.file; }
+
+const auto isEmpty = [](const std::string& text) { return text.empty(); };
+const auto isZero = [](const std::string& text) { return text == "0"; };
+
+const CodedLayout kCodedLayouts[] = {
+    {"Opto", "Opto.zdt", 60,
+     {{"key", isEmpty},
+      {"type", typeName},
+      {"input current", orEmpty(decimalComma)},
+      {"input element", orEmpty(oneOf(kInputElements))},
+      {"output voltage", orEmpty(wholeNumber)},
+      {"output element", orEmpty(oneOf(kOutputElements))},
+      {"picture", typeName},
+      {"equivalent types", equivalents},
+      {"quantity", isZero}}},
+    {"Dioden", "Dioden.zdt", 150,
+     {{"key", isEmpty},
+      {"type", typeName},
+      {"material", oneOf(kMaterials)},
+      {"zener voltage", orEmpty(decimalComma)},
+      {"reverse voltage", orEmpty(wholeNumber)},
+      {"current", orEmpty(decimalComma)},
+      {"power", orEmpty(decimalComma)},
+      {"quantity", isZero}}},
+};
+
+class CodedDataFile : public testing::TestWithParam<CodedLayout> {
+protected:
+    void SetUp() override { loadDataFile(GetParam().file, mBytes, mLines); }
+
+    std::string mBytes;
+    std::vector<std::string> mLines;
+};
+
+TEST_P(CodedDataFile, IsWindows1252TextWithCrLfLineEnds)
+{
+    expectCp1252WithCrLf(mBytes);
+}
+
+TEST_P(CodedDataFile, EveryRecordHasItsFieldsInValidForm)
+{
+    const CodedLayout& layout = GetParam();
+    for (const std::string& line : mLines) {
+        SCOPED_TRACE(line);
+        const auto f = split(line, "\t");
+        ASSERT_EQ(f.size(), layout.fields.size());
+        for (std::size_t i = 0; i < f.size(); ++i)
+            EXPECT_TRUE(layout.fields[i].second(f[i])) << layout.fields[i].first << " \"" << f[i] << '"';
+    }
+}
+
+TEST_P(CodedDataFile, HoldsEnoughUniqueTypesInTypeOrder)
+{
+    EXPECT_GE(mLines.size(), GetParam().minRecords);
+    expectUniqueTypesInOrder(mLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, CodedDataFile, testing::ValuesIn(kCodedLayouts),
+                         [](const testing::TestParamInfo<CodedLayout>& info) { return std::string(info.param.name); });
+
+// A diode is rated either as a zener diode or by its reverse voltage, never both.
+TEST(BundledDiodes, EveryDiodeHasEitherAZenerOrAReverseVoltage)
+{
+    std::string bytes;
+    std::vector<std::string> lines;
+    loadDataFile("Dioden.zdt", bytes, lines);
+    for (const std::string& line : lines) {
+        const auto f = split(line, "\t");
+        ASSERT_EQ(f.size(), 8u) << line;
+        EXPECT_NE(f[3].empty(), f[4].empty()) << line;
+    }
+}
+
+// Every picture an optocoupler record names is drawn by the build into the program's own
+// picture folder ocAbb, and each picture stands for one output element throughout.
+TEST(BundledOptocouplers, NameOnlyDrawnPicturesEachOfOneOutputElement)
+{
+    std::string bytes;
+    std::vector<std::string> lines;
+    loadDataFile("Opto.zdt", bytes, lines);
+    const std::set<std::string> drawn = drawnPictures("LUMORA_OPTO_DIAGRAM_NAMES");
+    ASSERT_EQ(drawn.count("Abb00"), 1u) << "no placeholder among the optocoupler pictures";
+    std::map<std::string, std::string> outputOf;
+    for (const std::string& line : lines) {
+        const auto f = split(line, "\t");
+        ASSERT_EQ(f.size(), 9u) << line;
+        EXPECT_EQ(drawn.count(f[6]), 1u) << "no picture " << f[6] << " for " << line;
+        const auto [at, inserted] = outputOf.emplace(f[6], f[5]);
+        EXPECT_EQ(at->second, f[5]) << "picture " << f[6] << " shows another output element: " << line;
+    }
+}
 } // namespace

@@ -1,7 +1,9 @@
 // diagramgen: draws the pin-out diagrams of the transistor database and the placeholder
 // picture, as 24-bit BMP files of 216 x 140 pixels, black on white.
 //
-// Usage: diagramgen <folder>   (needs a Qt platform; QT_QPA_PLATFORM=offscreen will do)
+// Usage: diagramgen <folder> [<optocoupler folder>]
+//        (needs a Qt platform; QT_QPA_PLATFORM=offscreen will do)
+// With a second folder the optocoupler diagrams of opto.cpp go there, with a placeholder.
 //
 // The same program and fonts always give the same bytes: no date, no random input.
 //
@@ -33,6 +35,8 @@
 // t14 is the small germanium transistor of the older kind: a TO1 metal can or a glass
 // envelope, its three leads in one row and the collector marked by a coloured dot. The
 // data file has no case name for either; the germanium data set files them as TO18.
+
+#include "opto.h"
 
 #include <QDir>
 #include <QFont>
@@ -576,27 +580,41 @@ QImage render(const Diagram& diagram)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+// Writes each diagram into `folder` as <name>.bmp.
+bool writeAll(const QString& folder, const std::vector<Diagram>& list, QTextStream& err)
+{
+    if (!QDir().mkpath(folder)) {
+        err << "diagramgen: cannot create " << folder << "\n";
+        return false;
+    }
+    for (const Diagram& diagram : list) {
+        const QString path = QDir(folder).filePath(diagram.name + QStringLiteral(".bmp"));
+        if (!render(diagram).save(path, "BMP")) {
+            err << "diagramgen: cannot write " << path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: diagramgen <folder>\n";
+    if (argc != 2 && argc != 3) {
+        err << "usage: diagramgen <folder> [<optocoupler folder>]\n";
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        err << "diagramgen: cannot create " << folder << "\n";
+    if (!writeAll(QString::fromLocal8Bit(argv[1]), diagrams(), err))
         return 1;
-    }
-    for (const Diagram& diagram : diagrams()) {
-        const QString path = QDir(folder).filePath(diagram.name + QStringLiteral(".bmp"));
-        if (!render(diagram).save(path, "BMP")) {
-            err << "diagramgen: cannot write " << path << "\n";
+    if (argc == 3) {
+        std::vector<Diagram> opto{{QStringLiteral("Abb00"), drawPlaceholder}};
+        for (const OptoDiagram& d : optoDiagrams(makeFont))
+            opto.push_back({d.name, d.draw});
+        if (!writeAll(QString::fromLocal8Bit(argv[2]), opto, err))
             return 1;
-        }
     }
     return 0;
 }

@@ -1,0 +1,474 @@
+// Pin-out diagrams of the optocoupler database: the package seen from above (pin 1 at the
+// top left, the notch at the top) with the pin numbers and names outside and the coupling
+// elements drawn inside, each element wired to its pins.
+//
+// Picture names and what they show (tools/optodata/make_opto.py uses the same table):
+//
+//   name   package  input          output                           left pins / right pins
+//   oc01   DIP4     LED            transistor                       1 A, 2 K / 4 C, 3 E
+//   oc02   DIP6     LED            transistor with base             1 A, 2 K / 6 B, 5 C, 4 E
+//   oc03   DIP6     LED            transistor, pin 6 free           1 A, 2 K / 5 C, 4 E
+//   oc04   DIP6     LED            Darlington with base             1 A, 2 K / 6 B, 5 C, 4 E
+//   oc05   DIP4     LED            Darlington                       1 A, 2 K / 4 C, 3 E
+//   oc06   DIP6     LED            triac                            1 A, 2 K / 6 MT2, 4 MT1
+//   oc07   DIP6     LED            triac, zero-crossing circuit     1 A, 2 K / 6 MT2, 4 MT1
+//   oc08   DIP6     LED            thyristor with gate              1 A, 2 K / 6 G, 5 A, 4 K
+//   oc09   DIP6     two LEDs (AC)  transistor with base             1, 2 AC / 6 B, 5 C, 4 E
+//   oc10   DIP4     two LEDs (AC)  transistor                       1, 2 AC / 4 C, 3 E
+//   oc11   DIP8     LED            logic gate with enable           2 A, 3 K / 8 Vcc, 7 VE, 6 Vo, 5 GND
+//   oc12   DIP8     LED            photodiode and transistor        2 A, 3 K / 8 Vcc, 7 VB, 6 Vo, 5 GND
+//   oc13   DIP8     2 x LED        2 x transistor                   1 A1, 2 K1, 3 A2, 4 K2 / 8 C1, 7 E1, 6 C2, 5 E2
+//   oc14   DIP16    4 x LED        4 x transistor                   1 A1 ... 8 K4 / 16 C1, 15 E1 ... 9 E4
+//   oc15   DIP6     LED            Schmitt trigger                  1 A, 2 K / 6 Vcc, 5 GND, 4 Vo
+//   oc16   DIP8     LED            photodiode and split Darlington  2 A, 3 K / 8 Vcc, 7 VB, 6 Vo, 5 GND
+
+#include "opto.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kWidth = 216;
+constexpr double kBodyLeft = 60;
+constexpr double kBodyRight = 156;
+constexpr double kStub = 8;
+constexpr double kLedX = 82;     // the input element's axis
+constexpr double kOutputX = 124; // the output element's axis
+
+using FontMaker = std::function<QFont(int, bool)>;
+
+QPen pen(double width)
+{
+    QPen result(Qt::black, width);
+    result.setCapStyle(Qt::FlatCap);
+    result.setJoinStyle(Qt::MiterJoin);
+    return result;
+}
+
+void wire(QPainter& p, const QPolygonF& points)
+{
+    p.setPen(pen(1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(points);
+}
+
+void dot(QPainter& p, QPointF at)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(at, 2.0, 2.0);
+}
+
+// A filled arrow head with its tip at `to`, pointing away from `from`.
+void head(QPainter& p, QPointF from, QPointF to, double size)
+{
+    const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const QPointF u((to.x() - from.x()) / len, (to.y() - from.y()) / len);
+    const QPointF n(-u.y(), u.x());
+    const QPointF base = to - u * size;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF{to, base + n * (size * 0.45), base - n * (size * 0.45)});
+}
+
+// A triangle of a diode on a vertical axis: pointing down (apex at the bottom) or up.
+void diodeTriangle(QPainter& p, double x, double mid, double half, double height, bool down)
+{
+    const double tip = down ? mid + height / 2 : mid - height / 2;
+    const double base = down ? mid - height / 2 : mid + height / 2;
+    p.setPen(pen(1.2));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{QPointF(x - half, base), QPointF(x + half, base), QPointF(x, tip)});
+    p.drawLine(QPointF(x - half, tip), QPointF(x + half, tip));
+}
+
+// Two light arrows from the input towards the output element.
+void light(QPainter& p, QPointF from, QPointF to, double s)
+{
+    const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const QPointF n(-(to.y() - from.y()) / len, (to.x() - from.x()) / len);
+    for (double offset : {-4.0 * s, 4.0 * s}) {
+        const QPointF a = from + n * offset;
+        const QPointF b = to + n * offset;
+        p.setPen(pen(1.0));
+        p.drawLine(a, b);
+        head(p, a, b, 5.0 * std::max(s, 0.7));
+    }
+}
+
+// The package: body, notch, pin stubs, pin numbers and names. Rows run from the top; the
+// left pins are numbered downwards from 1, the right ones upwards to the last pin.
+class Dip {
+public:
+    Dip(int perSide, QString title, QStringList left, QStringList right, FontMaker font)
+        : mPerSide(perSide), mTitle(std::move(title)), mLeft(std::move(left)), mRight(std::move(right)),
+          mFont(std::move(font))
+    {
+        mPitch = std::min(30.0, 114.0 / perSide);
+        mTop = 20 + (116 - perSide * mPitch) / 2;
+    }
+
+    double row(int i) const { return mTop + mPitch * (i + 0.5); }
+    double pitch() const { return mPitch; }
+    double scale() const { return std::min(1.0, mPitch / 30.0); }
+
+    void draw(QPainter& p) const
+    {
+        p.setPen(Qt::black);
+        p.setFont(mFont(12, true));
+        p.drawText(QRectF(4, 1, 100, 16), Qt::AlignLeft | Qt::AlignTop, mTitle);
+
+        const double bottom = mTop + mPerSide * mPitch;
+        p.setPen(pen(1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(kBodyLeft, mTop, kBodyRight - kBodyLeft, bottom - mTop));
+        const double mid = (kBodyLeft + kBodyRight) / 2;
+        QPainterPath notch;
+        notch.moveTo(mid - 7, mTop);
+        notch.arcTo(QRectF(mid - 7, mTop - 7, 14, 14), 180, 180);
+        p.drawPath(notch);
+
+        const QFont numberFont = mFont(mPerSide > 4 ? 8 : 9, false);
+        const QFont nameFont = mFont(mPerSide > 4 ? 9 : 11, true);
+        for (int i = 0; i < mPerSide; ++i) {
+            const double y = row(i);
+            p.setPen(pen(2.5));
+            p.drawLine(QPointF(kBodyLeft - kStub, y), QPointF(kBodyLeft, y));
+            p.drawLine(QPointF(kBodyRight, y), QPointF(kBodyRight + kStub, y));
+            p.setPen(Qt::black);
+            p.setFont(numberFont);
+            p.drawText(QRectF(kBodyLeft - kStub - 16, y - 12, 14, 11), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(i + 1));
+            p.drawText(QRectF(kBodyRight + kStub + 2, y - 12, 16, 11), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(2 * mPerSide - i));
+            p.setFont(nameFont);
+            p.drawText(QRectF(0, y - 7, kBodyLeft - kStub - 18, 14), Qt::AlignRight | Qt::AlignVCenter,
+                       mLeft.value(i));
+            p.drawText(QRectF(kBodyRight + kStub + 20, y - 7, kWidth - kBodyRight - kStub - 20, 14),
+                       Qt::AlignLeft | Qt::AlignVCenter, mRight.value(i));
+        }
+    }
+
+private:
+    int mPerSide;
+    QString mTitle;
+    QStringList mLeft;
+    QStringList mRight;
+    FontMaker mFont;
+    double mPitch = 0;
+    double mTop = 0;
+};
+
+// Wire from an element's terminal to the right pin row: first along the element's axis,
+// then across to the body's edge.
+void toRightPin(QPainter& p, QPointF terminal, double pinY)
+{
+    wire(p, QPolygonF{terminal, QPointF(terminal.x(), pinY), QPointF(kBodyRight, pinY)});
+}
+
+// Input LED between the anode row and the cathode row; gives the centre of the light.
+QPointF led(QPainter& p, double yA, double yK, double s)
+{
+    const double mid = (yA + yK) / 2;
+    const double h = 10 * s;
+    wire(p, QPolygonF{QPointF(kBodyLeft, yA), QPointF(kLedX, yA), QPointF(kLedX, mid - h / 2)});
+    wire(p, QPolygonF{QPointF(kLedX, mid + h / 2), QPointF(kLedX, yK), QPointF(kBodyLeft, yK)});
+    diodeTriangle(p, kLedX, mid, 7 * s, h, true);
+    return QPointF(kLedX + 9 * s, mid);
+}
+
+// Two LEDs in inverse parallel between the two AC input rows.
+QPointF ledPair(QPainter& p, double y1, double y2, double s)
+{
+    const double mid = (y1 + y2) / 2;
+    const double h = 9 * s;
+    const double dx = 7 * s;
+    wire(p, QPolygonF{QPointF(kBodyLeft, y1), QPointF(kLedX, y1), QPointF(kLedX, mid - h)});
+    wire(p, QPolygonF{QPointF(kLedX, mid + h), QPointF(kLedX, y2), QPointF(kBodyLeft, y2)});
+    wire(p, QPolygonF{QPointF(kLedX - dx, mid - h / 2), QPointF(kLedX - dx, mid - h), QPointF(kLedX + dx, mid - h),
+                      QPointF(kLedX + dx, mid - h / 2)});
+    wire(p, QPolygonF{QPointF(kLedX - dx, mid + h / 2), QPointF(kLedX - dx, mid + h), QPointF(kLedX + dx, mid + h),
+                      QPointF(kLedX + dx, mid + h / 2)});
+    dot(p, QPointF(kLedX, mid - h));
+    dot(p, QPointF(kLedX, mid + h));
+    diodeTriangle(p, kLedX - dx, mid, 5 * s, h, true);
+    diodeTriangle(p, kLedX + dx, mid, 5 * s, h, false);
+    return QPointF(kLedX + dx + 7 * s, mid);
+}
+
+// Photo transistor with its base bar on kOutputX, centred between the collector and the
+// emitter rows; the base, where it has a pin, leaves to the left and up to its row (which
+// lies above the collector row). Gives the point the light aims at.
+QPointF transistor(QPainter& p, double yC, double yE, const double* yB, double s)
+{
+    const double x = kOutputX;
+    const double ym = (yC + yE) / 2;
+    p.setPen(pen(2.6));
+    p.drawLine(QPointF(x, ym - 9 * s), QPointF(x, ym + 9 * s));
+    const QPointF cKnee(x + 10 * s, ym - 11 * s);
+    const QPointF eKnee(x + 10 * s, ym + 11 * s);
+    wire(p, QPolygonF{QPointF(x, ym - 4 * s), cKnee});
+    toRightPin(p, cKnee, yC);
+    wire(p, QPolygonF{QPointF(x, ym + 4 * s), eKnee});
+    toRightPin(p, eKnee, yE);
+    head(p, QPointF(x, ym + 4 * s), QPointF(x, ym + 4 * s) + (eKnee - QPointF(x, ym + 4 * s)) * 0.95, 6 * s);
+    if (yB != nullptr)
+        wire(p, QPolygonF{QPointF(x, ym), QPointF(x - 9 * s, ym), QPointF(x - 9 * s, *yB), QPointF(kBodyRight, *yB)});
+    return QPointF(x - (yB != nullptr ? 15 : 4) * s, ym + (yB != nullptr ? 8 : 0) * s);
+}
+
+// Darlington pair centred at ym: the first emitter drives the second base, the collectors
+// are joined and run to the collector row. Gives the middle of the first base bar.
+QPointF darlington(QPainter& p, double x, double ym, double yC, double yE, double s)
+{
+    const double y1 = ym - 7 * s;
+    const double y2 = ym + 7 * s;
+    const double x2 = x + 14 * s;
+    const double rail = ym - 19 * s;
+    p.setPen(pen(2.6));
+    p.drawLine(QPointF(x, y1 - 6 * s), QPointF(x, y1 + 6 * s));
+    p.drawLine(QPointF(x2, y2 - 6 * s), QPointF(x2, y2 + 6 * s));
+    wire(p, QPolygonF{QPointF(x, y1 - 3 * s), QPointF(x + 7 * s, y1 - 8 * s), QPointF(x + 7 * s, rail),
+                      QPointF(x2 + 7 * s, rail)});
+    const QPointF e1(x + 7 * s, y1 + 8 * s);
+    wire(p, QPolygonF{QPointF(x, y1 + 3 * s), e1, QPointF(e1.x(), y2), QPointF(x2, y2)});
+    head(p, QPointF(x, y1 + 3 * s), e1, 5 * s);
+    wire(p, QPolygonF{QPointF(x2, y2 - 3 * s), QPointF(x2 + 7 * s, y2 - 8 * s), QPointF(x2 + 7 * s, rail)});
+    const QPointF e2(x2 + 7 * s, y2 + 8 * s);
+    wire(p, QPolygonF{QPointF(x2, y2 + 3 * s), e2});
+    head(p, QPointF(x2, y2 + 3 * s), e2, 5 * s);
+    toRightPin(p, e2, yE);
+    toRightPin(p, QPointF(x2 + 7 * s, rail), yC);
+    if (std::abs(rail - yC) > 0.5)
+        dot(p, QPointF(x2 + 7 * s, yC > rail ? yC : rail));
+    return QPointF(x, y1);
+}
+
+// Darlington with a base pin (row above the collector row), as the transistor above.
+QPointF darlingtonWithBase(QPainter& p, double yC, double yE, const double* yB, double s)
+{
+    const double ym = (yC + yE) / 2;
+    const QPointF base = darlington(p, kOutputX - 4 * s, ym, yC, yE, s);
+    if (yB != nullptr)
+        wire(p, QPolygonF{base, QPointF(base.x() - 9 * s, base.y()), QPointF(base.x() - 9 * s, *yB),
+                          QPointF(kBodyRight, *yB)});
+    return QPointF(base.x() - (yB != nullptr ? 15 : 4) * s, base.y() + (yB != nullptr ? 9 : 0) * s);
+}
+
+// Light-triggered triac between the MT2 row (top) and the MT1 row; with zeroCross a box
+// marks the zero-crossing circuit that holds off the trigger.
+QPointF triac(QPainter& p, double yT, double yB, bool zeroCross, const FontMaker& font)
+{
+    const double x = kOutputX;
+    const double ym = (yT + yB) / 2;
+    p.setPen(pen(1.6));
+    p.drawLine(QPointF(x - 11, ym - 9), QPointF(x + 11, ym - 9));
+    p.drawLine(QPointF(x - 11, ym + 9), QPointF(x + 11, ym + 9));
+    p.setPen(pen(1.2));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{QPointF(x - 11, ym - 9), QPointF(x - 1, ym - 9), QPointF(x - 6, ym + 9)});
+    p.drawPolygon(QPolygonF{QPointF(x + 1, ym + 9), QPointF(x + 11, ym + 9), QPointF(x + 6, ym - 9)});
+    toRightPin(p, QPointF(x, ym - 9), yT);
+    toRightPin(p, QPointF(x, ym + 9), yB);
+    if (zeroCross) {
+        const QRectF box(x + 15, ym + 2, 22, 14);
+        p.setPen(pen(1.0));
+        p.setBrush(Qt::white);
+        p.drawRect(box);
+        p.setPen(Qt::black);
+        p.setFont(font(9, true));
+        p.drawText(box, Qt::AlignCenter, QStringLiteral("ZC"));
+        p.setPen(pen(1.0));
+        p.drawLine(QPointF(x + 15, ym + 9), QPointF(x + 11, ym + 9));
+    }
+    return QPointF(x - 15, ym);
+}
+
+// Light-triggered thyristor: anode row above the cathode row, the gate row above both; the
+// gate leaves the cathode side to the left and runs up to its row.
+QPointF thyristor(QPainter& p, double yG, double yA, double yK)
+{
+    const double x = kOutputX + 6;
+    const double ym = (yA + yK) / 2;
+    toRightPin(p, QPointF(x, ym - 6), yA);
+    toRightPin(p, QPointF(x, ym + 6), yK);
+    diodeTriangle(p, x, ym, 7, 12, true);
+    const double gx = x - 16;
+    wire(p, QPolygonF{QPointF(x - 3, ym + 6), QPointF(x - 10, ym + 12), QPointF(gx, ym + 12), QPointF(gx, yG),
+                      QPointF(kBodyRight, yG)});
+    return QPointF(gx - 4, ym - 2);
+}
+
+// A block of integrated circuitry wired to the given right rows; its mark is drawn by
+// `mark` around the block's centre.
+QPointF circuitBlock(QPainter& p, const std::vector<double>& rows, const std::function<void(QPainter&, QPointF)>& mark)
+{
+    const double top = *std::min_element(rows.begin(), rows.end()) - 6;
+    const double bottom = *std::max_element(rows.begin(), rows.end()) + 6;
+    const QRectF box(kOutputX - 2, top, 26, bottom - top);
+    for (double y : rows)
+        wire(p, QPolygonF{QPointF(box.right(), y), QPointF(kBodyRight, y)});
+    p.setPen(pen(1.3));
+    p.setBrush(Qt::white);
+    p.drawRect(box);
+    mark(p, box.center());
+    return QPointF(box.left() - 3, box.center().y());
+}
+
+// The hysteresis mark of a Schmitt trigger.
+void hysteresis(QPainter& p, QPointF c)
+{
+    wire(p, QPolygonF{QPointF(c.x() - 10, c.y() + 7), QPointF(c.x() + 4, c.y() + 7), QPointF(c.x() + 4, c.y() - 7)});
+    wire(p, QPolygonF{QPointF(c.x() - 4, c.y() + 7), QPointF(c.x() - 4, c.y() - 7), QPointF(c.x() + 10, c.y() - 7)});
+}
+
+// Photodiode from the supply row (cathode) to the base of the output stage, whose base also
+// has its own pin (VB). The stage is a transistor or a split Darlington.
+QPointF photodiodeStage(QPainter& p, const Dip& dip, bool splitDarlington)
+{
+    const double yVcc = dip.row(0);
+    const double yVB = dip.row(1);
+    const double yVo = dip.row(2);
+    const double yGnd = dip.row(3);
+    const double xd = kOutputX - 14;
+    const double yd = (yVB + yVo) / 2;
+    QPointF base;
+    if (splitDarlington) {
+        base = darlington(p, kOutputX + 6, (yVo + yGnd) / 2 - 2, yVo, yGnd, 1.0);
+    } else {
+        const double ym = (yVo + yGnd) / 2;
+        const double x = kOutputX + 10;
+        p.setPen(pen(2.6));
+        p.drawLine(QPointF(x, ym - 9), QPointF(x, ym + 9));
+        const QPointF cKnee(x + 10, ym - 11);
+        const QPointF eKnee(x + 10, ym + 11);
+        wire(p, QPolygonF{QPointF(x, ym - 4), cKnee});
+        toRightPin(p, cKnee, yVo);
+        wire(p, QPolygonF{QPointF(x, ym + 4), eKnee});
+        toRightPin(p, eKnee, yGnd);
+        head(p, QPointF(x, ym + 4), eKnee, 6);
+        base = QPointF(x, ym);
+    }
+    toRightPin(p, QPointF(xd, yd - 6), yVcc);
+    wire(p, QPolygonF{QPointF(xd, yd + 6), QPointF(xd, base.y()), base});
+    diodeTriangle(p, xd, yd, 6, 12, false);
+    const double jx = (xd + base.x()) / 2;
+    wire(p, QPolygonF{QPointF(jx, base.y()), QPointF(jx, yVB), QPointF(kBodyRight, yVB)});
+    dot(p, QPointF(jx, base.y()));
+    return QPointF(xd - 9, yd);
+}
+
+} // namespace
+
+std::vector<OptoDiagram> optoDiagrams(const FontMaker& font)
+{
+    const QString nc = QStringLiteral("n.c.");
+    auto dip = [font](int perSide, const char* title, QStringList left, QStringList right) {
+        return Dip(perSide, QString::fromLatin1(title), std::move(left), std::move(right), font);
+    };
+
+    // One LED on rows (a, k) coupled to a transistor or Darlington on rows (c, e) and the
+    // optional base row.
+    enum class Output { Transistor, Darlington };
+    auto channel = [](QPainter& p, const Dip& d, bool acInput, int a, int k, Output out, int c, int e, int b) {
+        const double s = d.scale();
+        const QPointF from = acInput ? ledPair(p, d.row(a), d.row(k), s) : led(p, d.row(a), d.row(k), s);
+        const double yB = b >= 0 ? d.row(b) : 0;
+        const double* base = b >= 0 ? &yB : nullptr;
+        const QPointF to = out == Output::Transistor ? transistor(p, d.row(c), d.row(e), base, s)
+                                                     : darlingtonWithBase(p, d.row(c), d.row(e), base, s);
+        light(p, from, to, s);
+    };
+    auto single = [=](Dip d, bool acInput, Output out, int c, int e, int b) {
+        return [=](QPainter& p) {
+            d.draw(p);
+            channel(p, d, acInput, 0, 1, out, c, e, b);
+        };
+    };
+    auto multi = [=](Dip d, int channels) {
+        return [=](QPainter& p) {
+            d.draw(p);
+            for (int i = 0; i < channels; ++i)
+                channel(p, d, false, 2 * i, 2 * i + 1, Output::Transistor, 2 * i, 2 * i + 1, -1);
+        };
+    };
+    auto thyristorKind = [=](Dip d, int kind) { // 0 triac, 1 triac with zero crossing, 2 thyristor
+        return [=](QPainter& p) {
+            d.draw(p);
+            const QPointF from = led(p, d.row(0), d.row(1), 1.0);
+            const QPointF to = kind == 2 ? thyristor(p, d.row(0), d.row(1), d.row(2))
+                                         : triac(p, d.row(0), d.row(2), kind == 1, font);
+            light(p, from, to, 1.0);
+        };
+    };
+
+    const QStringList ledLeft{QStringLiteral("A"), QStringLiteral("K"), nc};
+    const QStringList logicLeft{nc, QStringLiteral("A"), QStringLiteral("K"), nc};
+    const QStringList acLeft{QStringLiteral("AC"), QStringLiteral("AC"), nc};
+    const QStringList ce{QStringLiteral("C"), QStringLiteral("E")};
+    const QStringList bce{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")};
+    const QStringList vbStage{QStringLiteral("Vcc"), QStringLiteral("VB"), QStringLiteral("Vo"), QStringLiteral("GND")};
+    QStringList channelsLeft;
+    QStringList channelsRight;
+    for (int i = 1; i <= 4; ++i) {
+        channelsLeft << QStringLiteral("A%1").arg(i) << QStringLiteral("K%1").arg(i);
+        channelsRight << QStringLiteral("C%1").arg(i) << QStringLiteral("E%1").arg(i);
+    }
+
+    const Dip dip4 = dip(2, "DIP4", ledLeft.mid(0, 2), ce);
+    const Dip dip6Triac = dip(3, "DIP6", ledLeft, {QStringLiteral("MT2"), nc, QStringLiteral("MT1")});
+    const Dip logic = dip(4, "DIP8", logicLeft, {QStringLiteral("Vcc"), QStringLiteral("VE"), QStringLiteral("Vo"),
+                                                 QStringLiteral("GND")});
+    const Dip schmitt = dip(3, "DIP6", ledLeft, {QStringLiteral("Vcc"), QStringLiteral("GND"), QStringLiteral("Vo")});
+
+    return {
+        {QStringLiteral("oc01"), single(dip4, false, Output::Transistor, 0, 1, -1)},
+        {QStringLiteral("oc02"), single(dip(3, "DIP6", ledLeft, bce), false, Output::Transistor, 1, 2, 0)},
+        {QStringLiteral("oc03"), single(dip(3, "DIP6", ledLeft, {nc, QStringLiteral("C"), QStringLiteral("E")}), false,
+                                        Output::Transistor, 1, 2, -1)},
+        {QStringLiteral("oc04"), single(dip(3, "DIP6", ledLeft, bce), false, Output::Darlington, 1, 2, 0)},
+        {QStringLiteral("oc05"), single(dip4, false, Output::Darlington, 0, 1, -1)},
+        {QStringLiteral("oc06"), thyristorKind(dip6Triac, 0)},
+        {QStringLiteral("oc07"), thyristorKind(dip6Triac, 1)},
+        {QStringLiteral("oc08"),
+         thyristorKind(dip(3, "DIP6", ledLeft, {QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("K")}), 2)},
+        {QStringLiteral("oc09"), single(dip(3, "DIP6", acLeft, bce), true, Output::Transistor, 1, 2, 0)},
+        {QStringLiteral("oc10"), single(dip(2, "DIP4", acLeft.mid(0, 2), ce), true, Output::Transistor, 0, 1, -1)},
+        {QStringLiteral("oc11"),
+         [=](QPainter& p) {
+             logic.draw(p);
+             const QPointF from = led(p, logic.row(1), logic.row(2), 1.0);
+             auto andMark = [font](QPainter& q, QPointF c) {
+                 q.setPen(Qt::black);
+                 q.setFont(font(12, true));
+                 q.drawText(QRectF(c.x() - 10, c.y() - 10, 20, 20), Qt::AlignCenter, QStringLiteral("&"));
+             };
+             light(p, from, circuitBlock(p, {logic.row(0), logic.row(1), logic.row(2), logic.row(3)}, andMark), 1.0);
+         }},
+        {QStringLiteral("oc12"),
+         [=](QPainter& p) {
+             const Dip d = dip(4, "DIP8", logicLeft, vbStage);
+             d.draw(p);
+             light(p, led(p, d.row(1), d.row(2), 1.0), photodiodeStage(p, d, false), 1.0);
+         }},
+        {QStringLiteral("oc13"), multi(dip(4, "DIP8", channelsLeft.mid(0, 4), channelsRight.mid(0, 4)), 2)},
+        {QStringLiteral("oc14"), multi(dip(8, "DIP16", channelsLeft, channelsRight), 4)},
+        {QStringLiteral("oc15"),
+         [=](QPainter& p) {
+             schmitt.draw(p);
+             const QPointF from = led(p, schmitt.row(0), schmitt.row(1), 1.0);
+             light(p, from, circuitBlock(p, {schmitt.row(0), schmitt.row(1), schmitt.row(2)}, hysteresis), 1.0);
+         }},
+        {QStringLiteral("oc16"),
+         [=](QPainter& p) {
+             const Dip d = dip(4, "DIP8", logicLeft, vbStage);
+             d.draw(p);
+             light(p, led(p, d.row(1), d.row(2), 1.0), photodiodeStage(p, d, true), 1.0);
+         }},
+    };
+}
