@@ -6,6 +6,7 @@ the data sets (sidata/make_si.py, gedata/make_ge.py) read a TAB-separated source
 check every field here and write the records in ascending type order, letter case
 ignored.
 """
+import os
 import re
 import sys
 
@@ -88,3 +89,18 @@ def write_zdt(target, records, fields):
     with open(target, "wb") as f:
         f.write("".join(lines).encode("cp1252"))
     return len(records)
+
+
+def run(script, source_name, target_name, read_table, kind, fields):
+    """The command line of a build script: make_<set>.py [source.tsv] [target.zdt], the
+    defaults being source_name beside the script and data/Dat/target_name of the source
+    tree. Reads the table, checks the set (kind(record) must agree between a record and an
+    equivalent type in the set) and writes the data file."""
+    here = os.path.dirname(os.path.abspath(script))
+    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, source_name)
+    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
+        here, "..", "..", "data", "Dat", target_name)
+    records = read_table(source)
+    check_set(records, kind)
+    count = write_zdt(target, records, fields)
+    print(f"{count} records written to {os.path.normpath(target)}")

@@ -128,7 +128,6 @@ struct DataSet {
     const char* name;
     const char* file;
     bool darlington;
-    std::size_t minRecords;
 
     std::size_t fieldCount() const { return darlington ? 12 : 11; }
     std::size_t at(std::size_t germaniumIndex) const { return germaniumIndex + (darlington ? 1 : 0); }
@@ -145,22 +144,53 @@ struct DataSet {
 std::ostream& operator<<(std::ostream& out, const DataSet& set) { return out << set.file; }
 
 const DataSet kDataSets[] = {
-    {"Si", "Si.zdt", true, 200},
-    {"Ge", "Ge.zdt", false, 80},
+    {"Si", "Si.zdt", true},
+    {"Ge", "Ge.zdt", false},
 };
 
-class BundledDataFile : public testing::TestWithParam<DataSet> {
+// A data file of the source tree, named by the test parameter's `file`, read into lines.
+template <typename Layout>
+class DataFileTest : public testing::TestWithParam<Layout> {
 protected:
-    void SetUp() override { loadDataFile(GetParam().file, mBytes, mLines); }
+    void SetUp() override { loadDataFile(this->GetParam().file, mBytes, mLines); }
 
     std::string mBytes;
     std::vector<std::string> mLines;
 };
 
-TEST_P(BundledDataFile, IsPlainSingleByteTextWithCrLfLineEnds)
+// What every data file shares, whatever its record layout.
+struct DataFile {
+    const char* name;
+    const char* file;
+    std::size_t minRecords;
+};
+
+std::ostream& operator<<(std::ostream& out, const DataFile& data) { return out << data.file; }
+
+const DataFile kDataFiles[] = {
+    {"Si", "Si.zdt", 200},
+    {"Ge", "Ge.zdt", 80},
+    {"Opto", "Opto.zdt", 60},
+    {"Dioden", "Dioden.zdt", 150},
+};
+
+using BundledDataFormat = DataFileTest<DataFile>;
+
+TEST_P(BundledDataFormat, IsWindows1252TextWithCrLfLineEnds)
 {
     expectCp1252WithCrLf(mBytes);
 }
+
+TEST_P(BundledDataFormat, HoldsEnoughUniqueTypesInTypeOrder)
+{
+    EXPECT_GE(mLines.size(), GetParam().minRecords);
+    expectUniqueTypesInOrder(mLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, BundledDataFormat, testing::ValuesIn(kDataFiles),
+                         [](const testing::TestParamInfo<DataFile>& info) { return std::string(info.param.name); });
+
+using BundledDataFile = DataFileTest<DataSet>;
 
 TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
 {
@@ -203,12 +233,6 @@ TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
             EXPECT_EQ(f[2], picture->second.darlingtonPolarity);
         }
     }
-}
-
-TEST_P(BundledDataFile, HoldsEnoughUniqueTypesInTypeOrder)
-{
-    EXPECT_GE(mLines.size(), GetParam().minRecords);
-    expectUniqueTypesInOrder(mLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, BundledDataFile, testing::ValuesIn(kDataSets),
@@ -274,7 +298,6 @@ bool equivalents(const std::string& text)
 struct CodedLayout {
     const char* name;
     const char* file;
-    std::size_t minRecords;
     std::vector<std::pair<const char*, FieldRule>> fields; // from the key on
 };
 
@@ -284,7 +307,7 @@ const auto isEmpty = [](const std::string& text) { return text.empty(); };
 const auto isZero = [](const std::string& text) { return text == "0"; };
 
 const CodedLayout kCodedLayouts[] = {
-    {"Opto", "Opto.zdt", 60,
+    {"Opto", "Opto.zdt",
      {{"key", isEmpty},
       {"type", typeName},
       {"input current", orEmpty(decimalComma)},
@@ -294,7 +317,7 @@ const CodedLayout kCodedLayouts[] = {
       {"picture", typeName},
       {"equivalent types", equivalents},
       {"quantity", isZero}}},
-    {"Dioden", "Dioden.zdt", 150,
+    {"Dioden", "Dioden.zdt",
      {{"key", isEmpty},
       {"type", typeName},
       {"material", oneOf(kMaterials)},
@@ -305,18 +328,7 @@ const CodedLayout kCodedLayouts[] = {
       {"quantity", isZero}}},
 };
 
-class CodedDataFile : public testing::TestWithParam<CodedLayout> {
-protected:
-    void SetUp() override { loadDataFile(GetParam().file, mBytes, mLines); }
-
-    std::string mBytes;
-    std::vector<std::string> mLines;
-};
-
-TEST_P(CodedDataFile, IsWindows1252TextWithCrLfLineEnds)
-{
-    expectCp1252WithCrLf(mBytes);
-}
+using CodedDataFile = DataFileTest<CodedLayout>;
 
 TEST_P(CodedDataFile, EveryRecordHasItsFieldsInValidForm)
 {
@@ -328,12 +340,6 @@ TEST_P(CodedDataFile, EveryRecordHasItsFieldsInValidForm)
         for (std::size_t i = 0; i < f.size(); ++i)
             EXPECT_TRUE(layout.fields[i].second(f[i])) << layout.fields[i].first << " \"" << f[i] << '"';
     }
-}
-
-TEST_P(CodedDataFile, HoldsEnoughUniqueTypesInTypeOrder)
-{
-    EXPECT_GE(mLines.size(), GetParam().minRecords);
-    expectUniqueTypesInOrder(mLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, CodedDataFile, testing::ValuesIn(kCodedLayouts),

@@ -48,14 +48,8 @@ def fields(r):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "diode_types.tsv")
-    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
-        here, "..", "..", "data", "Dat", "Dioden.zdt")
-    records = read_table(source)
-    zdt_common.check_set(records, lambda r: r["mat"])  # the diode record has no equivalents
-    count = zdt_common.write_zdt(target, records, fields)
-    print(f"{count} records written to {os.path.normpath(target)}")
+    # The diode record has no equivalent types; the set check finds repeated types.
+    zdt_common.run(__file__, "diode_types.tsv", "Dioden.zdt", read_table, lambda r: r["mat"], fields)
 
 
 if __name__ == "__main__":

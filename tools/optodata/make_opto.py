@@ -73,15 +73,9 @@ def fields(r):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "opto_types.tsv")
-    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
-        here, "..", "..", "data", "Dat", "Opto.zdt")
-    records = read_table(source)
     # An equivalent type in the set must be a substitute: same input and output element.
-    zdt_common.check_set(records, lambda r: (r["ein"], r["aus"]))
-    count = zdt_common.write_zdt(target, records, fields)
-    print(f"{count} records written to {os.path.normpath(target)}")
+    zdt_common.run(__file__, "opto_types.tsv", "Opto.zdt", read_table,
+                   lambda r: (r["ein"], r["aus"]), fields)
 
 
 if __name__ == "__main__":
