@@ -113,10 +113,13 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
     return writeDataFile(*lvw->records(), sDataFile);
 }
 
+// The menus themselves are disabled, not only their menu-bar actions: a menu keeps its
+// action in step with its own enabled state, so disabling and enabling the window (a
+// secondary window open meanwhile) would otherwise enable the top menus again.
 void Form1::setTopMenusEnabled(bool on)
 {
     for (QMenu* m : {Menü1, Menü2, Menü3, Menü4})
-        m->menuAction()->setEnabled(on);
+        m->setEnabled(on);
 }
 
 // The search button is the window's default button.
@@ -172,7 +175,7 @@ void Form1::Form_Load()
     loadSkin();
     doEvents();
     if (FileExist(resolvePath(AppInfo::path(), QStringLiteral("\\Win.txt"))))
-        M3Skin->menuAction()->setEnabled(false);
+        M3Skin->setEnabled(false);   // the menu, so that its action stays disabled with it
     else
         menukit::modMain::HookMenus();
     ResetMenu();

@@ -7,8 +7,10 @@
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/shell.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 namespace dbcore {
@@ -155,8 +157,18 @@ void Form1::closeEvent(QCloseEvent* e)
 {
     // Every close request goes the exit path; the program ends at the timer's tick.
     e->ignore();
-    if (!isEnabled() || isEnding())
+    if (isEnding())
         return;
+    if (!isEnabled()) {
+        // A secondary window has the main window disabled. The user's close box takes no
+        // input then; a request of the system still ends the program, and the secondary
+        // windows go out of sight with the main window, without their handlers.
+        if (e->spontaneous())
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && qobject_cast<VbToolForm*>(w))
+                w->hide();
+    }
     menukit::modMain::UnhookMenus();
     doEvents();
     M1Exit_Click();

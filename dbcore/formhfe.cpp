@@ -78,7 +78,9 @@ FormHFE::FormHFE()
 {
     setWindowTitle(QStringLiteral("ß-hfe"));
     setFont(sansFont());
-    setFixedSize(twipsToPx(kWidthTwips) - 2 * kFramePx, twipsToPx(kHeightTwips) - 2 * kFramePx - kToolCaptionPx);
+    // The designed size is the area the controls lie in: taken as the outer size, the
+    // frame and caption would cut OK and Cancel (they end 2775 twips down).
+    setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));
     buildControls();
     wire();
 }
@@ -117,7 +119,8 @@ void FormHFE::buildControls()
         return t;
     };
 
-    // The range frame lies behind the number frame at the same place.
+    // The range frame shares the number frame's place; only the frame of the selected
+    // comparison is shown (the frames do not paint a background to hide the other).
     FrameBereich = new VbFrame(this);
     placeTwips(FrameBereich, 120, 1440, 2655, 855);
     FrameBereich->setCaptionFont(sansFont());
@@ -139,6 +142,7 @@ void FormHFE::buildControls()
     FrameHFE->setCaptionFont(sansFont());
     txtHFE = numberBox(FrameHFE, 720, 360, 1215);
     FrameHFE->raise();
+    FrameBereich->hide();
 
     cmdOK = withFont(new VbCommandButton(QStringLiteral("&OK"), this), sansFont());
     setDefaultButton(cmdOK);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -155,6 +156,23 @@ void VbLabel::mouseMoveEvent(QMouseEvent* e)
     emit MouseMove();
 }
 
+namespace {
+
+// The character code a key press types: Backspace 8, Enter 13, a printable character its
+// code; 0 for every other key (arrows, Delete, shortcuts), which no key filter sees.
+int typedKeyAscii(const QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Backspace)
+        return 8;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return 13;
+    if (!e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return e->text().at(0).unicode();
+    return 0;
+}
+
+} // namespace
+
 // ---- VbTextBox
 
 VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent)
@@ -201,13 +219,7 @@ void VbTextBox::keyPressEvent(QKeyEvent* e)
             insertFromOutside(QApplication::clipboard()->text());
         return;
     }
-    int key = 0;
-    if (e->key() == Qt::Key_Backspace)
-        key = 8;
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        key = 13;
-    else if (!e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        key = e->text().at(0).unicode();
+    int key = typedKeyAscii(e);
     if (key == 0) {
         QLineEdit::keyPressEvent(e);
         return;
@@ -305,42 +317,99 @@ void VbComboBox::setBackColor(const QColor& c)
         platform::setBackColor(lineEdit(), c);
 }
 
+// The focused widget is the combo box itself: it receives the keys and hands those it does
+// not use to its edit field directly, past any event filter. So typed keys are filtered
+// here, and in the edit field's filter for keys sent to the field itself; either way a
+// key passes through typedKey once.
 bool VbComboBox::eventFilter(QObject* o, QEvent* e)
 {
-    if (isEditable() && o == lineEdit() && e->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (m_locked)
+    if (isEditable() && o == lineEdit()) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            return m_locked || typedKey(static_cast<QKeyEvent*>(e));
+        case QEvent::InputMethod:
+            return m_locked || typedText(static_cast<QInputMethodEvent*>(e));
+        case QEvent::ContextMenu:
+            if (!m_locked)
+                editContextMenu(static_cast<QContextMenuEvent*>(e));
             return true;
-        QLineEdit* le = lineEdit();
-        if (ke->matches(QKeySequence::Paste)) {
-            QString t = QApplication::clipboard()->text();
-            if (m_limit > 0)
-                t.truncate(std::max<qsizetype>(0, m_limit - (le->text().size() - le->selectedText().size())));
-            le->insert(t);
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            e->ignore();   // dropped text would pass the key filter by
             return true;
+        default:
+            break;
         }
-        int key = 0;
-        if (ke->key() == Qt::Key_Backspace)
-            key = 8;
-        else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
-            key = 13;
-        else if (!ke->text().isEmpty() && ke->text().at(0).isPrint() && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            key = ke->text().at(0).unicode();
-        if (key == 0)
-            return false;
-        const int original = key;
-        if (keyPress)
-            keyPress(key);
-        if (key == 0)
-            return true;
-        if (key == 8 || key == 13)
-            return key != original;   // unchanged: the edit field handles it
-        if (m_limit > 0 && le->text().size() - le->selectedText().size() >= m_limit)
-            return true;
-        le->insert(QString(QChar(key)));
-        return true;
     }
     return QComboBox::eventFilter(o, e);
+}
+
+bool VbComboBox::typedKey(QKeyEvent* ke)
+{
+    if (ke->matches(QKeySequence::Paste)) {
+        pasteFiltered();
+        return true;
+    }
+    int key = typedKeyAscii(ke);
+    if (key == 0)
+        return false;
+    const int original = key;
+    if (keyPress)
+        keyPress(key);
+    if (key == 0)
+        return true;
+    if (key == 8 || key == 13)
+        return key != original;   // unchanged: the edit field or the combo handles it
+    insertLimited(QString(QChar(key)));
+    return true;
+}
+
+bool VbComboBox::typedText(QInputMethodEvent* ie)
+{
+    if (ie->commitString().isEmpty())
+        return false;
+    insertLimited(filtered(ie->commitString()));
+    return true;
+}
+
+QString VbComboBox::filtered(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (!c.isPrint())
+            continue;
+        int key = c.unicode();
+        if (keyPress)
+            keyPress(key);
+        if (key != 0 && key != 8 && key != 13)
+            out += QChar(key);
+    }
+    return out;
+}
+
+void VbComboBox::insertLimited(const QString& text)
+{
+    QLineEdit* le = lineEdit();
+    QString t = text;
+    if (m_limit > 0)
+        t.truncate(std::max<qsizetype>(0, m_limit - (le->text().size() - le->selectedText().size())));
+    if (!t.isEmpty())
+        le->insert(t);
+}
+
+// Pasted text goes through the key filter character by character, as if typed.
+void VbComboBox::pasteFiltered() { insertLimited(filtered(QApplication::clipboard()->text())); }
+
+void VbComboBox::editContextMenu(QContextMenuEvent* e)
+{
+    QMenu* menu = lineEdit()->createStandardContextMenu();
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &VbComboBox::pasteFiltered);
+    }
+    menu->exec(e->globalPos());
+    delete menu;
 }
 
 void VbComboBox::keyPressEvent(QKeyEvent* e)
@@ -349,7 +418,20 @@ void VbComboBox::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    if (isEditable() && typedKey(e)) {
+        e->accept();
+        return;
+    }
     QComboBox::keyPressEvent(e);
+}
+
+void VbComboBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (m_locked || (isEditable() && typedText(e))) {
+        e->accept();
+        return;
+    }
+    QComboBox::inputMethodEvent(e);
 }
 
 void VbComboBox::mousePressEvent(QMouseEvent* e)

@@ -127,10 +127,20 @@ signals:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void showPopup() override;
 private:
+    // Runs a typed key through keyPress into the edit field; true when it is dealt with.
+    bool typedKey(QKeyEvent* ke);
+    bool typedText(QInputMethodEvent* ie);
+    // The characters of text that keyPress lets through, as it changes them.
+    QString filtered(const QString& text);
+    // Inserts at the cursor as much as the typing limit leaves room for.
+    void insertLimited(const QString& text);
+    void pasteFiltered();
+    void editContextMenu(QContextMenuEvent* e);
     Style m_style;
     bool m_locked = false;
     int m_limit = 0;

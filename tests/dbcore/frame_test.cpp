@@ -1,10 +1,17 @@
 #include "dbfixture.h"
 
+#include "dbcore/formhfe.h"
+#include "dbcore/formpic.h"
+#include "dblang/formabout.h"
+
 #include "menukit/menukit.h"
 #include "platform/gui/testdoubles.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
+#include <functional>
 #include <QTest>
 
 using dbcore::Form1;
@@ -67,6 +74,12 @@ TEST_F(Frame, WinTxtLeavesMenusPlainAndDisablesTheSkinMenu)
     EXPECT_FALSE(menukit::modMain::IsHooked());
     EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
     EXPECT_TRUE(f->M3SkinButton->isChecked());
+    // A secondary window disables and enables the main window: the skin menu stays off.
+    f->M4About->trigger();
+    ASSERT_NE(dblang::FormAbout::existing(), nullptr);
+    dblang::FormAbout::existing()->close();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
 }
 
 TEST_F(Frame, SkinChoiceWritesSkinFile)
@@ -169,6 +182,44 @@ TEST_F(Frame, CloseGoesTheExitPathAndWritesNothing)
     EXPECT_EQ(f->ListView1->records()->count(), 0);
     EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), before);
     EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("1\r\n"));
+}
+
+// A close request that reaches the main window while a secondary window has it disabled
+// (the system ending the session, not the user's click): the exit path runs as ever, the
+// secondary window goes with the main window, and the program ends.
+TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
+{
+    const std::pair<const char*, std::function<QWidget*(Form1*)>> dialogs[] = {
+        {"about box", [](Form1* f) { f->M4About->trigger(); return static_cast<QWidget*>(dblang::FormAbout::existing()); }},
+        {"picture chooser", [](Form1* f) { f->cmdAbb2->click(); return static_cast<QWidget*>(dbcore::FormPic::existing()); }},
+        {"current-gain dialog", [](Form1* f) { f->chkHFE->setValue(1); return static_cast<QWidget*>(dbcore::FormHFE::existing()); }},
+    };
+    bool first = true;
+    for (const auto& [name, openDialog] : dialogs) {
+        Form1* f = first ? startWith(QByteArray("2\r\n")) : start();
+        first = false;
+        ASSERT_NE(f, nullptr) << name;
+        const QByteArray before = readFile(QStringLiteral("Dat/Si.zdt"));
+        QPointer<QWidget> dialog = openDialog(f);
+        ASSERT_NE(dialog, nullptr) << name;
+        ASSERT_TRUE(dialog->isVisible()) << name;
+        ASSERT_FALSE(f->isEnabled()) << name;
+
+        EXPECT_FALSE(f->close()) << name;
+        EXPECT_FALSE(f->isVisible()) << name;
+        EXPECT_TRUE(!dialog || !dialog->isVisible()) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000)) << name;
+        EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), before) << name;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible()) << name << ": " << w->metaObject()->className();
+
+        // The windows go away in the order the program's end gives them.
+        Form1::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialog, nullptr) << name;
+        ended = false;
+        platform::resetEnding();
+    }
 }
 
 } // namespace

@@ -195,9 +195,15 @@ TEST_F(HfeWindow, TickOpensAFreshDialogAndDisablesTheMainWindow)
     EXPECT_FALSE(d->cmdOK->isEnabled());
     EXPECT_TRUE(d->txtHFE->text().isEmpty());
     EXPECT_TRUE(d->FrameHFE->isVisible());
+    EXPECT_FALSE(d->FrameBereich->isVisible());   // nothing of the range shows behind
     EXPECT_EQ(d->txtHFE->typingLimit(), 6);
-    EXPECT_EQ(d->width(), 185);    // 2865 twips outer less the frame
-    EXPECT_EQ(d->height(), 167);   // 2835 twips outer less frame and tool caption
+    // The designed 2865 x 2835 twips are the area inside the frame: OK and Cancel fit whole.
+    EXPECT_EQ(d->size(), QSize(191, 189));
+    const std::pair<const char*, QWidget*> parts[] = {
+        {"cmdOK", d->cmdOK}, {"cmdCancel", d->cmdCancel}, {"Frame1", d->Frame1}, {"FrameHFE", d->FrameHFE}};
+    for (const auto& [name, w] : parts)
+        EXPECT_TRUE(d->rect().contains(w->geometry())) << name;
+    EXPECT_EQ(d->cmdOK->height(), 25);
     EXPECT_EQ(d->cmdOK->text(), QStringLiteral("&OK"));
 }
 

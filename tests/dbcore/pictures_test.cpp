@@ -4,6 +4,8 @@
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
+#include <QMenu>
+#include <functional>
 #include <QTest>
 
 using dbcore::Form1;
@@ -202,6 +204,47 @@ TEST_F(Pictures, NothingOpensWhileTheCriterionButtonIsDisabled)
     emit f->lblAbb2->Click();
     EXPECT_EQ(FormPic::existing(), nullptr);
     EXPECT_TRUE(f->isEnabled());
+}
+
+// However the chooser closes, the record being edited stays in edit mode: the four top
+// menus stay disabled (nothing may delete or print the record meanwhile) until the edit ends.
+TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    auto menusEnabled = [f] {
+        QList<bool> on;
+        for (QMenu* m : {f->Menü1, f->Menü2, f->Menü3, f->Menü4})
+            on << m->menuAction()->isEnabled();
+        return on;
+    };
+    const QList<bool> allOff{false, false, false, false};
+    const std::pair<const char*, std::function<void(FormPic*)>> closings[] = {
+        {"OK", [](FormPic* pic) { clickFile(pic, QStringLiteral("ts5.bmp")); pic->cmdOK->click(); }},
+        {"Cancel", [](FormPic* pic) { pic->cmdCancel->click(); }},
+        {"close box", [](FormPic* pic) { pic->close(); }},
+    };
+    for (const bool newRecord : {false, true}) {
+        if (newRecord)
+            f->M1New_Click();
+        else
+            f->M2Edit_Click();
+        ASSERT_EQ(menusEnabled(), allOff);
+        for (const auto& [how, closeChooser] : closings) {
+            f->cmdAbb->click();
+            FormPic* pic = FormPic::existing();
+            ASSERT_NE(pic, nullptr) << how;
+            closeChooser(pic);
+            EXPECT_EQ(FormPic::existing(), nullptr) << how;
+            EXPECT_TRUE(f->isEnabled()) << how;
+            EXPECT_EQ(menusEnabled(), allOff) << how << (newRecord ? " (new record)" : " (edit)");
+            QCoreApplication::processEvents();   // activation of the main window
+            EXPECT_EQ(menusEnabled(), allOff) << how << " after activation";
+            settle();
+        }
+        f->cmdCancel->click();
+        EXPECT_EQ(menusEnabled(), (QList<bool>{true, true, true, true}));
+    }
 }
 
 TEST_F(Pictures, EnterPressesOkOnceAFileIsChosen)

@@ -1,5 +1,8 @@
 #include "dbfixture.h"
 
+#include "dbcore/formhfe.h"
+
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -67,10 +70,16 @@ TEST_F(Criteria, KeyFiltersOfTheNumberBoxes)
         {f->cboI, QStringLiteral("0.5x"), QStringLiteral("0,5")},
         {f->cboP, QStringLiteral("12,5 W"), QStringLiteral("12,5")},
         {f->cboI, QStringLiteral("1234567"), QStringLiteral("123456")},
+        {f->cboU, QStringLiteral("12345678"), QStringLiteral("123456")},
+        {f->cboP, QStringLiteral("abc XYZ"), QString()},
     };
+    // Keys go where the platform sends them: to the focused combo box.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     for (const Case& c : cases) {
         c.box->setEditText(QString());
-        QTest::keyClicks(c.box->lineEdit(), c.typed);
+        c.box->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.box);
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
         EXPECT_EQ(c.box->text(), c.result) << c.typed.toStdString();
     }
 }
@@ -255,5 +264,79 @@ TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
         Form1::destroyInstance();
     }
 }
+
+// A parameter search with the current-gain criterion confirmed in its dialog: the run
+// judges each record's current gain as well as the other criteria.
+struct HfeRunCase {
+    const char* name;
+    platform::VbOptionButton* dbcore::FormHFE::*option;
+    const char* number;
+    const char* min;
+    const char* max;
+    const char* printed;
+    QStringList expected;
+};
+
+class HfeSearch : public Criteria, public ::testing::WithParamInterface<HfeRunCase> {};
+
+QByteArray hfeRecords()
+{
+    QByteArray out;
+    const std::pair<const char*, const char*> records[] = {
+        {"H150", "150"}, {"H100", "100"},     {"H099", "99"},    {"H50_120", "50-120"}, {"H50_90", "50-90"},
+        {"HLT150", "<150"}, {"HEMPTY", ""},   {"H200", "200"},   {"H50_250", "50-250"}, {"H120_250", "120-250"},
+        {"H150SP", "150 "}, {"H0100", "0100"},
+    };
+    for (const auto& [type, hfe] : records)
+        out += "\t" + QByteArray(type) + "\tnpn\tNo\t45\t0,1\t0,5\t" + QByteArray(hfe) + "\tt01\tTO92\t\t0\r\n";
+    // A record the other criteria turn away, whatever its current gain.
+    out += "\tPNP150\tpnp\tNo\t45\t0,1\t0,5\t150\tt01\tTO92\t\t0\r\n";
+    return out;
+}
+
+TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
+{
+    const HfeRunCase& c = GetParam();
+    Form1* f = startWith(hfeRecords());
+    ASSERT_NE(f, nullptr);
+    f->chkHFE->setValue(1);
+    dbcore::FormHFE* d = dbcore::FormHFE::existing();
+    ASSERT_NE(d, nullptr);
+    (d->*c.option)->click();
+    QTest::keyClicks(d->txtHFE, QString::fromUtf8(c.number));
+    QTest::keyClicks(d->txthfeMin, QString::fromUtf8(c.min));
+    QTest::keyClicks(d->txthfeMax, QString::fromUtf8(c.max));
+    d->cmdOK->click();
+    ASSERT_TRUE(f->isEnabled());
+
+    f->chk100->setValue(0);
+    f->cmdPSuch->click();
+    EXPECT_EQ(hits(f), c.expected);
+    EXPECT_EQ(f->lblPrintHFE->caption(), QString::fromUtf8(c.printed));
+    EXPECT_EQ(f->lblCount->caption(), c.expected.size() == 1 ? QStringLiteral("1 Typ gefunden")
+                                                             : QStringLiteral("%1 Typen gefunden").arg(c.expected.size()));
+
+    // The criterion holds for the next run; unticked, it no longer narrows the search.
+    f->cmdPSuch->click();
+    EXPECT_EQ(hits(f), c.expected);
+    f->chkHFE->setValue(0);
+    f->cmdPSuch->click();
+    EXPECT_EQ(f->List1->ListCount(), 12);
+    EXPECT_EQ(f->lblPrintHFE->caption(), QStringLiteral("NONE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Criteria, HfeSearch,
+    ::testing::Values(
+        HfeRunCase{"at_least", &dbcore::FormHFE::optGrösser, "100", "", "", ">100",
+                   {"H150", "H100", "H50_120", "HLT150", "H200", "H50_250", "H120_250", "H150SP", "H0100"}},
+        HfeRunCase{"at_most", &dbcore::FormHFE::optKleiner, "100", "", "", "<100",
+                   {"H100", "H099", "H50_120", "H50_90", "H50_250", "H0100"}},
+        HfeRunCase{"equal", &dbcore::FormHFE::optGleich, "100", "", "", "100", {"H100"}},
+        HfeRunCase{"range", &dbcore::FormHFE::optBereich, "", "100", "200", "100-200",
+                   {"H150", "H100", "HLT150", "H200", "H50_250", "H150SP", "H0100"}},
+        HfeRunCase{"range_upside_down", &dbcore::FormHFE::optBereich, "", "200", "100", "200-100",
+                   {"H50_120", "H50_250", "H120_250"}}),
+    [](const ::testing::TestParamInfo<HfeRunCase>& info) { return std::string(info.param.name); });
 
 } // namespace
