@@ -2,7 +2,8 @@
 
 A data file is Windows-1252 text without a header line: one record a line, fields
 separated by one TAB, every line (the last too) ended with CR LF. The build scripts of
-the data sets (sidata/make_si.py, gedata/make_ge.py) read a TAB-separated source table,
+the data sets (sidata/make_si.py, gedata/make_ge.py, fetdata/make_fet.py,
+thydata/make_thy.py) read a TAB-separated source table,
 check every field here and write the records in ascending type order, letter case
 ignored.
 """
@@ -16,18 +17,25 @@ NUMBER = re.compile(r"^[0-9]+(,[0-9]+)?$")
 HFE = re.compile(r"^([<>][0-9]+|[0-9]+|[0-9]+-[0-9]+)$")
 
 
-def field_checks(typ, pol, u, i, p, hfe, case, equiv):
-    """(passed, field name) pairs for the fields every transistor record shares."""
+def value_checks(typ, u, i, p, case, equiv):
+    """(passed, field name) pairs for the fields every record with type, voltage,
+    current, power, case and equivalents shares (transistors, FETs, thyristors)."""
     return [
         (0 < len(typ) <= 20 and " " not in typ and "|" not in typ, "type"),
-        (pol in ("npn", "pnp"), "polarity"),
         (u.isdigit() and len(u) <= 6, "voltage"),
         (NUMBER.match(i) is not None and len(i) <= 6, "current"),
         (NUMBER.match(p) is not None and len(p) <= 6, "power"),
-        (HFE.match(hfe) is not None and len(hfe) <= 12, "current gain"),
         (case in CASES, "case"),
         (" " not in equiv and len(equiv) <= 200, "equivalents"),
     ]
+
+
+def field_checks(typ, pol, u, i, p, hfe, case, equiv):
+    """(passed, field name) pairs for the fields every bipolar transistor record shares."""
+    checks = value_checks(typ, u, i, p, case, equiv)
+    checks.insert(1, (pol in ("npn", "pnp"), "polarity"))
+    checks.insert(5, (HFE.match(hfe) is not None and len(hfe) <= 12, "current gain"))
+    return checks
 
 
 def table_rows(path, columns):
