@@ -1,6 +1,6 @@
-// Checks the bundled transistor data sets Dat/Si.zdt and Dat/Ge.zdt byte for byte against
-// the data file format, each with its own record layout, and against the pictures that
-// tools/diagramgen draws.
+// Checks the bundled data sets (Dat/Si.zdt, Dat/Ge.zdt, Dat/FET.zdt, Dat/Thy.zdt and
+// Dat/Tri.zdt) byte for byte against the data file format, each with its own record
+// layout, and against the pictures that tools/diagramgen draws.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,60 @@ const std::map<std::string, PictureUse>& pictures()
     return table;
 }
 
+// Bytes the data files may hold: Windows-1252 text without control characters (TAB
+// aside), lines ended by CR LF, no byte-order mark.
+void expectSingleByteTextWithCrLfLineEnds(const std::string& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r') {
+            ASSERT_LT(i + 1, bytes.size());
+            EXPECT_EQ(bytes[i + 1], '\n') << "lone CR at byte " << i;
+        } else if (c == '\n') {
+            EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "lone LF at byte " << i;
+        } else {
+            EXPECT_TRUE(c == '\t' || (c >= 0x20 && c != 0x7f)) << "control byte " << int(c) << " at " << i;
+            // The five byte values Windows-1252 leaves undefined.
+            EXPECT_TRUE(c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 && c != 0x9d)
+                << "byte " << int(c) << " at " << i << " is no Windows-1252 character";
+        }
+    }
+    EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
+}
+
+// The lines of a data file, read after checking that the last one ends with CR LF.
+std::vector<std::string> dataLines(const std::string& file, std::string& bytes)
+{
+    bytes = readAll(std::string(LUMORA_FIXTURES_DIR "/../data/Dat/") + file);
+    if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
+        ADD_FAILURE() << file << " is missing, empty or its last line does not end with CR LF";
+        return {};
+    }
+    return split(bytes.substr(0, bytes.size() - 2), "\r\n");
+}
+
+// Types (field 1) are unique and in ascending order, letter case ignored.
+void expectEnoughUniqueTypesInOrder(const std::vector<std::string>& lines, std::size_t minRecords)
+{
+    EXPECT_GE(lines.size(), minRecords);
+    std::set<std::string> seen;
+    std::string previous;
+    for (const std::string& line : lines) {
+        const std::string type = lower(split(line, "\t").at(1));
+        EXPECT_TRUE(seen.insert(type).second) << "type listed twice: " << type;
+        EXPECT_LT(previous, type) << "out of order: " << type;
+        previous = type;
+    }
+}
+
+const std::set<std::string>& caseNames()
+{
+    static const std::set<std::string> cases{"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127",
+                                             "TO18",  "TO202", "TO218", "TO220", "TO3",   "TO39",
+                                             "TO5",   "TO59",  "TO61",  "TO66",  "TO92"};
+    return cases;
+}
+
 // Where a data set keeps each field. Both layouts begin with key, type and polarity; the
 // silicon one then has the Darlington flag, after which the fields run in the same order.
 struct DataSet {
@@ -96,12 +150,9 @@ class BundledDataFile : public testing::TestWithParam<DataSet> {
 protected:
     void SetUp() override
     {
-        const std::string path = std::string(LUMORA_FIXTURES_DIR "/../data/Dat/") + GetParam().file;
-        mBytes = readAll(path);
-        ASSERT_FALSE(mBytes.empty()) << path;
-        ASSERT_GE(mBytes.size(), 2u);
-        ASSERT_EQ(mBytes.substr(mBytes.size() - 2), "\r\n") << "the last line must end with CR LF";
-        mLines = split(mBytes.substr(0, mBytes.size() - 2), "\r\n");
+        const std::string path = GetParam().file;
+        mLines = dataLines(GetParam().file, mBytes);
+        ASSERT_FALSE(mLines.empty()) << path;
     }
 
     std::string mBytes;
@@ -110,25 +161,12 @@ protected:
 
 TEST_P(BundledDataFile, IsPlainSingleByteTextWithCrLfLineEnds)
 {
-    for (std::size_t i = 0; i < mBytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(mBytes[i]);
-        if (c == '\r') {
-            ASSERT_LT(i + 1, mBytes.size());
-            EXPECT_EQ(mBytes[i + 1], '\n') << "lone CR at byte " << i;
-        } else if (c == '\n') {
-            EXPECT_TRUE(i > 0 && mBytes[i - 1] == '\r') << "lone LF at byte " << i;
-        } else {
-            EXPECT_TRUE(c == '\t' || (c >= 0x20 && c != 0x7f)) << "control byte " << int(c) << " at " << i;
-        }
-    }
-    EXPECT_NE(mBytes.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
+    expectSingleByteTextWithCrLfLineEnds(mBytes);
 }
 
 TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
 {
-    static const std::set<std::string> cases{"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127",
-                                             "TO18",  "TO202", "TO218", "TO220", "TO3",   "TO39",
-                                             "TO5",   "TO59",  "TO61",  "TO66",  "TO92"};
+    const std::set<std::string>& cases = caseNames();
     static const std::regex volts("[0-9]{1,6}");
     static const std::regex decimal("[0-9]+(,[0-9]+)?");
     static const std::regex gain("[<>]?[0-9]+|[0-9]+-[0-9]+");
@@ -169,21 +207,105 @@ TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
 
 TEST_P(BundledDataFile, HoldsEnoughUniqueTypesInTypeOrder)
 {
-    EXPECT_GE(mLines.size(), GetParam().minRecords);
-    std::set<std::string> seen;
-    std::string previous;
-    for (const std::string& line : mLines) {
-        const std::string type = lower(split(line, "\t").at(1));
-        EXPECT_TRUE(seen.insert(type).second) << "type listed twice: " << type;
-        EXPECT_LT(previous, type) << "out of order: " << type;
-        previous = type;
-    }
+    expectEnoughUniqueTypesInOrder(mLines, GetParam().minRecords);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, BundledDataFile, testing::ValuesIn(kDataSets),
                          [](const testing::TestParamInfo<DataSet>& info) { return std::string(info.param.name); });
 
-// The pictures the records may name are the ones the build draws: every name of the table
+// The FET, thyristor and triac data sets: type, voltage, current, power, picture, case,
+// equivalent types and quantity, the FET layout with the channel polarity after the type.
+// Each program lists only the pictures of its own prefix ("f", "th", "tr") and the
+// placeholder, so every picture a record names carries that prefix.
+struct PowerDataSet {
+    const char* name;
+    const char* file;
+    bool polarity; // the FET layout: field 2 is "n-ch" or "p-ch"
+    const char* picturePrefix;
+    std::size_t minRecords;
+    std::map<std::string, std::set<std::string>> pictures; // name -> cases it shows
+
+    std::size_t fieldCount() const { return polarity ? 10 : 9; }
+    std::size_t at(std::size_t thyristorIndex) const { return thyristorIndex + (polarity ? 1 : 0); }
+};
+
+std::ostream& operator<<(std::ostream& out, const PowerDataSet& set) { return out << set.file; }
+
+const std::vector<PowerDataSet>& powerDataSets()
+{
+    static const std::vector<PowerDataSet> sets{
+        {"FET", "FET.zdt", true, "f", 100,
+         {{"f01", {"TO92"}}, {"f02", {"TO92"}}, {"f03", {"TO92"}}, {"f04", {"TO92"}}, {"f05", {"SOT23"}},
+          {"f06", {"SOT23"}}, {"f07", {"TO220"}}, {"f08", {"TO3"}}, {"f09", {"TO18"}}}},
+        {"Thy", "Thy.zdt", false, "th", 50,
+         {{"th01", {"TO92"}}, {"th02", {"TO92"}}, {"th03", {"TO126"}}, {"th04", {"TO220"}},
+          {"th05", {"TO220"}}, {"th06", {"TO218"}}}},
+        {"Tri", "Tri.zdt", false, "tr", 60,
+         {{"tr01", {"TO92"}}, {"tr02", {"TO92"}}, {"tr03", {"TO126"}}, {"tr04", {"TO220"}},
+          {"tr05", {"TO220"}}, {"tr06", {"TO218"}}}},
+    };
+    return sets;
+}
+
+class BundledPowerDataFile : public testing::TestWithParam<PowerDataSet> {
+protected:
+    void SetUp() override
+    {
+        mLines = dataLines(GetParam().file, mBytes);
+        ASSERT_FALSE(mLines.empty()) << GetParam().file;
+    }
+
+    std::string mBytes;
+    std::vector<std::string> mLines;
+};
+
+TEST_P(BundledPowerDataFile, IsPlainSingleByteTextWithCrLfLineEnds)
+{
+    expectSingleByteTextWithCrLfLineEnds(mBytes);
+}
+
+TEST_P(BundledPowerDataFile, EveryRecordHasValidFieldsInItsLayout)
+{
+    static const std::regex volts("[0-9]{1,6}");
+    static const std::regex decimal("[0-9]+(,[0-9]+)?");
+    const PowerDataSet& set = GetParam();
+
+    for (const std::string& line : mLines) {
+        SCOPED_TRACE(line);
+        const auto f = split(line, "\t");
+        ASSERT_EQ(f.size(), set.fieldCount());
+        EXPECT_EQ(f[0], "") << "key";
+        EXPECT_TRUE(!f[1].empty() && f[1].size() <= 20 && f[1].find_first_of(" |") == std::string::npos);
+        if (set.polarity) {
+            EXPECT_TRUE(f[2] == "n-ch" || f[2] == "p-ch") << "polarity " << f[2];
+        }
+        EXPECT_TRUE(std::regex_match(f[set.at(2)], volts)) << "voltage";
+        for (std::size_t field : {set.at(3), set.at(4)})
+            EXPECT_TRUE(f[field].size() <= 6 && std::regex_match(f[field], decimal)) << "current or power " << f[field];
+        const std::string& caseName = f[set.at(6)];
+        EXPECT_EQ(caseNames().count(caseName), 1u) << "case " << caseName;
+        EXPECT_TRUE(f[set.at(7)].size() <= 200 && f[set.at(7)].find(' ') == std::string::npos);
+        EXPECT_EQ(f[set.at(8)], "0");
+
+        const std::string& name = f[set.at(5)];
+        if (name == "Abb00")
+            continue;
+        EXPECT_EQ(name.rfind(set.picturePrefix, 0), 0u) << name << " is not among this program's pictures";
+        const auto picture = set.pictures.find(name);
+        ASSERT_NE(picture, set.pictures.end()) << "no diagram named " << name;
+        EXPECT_EQ(picture->second.count(caseName), 1u) << name << " does not show case " << caseName;
+    }
+}
+
+TEST_P(BundledPowerDataFile, HoldsEnoughUniqueTypesInTypeOrder)
+{
+    expectEnoughUniqueTypesInOrder(mLines, GetParam().minRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, BundledPowerDataFile, testing::ValuesIn(powerDataSets()),
+                         [](const testing::TestParamInfo<PowerDataSet>& info) { return std::string(info.param.name); });
+
+// The pictures the records may name are the ones the build draws: every name of the tables
 // above is in the diagram generator's list of output files.
 TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
 {
@@ -198,6 +320,15 @@ TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
     EXPECT_EQ(drawn.count("Abb00"), 1u);
     for (const auto& [name, use] : pictures())
         EXPECT_EQ(drawn.count(name), 1u) << name << " is not among the drawn pictures";
+    for (const PowerDataSet& set : powerDataSets())
+        for (const auto& [name, cases] : set.pictures)
+            EXPECT_EQ(drawn.count(name), 1u) << name << " is not among the drawn pictures";
+
+    // The FET, thyristor and triac programs list the pictures of their own prefix: none of
+    // the transistor pictures may fall under one of them.
+    for (const auto& [name, use] : pictures())
+        for (const PowerDataSet& set : powerDataSets())
+            EXPECT_NE(name.rfind(set.picturePrefix, 0), 0u) << name << " would show in the " << set.name << " program";
 }
 
 } // namespace

@@ -1,0 +1,217 @@
+// The pin-out diagrams of the field-effect transistor, thyristor and triac data sets:
+// the package with its lead names on the left, the symbols on the right. The names and
+// what they show are listed in the table at the top of diagramgen.cpp.
+
+#include "diagramkit.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+
+namespace diagramgen {
+namespace {
+
+constexpr double kSymbolLeft = 132.0;
+
+enum class Channel { N, P };
+
+QStringList names(const char* a, const char* b, const char* c)
+{
+    return {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c)};
+}
+
+void label(QPainter& p, QPointF at, const char* text)
+{
+    p.setPen(Qt::black);
+    centredText(p, at, QString::fromLatin1(text), makeFont(10, true));
+}
+
+// Drain up, source down, the leads leaving the channel at `o` to the right.
+void drainAndSource(QPainter& p, QPointF o, double joinY)
+{
+    const QPointF dKnee(o.x() + 13, o.y() - joinY);
+    const QPointF sKnee(o.x() + 13, o.y() + joinY);
+    p.drawLine(QPointF(o.x(), o.y() - joinY), dKnee);
+    p.drawLine(dKnee, dKnee + QPointF(0, -15));
+    p.drawLine(QPointF(o.x(), o.y() + joinY), sKnee);
+    p.drawLine(sKnee, sKnee + QPointF(0, 15));
+    label(p, dKnee + QPointF(8, -12), "D");
+    label(p, sKnee + QPointF(8, 12), "S");
+}
+
+// A junction FET: the channel bar with drain and source; the gate arrow points into the
+// channel for an n-channel type and out of it for a p-channel type.
+void drawJfet(QPainter& p, QPointF o, Channel channel)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(thinPen(3.0));
+    p.drawLine(o + QPointF(0, -13), o + QPointF(0, 13));
+    p.setPen(thinPen(1.4));
+    drainAndSource(p, o, 8);
+    const QPointF gateEnd = o + QPointF(-22, 8);
+    const QPointF gateJoin = o + QPointF(0, 8);
+    p.drawLine(gateEnd, gateJoin);
+    if (channel == Channel::N)
+        arrowHead(p, gateEnd, gateJoin, gateJoin - QPointF(2, 0), 7);
+    else
+        arrowHead(p, gateJoin, gateEnd, gateJoin - QPointF(11, 0), 7);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(thinPen(1.4));
+    p.drawEllipse(o + QPointF(5, 0), 19, 19);
+    label(p, gateEnd + QPointF(-7, 0), "G");
+}
+
+// An enhancement MOSFET: insulated gate plate, broken channel, the substrate arrow joined
+// to the source; it points into the channel for an n-channel type.
+void drawMosfet(QPainter& p, QPointF o, Channel channel)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(thinPen(1.4));
+    // Gate plate and lead.
+    p.drawLine(o + QPointF(-6, -11), o + QPointF(-6, 11));
+    const QPointF gateEnd = o + QPointF(-22, 11);
+    p.drawLine(gateEnd, o + QPointF(-6, 11));
+    // Channel in three pieces.
+    p.setPen(thinPen(3.0));
+    for (double y : {-10.0, 0.0, 10.0})
+        p.drawLine(o + QPointF(0, y - 4), o + QPointF(0, y + 4));
+    p.setPen(thinPen(1.4));
+    drainAndSource(p, o, 10);
+    // Substrate to source.
+    const QPointF bulk = o + QPointF(13, 0);
+    p.drawLine(o, bulk);
+    p.drawLine(bulk, o + QPointF(13, 10));
+    if (channel == Channel::N)
+        arrowHead(p, bulk, o, o + QPointF(1.5, 0), 6.5);
+    else
+        arrowHead(p, o, bulk, bulk - QPointF(1.5, 0), 6.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(thinPen(1.4));
+    p.drawEllipse(o + QPointF(4, 0), 19, 19);
+    label(p, gateEnd + QPointF(-7, 0), "G");
+}
+
+// n-channel above p-channel, each with its name, as the silicon diagrams show npn and pnp.
+void drawBothChannels(QPainter& p, void (*symbol)(QPainter&, QPointF, Channel))
+{
+    symbol(p, QPointF(kSymbolLeft + 44, 36), Channel::N);
+    symbol(p, QPointF(kSymbolLeft + 44, 104), Channel::P);
+    p.setPen(Qt::black);
+    p.setFont(makeFont(10, false));
+    p.drawText(QRectF(kSymbolLeft + 2, 2, 40, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("n-ch"));
+    p.drawText(QRectF(kSymbolLeft + 2, 72, 40, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("p-ch"));
+    p.setPen(thinPen(1.0));
+    p.drawLine(QPointF(kSymbolLeft + 2, 70), QPointF(kWidth - 4, 70));
+}
+
+// A diode triangle pointing down between y top and bottom at x, the bar at its tip.
+void downTriangle(QPainter& p, double x, double top, double bottom, double half)
+{
+    QPolygonF tri;
+    tri << QPointF(x - half, top) << QPointF(x + half, top) << QPointF(x, bottom);
+    p.setBrush(Qt::black);
+    p.setPen(thinPen(1.0));
+    p.drawPolygon(tri);
+}
+
+// Thyristor: anode at the top, cathode at the bottom, the gate leaving the cathode side.
+void drawThyristorSymbol(QPainter& p)
+{
+    const double x = kSymbolLeft + 42;
+    const double top = 54;
+    const double bottom = 80;
+    p.setPen(thinPen(1.4));
+    p.drawLine(QPointF(x, 18), QPointF(x, top));
+    p.drawLine(QPointF(x, bottom), QPointF(x, 122));
+    downTriangle(p, x, top, bottom, 15);
+    p.setPen(thinPen(2.0));
+    p.drawLine(QPointF(x - 16, bottom), QPointF(x + 16, bottom));
+    p.setPen(thinPen(1.4));
+    const QPointF gateKnee(x - 16, bottom + 12);
+    p.drawLine(QPointF(x - 4, bottom), gateKnee);
+    p.drawLine(gateKnee, QPointF(x - 34, bottom + 12));
+    label(p, QPointF(x + 10, 20), "A");
+    label(p, QPointF(x + 10, 120), "K");
+    label(p, QPointF(x - 34, bottom + 22), "G");
+}
+
+// Triac: two opposed diode triangles between the bars of A2 (top) and A1 (bottom), the
+// gate at the A1 side.
+void drawTriacSymbol(QPainter& p)
+{
+    const double x = kSymbolLeft + 44;
+    const double top = 52;
+    const double bottom = 82;
+    p.setPen(thinPen(1.4));
+    p.drawLine(QPointF(x, 18), QPointF(x, top));
+    p.drawLine(QPointF(x, bottom), QPointF(x, 122));
+    p.setPen(thinPen(2.0));
+    p.drawLine(QPointF(x - 24, top), QPointF(x + 24, top));
+    p.drawLine(QPointF(x - 24, bottom), QPointF(x + 24, bottom));
+    // Left triangle conducts downwards, right one upwards.
+    downTriangle(p, x - 11, top, bottom, 11);
+    QPolygonF up;
+    up << QPointF(x + 11 - 11, bottom) << QPointF(x + 11 + 11, bottom) << QPointF(x + 11, top);
+    p.setBrush(Qt::black);
+    p.setPen(thinPen(1.0));
+    p.drawPolygon(up);
+    p.setPen(thinPen(1.4));
+    const QPointF gateKnee(x - 30, bottom + 14);
+    p.drawLine(QPointF(x - 18, bottom), gateKnee);
+    p.drawLine(gateKnee, QPointF(x - 40, bottom + 14));
+    label(p, QPointF(x + 12, 20), "A2");
+    label(p, QPointF(x + 12, 120), "A1");
+    label(p, QPointF(x - 38, bottom + 24), "G");
+}
+
+// The picture: case name, package, symbols.
+Diagram diagram(const char* name, const char* caseName, std::function<void(QPainter&)> package,
+                std::function<void(QPainter&)> symbols)
+{
+    const QString title = QString::fromLatin1(caseName);
+    return {QString::fromLatin1(name), [title, package, symbols](QPainter& p) {
+                drawCaseName(p, title);
+                package(p);
+                symbols(p);
+            }};
+}
+
+void to220(QPainter& p, const QStringList& leads, const char* tab)
+{
+    drawTabPackage(p, 44, 22, 44, 38, leads, QString::fromLatin1(tab));
+}
+
+} // namespace
+
+std::vector<Diagram> fetThyDiagrams()
+{
+    const auto jfets = [](QPainter& p) { drawBothChannels(p, drawJfet); };
+    const auto mosfets = [](QPainter& p) { drawBothChannels(p, drawMosfet); };
+    const auto thyristor = [](QPainter& p) { drawThyristorSymbol(p); };
+    const auto triac = [](QPainter& p) { drawTriacSymbol(p); };
+    return {
+        diagram("f01", "TO92", [](QPainter& p) { drawTo92(p, names("D", "S", "G")); }, jfets),
+        diagram("f02", "TO92", [](QPainter& p) { drawTo92(p, names("S", "G", "D")); }, jfets),
+        diagram("f03", "TO92", [](QPainter& p) { drawTo92(p, names("S", "G", "D")); }, mosfets),
+        diagram("f04", "TO92", [](QPainter& p) { drawTo92(p, names("D", "G", "S")); }, mosfets),
+        diagram("f05", "SOT23", [](QPainter& p) { drawSot23(p, names("G", "S", "D")); }, mosfets),
+        diagram("f06", "SOT23", [](QPainter& p) { drawSot23(p, names("D", "S", "G")); }, jfets),
+        diagram("f07", "TO220", [](QPainter& p) { to220(p, names("G", "D", "S"), "D"); }, mosfets),
+        diagram("f08", "TO3", [](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, names("G", "S", "D")); }, mosfets),
+        diagram("f09", "TO18", [](QPainter& p) { drawMetalCanBottom(p, 30, names("S", "D", "G")); }, jfets),
+        diagram("th01", "TO92", [](QPainter& p) { drawTo92(p, names("K", "G", "A")); }, thyristor),
+        diagram("th02", "TO92", [](QPainter& p) { drawTo92(p, names("A", "G", "K")); }, thyristor),
+        diagram("th03", "TO126", [](QPainter& p) { drawTo126(p, names("K", "A", "G")); }, thyristor),
+        diagram("th04", "TO220", [](QPainter& p) { to220(p, names("K", "A", "G"), "A"); }, thyristor),
+        diagram("th05", "TO220 insulated", [](QPainter& p) { to220(p, names("K", "A", "G"), "iso"); }, thyristor),
+        diagram("th06", "TO218 / TOP3", [](QPainter& p) { drawTo218(p, names("K", "A", "G")); }, thyristor),
+        diagram("tr01", "TO92", [](QPainter& p) { drawTo92(p, names("A1", "G", "A2")); }, triac),
+        diagram("tr02", "TO92", [](QPainter& p) { drawTo92(p, names("A2", "G", "A1")); }, triac),
+        diagram("tr03", "TO126", [](QPainter& p) { drawTo126(p, names("A1", "A2", "G")); }, triac),
+        diagram("tr04", "TO220", [](QPainter& p) { to220(p, names("A1", "A2", "G"), "A2"); }, triac),
+        diagram("tr05", "TO220 insulated", [](QPainter& p) { to220(p, names("A1", "A2", "G"), "iso"); }, triac),
+        diagram("tr06", "TOP3 insulated", [](QPainter& p) { drawTo218(p, names("A1", "A2", "G")); }, triac),
+    };
+}
+
+} // namespace diagramgen
