@@ -7,6 +7,7 @@ thydata/make_thy.py) read a TAB-separated source table,
 check every field here and write the records in ascending type order, letter case
 ignored.
 """
+import os
 import re
 import sys
 
@@ -91,3 +92,10 @@ def write_zdt(target, records, fields):
     with open(target, "wb") as f:
         f.write("".join(lines).encode("cp1252"))
     return len(records)
+
+
+def build(records, kind, target, fields):
+    """Checks the set (see check_set), writes it to target and reports the count."""
+    check_set(records, kind)
+    count = write_zdt(target, records, fields)
+    print(f"{count} records written to {os.path.normpath(target)}")

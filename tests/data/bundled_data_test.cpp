@@ -119,6 +119,34 @@ const std::set<std::string>& caseNames()
     return cases;
 }
 
+// Where a record keeps the fields every data set has.
+struct SharedFields {
+    std::size_t count, voltage, current, power, caseName, equivalents, quantity;
+};
+
+// Checks those fields of one line: the field count, an empty key, a type of at most 20
+// characters without blank or "|", a voltage of digits, current and power with the
+// decimal comma, a case of the case list, equivalents without blanks, quantity "0".
+// Returns the fields, or nothing when their count is wrong.
+std::vector<std::string> expectSharedFields(const std::string& line, const SharedFields& at)
+{
+    static const std::regex volts("[0-9]{1,6}");
+    static const std::regex decimal("[0-9]+(,[0-9]+)?");
+    auto f = split(line, "\t");
+    EXPECT_EQ(f.size(), at.count);
+    if (f.size() != at.count)
+        return {};
+    EXPECT_EQ(f[0], "") << "key";
+    EXPECT_TRUE(!f[1].empty() && f[1].size() <= 20 && f[1].find_first_of(" |") == std::string::npos);
+    EXPECT_TRUE(std::regex_match(f[at.voltage], volts)) << "voltage " << f[at.voltage];
+    for (std::size_t field : {at.current, at.power})
+        EXPECT_TRUE(f[field].size() <= 6 && std::regex_match(f[field], decimal)) << "current or power " << f[field];
+    EXPECT_EQ(caseNames().count(f[at.caseName]), 1u) << "case " << f[at.caseName];
+    EXPECT_TRUE(f[at.equivalents].size() <= 200 && f[at.equivalents].find(' ') == std::string::npos);
+    EXPECT_EQ(f[at.quantity], "0");
+    return f;
+}
+
 // Where a data set keeps each field. Both layouts begin with key, type and polarity; the
 // silicon one then has the Darlington flag, after which the fields run in the same order.
 struct DataSet {
@@ -137,6 +165,10 @@ struct DataSet {
     std::size_t caseName() const { return at(8); }
     std::size_t equivalents() const { return at(9); }
     std::size_t quantity() const { return at(10); }
+    SharedFields shared() const
+    {
+        return {fieldCount(), voltage(), current(), power(), caseName(), equivalents(), quantity()};
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const DataSet& set) { return out << set.file; }
@@ -166,30 +198,19 @@ TEST_P(BundledDataFile, IsPlainSingleByteTextWithCrLfLineEnds)
 
 TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
 {
-    const std::set<std::string>& cases = caseNames();
-    static const std::regex volts("[0-9]{1,6}");
-    static const std::regex decimal("[0-9]+(,[0-9]+)?");
     static const std::regex gain("[<>]?[0-9]+|[0-9]+-[0-9]+");
     const DataSet& set = GetParam();
 
     for (const std::string& line : mLines) {
         SCOPED_TRACE(line);
-        const auto f = split(line, "\t");
-        ASSERT_EQ(f.size(), set.fieldCount());
-        EXPECT_EQ(f[0], "") << "key";
-        EXPECT_TRUE(!f[1].empty() && f[1].size() <= 20 && f[1].find_first_of(" |") == std::string::npos);
+        const auto f = expectSharedFields(line, set.shared());
+        ASSERT_FALSE(f.empty());
         EXPECT_TRUE(f[2] == "npn" || f[2] == "pnp");
         if (set.darlington) {
             EXPECT_TRUE(f[3] == "Yes" || f[3] == "No");
         }
-        EXPECT_TRUE(std::regex_match(f[set.voltage()], volts));
-        EXPECT_TRUE(f[set.current()].size() <= 6 && std::regex_match(f[set.current()], decimal));
-        EXPECT_TRUE(f[set.power()].size() <= 6 && std::regex_match(f[set.power()], decimal));
         EXPECT_TRUE(f[set.gain()].size() <= 12 && std::regex_match(f[set.gain()], gain));
         const std::string& caseName = f[set.caseName()];
-        EXPECT_EQ(cases.count(caseName), 1u) << "case " << caseName;
-        EXPECT_TRUE(f[set.equivalents()].size() <= 200 && f[set.equivalents()].find(' ') == std::string::npos);
-        EXPECT_EQ(f[set.quantity()], "0");
 
         const std::string& name = f[set.picture()];
         if (name == "Abb00")
@@ -227,6 +248,7 @@ struct PowerDataSet {
 
     std::size_t fieldCount() const { return polarity ? 10 : 9; }
     std::size_t at(std::size_t thyristorIndex) const { return thyristorIndex + (polarity ? 1 : 0); }
+    SharedFields shared() const { return {fieldCount(), at(2), at(3), at(4), at(6), at(7), at(8)}; }
 };
 
 std::ostream& operator<<(std::ostream& out, const PowerDataSet& set) { return out << set.file; }
@@ -266,26 +288,16 @@ TEST_P(BundledPowerDataFile, IsPlainSingleByteTextWithCrLfLineEnds)
 
 TEST_P(BundledPowerDataFile, EveryRecordHasValidFieldsInItsLayout)
 {
-    static const std::regex volts("[0-9]{1,6}");
-    static const std::regex decimal("[0-9]+(,[0-9]+)?");
     const PowerDataSet& set = GetParam();
 
     for (const std::string& line : mLines) {
         SCOPED_TRACE(line);
-        const auto f = split(line, "\t");
-        ASSERT_EQ(f.size(), set.fieldCount());
-        EXPECT_EQ(f[0], "") << "key";
-        EXPECT_TRUE(!f[1].empty() && f[1].size() <= 20 && f[1].find_first_of(" |") == std::string::npos);
+        const auto f = expectSharedFields(line, set.shared());
+        ASSERT_FALSE(f.empty());
         if (set.polarity) {
             EXPECT_TRUE(f[2] == "n-ch" || f[2] == "p-ch") << "polarity " << f[2];
         }
-        EXPECT_TRUE(std::regex_match(f[set.at(2)], volts)) << "voltage";
-        for (std::size_t field : {set.at(3), set.at(4)})
-            EXPECT_TRUE(f[field].size() <= 6 && std::regex_match(f[field], decimal)) << "current or power " << f[field];
         const std::string& caseName = f[set.at(6)];
-        EXPECT_EQ(caseNames().count(caseName), 1u) << "case " << caseName;
-        EXPECT_TRUE(f[set.at(7)].size() <= 200 && f[set.at(7)].find(' ') == std::string::npos);
-        EXPECT_EQ(f[set.at(8)], "0");
 
         const std::string& name = f[set.at(5)];
         if (name == "Abb00")

@@ -541,6 +541,8 @@ std::vector<Diagram> diagrams()
     const QStringList ebc{QStringLiteral("E"), QStringLiteral("B"), QStringLiteral("C")};
     const QStringList cbe{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("E")};
     const QStringList ecb{QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("B")};
+    const QStringList bce{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")};
+    const QStringList bec{QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("C")};
     auto withBoth = [](QString caseName, std::function<void(QPainter&)> package) {
         return [caseName, package](QPainter& p) {
             drawCaseName(p, caseName);
@@ -555,25 +557,24 @@ std::vector<Diagram> diagrams()
             drawDarlingtonSymbol(p, pol);
         };
     };
-    auto to220 = [](QPainter& p) { drawTabPackage(p, 44, 22, 44, 38); };
-    auto to202 = [](QPainter& p) { drawTabPackage(p, 28, 20, 40, 34); };
-    auto to126 = [](QPainter& p) { drawTo126(p); };
-    auto to218 = [](QPainter& p) { drawTo218(p); };
+    auto to220 = [bce](QPainter& p) { drawTabPackage(p, 44, 22, 44, 38, bce, QStringLiteral("C")); };
+    auto to202 = [bce](QPainter& p) { drawTabPackage(p, 28, 20, 40, 34, bce, QStringLiteral("C")); };
+    auto to126 = [ecb](QPainter& p) { drawTo126(p, ecb); };
 
     return {
         {QStringLiteral("Abb00"), drawPlaceholder},
         {QStringLiteral("t01"), withBoth(QStringLiteral("TO92"), [ebc](QPainter& p) { drawTo92(p, ebc); })},
         {QStringLiteral("t02"), withBoth(QStringLiteral("TO92"), [cbe](QPainter& p) { drawTo92(p, cbe); })},
         {QStringLiteral("t03"), withBoth(QStringLiteral("TO92"), [ecb](QPainter& p) { drawTo92(p, ecb); })},
-        {QStringLiteral("t04"), withBoth(QStringLiteral("TO18"), [](QPainter& p) { drawMetalCanBottom(p, 30); })},
-        {QStringLiteral("t05"), withBoth(QStringLiteral("TO39 / TO5"), [](QPainter& p) { drawMetalCanBottom(p, 38); })},
+        {QStringLiteral("t04"), withBoth(QStringLiteral("TO18"), [ebc](QPainter& p) { drawMetalCanBottom(p, 30, ebc); })},
+        {QStringLiteral("t05"), withBoth(QStringLiteral("TO39 / TO5"), [ebc](QPainter& p) { drawMetalCanBottom(p, 38, ebc); })},
         {QStringLiteral("t06"), withBoth(QStringLiteral("TO126"), to126)},
         {QStringLiteral("t07"), withBoth(QStringLiteral("TO220"), to220)},
-        {QStringLiteral("t08"), withBoth(QStringLiteral("TO3"), [](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10); })},
-        {QStringLiteral("t09"), withBoth(QStringLiteral("SOT23"), [](QPainter& p) { drawSot23(p); })},
+        {QStringLiteral("t08"), withBoth(QStringLiteral("TO3"), [bec](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, bec); })},
+        {QStringLiteral("t09"), withBoth(QStringLiteral("SOT23"), [bec](QPainter& p) { drawSot23(p, bec); })},
         {QStringLiteral("t10"), withBoth(QStringLiteral("TO202"), to202)},
-        {QStringLiteral("t11"), withBoth(QStringLiteral("TO218"), to218)},
-        {QStringLiteral("t12"), withBoth(QStringLiteral("TO66"), [](QPainter& p) { drawFlangeBottom(p, 40, 10, 20, 4, 8); })},
+        {QStringLiteral("t11"), withBoth(QStringLiteral("TO218"), [bce](QPainter& p) { drawTo218(p, bce); })},
+        {QStringLiteral("t12"), withBoth(QStringLiteral("TO66"), [bec](QPainter& p) { drawFlangeBottom(p, 40, 10, 20, 4, 8, bec); })},
         {QStringLiteral("t13"), withBoth(QStringLiteral("SOT89"), drawSot89)},
         {QStringLiteral("ts1"), withDarlington(QStringLiteral("TO220"), to220, Polarity::Npn)},
         {QStringLiteral("ts2"), withDarlington(QStringLiteral("TO220"), to220, Polarity::Pnp)},

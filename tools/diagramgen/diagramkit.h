@@ -34,22 +34,17 @@ void drawLeads(QPainter& p, double centreX, double top, double length, double pi
 
 // Package outlines; the lead names run in the order the outline's comment gives.
 void drawTo92(QPainter& p, const QStringList& order);
-void drawMetalCanBottom(QPainter& p, double radius,
-                        const QStringList& names = {QStringLiteral("E"), QStringLiteral("B"), QStringLiteral("C")});
-void drawTo126(QPainter& p,
-               const QStringList& leads = {QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("B")});
+void drawMetalCanBottom(QPainter& p, double radius, const QStringList& names);
+void drawTo126(QPainter& p, const QStringList& leads);
 void drawTabPackage(QPainter& p, double tabWidth, double tabHeight, double bodyWidth, double bodyHeight,
-                    const QStringList& leads = {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")},
-                    const QString& tab = QStringLiteral("C"));
-void drawTo218(QPainter& p,
-               const QStringList& leads = {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")});
+                    const QStringList& leads, const QString& tab);
+void drawTo218(QPainter& p, const QStringList& leads);
 // names: the two leads and what the case is connected to.
 void drawFlangeBottom(QPainter& p, double halfLength, double flangeRadius, double canRadius,
                       double holeRadius, double leadSpread,
-                      const QStringList& names = {QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("C")});
+                      const QStringList& names);
 // pins: the names of pins 1, 2 and 3.
-void drawSot23(QPainter& p,
-               const QStringList& pins = {QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("C")});
+void drawSot23(QPainter& p, const QStringList& pins);
 
 std::vector<Diagram> diagrams();
 QImage render(const Diagram& diagram);

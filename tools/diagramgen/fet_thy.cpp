@@ -104,64 +104,61 @@ void drawBothChannels(QPainter& p, void (*symbol)(QPainter&, QPointF, Channel))
     p.drawLine(QPointF(kSymbolLeft + 2, 70), QPointF(kWidth - 4, 70));
 }
 
-// A diode triangle pointing down between y top and bottom at x, the bar at its tip.
-void downTriangle(QPainter& p, double x, double top, double bottom, double half)
+// A filled diode triangle at x between the heights base and tip (tip below base: it
+// conducts downwards).
+void triangle(QPainter& p, double x, double base, double tip, double half)
 {
     QPolygonF tri;
-    tri << QPointF(x - half, top) << QPointF(x + half, top) << QPointF(x, bottom);
+    tri << QPointF(x - half, base) << QPointF(x + half, base) << QPointF(x, tip);
     p.setBrush(Qt::black);
     p.setPen(thinPen(1.0));
     p.drawPolygon(tri);
 }
 
+// What thyristor and triac share: the main leads above `top` and below `bottom` at x with
+// their names, bars across them (half widths, 0 for none) and the gate, which leaves the
+// lower bar at `gateFrom` and bends off to the left.
+struct Thyristorlike {
+    double x, top, bottom, topBar, bottomBar;
+    const char* topName;
+    const char* bottomName;
+    QPointF gateFrom;
+};
+
+void drawLeadsAndGate(QPainter& p, const Thyristorlike& s)
+{
+    p.setPen(thinPen(1.4));
+    p.drawLine(QPointF(s.x, 18), QPointF(s.x, s.top));
+    p.drawLine(QPointF(s.x, s.bottom), QPointF(s.x, 122));
+    p.setPen(thinPen(2.0));
+    if (s.topBar > 0)
+        p.drawLine(QPointF(s.x - s.topBar, s.top), QPointF(s.x + s.topBar, s.top));
+    p.drawLine(QPointF(s.x - s.bottomBar, s.bottom), QPointF(s.x + s.bottomBar, s.bottom));
+    p.setPen(thinPen(1.4));
+    const QPointF knee = s.gateFrom + QPointF(-12, 13);
+    p.drawLine(s.gateFrom, knee);
+    p.drawLine(knee, knee + QPointF(-16, 0));
+    label(p, QPointF(s.x + 12, 20), s.topName);
+    label(p, QPointF(s.x + 12, 120), s.bottomName);
+    label(p, knee + QPointF(-16, 10), "G");
+}
+
 // Thyristor: anode at the top, cathode at the bottom, the gate leaving the cathode side.
 void drawThyristorSymbol(QPainter& p)
 {
-    const double x = kSymbolLeft + 42;
-    const double top = 54;
-    const double bottom = 80;
-    p.setPen(thinPen(1.4));
-    p.drawLine(QPointF(x, 18), QPointF(x, top));
-    p.drawLine(QPointF(x, bottom), QPointF(x, 122));
-    downTriangle(p, x, top, bottom, 15);
-    p.setPen(thinPen(2.0));
-    p.drawLine(QPointF(x - 16, bottom), QPointF(x + 16, bottom));
-    p.setPen(thinPen(1.4));
-    const QPointF gateKnee(x - 16, bottom + 12);
-    p.drawLine(QPointF(x - 4, bottom), gateKnee);
-    p.drawLine(gateKnee, QPointF(x - 34, bottom + 12));
-    label(p, QPointF(x + 10, 20), "A");
-    label(p, QPointF(x + 10, 120), "K");
-    label(p, QPointF(x - 34, bottom + 22), "G");
+    const Thyristorlike s{kSymbolLeft + 42, 54, 80, 0, 16, "A", "K", QPointF(kSymbolLeft + 38, 80)};
+    drawLeadsAndGate(p, s);
+    triangle(p, s.x, s.top, s.bottom, 15);
 }
 
 // Triac: two opposed diode triangles between the bars of A2 (top) and A1 (bottom), the
 // gate at the A1 side.
 void drawTriacSymbol(QPainter& p)
 {
-    const double x = kSymbolLeft + 44;
-    const double top = 52;
-    const double bottom = 82;
-    p.setPen(thinPen(1.4));
-    p.drawLine(QPointF(x, 18), QPointF(x, top));
-    p.drawLine(QPointF(x, bottom), QPointF(x, 122));
-    p.setPen(thinPen(2.0));
-    p.drawLine(QPointF(x - 24, top), QPointF(x + 24, top));
-    p.drawLine(QPointF(x - 24, bottom), QPointF(x + 24, bottom));
-    // Left triangle conducts downwards, right one upwards.
-    downTriangle(p, x - 11, top, bottom, 11);
-    QPolygonF up;
-    up << QPointF(x + 11 - 11, bottom) << QPointF(x + 11 + 11, bottom) << QPointF(x + 11, top);
-    p.setBrush(Qt::black);
-    p.setPen(thinPen(1.0));
-    p.drawPolygon(up);
-    p.setPen(thinPen(1.4));
-    const QPointF gateKnee(x - 30, bottom + 14);
-    p.drawLine(QPointF(x - 18, bottom), gateKnee);
-    p.drawLine(gateKnee, QPointF(x - 40, bottom + 14));
-    label(p, QPointF(x + 12, 20), "A2");
-    label(p, QPointF(x + 12, 120), "A1");
-    label(p, QPointF(x - 38, bottom + 24), "G");
+    const Thyristorlike s{kSymbolLeft + 44, 52, 82, 24, 24, "A2", "A1", QPointF(kSymbolLeft + 26, 82)};
+    drawLeadsAndGate(p, s);
+    triangle(p, s.x - 11, s.top, s.bottom, 11);
+    triangle(p, s.x + 11, s.bottom, s.top, 11);
 }
 
 // The picture: case name, package, symbols.

@@ -62,12 +62,9 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "Dat")
     for source, target, pictures in DATA_SETS:
-        records = read_table(os.path.join(here, source), pictures)
         # Thyristors and triacs have no polarity: any type of the set may stand in.
-        zdt_common.check_set(records, lambda r: None)
-        path = os.path.join(folder, target)
-        count = zdt_common.write_zdt(path, records, fields)
-        print(f"{count} records written to {os.path.normpath(path)}")
+        zdt_common.build(read_table(os.path.join(here, source), pictures), lambda r: None,
+                         os.path.join(folder, target), fields)
 
 
 if __name__ == "__main__":
