@@ -99,3 +99,13 @@ def build(records, kind, target, fields):
     check_set(records, kind)
     count = write_zdt(target, records, fields)
     print(f"{count} records written to {os.path.normpath(target)}")
+
+
+def source_and_target(script, source_name, target_name):
+    """The source table and target file: the first two command-line arguments, or the
+    table beside the script and the data file in data/Dat of the source tree."""
+    here = os.path.dirname(os.path.abspath(script))
+    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, source_name)
+    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
+        here, "..", "..", "data", "Dat", target_name)
+    return source, target

@@ -8,6 +8,8 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <cmath>
+
 namespace diagramgen {
 namespace {
 
@@ -39,6 +41,23 @@ void drainAndSource(QPainter& p, QPointF o, double joinY)
     label(p, sKnee + QPointF(8, 12), "S");
 }
 
+// The arrow on the segment between `inner` (at the channel) and `outer`: it points to
+// the channel for an n-channel type and away from it for a p-channel type. Then the
+// envelope around the symbol and the gate's name.
+void arrowEnvelopeAndGate(QPainter& p, Channel channel, QPointF inner, QPointF outer, double size,
+                          QPointF centre, QPointF gateEnd)
+{
+    const QPointF along = (outer - inner) / std::hypot(outer.x() - inner.x(), outer.y() - inner.y());
+    if (channel == Channel::N)
+        arrowHead(p, outer, inner, inner + along * 1.5, size);
+    else
+        arrowHead(p, inner, outer, inner + along * (size + 4), size);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(thinPen(1.4));
+    p.drawEllipse(centre, 19, 19);
+    label(p, gateEnd + QPointF(-7, 0), "G");
+}
+
 // A junction FET: the channel bar with drain and source; the gate arrow points into the
 // channel for an n-channel type and out of it for a p-channel type.
 void drawJfet(QPainter& p, QPointF o, Channel channel)
@@ -51,14 +70,7 @@ void drawJfet(QPainter& p, QPointF o, Channel channel)
     const QPointF gateEnd = o + QPointF(-22, 8);
     const QPointF gateJoin = o + QPointF(0, 8);
     p.drawLine(gateEnd, gateJoin);
-    if (channel == Channel::N)
-        arrowHead(p, gateEnd, gateJoin, gateJoin - QPointF(2, 0), 7);
-    else
-        arrowHead(p, gateJoin, gateEnd, gateJoin - QPointF(11, 0), 7);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(thinPen(1.4));
-    p.drawEllipse(o + QPointF(5, 0), 19, 19);
-    label(p, gateEnd + QPointF(-7, 0), "G");
+    arrowEnvelopeAndGate(p, channel, gateJoin, gateEnd, 7, o + QPointF(5, 0), gateEnd);
 }
 
 // An enhancement MOSFET: insulated gate plate, broken channel, the substrate arrow joined
@@ -81,14 +93,7 @@ void drawMosfet(QPainter& p, QPointF o, Channel channel)
     const QPointF bulk = o + QPointF(13, 0);
     p.drawLine(o, bulk);
     p.drawLine(bulk, o + QPointF(13, 10));
-    if (channel == Channel::N)
-        arrowHead(p, bulk, o, o + QPointF(1.5, 0), 6.5);
-    else
-        arrowHead(p, o, bulk, bulk - QPointF(1.5, 0), 6.5);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(thinPen(1.4));
-    p.drawEllipse(o + QPointF(4, 0), 19, 19);
-    label(p, gateEnd + QPointF(-7, 0), "G");
+    arrowEnvelopeAndGate(p, channel, o, bulk, 6.5, o + QPointF(4, 0), gateEnd);
 }
 
 // n-channel above p-channel, each with its name, as the silicon diagrams show npn and pnp.

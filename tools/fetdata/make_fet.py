@@ -52,10 +52,7 @@ def fields(r):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "fet_types.tsv")
-    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
-        here, "..", "..", "data", "Dat", "FET.zdt")
+    source, target = zdt_common.source_and_target(__file__, "fet_types.tsv", "FET.zdt")
     # An equivalent type in the set must be a substitute: same polarity and kind.
     zdt_common.build(read_table(source), lambda r: (r["pol"], r["kind"]), target, fields)
 
