@@ -143,15 +143,19 @@ TEST_P(PowerHelpSource, IsATitledUtf8GuideOfItsOwnProgram)
     // between them in French and Dutch.
     static const QStringList programSpecific{"Bereich", "Intervalle", "Bereik", "Range", "Liste des résultats",
                                              "Afdrukken"};
-    for (const QString& caption : captionsOf(language))
-        if (!programSpecific.contains(caption))
+    for (const QString& caption : captionsOf(language)) {
+        if (!programSpecific.contains(caption)) {
             EXPECT_TRUE(text->contains(caption)) << "does not mention \"" << caption.toStdString() << '"';
-    if (language == QLatin1String("FR"))
+        }
+    }
+    if (language == QLatin1String("FR")) {
         EXPECT_TRUE(text->contains(program == QLatin1String("FET") ? QLatin1String("Liste de résultats")
                                                                    : QLatin1String("Liste des résultats")));
-    if (language == QLatin1String("NL"))
+    }
+    if (language == QLatin1String("NL")) {
         EXPECT_TRUE(text->contains(program == QLatin1String("Thy") ? QLatin1String("Bestand, Afdrukke**")
                                                                    : QLatin1String("Bestand, Afdrukken**")));
+    }
     for (const char* term : {">=", "<=", "Lang.lng", "Skin.skn", "Win.txt", "Abb00", "NONE"})
         EXPECT_TRUE(text->contains(QLatin1String(term))) << "does not mention " << term;
     EXPECT_EQ(text->contains(QLatin1String("n-ch")), program == QLatin1String("FET"));
