@@ -149,8 +149,8 @@ TEST_P(PowerHelpSource, IsATitledUtf8GuideOfItsOwnProgram)
         }
     }
     if (language == QLatin1String("FR")) {
-        EXPECT_TRUE(text->contains(program == QLatin1String("FET") ? QLatin1String("Liste de résultats")
-                                                                   : QLatin1String("Liste des résultats")));
+        EXPECT_TRUE(text->contains(program == QLatin1String("FET") ? QStringLiteral("Liste de résultats")
+                                                                   : QStringLiteral("Liste des résultats")));
     }
     if (language == QLatin1String("NL")) {
         EXPECT_TRUE(text->contains(program == QLatin1String("Thy") ? QLatin1String("Bestand, Afdrukke**")
