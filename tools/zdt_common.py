@@ -2,7 +2,8 @@
 
 A data file is Windows-1252 text without a header line: one record a line, fields
 separated by one TAB, every line (the last too) ended with CR LF. The build scripts of
-the data sets (sidata/make_si.py, gedata/make_ge.py) read a TAB-separated source table,
+the data sets (sidata/make_si.py, gedata/make_ge.py, fetdata/make_fet.py,
+thydata/make_thy.py) read a TAB-separated source table,
 check every field here and write the records in ascending type order, letter case
 ignored.
 """
@@ -18,18 +19,25 @@ TRAILING_COMMENT = re.compile(r"[\t ]+#.*$")
 HFE = re.compile(r"^([<>][0-9]+|[0-9]+|[0-9]+-[0-9]+)$")
 
 
-def field_checks(typ, pol, u, i, p, hfe, case, equiv):
-    """(passed, field name) pairs for the fields every transistor record shares."""
+def value_checks(typ, u, i, p, case, equiv):
+    """(passed, field name) pairs for the fields every record with type, voltage,
+    current, power, case and equivalents shares (transistors, FETs, thyristors)."""
     return [
         (0 < len(typ) <= 20 and " " not in typ and "|" not in typ, "type"),
-        (pol in ("npn", "pnp"), "polarity"),
         (u.isdigit() and len(u) <= 6, "voltage"),
         (NUMBER.match(i) is not None and len(i) <= 6, "current"),
         (NUMBER.match(p) is not None and len(p) <= 6, "power"),
-        (HFE.match(hfe) is not None and len(hfe) <= 12, "current gain"),
         (case in CASES, "case"),
         (" " not in equiv and len(equiv) <= 200, "equivalents"),
     ]
+
+
+def field_checks(typ, pol, u, i, p, hfe, case, equiv):
+    """(passed, field name) pairs for the fields every bipolar transistor record shares."""
+    checks = value_checks(typ, u, i, p, case, equiv)
+    checks.insert(1, (pol in ("npn", "pnp"), "polarity"))
+    checks.insert(5, (HFE.match(hfe) is not None and len(hfe) <= 12, "current gain"))
+    return checks
 
 
 def table_rows(path, columns):
@@ -91,16 +99,26 @@ def write_zdt(target, records, fields):
     return len(records)
 
 
-def run(script, source_name, target_name, read_table, kind, fields):
-    """The command line of a build script: make_<set>.py [source.tsv] [target.zdt], the
-    defaults being source_name beside the script and data/Dat/target_name of the source
-    tree. Reads the table, checks the set (kind(record) must agree between a record and an
-    equivalent type in the set) and writes the data file."""
+def build(records, kind, target, fields):
+    """Checks the set (see check_set), writes it to target and reports the count."""
+    check_set(records, kind)
+    count = write_zdt(target, records, fields)
+    print(f"{count} records written to {os.path.normpath(target)}")
+
+
+def source_and_target(script, source_name, target_name):
+    """The source table and target file: the first two command-line arguments, or the
+    table beside the script and the data file in data/Dat of the source tree."""
     here = os.path.dirname(os.path.abspath(script))
     source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, source_name)
     target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
         here, "..", "..", "data", "Dat", target_name)
-    records = read_table(source)
-    check_set(records, kind)
-    count = write_zdt(target, records, fields)
-    print(f"{count} records written to {os.path.normpath(target)}")
+    return source, target
+
+
+def run(script, source_name, target_name, read_table, kind, fields):
+    """The command line of a build script: make_<set>.py [source.tsv] [target.zdt].
+    Reads the table, checks the set (kind(record) must agree between a record and an
+    equivalent type in the set) and writes the data file."""
+    source, target = source_and_target(script, source_name, target_name)
+    build(read_table(source), kind, target, fields)

@@ -122,104 +122,21 @@ const std::map<std::string, PictureUse>& pictures()
     return table;
 }
 
-// Where a data set keeps each field. Both layouts begin with key, type and polarity; the
-// silicon one then has the Darlington flag, after which the fields run in the same order.
-struct DataSet {
-    const char* name;
-    const char* file;
-    bool darlington;
-
-    std::size_t fieldCount() const { return darlington ? 12 : 11; }
-    std::size_t at(std::size_t germaniumIndex) const { return germaniumIndex + (darlington ? 1 : 0); }
-    std::size_t voltage() const { return at(3); }
-    std::size_t current() const { return at(4); }
-    std::size_t power() const { return at(5); }
-    std::size_t gain() const { return at(6); }
-    std::size_t picture() const { return at(7); }
-    std::size_t caseName() const { return at(8); }
-    std::size_t equivalents() const { return at(9); }
-    std::size_t quantity() const { return at(10); }
-};
-
-std::ostream& operator<<(std::ostream& out, const DataSet& set) { return out << set.file; }
-
-const DataSet kDataSets[] = {
-    {"Si", "Si.zdt", true},
-    {"Ge", "Ge.zdt", false},
-};
-
-// A data file of the source tree, named by the test parameter's `file`, read into lines.
-template <typename Layout>
-class DataFileTest : public testing::TestWithParam<Layout> {
-protected:
-    void SetUp() override { loadDataFile(this->GetParam().file, mBytes, mLines); }
-
-    std::string mBytes;
-    std::vector<std::string> mLines;
-};
-
-// What every data file shares, whatever its record layout.
-struct DataFile {
-    const char* name;
-    const char* file;
-    std::size_t minRecords;
-};
-
-std::ostream& operator<<(std::ostream& out, const DataFile& data) { return out << data.file; }
-
-const DataFile kDataFiles[] = {
-    {"Si", "Si.zdt", 200},
-    {"Ge", "Ge.zdt", 80},
-    {"Opto", "Opto.zdt", 60},
-    {"Dioden", "Dioden.zdt", 150},
-};
-
-using BundledDataFormat = DataFileTest<DataFile>;
-
-TEST_P(BundledDataFormat, IsWindows1252TextWithCrLfLineEnds)
+const std::set<std::string>& caseNames()
 {
-    expectCp1252WithCrLf(mBytes);
-}
-
-TEST_P(BundledDataFormat, HoldsEnoughUniqueTypesInTypeOrder)
-{
-    EXPECT_GE(mLines.size(), GetParam().minRecords);
-    expectUniqueTypesInOrder(mLines);
-}
-
-INSTANTIATE_TEST_SUITE_P(DataFiles, BundledDataFormat, testing::ValuesIn(kDataFiles),
-                         [](const testing::TestParamInfo<DataFile>& info) { return std::string(info.param.name); });
-
-using BundledDataFile = DataFileTest<DataSet>;
-
-TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
-{
-    static const std::set<std::string> cases{"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127",
-                                             "TO18",  "TO202", "TO218", "TO220", "TO3",   "TO39",
-                                             "TO5",   "TO59",  "TO61",  "TO66",  "TO92"};
-    static const std::regex volts("[0-9]{1,6}");
-    static const std::regex decimal("[0-9]+(,[0-9]+)?");
     static const std::regex gain("[<>]?[0-9]+|[0-9]+-[0-9]+");
     const DataSet& set = GetParam();
 
     for (const std::string& line : mLines) {
         SCOPED_TRACE(line);
-        const auto f = split(line, "\t");
-        ASSERT_EQ(f.size(), set.fieldCount());
-        EXPECT_EQ(f[0], "") << "key";
-        EXPECT_TRUE(!f[1].empty() && f[1].size() <= 20 && f[1].find_first_of(" |") == std::string::npos);
+        const auto f = expectSharedFields(line, set.shared());
+        ASSERT_FALSE(f.empty());
         EXPECT_TRUE(f[2] == "npn" || f[2] == "pnp");
         if (set.darlington) {
             EXPECT_TRUE(f[3] == "Yes" || f[3] == "No");
         }
-        EXPECT_TRUE(std::regex_match(f[set.voltage()], volts));
-        EXPECT_TRUE(f[set.current()].size() <= 6 && std::regex_match(f[set.current()], decimal));
-        EXPECT_TRUE(f[set.power()].size() <= 6 && std::regex_match(f[set.power()], decimal));
         EXPECT_TRUE(f[set.gain()].size() <= 12 && std::regex_match(f[set.gain()], gain));
         const std::string& caseName = f[set.caseName()];
-        EXPECT_EQ(cases.count(caseName), 1u) << "case " << caseName;
-        EXPECT_TRUE(f[set.equivalents()].size() <= 200 && f[set.equivalents()].find(' ') == std::string::npos);
-        EXPECT_EQ(f[set.quantity()], "0");
 
         const std::string& name = f[set.picture()];
         if (name == "Abb00")
@@ -238,6 +155,69 @@ TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
 INSTANTIATE_TEST_SUITE_P(DataSets, BundledDataFile, testing::ValuesIn(kDataSets),
                          [](const testing::TestParamInfo<DataSet>& info) { return std::string(info.param.name); });
 
+// The FET, thyristor and triac data sets: type, voltage, current, power, picture, case,
+// equivalent types and quantity, the FET layout with the channel polarity after the type.
+// Each program lists only the pictures of its own prefix ("f", "th", "tr") and the
+// placeholder, so every picture a record names carries that prefix.
+struct PowerDataSet {
+    const char* name;
+    const char* file;
+    bool polarity; // the FET layout: field 2 is "n-ch" or "p-ch"
+    const char* picturePrefix;
+    std::size_t minRecords;
+    std::map<std::string, std::set<std::string>> pictures; // name -> cases it shows
+
+    std::size_t fieldCount() const { return polarity ? 10 : 9; }
+    std::size_t at(std::size_t thyristorIndex) const { return thyristorIndex + (polarity ? 1 : 0); }
+    SharedFields shared() const { return {fieldCount(), at(2), at(3), at(4), at(6), at(7), at(8)}; }
+};
+
+std::ostream& operator<<(std::ostream& out, const PowerDataSet& set) { return out << set.file; }
+
+const std::vector<PowerDataSet>& powerDataSets()
+{
+    static const std::vector<PowerDataSet> sets{
+        {"FET", "FET.zdt", true, "f", 100,
+         {{"f01", {"TO92"}}, {"f02", {"TO92"}}, {"f03", {"TO92"}}, {"f04", {"TO92"}}, {"f05", {"SOT23"}},
+          {"f06", {"SOT23"}}, {"f07", {"TO220"}}, {"f08", {"TO3"}}, {"f09", {"TO18"}}}},
+        {"Thy", "Thy.zdt", false, "th", 50,
+         {{"th01", {"TO92"}}, {"th02", {"TO92"}}, {"th03", {"TO126"}}, {"th04", {"TO220"}},
+          {"th05", {"TO220"}}, {"th06", {"TO218"}}}},
+        {"Tri", "Tri.zdt", false, "tr", 60,
+         {{"tr01", {"TO92"}}, {"tr02", {"TO92"}}, {"tr03", {"TO126"}}, {"tr04", {"TO220"}},
+          {"tr05", {"TO220"}}, {"tr06", {"TO218"}}}},
+    };
+    return sets;
+}
+
+using BundledPowerDataFile = DataFileTest<PowerDataSet>;
+
+TEST_P(BundledPowerDataFile, EveryRecordHasValidFieldsInItsLayout)
+{
+    const PowerDataSet& set = GetParam();
+
+    for (const std::string& line : mLines) {
+        SCOPED_TRACE(line);
+        const auto f = expectSharedFields(line, set.shared());
+        ASSERT_FALSE(f.empty());
+        if (set.polarity) {
+            EXPECT_TRUE(f[2] == "n-ch" || f[2] == "p-ch") << "polarity " << f[2];
+        }
+        const std::string& caseName = f[set.at(6)];
+
+        const std::string& name = f[set.at(5)];
+        if (name == "Abb00")
+            continue;
+        EXPECT_EQ(name.rfind(set.picturePrefix, 0), 0u) << name << " is not among this program's pictures";
+        const auto picture = set.pictures.find(name);
+        ASSERT_NE(picture, set.pictures.end()) << "no diagram named " << name;
+        EXPECT_EQ(picture->second.count(caseName), 1u) << name << " does not show case " << caseName;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, BundledPowerDataFile, testing::ValuesIn(powerDataSets()),
+                         [](const testing::TestParamInfo<PowerDataSet>& info) { return std::string(info.param.name); });
+
 // The pictures the records may name are the ones the build draws: every name of the table
 // above is in the diagram generator's list of output files.
 TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
@@ -246,6 +226,15 @@ TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
     EXPECT_EQ(drawn.count("Abb00"), 1u);
     for (const auto& [name, use] : pictures())
         EXPECT_EQ(drawn.count(name), 1u) << name << " is not among the drawn pictures";
+    for (const PowerDataSet& set : powerDataSets())
+        for (const auto& [name, cases] : set.pictures)
+            EXPECT_EQ(drawn.count(name), 1u) << name << " is not among the drawn pictures";
+
+    // The FET, thyristor and triac programs list the pictures of their own prefix: none of
+    // the transistor pictures may fall under one of them.
+    for (const auto& [name, use] : pictures())
+        for (const PowerDataSet& set : powerDataSets())
+            EXPECT_NE(name.rfind(set.picturePrefix, 0), 0u) << name << " would show in the " << set.name << " program";
 }
 
 // The data sets whose records hold text codes and numbers but no transistor fields: each

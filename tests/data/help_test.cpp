@@ -15,7 +15,7 @@
 namespace {
 
 struct HelpCase {
-    const char* program;  // "Si" or "Ge"
+    const char* program;  // "Si", "Ge", "FET", "Thy" or "Tri"
     const char* language; // "DE", "FR", "NL", "UK"
 };
 
@@ -100,6 +100,76 @@ INSTANTIATE_TEST_SUITE_P(AllGuides, HelpSource,
                              return std::string(info.param.program) + info.param.language;
                          });
 
+// The guides of the FET, thyristor and triac programs: their own title, data file and
+// picture pattern, the captions of their windows (the polarity only in the FET program),
+// and none of the other programs' files.
+struct PowerGuide {
+    const char* program;
+    const char* title;
+    const char* dataFile;
+    const char* pictures;
+};
+
+const PowerGuide kPowerGuides[] = {
+    {"FET", "FET", "Dat/FET.zdt", "f*.bmp"},
+    {"Thy", "Thyristor", "Dat/Thy.zdt", "th*.bmp"},
+    {"Tri", "Triac", "Dat/Tri.zdt", "tr*.bmp"},
+};
+
+class PowerHelpSource : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(PowerHelpSource, IsATitledUtf8GuideOfItsOwnProgram)
+{
+    const HelpCase& c = GetParam();
+    const std::optional<QString> text = readUtf8(sourcePath(c));
+    ASSERT_TRUE(text) << "missing or not UTF-8: " << sourcePath(c).toStdString();
+    ASSERT_TRUE(text->startsWith(QLatin1String("# "))) << "no title line";
+
+    const QString program = QLatin1String(c.program);
+    const QString language = QLatin1String(c.language);
+    for (const PowerGuide& guide : kPowerGuides) {
+        const bool own = program == QLatin1String(guide.program);
+        if (own) {
+            EXPECT_TRUE(text->section(QLatin1Char('\n'), 0, 0).contains(QLatin1String(guide.title)));
+        }
+        EXPECT_EQ(text->contains(QLatin1String(guide.dataFile)), own) << guide.dataFile;
+        EXPECT_EQ(text->contains(QLatin1String(guide.pictures)), own) << guide.pictures;
+    }
+    for (const char* other : {"Si.zdt", "Ge.zdt", "Darlington", "Quarvo", "Ambrel"})
+        EXPECT_FALSE(text->contains(QLatin1String(other))) << other;
+
+    // The captions of the common window; the range word belongs to the current-gain
+    // criterion, which these programs lack, and the results-list and print items differ
+    // between them in French and Dutch.
+    static const QStringList programSpecific{"Bereich", "Intervalle", "Bereik", "Range", "Liste des résultats",
+                                             "Afdrukken"};
+    for (const QString& caption : captionsOf(language)) {
+        if (!programSpecific.contains(caption)) {
+            EXPECT_TRUE(text->contains(caption)) << "does not mention \"" << caption.toStdString() << '"';
+        }
+    }
+    if (language == QLatin1String("FR")) {
+        EXPECT_TRUE(text->contains(program == QLatin1String("FET") ? QStringLiteral("Liste de résultats")
+                                                                   : QStringLiteral("Liste des résultats")));
+    }
+    if (language == QLatin1String("NL")) {
+        EXPECT_TRUE(text->contains(program == QLatin1String("Thy") ? QLatin1String("Bestand, Afdrukke**")
+                                                                   : QLatin1String("Bestand, Afdrukken**")));
+    }
+    for (const char* term : {">=", "<=", "Lang.lng", "Skin.skn", "Win.txt", "Abb00", "NONE"})
+        EXPECT_TRUE(text->contains(QLatin1String(term))) << "does not mention " << term;
+    EXPECT_EQ(text->contains(QLatin1String("n-ch")), program == QLatin1String("FET"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGuides, PowerHelpSource,
+                         testing::Values(HelpCase{"FET", "DE"}, HelpCase{"FET", "FR"}, HelpCase{"FET", "NL"},
+                                         HelpCase{"FET", "UK"}, HelpCase{"Thy", "DE"}, HelpCase{"Thy", "FR"},
+                                         HelpCase{"Thy", "NL"}, HelpCase{"Thy", "UK"}, HelpCase{"Tri", "DE"},
+                                         HelpCase{"Tri", "FR"}, HelpCase{"Tri", "NL"}, HelpCase{"Tri", "UK"}),
+                         [](const testing::TestParamInfo<HelpCase>& info) {
+                             return std::string(info.param.program) + info.param.language;
+                         });
+
 // Every guide of a language has the same sections for both programs, so the two
 // documents stay in step.
 TEST(HelpSources, BothProgramsHaveTheSameSections)
@@ -117,6 +187,13 @@ TEST(HelpSources, BothProgramsHaveTheSameSections)
         };
         EXPECT_EQ(sections(*si), sections(*ge)) << language;
         EXPECT_FALSE(sections(*si).isEmpty()) << language;
+        // The same holds for the three programs of the power-device guides.
+        const std::optional<QString> fet = readUtf8(sourcePath({"FET", language}));
+        const std::optional<QString> thy = readUtf8(sourcePath({"Thy", language}));
+        const std::optional<QString> tri = readUtf8(sourcePath({"Tri", language}));
+        ASSERT_TRUE(fet && thy && tri) << language;
+        EXPECT_EQ(sections(*fet), sections(*thy)) << language;
+        EXPECT_EQ(sections(*thy), sections(*tri)) << language;
     }
 }
 

@@ -1,5 +1,6 @@
 // diagramgen: draws the pin-out diagrams of the transistor database and the placeholder
-// picture, as 24-bit BMP files of 216 x 140 pixels, black on white.
+// picture, as 24-bit BMP files of 216 x 140 pixels, black on white; fet_thy.cpp adds the
+// diagrams of the FET, thyristor and triac databases.
 //
 // Usage: diagramgen <folder> [<optocoupler folder>]
 //        (needs a Qt platform; QT_QPA_PLATFORM=offscreen will do)
@@ -8,7 +9,7 @@
 // The same program and fonts always give the same bytes: no date, no random input.
 //
 // Picture names and what they show (the data sets tools/sidata and tools/gedata use the
-// same table):
+// same table; tools/fetdata and tools/thydata the FET, thyristor and triac part):
 //
 //   name   case          pin order                         symbol
 //   Abb00  -             placeholder "no diagram"          -
@@ -31,11 +32,33 @@
 //   ts4    TO126         E C B  (front, leads down)        pnp Darlington
 //   t14    TO1 / glass   E B C  (side view, leads in line,     npn and pnp
 //                        wider gap at C, dot marks C)
+//   f01    TO92          D S G  (flat face, leads down)    n- and p-channel JFET
+//   f02    TO92          S G D  (flat face, leads down)    n- and p-channel JFET
+//   f03    TO92          S G D  (flat face, leads down)    n- and p-channel MOSFET
+//   f04    TO92          D G S  (flat face, leads down)    n- and p-channel MOSFET
+//   f05    SOT23         1 = G, 2 = S, 3 = D (top view)    n- and p-channel MOSFET
+//   f06    SOT23         1 = D, 2 = S, 3 = G (top view)    n- and p-channel JFET
+//   f07    TO220         G D S  (front, tab = D)           n- and p-channel MOSFET
+//   f08    TO3           G, S, case = D (bottom view)      n- and p-channel MOSFET
+//   f09    TO18          S D G  (bottom view, tab at S)    n- and p-channel JFET
+//   th01   TO92          K G A  (flat face, leads down)    thyristor
+//   th02   TO92          A G K  (flat face, leads down)    thyristor
+//   th03   TO126         K A G  (front, leads down)        thyristor
+//   th04   TO220         K A G  (front, tab = A)           thyristor
+//   th05   TO220         K A G  (front, tab insulated)     thyristor
+//   th06   TO218 / TOP3  K A G  (front)                    thyristor
+//   tr01   TO92          A1 G A2  (flat face, leads down)  triac
+//   tr02   TO92          A2 G A1  (flat face, leads down)  triac
+//   tr03   TO126         A1 A2 G  (front, leads down)      triac
+//   tr04   TO220         A1 A2 G  (front, tab = A2)        triac
+//   tr05   TO220         A1 A2 G  (front, tab insulated)   triac
+//   tr06   TO218 / TOP3  A1 A2 G  (front, tab insulated)   triac
 //
 // t14 is the small germanium transistor of the older kind: a TO1 metal can or a glass
 // envelope, its three leads in one row and the collector marked by a coloured dot. The
 // data file has no case name for either; the germanium data set files them as TO18.
 
+#include "diagramkit.h"
 #include "opto.h"
 
 #include <QDir>
@@ -50,14 +73,13 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
-namespace {
+namespace diagramgen {
 
-constexpr int kWidth = 216;
-constexpr int kHeight = 140;
 constexpr double kPi = 3.14159265358979323846;
 
 // The left part of the picture holds the package, the right part the symbols.
@@ -92,7 +114,7 @@ void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& 
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-QPen thinPen(double width = 1.0)
+QPen thinPen(double width)
 {
     QPen pen(Qt::black, width);
     pen.setCapStyle(Qt::FlatCap);
@@ -241,9 +263,11 @@ void drawCaseName(QPainter& p, const QString& name)
 
 // Vertical leads below a package, labelled under their ends.
 void drawLeads(QPainter& p, double centreX, double top, double length, double pitch,
-               const QStringList& labels, double leadWidth = 3.0)
+               const QStringList& labels, double leadWidth)
 {
-    const QFont font = makeFont(12, true);
+    // Two-letter names (A1, A2) get a smaller font so that neighbours stay apart.
+    const bool longNames = std::any_of(labels.begin(), labels.end(), [](const QString& l) { return l.size() > 1; });
+    const QFont font = makeFont(longNames ? 10 : 12, true);
     const int n = int(labels.size());
     for (int i = 0; i < n; ++i) {
         const double x = centreX + (i - (n - 1) / 2.0) * pitch;
@@ -276,7 +300,7 @@ void drawTo92(QPainter& p, const QStringList& order)
 }
 
 // A round metal can seen from below: rim, tab, three leads E, B, C around the centre.
-void drawMetalCanBottom(QPainter& p, double radius)
+void drawMetalCanBottom(QPainter& p, double radius, const QStringList& names)
 {
     const QPointF c(64, 80);
     const QFont font = makeFont(12, true);
@@ -294,29 +318,25 @@ void drawMetalCanBottom(QPainter& p, double radius)
     p.setPen(thinPen(1.0));
     p.drawEllipse(c, radius - 5, radius - 5);
 
-    struct Lead {
-        double angleDeg;
-        const char* name;
-    };
-    const Lead leads[] = {{180, "E"}, {90, "B"}, {0, "C"}};
+    const double angles[] = {180, 90, 0};
     const double pinRadius = radius * 0.52;
-    for (const Lead& lead : leads) {
-        const double a = lead.angleDeg * kPi / 180.0;
+    for (int i = 0; i < 3; ++i) {
+        const double a = angles[i] * kPi / 180.0;
         const QPointF u(std::cos(a), -std::sin(a));
         const QPointF pin = c + u * pinRadius;
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawEllipse(pin, 3.2, 3.2);
         p.setPen(Qt::black);
-        centredText(p, c + u * (radius + 10.0), QString::fromLatin1(lead.name), font);
+        centredText(p, c + u * (radius + 10.0), names.value(i), font);
     }
 }
 
 // TO126 seen on its printed face, leads down: hole near the top.
-void drawTo126(QPainter& p)
+void drawTo126(QPainter& p, const QStringList& leads)
 {
     const double cx = 62;
-    drawLeads(p, cx, 92, 24, 15, {QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("B")});
+    drawLeads(p, cx, 92, 24, 15, leads);
     p.setPen(thinPen(1.5));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(cx - 21, 30, 42, 62));
@@ -327,13 +347,14 @@ void drawTo126(QPainter& p)
 }
 
 // A plastic power package with a metal tab on top (TO220, TO202) seen from the front.
-void drawTabPackage(QPainter& p, double tabWidth, double tabHeight, double bodyWidth, double bodyHeight)
+void drawTabPackage(QPainter& p, double tabWidth, double tabHeight, double bodyWidth, double bodyHeight,
+                    const QStringList& leads, const QString& tab)
 {
     const double cx = 62;
     const double tabTop = 26;
     const double bodyTop = tabTop + tabHeight;
     const double leadTop = bodyTop + bodyHeight;
-    drawLeads(p, cx, leadTop, 122 - leadTop, 15, {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")});
+    drawLeads(p, cx, leadTop, 122 - leadTop, 15, leads);
     p.setPen(thinPen(1.5));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(cx - tabWidth / 2, tabTop, tabWidth, tabHeight + 2));
@@ -342,16 +363,16 @@ void drawTabPackage(QPainter& p, double tabWidth, double tabHeight, double bodyW
     p.setPen(thinPen(1.0));
     p.drawLine(QPointF(cx - 12, bodyTop + bodyHeight / 2 - 3), QPointF(cx + 12, bodyTop + bodyHeight / 2 - 3));
     p.drawLine(QPointF(cx - 12, bodyTop + bodyHeight / 2 + 4), QPointF(cx + 8, bodyTop + bodyHeight / 2 + 4));
-    // The tab is the collector.
+    // What the tab is connected to (the collector of a transistor).
     p.setPen(Qt::black);
-    centredText(p, QPointF(cx + tabWidth / 2 + 12, tabTop + tabHeight / 2), QStringLiteral("C"), makeFont(12, true));
+    centredText(p, QPointF(cx + tabWidth / 2 + 12, tabTop + tabHeight / 2), tab, makeFont(12, true));
 }
 
 // TO218: a large body with the mounting hole in the plastic, seen from the front.
-void drawTo218(QPainter& p)
+void drawTo218(QPainter& p, const QStringList& leads)
 {
     const double cx = 62;
-    drawLeads(p, cx, 94, 26, 17, {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")}, 3.5);
+    drawLeads(p, cx, 94, 26, 17, leads, 3.5);
     p.setPen(thinPen(1.5));
     p.setBrush(Qt::white);
     QPainterPath body;
@@ -370,7 +391,7 @@ void drawTo218(QPainter& p)
 // TO3 and TO66 seen from below: the flange with its two mounting holes, the can and two
 // leads; the case is the collector.
 void drawFlangeBottom(QPainter& p, double halfLength, double flangeRadius, double canRadius,
-                      double holeRadius, double leadSpread)
+                      double holeRadius, double leadSpread, const QStringList& names)
 {
     const QPointF c(64, 78);
     const QFont font = makeFont(12, true);
@@ -400,13 +421,13 @@ void drawFlangeBottom(QPainter& p, double halfLength, double flangeRadius, doubl
     p.drawEllipse(pinB, 3.2, 3.2);
     p.drawEllipse(pinE, 3.2, 3.2);
     p.setPen(Qt::black);
-    centredText(p, pinB + QPointF(0, -11), QStringLiteral("B"), font);
-    centredText(p, pinE + QPointF(0, -11), QStringLiteral("E"), font);
-    centredText(p, QPointF(c.x(), c.y() + bulge * 0.75 + 14), QStringLiteral("C = case"), makeFont(11, true));
+    centredText(p, pinB + QPointF(0, -11), names.value(0), font);
+    centredText(p, pinE + QPointF(0, -11), names.value(1), font);
+    centredText(p, QPointF(c.x(), c.y() + bulge * 0.75 + 14), names.value(2) + QStringLiteral(" = case"), makeFont(11, true));
 }
 
 // SOT23 seen from above: leads 1 and 2 at the bottom, 3 at the top.
-void drawSot23(QPainter& p)
+void drawSot23(QPainter& p, const QStringList& pins)
 {
     const QPointF c(62, 78);
     const QFont font = makeFont(12, true);
@@ -423,9 +444,9 @@ void drawSot23(QPainter& p)
     p.setPen(thinPen(1.5));
     p.drawRect(QRectF(c.x() - 30, c.y() - 15, 60, 30));
     p.setPen(Qt::black);
-    centredText(p, QPointF(lead1.center().x(), lead1.bottom() + 9), QStringLiteral("B"), font);
-    centredText(p, QPointF(lead2.center().x(), lead2.bottom() + 9), QStringLiteral("E"), font);
-    centredText(p, QPointF(lead3.center().x(), lead3.top() - 9), QStringLiteral("C"), font);
+    centredText(p, QPointF(lead1.center().x(), lead1.bottom() + 9), pins.value(0), font);
+    centredText(p, QPointF(lead2.center().x(), lead2.bottom() + 9), pins.value(1), font);
+    centredText(p, QPointF(lead3.center().x(), lead3.top() - 9), pins.value(2), font);
     centredText(p, QPointF(lead1.center().x(), c.y() + 7), QStringLiteral("1"), small);
     centredText(p, QPointF(lead2.center().x(), c.y() + 7), QStringLiteral("2"), small);
     centredText(p, QPointF(lead3.center().x(), c.y() - 7), QStringLiteral("3"), small);
@@ -518,16 +539,13 @@ void drawPlaceholder(QPainter& p)
     p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
 }
 
-struct Diagram {
-    QString name;
-    std::function<void(QPainter&)> draw;
-};
-
 std::vector<Diagram> diagrams()
 {
     const QStringList ebc{QStringLiteral("E"), QStringLiteral("B"), QStringLiteral("C")};
     const QStringList cbe{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("E")};
     const QStringList ecb{QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("B")};
+    const QStringList bce{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")};
+    const QStringList bec{QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("C")};
     auto withBoth = [](QString caseName, std::function<void(QPainter&)> package) {
         return [caseName, package](QPainter& p) {
             drawCaseName(p, caseName);
@@ -542,28 +560,29 @@ std::vector<Diagram> diagrams()
             drawDarlingtonSymbol(p, pol);
         };
     };
-    auto to220 = [](QPainter& p) { drawTabPackage(p, 44, 22, 44, 38); };
-    auto to202 = [](QPainter& p) { drawTabPackage(p, 28, 20, 40, 34); };
+    auto to220 = [bce](QPainter& p) { drawTabPackage(p, 44, 22, 44, 38, bce, QStringLiteral("C")); };
+    auto to202 = [bce](QPainter& p) { drawTabPackage(p, 28, 20, 40, 34, bce, QStringLiteral("C")); };
+    auto to126 = [ecb](QPainter& p) { drawTo126(p, ecb); };
 
     return {
         {QStringLiteral("Abb00"), drawPlaceholder},
         {QStringLiteral("t01"), withBoth(QStringLiteral("TO92"), [ebc](QPainter& p) { drawTo92(p, ebc); })},
         {QStringLiteral("t02"), withBoth(QStringLiteral("TO92"), [cbe](QPainter& p) { drawTo92(p, cbe); })},
         {QStringLiteral("t03"), withBoth(QStringLiteral("TO92"), [ecb](QPainter& p) { drawTo92(p, ecb); })},
-        {QStringLiteral("t04"), withBoth(QStringLiteral("TO18"), [](QPainter& p) { drawMetalCanBottom(p, 30); })},
-        {QStringLiteral("t05"), withBoth(QStringLiteral("TO39 / TO5"), [](QPainter& p) { drawMetalCanBottom(p, 38); })},
-        {QStringLiteral("t06"), withBoth(QStringLiteral("TO126"), drawTo126)},
+        {QStringLiteral("t04"), withBoth(QStringLiteral("TO18"), [ebc](QPainter& p) { drawMetalCanBottom(p, 30, ebc); })},
+        {QStringLiteral("t05"), withBoth(QStringLiteral("TO39 / TO5"), [ebc](QPainter& p) { drawMetalCanBottom(p, 38, ebc); })},
+        {QStringLiteral("t06"), withBoth(QStringLiteral("TO126"), to126)},
         {QStringLiteral("t07"), withBoth(QStringLiteral("TO220"), to220)},
-        {QStringLiteral("t08"), withBoth(QStringLiteral("TO3"), [](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10); })},
-        {QStringLiteral("t09"), withBoth(QStringLiteral("SOT23"), drawSot23)},
+        {QStringLiteral("t08"), withBoth(QStringLiteral("TO3"), [bec](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, bec); })},
+        {QStringLiteral("t09"), withBoth(QStringLiteral("SOT23"), [bec](QPainter& p) { drawSot23(p, bec); })},
         {QStringLiteral("t10"), withBoth(QStringLiteral("TO202"), to202)},
-        {QStringLiteral("t11"), withBoth(QStringLiteral("TO218"), drawTo218)},
-        {QStringLiteral("t12"), withBoth(QStringLiteral("TO66"), [](QPainter& p) { drawFlangeBottom(p, 40, 10, 20, 4, 8); })},
+        {QStringLiteral("t11"), withBoth(QStringLiteral("TO218"), [bce](QPainter& p) { drawTo218(p, bce); })},
+        {QStringLiteral("t12"), withBoth(QStringLiteral("TO66"), [bec](QPainter& p) { drawFlangeBottom(p, 40, 10, 20, 4, 8, bec); })},
         {QStringLiteral("t13"), withBoth(QStringLiteral("SOT89"), drawSot89)},
         {QStringLiteral("ts1"), withDarlington(QStringLiteral("TO220"), to220, Polarity::Npn)},
         {QStringLiteral("ts2"), withDarlington(QStringLiteral("TO220"), to220, Polarity::Pnp)},
-        {QStringLiteral("ts3"), withDarlington(QStringLiteral("TO126"), drawTo126, Polarity::Npn)},
-        {QStringLiteral("ts4"), withDarlington(QStringLiteral("TO126"), drawTo126, Polarity::Pnp)},
+        {QStringLiteral("ts3"), withDarlington(QStringLiteral("TO126"), to126, Polarity::Npn)},
+        {QStringLiteral("ts4"), withDarlington(QStringLiteral("TO126"), to126, Polarity::Pnp)},
         {QStringLiteral("t14"), withBoth(QStringLiteral("TO1 / glass"), drawInlineCan)},
     };
 }
@@ -597,17 +616,21 @@ bool writeAll(const QString& folder, const std::vector<Diagram>& list, QTextStre
     return true;
 }
 
-} // namespace
+} // namespace diagramgen
 
 int main(int argc, char** argv)
 {
+    using namespace diagramgen;
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc != 2 && argc != 3) {
         err << "usage: diagramgen <folder> [<optocoupler folder>]\n";
         return 2;
     }
-    if (!writeAll(QString::fromLocal8Bit(argv[1]), diagrams(), err))
+    std::vector<Diagram> all = diagrams();
+    for (Diagram& diagram : fetThyDiagrams())
+        all.push_back(std::move(diagram));
+    if (!writeAll(QString::fromLocal8Bit(argv[1]), all, err))
         return 1;
     if (argc == 3) {
         std::vector<Diagram> opto{{QStringLiteral("Abb00"), drawPlaceholder}};

@@ -53,15 +53,9 @@ def fields(r):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "ge_types.tsv")
-    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
-        here, "..", "..", "data", "Dat", "Ge.zdt")
-    records = read_table(source)
+    source, target = zdt_common.source_and_target(__file__, "ge_types.tsv", "Ge.zdt")
     # An equivalent type in the set must be a substitute: same polarity.
-    zdt_common.check_set(records, lambda r: r["pol"])
-    count = zdt_common.write_zdt(target, records, fields)
-    print(f"{count} records written to {os.path.normpath(target)}")
+    zdt_common.build(read_table(source), lambda r: r["pol"], target, fields)
 
 
 if __name__ == "__main__":
