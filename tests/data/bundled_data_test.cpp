@@ -124,6 +124,120 @@ const std::map<std::string, PictureUse>& pictures()
 
 const std::set<std::string>& caseNames()
 {
+    static const std::set<std::string> cases{"SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127",
+                                             "TO18",  "TO202", "TO218", "TO220", "TO3",   "TO39",
+                                             "TO5",   "TO59",  "TO61",  "TO66",  "TO92"};
+    return cases;
+}
+
+// Where a record keeps the fields every data set has.
+struct SharedFields {
+    std::size_t count, voltage, current, power, caseName, equivalents, quantity;
+};
+
+// Checks those fields of one line: the field count, an empty key, a type of at most 20
+// characters without blank or "|", a voltage of digits, current and power with the
+// decimal comma, a case of the case list, equivalents without blanks, quantity "0".
+// Returns the fields, or nothing when their count is wrong.
+std::vector<std::string> expectSharedFields(const std::string& line, const SharedFields& at)
+{
+    static const std::regex volts("[0-9]{1,6}");
+    static const std::regex decimal("[0-9]+(,[0-9]+)?");
+    auto f = split(line, "\t");
+    EXPECT_EQ(f.size(), at.count);
+    if (f.size() != at.count)
+        return {};
+    EXPECT_EQ(f[0], "") << "key";
+    EXPECT_TRUE(!f[1].empty() && f[1].size() <= 20 && f[1].find_first_of(" |") == std::string::npos);
+    EXPECT_TRUE(std::regex_match(f[at.voltage], volts)) << "voltage " << f[at.voltage];
+    for (std::size_t field : {at.current, at.power})
+        EXPECT_TRUE(f[field].size() <= 6 && std::regex_match(f[field], decimal)) << "current or power " << f[field];
+    EXPECT_EQ(caseNames().count(f[at.caseName]), 1u) << "case " << f[at.caseName];
+    EXPECT_TRUE(f[at.equivalents].size() <= 200 && f[at.equivalents].find(' ') == std::string::npos);
+    EXPECT_EQ(f[at.quantity], "0");
+    return f;
+}
+
+// Where a data set keeps each field. Both layouts begin with key, type and polarity; the
+// silicon one then has the Darlington flag, after which the fields run in the same order.
+struct DataSet {
+    const char* name;
+    const char* file;
+    bool darlington;
+
+    std::size_t fieldCount() const { return darlington ? 12 : 11; }
+    std::size_t at(std::size_t germaniumIndex) const { return germaniumIndex + (darlington ? 1 : 0); }
+    std::size_t voltage() const { return at(3); }
+    std::size_t current() const { return at(4); }
+    std::size_t power() const { return at(5); }
+    std::size_t gain() const { return at(6); }
+    std::size_t picture() const { return at(7); }
+    std::size_t caseName() const { return at(8); }
+    std::size_t equivalents() const { return at(9); }
+    std::size_t quantity() const { return at(10); }
+
+    SharedFields shared() const
+    {
+        return {fieldCount(), voltage(), current(), power(), caseName(), equivalents(), quantity()};
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const DataSet& set) { return out << set.file; }
+
+const DataSet kDataSets[] = {
+    {"Si", "Si.zdt", true},
+    {"Ge", "Ge.zdt", false},
+};
+
+// A data file of the source tree, named by the test parameter's `file`, read into lines.
+template <typename Layout>
+class DataFileTest : public testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override { loadDataFile(this->GetParam().file, mBytes, mLines); }
+
+    std::string mBytes;
+    std::vector<std::string> mLines;
+};
+
+// What every data file shares, whatever its record layout.
+struct DataFile {
+    const char* name;
+    const char* file;
+    std::size_t minRecords;
+};
+
+std::ostream& operator<<(std::ostream& out, const DataFile& data) { return out << data.file; }
+
+const DataFile kDataFiles[] = {
+    {"Si", "Si.zdt", 200},
+    {"Ge", "Ge.zdt", 80},
+    {"Opto", "Opto.zdt", 60},
+    {"Dioden", "Dioden.zdt", 150},
+    {"FET", "FET.zdt", 100},
+    {"Thy", "Thy.zdt", 50},
+    {"Tri", "Tri.zdt", 60},
+};
+
+using BundledDataFormat = DataFileTest<DataFile>;
+
+TEST_P(BundledDataFormat, IsWindows1252TextWithCrLfLineEnds)
+{
+    expectCp1252WithCrLf(mBytes);
+}
+
+TEST_P(BundledDataFormat, HoldsEnoughUniqueTypesInTypeOrder)
+{
+    EXPECT_GE(mLines.size(), GetParam().minRecords);
+    expectUniqueTypesInOrder(mLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, BundledDataFormat, testing::ValuesIn(kDataFiles),
+                         [](const testing::TestParamInfo<DataFile>& info) { return std::string(info.param.name); });
+
+using BundledDataFile = DataFileTest<DataSet>;
+
+TEST_P(BundledDataFile, EveryRecordHasValidFieldsInItsLayout)
+{
     static const std::regex gain("[<>]?[0-9]+|[0-9]+-[0-9]+");
     const DataSet& set = GetParam();
 
