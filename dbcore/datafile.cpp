@@ -54,29 +54,43 @@ private:
 
 } // namespace
 
-ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append)
+namespace {
+
+// True when the bytes hold anything but TABs: a value beyond the record's last field.
+bool holdsValue(const char* p, const char* end)
+{
+    return std::any_of(p, end, [](char c) { return c != '\t'; });
+}
+
+} // namespace
+
+ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append, platform::FileStamp* stamp)
 {
     if (!append)
         list.clear();
     const QString real = platform::resolveExisting(path);
-    if (!QFileInfo(real).isFile())
+    if (!QFileInfo(real).isFile()) {
+        if (stamp)
+            *stamp = platform::stampFile(real, QByteArray());
         return ReadStatus::Ok;
+    }
     const std::optional<QByteArray> bytes = platform::readAll(real);
     if (!bytes)
         return ReadStatus::ReadError;
+    if (stamp)
+        *stamp = platform::stampFile(real, *bytes);
 
     const int columns = list.columnHeaderCount();
     const char* p = bytes->constData();
     const char* const end = p + bytes->size();
     std::vector<ListItem> items;
-    items.reserve(static_cast<size_t>(std::count(p, end, '\r')) + 1);
+    const auto crs = std::count(p, end, '\r');
+    items.reserve(static_cast<size_t>(crs > 0 ? crs : std::count(p, end, '\n')) + 1);
     std::vector<FieldDecoder> decoders(static_cast<size_t>(columns) + 1);
     bool stopped = false;
     while (p < end) {
-        // One line: up to CR LF, a lone CR, or the end; an LF alone stays in the line.
-        const char* lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\r')
-            ++lineEnd;
+        // One line: up to CR LF, a lone CR, a lone LF, or the end.
+        const char* const lineEnd = p + platform::lineLength(p, end - p);
         if (columns == 0) {
             // A record without its text cannot be added: the read ends here.
             stopped = true;
@@ -97,19 +111,20 @@ ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append)
                 else
                     item.fields.push_back(std::move(value));
                 ++k;
+                f = fe < lineEnd ? fe + 1 : lineEnd;
                 if (fe >= lineEnd)
                     break;
-                f = fe + 1;
             }
+        }
+        // A value the record has no field for would be lost by the next rewrite: the read
+        // ends here, as at a line that cannot be added. Empty extra fields are dropped.
+        if (holdsValue(f, lineEnd)) {
+            stopped = true;
+            break;
         }
         item.fields.resize(static_cast<size_t>(columns));
         items.push_back(std::move(item));
-        p = lineEnd;
-        if (p < end && *p == '\r') {
-            ++p;
-            if (p < end && *p == '\n')
-                ++p;
-        }
+        p = lineEnd + platform::lineEndLength(lineEnd, end - lineEnd);
     }
     const size_t parsed = items.size();
     const int added = list.appendItems(std::move(items));
@@ -174,6 +189,18 @@ QByteArray encodeRecords(const RecordListModel& list)
 bool writeDataFile(const RecordListModel& list, const QString& path)
 {
     return platform::writeFileAtomic(platform::resolveExisting(path), encodeRecords(list));
+}
+
+WriteStatus rewriteDataFile(const RecordListModel& list, const QString& path, platform::FileStamp& stamp)
+{
+    const QString real = platform::resolveExisting(path);
+    if (!platform::fileMatchesStamp(real, stamp))
+        return WriteStatus::ChangedOutside;
+    const QByteArray bytes = encodeRecords(list);
+    if (!platform::writeFileAtomic(real, bytes))
+        return WriteStatus::Failed;
+    stamp = platform::stampFile(real, bytes);
+    return WriteStatus::Written;
 }
 
 } // namespace dbcore

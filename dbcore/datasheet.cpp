@@ -95,14 +95,11 @@ QString datasheetDefaultName(const QString& type)
     return type;
 }
 
-bool replaceFileQuestion(const QString& langCode, QString& text, QString& title)
+void replaceFileQuestion(const QString& langCode, QString& text, QString& title)
 {
-    const LangTexts* t = textsFor(kTexts, langCode);
-    if (!t)
-        return false;
+    const LangTexts* t = &textsOrFirst(kTexts, langCode);
     title = QString::fromUtf8(t->replaceTitle);
     text = QString::fromUtf8(t->replaceFirst) + QStringLiteral("\n\n") + QString::fromUtf8(t->replaceSecond);
-    return true;
 }
 
 } // namespace dbcore

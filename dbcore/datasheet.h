@@ -40,8 +40,8 @@ QString datasheetHtml(const DatasheetValues& values, const QString& langCode,
 // a file name cannot have.
 QString datasheetDefaultName(const QString& type);
 
-// The question before an existing file is replaced, for a language code; false (no
-// question) for any other code.
-bool replaceFileQuestion(const QString& langCode, QString& text, QString& title);
+// The question before an existing file is replaced, for a language code; German for any
+// other code.
+void replaceFileQuestion(const QString& langCode, QString& text, QString& title);
 
 } // namespace dbcore

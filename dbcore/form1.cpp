@@ -100,7 +100,7 @@ bool Form1::FileExist(const QString& dateiname) { return platform::FileExist(dat
 
 ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend)
 {
-    const ReadStatus status = readDataFile(*lvw->records(), sDataFile, bAppend);
+    const ReadStatus status = readDataFile(*lvw->records(), sDataFile, bAppend, &m_dataStamp);
     if (status != ReadStatus::Ok)
         m_readStoppedEarly = true;
     return status;
@@ -110,7 +110,8 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
 {
     if (m_readStoppedEarly)
         return false;
-    return writeDataFile(*lvw->records(), sDataFile);
+    m_lastWrite = rewriteDataFile(*lvw->records(), sDataFile, m_dataStamp);
+    return m_lastWrite == WriteStatus::Written;
 }
 
 // The menus themselves are disabled, not only their menu-bar actions: a menu keeps its

@@ -38,6 +38,8 @@ public:
     // Data file
     static bool FileExist(const QString& dateiname);
     ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& sDataFile, bool bAppend);
+    // Refused after a read that stopped early, and while the file on disk is not the one
+    // this run last read or wrote (another instance or program changed it).
     bool lvw_WriteData(platform::VbListView* lvw, const QString& sDataFile);
     // False after a read that stopped early: the file then keeps the records that were not
     // loaded, and this run never rewrites it.
@@ -338,6 +340,10 @@ private:
     int m_heightTwips = 6525;
     bool m_fullView = false;
     bool m_readStoppedEarly = false;
+    // What the data file was when this run last read or wrote it, and how the last
+    // rewrite ended.
+    platform::FileStamp m_dataStamp;
+    WriteStatus m_lastWrite = WriteStatus::Written;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;

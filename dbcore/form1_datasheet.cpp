@@ -51,13 +51,13 @@ void Form1::M1Datasheet_Click()
         if (!chosen || chosen->isEmpty())
             return;
         path = *chosen;
+        if (!FileExist(path))
+            break;
         QString text, title;
-        if (FileExist(path) && replaceFileQuestion(langCode(), text, title)
-            && MsgBox(text, vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) {
-            request.fileName = path;
-            continue;
-        }
-        break;
+        replaceFileQuestion(langCode(), text, title);
+        if (MsgBox(text, vbYesNo + vbQuestion + vbDefaultButton2, title) == vbYes)
+            break;
+        request.fileName = path;
     }
 
     // A picture name that could lead outside the picture folder refers to the placeholder.

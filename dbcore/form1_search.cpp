@@ -49,16 +49,15 @@ Op operatorOf(const QString& caption)
 // A criterion that is not a number counts as 0.
 float criterionValue(const QString& text)
 {
-    const std::optional<double> v = parseDataNumber(text);
-    return v ? static_cast<float>(*v) : 0.0f;
+    return parseDataSingle(text).value_or(0.0f);
 }
 
 bool compareValue(const QString& recordValue, float criterion, Op op)
 {
-    const std::optional<double> v = parseDataNumber(recordValue);
+    const std::optional<float> v = parseDataSingle(recordValue);
     if (!v)
         return false;
-    const float value = static_cast<float>(*v);
+    const float value = *v;
     switch (op) {
     case Op::AtLeast: return value >= criterion;
     case Op::AtMost: return value <= criterion;

@@ -47,17 +47,35 @@ const MessageTexts kPicture[] = {
     {"UK", "Diagrams not found", "Could not find the diagram files !", "These files are necessary for using this application !", " missing.", ""},
 };
 
+// The data file was read in part or not at all: the title, the first line for each case
+// before the path, and the closing line.
+const MessageTexts kIncompleteRead[] = {
+    {"DE", "Dateifehler", "Die Datendatei konnte nicht gelesen werden:", "Die Datendatei konnte nur teilweise gelesen werden:",
+     "Die Liste zeigt nur, was gelesen wurde. Änderungen werden in dieser Sitzung nicht in die Datei geschrieben.", ""},
+    {"FR", "Erreur de fichier", "Impossible de lire le fichier de données :",
+     "Le fichier de données n'a pu être lu qu'en partie :",
+     "La liste ne montre que ce qui a été lu. Les modifications de cette session ne seront pas enregistrées dans le fichier.", ""},
+    {"NL", "Bestandsfout", "Het gegevensbestand kon niet worden gelezen:", "Het gegevensbestand kon slechts gedeeltelijk worden gelezen:",
+     "De lijst toont alleen wat gelezen is. Wijzigingen in deze sessie worden niet in het bestand opgeslagen.", ""},
+    {"UK", "File error", "The data file could not be read:", "The data file could be read only in part:",
+     "The list shows only what was read. Changes made in this session are not saved to the file.", ""},
+};
+
 } // namespace
 
-bool dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
+void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
 {
-    const MessageTexts* m = textsFor(kDataFile, code);
-    if (!m)
-        return false;
+    const MessageTexts* m = &textsOrFirst(kDataFile, code);
     title = QString::fromUtf8(m->title);
     text = QString::fromUtf8(m->a) + kQuote + path + kQuote + QString::fromUtf8(m->b) + kBreak
            + QString::fromUtf8(m->c) + kBreak + kQuote + path + kQuote + QString::fromUtf8(m->d);
-    return true;
+}
+
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title)
+{
+    const MessageTexts& m = textsOrFirst(kIncompleteRead, code);
+    title = QString::fromUtf8(m.title);
+    text = QString::fromUtf8(notRead ? m.a : m.b) + kBreak + path + kBreak + QString::fromUtf8(m.c);
 }
 
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
@@ -165,7 +183,15 @@ void frmSplash::Form_Activate()
     if (!doEvents())
         return;
 
-    f->lvw_ReadData(f->ListView1, dataFile, false);
+    const ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false);
+    if (read != ReadStatus::Ok) {
+        // The user learns now, not at the first refused store, that the list is not the
+        // whole file; the program goes on with what was read.
+        QString text, title;
+        incompleteReadMessage(f->lblLang->caption(), read == ReadStatus::ReadError, QDir::toNativeSeparators(dataFile),
+                              text, title);
+        MsgBox(text, vbExclamation, title);
+    }
 
     const QString folder = resolvePath(AppInfo::path(), profile.pictureFolder);
     const QString placeholder = resolvePath(AppInfo::path(), profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"));

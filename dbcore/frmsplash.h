@@ -10,7 +10,8 @@ class Form1;
 // The start-up window: shows the product picture while its activation loads the program
 // (language, data file, placeholder picture, value lists), then shows the main window
 // and closes itself. A missing data file or placeholder picture ends the program with a
-// message in the language of the caption set that ran.
+// message in the language of the caption set that ran (German for the data file when none
+// ran); a data file read in part or not at all is told before the program goes on.
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +41,12 @@ private:
     platform::VbPicture* m_picture = nullptr;
 };
 
-// The texts of the two start-up messages for a language code; false for an unknown code.
-bool dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+// The texts of the start-up messages for a language code. The missing data file and the
+// incomplete read are told in German for an unknown code; the picture message has no text
+// then (false).
+void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
+// The data file could not be read at all (notRead) or only in part.
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title);
 
 } // namespace dbcore

@@ -6,12 +6,7 @@ namespace dbcore {
 
 namespace {
 
-std::optional<float> number(const QString& text)
-{
-    if (const std::optional<double> v = platform::parseDataNumber(text))
-        return static_cast<float>(*v);
-    return std::nullopt;
-}
+std::optional<float> number(const QString& text) { return platform::parseDataSingle(text); }
 
 QString withoutLeading(const QString& text, QChar c)
 {

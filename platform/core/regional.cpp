@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -58,23 +59,38 @@ bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
 // Whether a mantissa of digits and a decimal exponent overflows rather than underflows:
 // the position of the first significant digit decides.
+// The decimal exponent "[-]digits", held at +-kExponentCap: any exponent that large over-
+// or underflows whatever the mantissa, and the sums below cannot overflow.
+constexpr long long kExponentCap = 1'000'000'000;
+
+long long exponentOf(const char* p)
+{
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = std::min(value * 10 + (*p - '0'), kExponentCap);
+    return negative ? -value : value;
+}
+
 bool isOverflow(const std::string& number)
 {
-    long exponent = 0;
+    long long exponent = 0;
     const auto e = number.find_first_of("eE");
     if (e != std::string::npos)
-        exponent = std::strtol(number.c_str() + e + 1, nullptr, 10);
+        exponent = exponentOf(number.c_str() + e + 1);
     const std::string mantissa = number.substr(0, e);
     const auto point = mantissa.find('.');
     const std::string intPart = mantissa.substr(0, point);
     const auto firstSignificant = intPart.find_first_not_of("-0");
     if (firstSignificant != std::string::npos)
-        return exponent + long(intPart.size() - firstSignificant) > 0;
+        return exponent + static_cast<long long>(intPart.size() - firstSignificant) > 0;
     if (point == std::string::npos)
         return false;
     const std::string fraction = mantissa.substr(point + 1);
     const auto firstFraction = fraction.find_first_not_of('0');
-    return firstFraction != std::string::npos && exponent - long(firstFraction) > 0;
+    return firstFraction != std::string::npos && exponent - static_cast<long long>(firstFraction) > 0;
 }
 
 // Converts "[-]digits[.digits][e[-]digits]" (ASCII) to a double; overflow gives nullopt,
@@ -223,6 +239,14 @@ std::optional<double> parseRegional(QStringView text)
 std::optional<double> parseDataNumber(QStringView text)
 {
     return parseStrict(text, QLatin1Char(','), QLatin1Char('.'), QChar(), false);
+}
+
+std::optional<float> parseDataSingle(QStringView text)
+{
+    const std::optional<double> value = parseDataNumber(text);
+    if (!value || std::fabs(*value) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(*value);
 }
 
 double val(QStringView text)

@@ -32,7 +32,11 @@ std::optional<double> parseRegional(QStringView text, const RegionalSettings& se
 
 // Record values and search criteria: "," or "." as the decimal sign whatever the regional
 // settings, no grouping, optional sign, blanks around; nullopt when not a number.
+// A number too large for a double is not a number; one too small for it is 0.
 std::optional<double> parseDataNumber(QStringView text);
+// The same in single precision: a number beyond the single-precision range is not a
+// number; one too small for it is 0.
+std::optional<float> parseDataSingle(QStringView text);
 
 // Val: the leading number of the text, locale-independent, "." decimal, blanks ignored,
 // stops at the first character that cannot continue the number; 0 when there is none.

@@ -2,10 +2,31 @@
 
 #include "platform/core/cp1252.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace platform {
+
+qsizetype lineLength(const char* data, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && data[i] != '\r' && data[i] != '\n')
+        ++i;
+    return i;
+}
+
+qsizetype lineEndLength(const char* data, qsizetype n)
+{
+    if (n <= 0)
+        return 0;
+    if (data[0] == '\n')
+        return 1;
+    if (data[0] != '\r')
+        return 0;
+    return n > 1 && data[1] == '\n' ? 2 : 1;
+}
 
 QList<QByteArray> splitLines(const QByteArray& bytes)
 {
@@ -13,16 +34,12 @@ QList<QByteArray> splitLines(const QByteArray& bytes)
     const char* data = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (data[i] != '\r')
-            continue;
-        lines.append(QByteArray(data + start, i - start));
-        if (i + 1 < n && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    while (start < n) {
+        const qsizetype length = lineLength(data + start, n - start);
+        lines.append(QByteArray(data + start, length));
+        start += length;
+        start += lineEndLength(data + start, n - start);
     }
-    if (start < n)
-        lines.append(QByteArray(data + start, n - start));
     return lines;
 }
 
@@ -55,40 +72,33 @@ std::optional<QString> readFirstLine(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // Read in pieces up to the first CR, so a large file is not read whole.
-    QByteArray line;
-    char buffer[4096];
-    for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        const QByteArrayView chunk(buffer, got);
-        const qsizetype cr = chunk.indexOf('\r');
-        if (cr >= 0) {
-            line.append(chunk.first(cr));
-            return fromAnsi(line);
-        }
-        line.append(chunk);
-    }
-    if (line.isEmpty())
+    char buffer[kFirstLineLimit];
+    const qint64 got = file.read(buffer, sizeof buffer);
+    if (got <= 0)
         return std::nullopt;
-    return fromAnsi(line);
+    return fromAnsi(QByteArrayView(buffer, lineLength(buffer, got)));
 }
+
+namespace {
+
+SaveFiles* g_saveFiles = nullptr;
+
+} // namespace
+
+void setSaveFiles(SaveFiles* files) { g_saveFiles = files; }
 
 bool writeFileAtomic(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const std::unique_ptr<QSaveFile> file = g_saveFiles ? g_saveFiles->make(path) : std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
         return false;
     // Flush before committing: a failed flush (disk full) must not let a short file
     // replace the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+    if (file->write(bytes) != bytes.size() || !file->flush() || file->error() != QFileDevice::NoError) {
+        file->cancelWriting();
         return false;
     }
-    return file.commit();
+    return file->commit();
 }
 
 bool writeLines(const QString& path, const QStringList& lines)
@@ -103,6 +113,36 @@ bool writeLines(const QString& path, const QStringList& lines)
         bytes.append("\r\n", 2);
     }
     return writeFileAtomic(path, bytes);
+}
+
+namespace {
+
+QByteArray hashOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
+
+} // namespace
+
+FileStamp stampFile(const QString& path, const QByteArray& bytes)
+{
+    FileStamp stamp;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified();
+    stamp.hash = hashOf(bytes);
+    return stamp;
+}
+
+bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return !stamp.exists;
+    if (!stamp.exists || info.size() != stamp.size || info.lastModified() != stamp.modified)
+        return false;
+    const std::optional<QByteArray> bytes = readAll(path);
+    return bytes && hashOf(*bytes) == stamp.hash;
 }
 
 } // namespace platform

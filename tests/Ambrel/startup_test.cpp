@@ -87,13 +87,16 @@ TEST_P(GermaniumStartLanguage, TitleAndHeadersOfTheStartUpSet)
 {
     const LanguageCase& c = GetParam();
     installGe(c.lang, germaniumRecords());
+    if (c.code.isEmpty())
+        boxes.answer(platform::vbOK);   // without columns the read stops at once, and is told
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->lblLang->caption(), c.code);
     EXPECT_EQ(f->windowTitle(), c.title);
     EXPECT_EQ(headers(f), c.headers);
     EXPECT_EQ(f->ListView1->records()->count(), c.code.isEmpty() ? 0 : 4);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().size(), c.code.isEmpty() ? 1 : 0);
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
 const QStringList kGermanHeaders{"Type", "Pol.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"};
@@ -188,14 +191,30 @@ TEST_F(GermaniumStart, BundledDataSetLoadsWholeAndRewritesUnchanged)
     EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), data);
 }
 
-TEST_F(GermaniumStart, ShortAndLongLinesBecomeElevenFields)
+TEST_F(GermaniumStart, ShortLinesAndEmptyExtraFieldsBecomeElevenFields)
 {
     Form1* f = startGe("DE\r\n", "\tGFT20\tpnp\t15\t0,05\t0,05\t30\tt02\tTO1\r\n"
-                                 "\tZZ1\tpnp\t1\t2\t3\t4\tt01\tTO5\tY\t7\textra1\textra2\r\n");
+                                 "\tZZ1\tpnp\t1\t2\t3\t4\tt01\tTO5\tY\t7\t\t\r\n");
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), QByteArray("\tGFT20\tpnp\t15\t0,05\t0,05\t30\tt02\tTO1\t\t\r\n"
                                                                  "\tZZ1\tpnp\t1\t2\t3\t4\tt01\tTO5\tY\t7\r\n"));
+}
+
+// A line of the silicon layout (one field more) holds values the germanium record has no
+// place for: the read stops there, the start tells it, and the file is never rewritten.
+TEST_F(GermaniumStart, ExtraValuesStopTheReadAndKeepTheFile)
+{
+    const QByteArray data("\tGFT20\tpnp\t15\t0,05\t0,05\t30\tt02\tTO1\t\t1\r\n"
+                          "\tBC547B\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\tBC107B\t0\r\n");
+    boxes.answer(platform::vbOK);
+    Form1* f = startGe("UK\r\n", data);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ListView1->records()->count(), 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("The data file could be read only in part:")));
+    EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), data);
 }
 
 TEST_F(GermaniumStart, MissingDataFileMessageNamesGeZdt)

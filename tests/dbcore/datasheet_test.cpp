@@ -246,15 +246,22 @@ TEST_F(Datasheet, CancelWritesNothing)
     expectNoStrayBoxes();
 }
 
-TEST_F(Datasheet, OtherLanguageCodeReplacesWithoutAsking)
+TEST_F(Datasheet, OtherLanguageCodeAsksInGerman)
 {
+    boxes.answer(platform::vbOK);   // the start tells that the list is incomplete
     Form1* f = startWith("XX\r\n");
     ASSERT_NE(f, nullptr);
     ASSERT_NE(f->langCode(), QStringLiteral("DE"));
+    ASSERT_EQ(boxes.shown().size(), 1);
     writeFile(QStringLiteral("old.htm"), "old");
     dialog.choose(path(QStringLiteral("old.htm")));
+    dialog.choose(path(QStringLiteral("old.htm")));
+    boxes.answer(platform::vbNo);
+    boxes.answer(platform::vbYes);
     f->M1Datasheet_Click();
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("Datei ersetzen"));
+    EXPECT_EQ(boxes.shown()[2].title, QStringLiteral("Datei ersetzen"));
     const QStringList lines = writtenLines(QStringLiteral("old.htm"));
     EXPECT_EQ(lines.size(), 20);   // no line of equivalent types
     expectNoStrayBoxes();

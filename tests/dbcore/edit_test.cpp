@@ -1,6 +1,7 @@
 #include "dbfixture.h"
 
 #include "dblang/formwait.h"
+#include "support/testsupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -452,11 +453,13 @@ TEST_P(EditingWriteFailure, ShowsTheMessageAndKeepsTheListChange)
     const FailureCase& c = GetParam();
     Form1* f = startWith(kBC547B + kBD139, QByteArray("UK\r\n"));
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QDir(path(QStringLiteral("Dat"))).removeRecursively());
+    // The disk is full: the device takes no byte of the rewrite.
+    testsupport::FailingSaveFiles failing(0);
     if (c.asksFirst)
         boxes.answer(platform::vbYes);
     boxes.answer(platform::vbOK);
     c.act(f);
+    EXPECT_EQ(failing.tried(), 1);
     ASSERT_FALSE(boxes.shown().isEmpty());
     const platform::ShownMessageBox& m = boxes.shown().back();
     EXPECT_EQ(m.title, QStringLiteral("Saving failed"));
@@ -464,7 +467,8 @@ TEST_P(EditingWriteFailure, ShowsTheMessageAndKeepsTheListChange)
     EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data file could not be written:")));
     EXPECT_EQ(m.icon, platform::MsgBoxIcon::Critical);
     EXPECT_TRUE(boxes.unscripted().isEmpty());
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Dat/Si.zdt"))));
+    EXPECT_EQ(dataFile(), kBC547B + kBD139);
+    EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
     c.check(f);
     expectDisplayModeEmpty(f);
 }
@@ -505,6 +509,68 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Form1* f) { EXPECT_EQ(f->ListView1->records()->subItem(1, f->col(QStringLiteral("Menge"))), QStringLiteral("4")); }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// Another instance (or an editor) wrote the file after this one read it: the whole-file
+// rewrite would drop its changes, so it is refused and the user told to reopen.
+TEST_F(Editing, DataFileChangedOutsideIsNotOverwritten)
+{
+    Form1* f = startWith(kBC547B + kBD139, QByteArray("NL\r\n"));
+    ASSERT_NE(f, nullptr);
+    const QByteArray theirs = kBC547B + kBD139 + k2N3055;
+    writeFile(QStringLiteral("Dat/Si.zdt"), theirs);
+    for (const char* u : {"50", "51"}) {
+        showRecord(f, 0);
+        f->M2Edit->trigger();
+        f->txtU->setText(QString::fromLatin1(u));
+        boxes.answer(platform::vbOK);
+        f->cmdOK->click();
+        ASSERT_FALSE(boxes.shown().isEmpty());
+        const platform::ShownMessageBox& m = boxes.shown().back();
+        EXPECT_EQ(m.title, QStringLiteral("Opslaan mislukt"));
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Het gegevensbestand is buiten het programma gewijzigd en moet opnieuw worden geopend")))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(f->dataFilePath())));
+        EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QString::fromLatin1(u));
+        EXPECT_EQ(dataFile(), theirs);
+    }
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
+}
+
+TEST_F(Editing, OwnRewritesFollowEachOther)
+{
+    Form1* f = startWith(kBC547B + kBD139);
+    ASSERT_NE(f, nullptr);
+    for (const char* u : {"50", "51", "52"}) {
+        showRecord(f, 0);
+        f->M2Edit->trigger();
+        f->txtU->setText(QString::fromLatin1(u));
+        f->cmdOK->click();
+        EXPECT_TRUE(dataFile().contains("\t" + QByteArray(u) + "\t"));
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A data file saved with LF line ends by an editor: every record is loaded, and a change
+// rewrites all of them, with CR LF.
+TEST_F(Editing, LfOnlyDataFileKeepsEveryRecord)
+{
+    QByteArray lfOnly = kBC547B + kBD139 + k2N3055;
+    lfOnly.replace("\r\n", "\n");
+    Form1* f = startWith(lfOnly);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->ListView1->records()->count(), 3);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    showRecord(f, 2);
+    f->M2Edit->trigger();
+    f->txtU->setText(QStringLiteral("61"));
+    f->cmdOK->click();
+    const QList<QByteArray> lines = dataFile().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines[i].endsWith('\r'));
+    EXPECT_TRUE(dataFile().startsWith(kBC547B + kBD139));
+}
+
 TEST_F(Editing, DataFileReplacedByAFolderIsReported)
 {
     Form1* f = startWith(kBC547B + kBD139);
@@ -527,19 +593,21 @@ TEST_F(Editing, ReadThatStoppedEarlyRefusesToRewrite)
     const QByteArray data = QByteArray("K1\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t1\r\n"
                                        "K2\tB\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t2\r\n"
                                        "K1\tC\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t3\r\n");
+    boxes.answer(platform::vbOK);   // told at start
     Form1* f = startWith(data, QByteArray("FR\r\n"));
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(f->dataFileWritable());
     ASSERT_EQ(f->ListView1->records()->count(), 2);
+    ASSERT_EQ(boxes.shown().size(), 1);
     showRecord(f, 0);
     f->M2Edit->trigger();
     f->txtU->setText(QStringLiteral("77"));
     boxes.answer(platform::vbOK);
     f->cmdOK->click();
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Échec de l'enregistrement"));
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("Le fichier de données n'a pas été lu entièrement")));
-    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Critical);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("Échec de l'enregistrement"));
+    EXPECT_TRUE(boxes.shown()[1].text.startsWith(QStringLiteral("Le fichier de données n'a pas été lu entièrement")));
+    EXPECT_EQ(boxes.shown()[1].icon, platform::MsgBoxIcon::Critical);
     EXPECT_EQ(dataFile(), data);
     EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("77"));
     expectDisplayModeEmpty(f);

@@ -25,9 +25,18 @@ TEST_P(StartUpLanguage, CaptionSetFollowsLangFile)
 {
     const LangCase& c = GetParam();
     install(c.langFile, threeRecords());
+    if (c.expectedCode.isEmpty())
+        boxes.answer(platform::vbOK);
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // Without columns the read stops at the first line, and the user is told so (in
+    // German, as no language was chosen).
+    if (c.expectedCode.isEmpty()) {
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Die Datendatei konnte nur teilweise")));
+    } else {
+        EXPECT_TRUE(boxes.shown().isEmpty());
+    }
     EXPECT_EQ(f->lblLang->caption(), c.expectedCode);
     EXPECT_EQ(f->windowTitle(), c.title);
     EXPECT_TRUE(f->isVisible());
@@ -142,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MissingCase{"data_file_german", "DE", false, true, "Dateifehler", "Die Datei \""},
         MissingCase{"data_file_english", "UK", false, true, "File error", "Cannot find file \""},
-        MissingCase{"data_file_without_caption_set", "EN", false, true, "", ""},
+        MissingCase{"data_file_without_caption_set_german", "EN", false, true, "Dateifehler", "Die Datei \""},
         MissingCase{"both_missing_only_data_message", "DE", false, false, "Dateifehler", "Die Datei \""},
         MissingCase{"placeholder_german", "DE", true, false, "Abbildungen nicht gefunden",
                     "Die Abbildungsdateien konnen nicht gefunden werden !"},
@@ -153,13 +162,69 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartUp, DataFileMessageTextsExactly)
 {
     QString text, title;
-    ASSERT_TRUE(dbcore::dataFileMessage(QStringLiteral("FR"), QStringLiteral("/x/Dat/Si.zdt"), text, title));
+    dbcore::dataFileMessage(QStringLiteral("FR"), QStringLiteral("/x/Dat/Si.zdt"), text, title);
     EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
     EXPECT_EQ(text, QStringLiteral("Impossible de trouver le fichier \"/x/Dat/Si.zdt\"\n\nCe fichier est indispensable !\n\n\"/x/Dat/Si.zdt\" manque."));
     ASSERT_TRUE(dbcore::pictureMessage(QStringLiteral("UK"), QStringLiteral("/x/Abb"), text, title));
     EXPECT_EQ(title, QStringLiteral("Diagrams not found"));
     EXPECT_EQ(text, QStringLiteral("Could not find the diagram files !\n\nThese files are necessary for using this application !\n\n\"/x/Abb\" missing."));
-    EXPECT_FALSE(dbcore::dataFileMessage(QStringLiteral("de"), QString(), text, title));
+    // Any other code: the German text, not silence.
+    dbcore::dataFileMessage(QStringLiteral("de"), QStringLiteral("/x/Dat/Si.zdt"), text, title);
+    EXPECT_EQ(title, QStringLiteral("Dateifehler"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei \"/x/Dat/Si.zdt\" konnte nicht gefunden werden.")));
+    EXPECT_FALSE(dbcore::pictureMessage(QStringLiteral("de"), QString(), text, title));
+}
+
+struct IncompleteCase {
+    const char* name;
+    QByteArray lang;
+    QByteArray data;
+    int records;
+    QString title;
+    QString firstLine;
+};
+
+class StartUpIncomplete : public DbProgramFixture, public ::testing::WithParamInterface<IncompleteCase> {};
+
+// A data file read in part or not at all is told at start; the program then goes on with
+// what was read, and never rewrites the file.
+TEST_P(StartUpIncomplete, ToldOnceThenGoesOn)
+{
+    const IncompleteCase& c = GetParam();
+    install(c.lang, c.data);
+    boxes.answer(platform::vbOK);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->ListView1->records()->count(), c.records);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& box = boxes.shown().first();
+    EXPECT_EQ(box.title, c.title);
+    EXPECT_EQ(box.icon, platform::MsgBoxIcon::Exclamation);
+    const QStringList lines = box.text.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], c.firstLine);
+    EXPECT_EQ(lines[1], QDir::toNativeSeparators(f->dataFilePath()));
+    EXPECT_FALSE(f->dataFileWritable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, StartUpIncomplete,
+    ::testing::Values(
+        IncompleteCase{"repeated_key_german", "DE\r\n", "k\tA\r\nk\tB\r\n", 1, "Dateifehler",
+                       "Die Datendatei konnte nur teilweise gelesen werden:"},
+        IncompleteCase{"extra_value_english", "UK\r\n", "\tA\r\n\tB\t\t\t\t\t\t\t\t\t\t\t\tx\r\n", 1, "File error",
+                       "The data file could be read only in part:"},
+        IncompleteCase{"unknown_code_german", "XX\r\n", "\tA\r\n", 0, "Dateifehler",
+                       "Die Datendatei konnte nur teilweise gelesen werden:"}),
+    [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartUp, UnreadableDataFileText)
+{
+    QString text, title;
+    dbcore::incompleteReadMessage(QStringLiteral("FR"), true, QStringLiteral("/x/Dat/Si.zdt"), text, title);
+    EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Impossible de lire le fichier de données :\n\n/x/Dat/Si.zdt\n\n")));
 }
 
 TEST_F(StartUp, PlaceholderFoundWhateverItsLetterCase)

@@ -112,6 +112,58 @@ TEST_F(RegionalTest, ParseDataNumberIgnoresRegionalSettings)
     }
 }
 
+// Exponents of any length, from the data file or a criterion: too large is not a number,
+// too small is zero.
+TEST(Numbers, HugeExponents)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1e99999999999999999999", kNone},
+        {"-1e99999999999999999999", kNone},
+        {"1e-99999999999999999999", 0.0},
+        {"0,01e-99999999999999999999", 0.0},
+        {"0,01e99999999999999999999", kNone},
+        {"0e99999999999999999999", 0.0},
+        {"1e400", kNone},
+        {"1e-400", 0.0},
+        {"1e308", 1e308},
+        {"0,001e311", 1e308},
+        {"1000e-311", 1e-308},
+        {"1e0000000000000000000000005", 1e5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseDataNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(parseRegional(u"1e99999999999999999999", kGerman), kNone);
+    EXPECT_EQ(parseRegional(u"0,01e-99999999999999999999", kGerman), 0.0);
+
+    EXPECT_TRUE(std::isinf(val(u"1e99999999999999999999")));
+    EXPECT_EQ(val(u"1e-99999999999999999999"), 0);
+    EXPECT_EQ(val(u"0.01e-99999999999999999999"), 0);
+}
+
+TEST(Numbers, ParseDataSingleKeepsToTheSingleRange)
+{
+    const struct {
+        const char* text;
+        std::optional<float> value;
+    } cases[] = {
+        {"1,5", 1.5f},
+        {"3,4e38", 3.4e38f},
+        {"-3,4e38", -3.4e38f},
+        {"3,5e38", std::nullopt},
+        {"-1e39", std::nullopt},
+        {"1e300", std::nullopt},
+        {"1e99999999999999999999", std::nullopt},
+        {"1e-50", 0.0f},
+        {"1e-99999999999999999999", 0.0f},
+        {"NONE", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseDataSingle(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
 TEST(Numbers, Val)
 {
     const struct {

@@ -1,13 +1,14 @@
 #include "platform/core/textfile.h"
+#include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace platform;
 
@@ -41,15 +42,18 @@ const SplitCase kSplitCases[] = {
     {"a\r\nb\r\n", {"a", "b"}},
     {"a\rb", {"a", "b"}},
     {"a\r", {"a"}},
-    {"a\nb", {"a\nb"}},
-    {"a\n", {"a\n"}},
-    {"\n", {"\n"}},
-    {"a\n\r\nb", {"a\n", "b"}},
+    {"a\nb", {"a", "b"}},
+    {"a\nb\n", {"a", "b"}},
+    {"a\n", {"a"}},
+    {"\n", {""}},
+    {"a\n\r\nb", {"a", "", "b"}},
     {"\r\n", {""}},
     {"\r", {""}},
     {"a\r\n\r\n", {"a", ""}},
+    {"a\n\n", {"a", ""}},
     {"a\r\r\nb", {"a", "", "b"}},
-    {"a\n\rb", {"a\n", "b"}},
+    {"a\n\rb", {"a", "", "b"}},
+    {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
     {"\r\n\r\nx", {"", "", "x"}},
 };
 
@@ -70,11 +74,11 @@ protected:
 
 TEST_F(TextFileDir, ReadLinesDecodesWindows1252)
 {
-    writeBytes(path("t.txt"), "Gr\xF6\xDF" "e\r\n\x80 5\r\n\xB1" "1\xB5" "A\nx\r\n");
+    writeBytes(path("t.txt"), "Gr\xF6\xDF" "e\r\n\x80 5\n\xB1" "1\xB5" "A\rx\n");
     const auto lines = readLines(path("t.txt"));
     ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, QStringList({QString::fromUtf8("Größe"), QString::fromUtf8("€ 5"),
-                                   QString::fromUtf8("±1µA\nx")}));
+    EXPECT_EQ(*lines, QStringList({QString::fromUtf8("Größe"), QString::fromUtf8("€ 5"), QString::fromUtf8("±1µA"),
+                                   QStringLiteral("x")}));
 }
 
 TEST_F(TextFileDir, ReadFailsForMissingFileAndFolder)
@@ -98,10 +102,13 @@ TEST_F(TextFileDir, ReadFirstLine)
         {"DE\r\nFR\r\n", QString("DE")},
         {"DE", QString("DE")},
         {"DE\rFR", QString("DE")},
-        {"DE\nFR\r\n", QString("DE\nFR")},
+        {"DE\nFR\r\n", QString("DE")},
+        {"\nDE", QString("")},
         {" UK \r\n", QString(" UK ")},
-        {QByteArray(10000, 'x') + "\r\ny", QString(10000, QLatin1Char('x'))},
+        {QByteArray(4095, 'x') + "\r\ny", QString(4095, QLatin1Char('x'))},
         {QByteArray(4096, 'x') + "\r\ny", QString(4096, QLatin1Char('x'))},
+        // Only the first few kilobytes of a settings file are looked at.
+        {QByteArray(10000, 'x') + "\r\ny", QString(kFirstLineLimit, QLatin1Char('x'))},
         {"\xC4\r\n", QString::fromUtf8("Ä")},
     };
     int n = 0;
@@ -131,10 +138,10 @@ TEST_F(TextFileDir, EmptyListEmptiesTheFile)
 
 TEST_F(TextFileDir, ReadAndRewriteKeepsEveryByte)
 {
-    // Every byte but CR inside lines (LF alone stays part of a line), CR LF line ends.
+    // Every byte but CR and LF inside lines, CR LF line ends.
     QByteArray bytes;
     for (int b = 0; b < 256; ++b) {
-        if (b == '\r')
+        if (b == '\r' || b == '\n')
             continue;
         bytes.append(char(b));
         if (b % 16 == 15)
@@ -178,21 +185,61 @@ TEST_F(TextFileDir, WriteFailsWithoutTouchingWhatIsThere)
     EXPECT_FALSE(QFile::exists(path("missing")));
 }
 
-TEST_F(TextFileDir, ReadOnlyFolderOrFileKeepsOldFile)
+TEST_F(TextFileDir, FailingDeviceKeepsOldFileAndLeavesNoTemporaryFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not apply to root";
-    ASSERT_TRUE(QDir(mDir.path()).mkdir("ro"));
-    const QString inFolder = path("ro/Lang.lng");
-    writeBytes(inFolder, "DE\r\n");
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(writeLines(inFolder, {"UK"}));
-    EXPECT_EQ(bytesOf(inFolder), QByteArray("DE\r\n"));
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The device refuses the first byte, takes a few bytes then fills up, or takes every
+    // byte and then fails the commit; none of it depends on the rights of the user.
+    const QString target = path("Lang.lng");
+    for (const qint64 bytesBeforeFailure : {qint64(0), qint64(3), testsupport::FailingSaveFiles::kFailAtCommit}) {
+        writeBytes(target, "DE\r\n");
+        {
+            testsupport::FailingSaveFiles failing(bytesBeforeFailure);
+            EXPECT_FALSE(writeLines(target, {"UK", "more"})) << bytesBeforeFailure;
+            EXPECT_FALSE(writeFileAtomic(target, "UK\r\n")) << bytesBeforeFailure;
+            EXPECT_EQ(failing.tried(), 2);
+        }
+        EXPECT_EQ(bytesOf(target), QByteArray("DE\r\n")) << bytesBeforeFailure;
+        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Lang.lng"}));
+    }
+    // A device with room enough writes as usual; without it, the real files again.
+    {
+        testsupport::FailingSaveFiles roomy(100);
+        EXPECT_TRUE(writeLines(target, {"FR"}));
+    }
+    EXPECT_EQ(bytesOf(target), QByteArray("FR\r\n"));
+    EXPECT_TRUE(writeLines(target, {"NL"}));
+    EXPECT_EQ(bytesOf(target), QByteArray("NL\r\n"));
+}
 
-    const QString readOnly = path("Skin.skn");
-    writeBytes(readOnly, "1\r\n");
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
-    EXPECT_FALSE(writeLines(readOnly, {"2"}));
-    EXPECT_EQ(bytesOf(readOnly), QByteArray("1\r\n"));
+TEST_F(TextFileDir, StampFollowsSizeTimeAndBytes)
+{
+    const QString file = path("Si.zdt");
+    const FileStamp missing = stampFile(file, QByteArray());
+    EXPECT_FALSE(missing.exists);
+    EXPECT_TRUE(fileMatchesStamp(file, missing));
+
+    writeBytes(file, "abc\r\n");
+    EXPECT_FALSE(fileMatchesStamp(file, missing));   // created by someone else
+    const FileStamp stamp = stampFile(file, "abc\r\n");
+    EXPECT_TRUE(fileMatchesStamp(file, stamp));
+
+    // Same size and time, other bytes: only the hash tells.
+    const QDateTime time = QFileInfo(file).lastModified();
+    writeBytes(file, "xyz\r\n");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_FALSE(fileMatchesStamp(file, stamp));
+
+    // Same bytes, newer time; longer; removed.
+    writeBytes(file, "abc\r\n");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time.addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_FALSE(fileMatchesStamp(file, stamp));
+    writeBytes(file, "abc\r\nd");
+    EXPECT_FALSE(fileMatchesStamp(file, stamp));
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(fileMatchesStamp(file, stamp));
 }
