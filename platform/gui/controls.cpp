@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -152,6 +155,9 @@ void VbLabel::mouseReleaseEvent(QMouseEvent* e)
 void VbLabel::mouseMoveEvent(QMouseEvent* e)
 {
     QLabel::mouseMoveEvent(e);
+    // The move is the label's alone: passed on, it would also run the container's
+    // MouseMove, which often undoes what the label's did.
+    e->accept();
     emit MouseMove();
 }
 
@@ -298,6 +304,54 @@ void VbComboBox::setText(const QString& t)
 
 void VbComboBox::setTypingLimit(int chars) { m_limit = chars; }
 
+QRect VbComboBox::textRect() const
+{
+    if (isEditable()) {
+        // A line edit keeps two pixels free on either side of its text.
+        constexpr int kEditMargin = 2;
+        const QLineEdit* edit = lineEdit();
+        const QMargins m = edit->textMargins();
+        return edit->contentsRect().marginsRemoved(m).adjusted(kEditMargin, 0, -kEditMargin, 0)
+            .translated(edit->pos());
+    }
+    // A list's text starts one pixel into its field, as in the classic drop-down list.
+    constexpr int kListMargin = 1;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.editable = true;
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(kListMargin, 0, -kListMargin, 0);
+}
+
+void VbComboBox::paintEvent(QPaintEvent* e)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    // A drop-down list looks like the editable boxes: a flat field in its back colour
+    // with the drop-down button beside it, the text highlighted while it has the focus.
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.editable = true;
+    opt.state &= ~QStyle::State_HasFocus;
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    p.fillRect(field, palette().color(group, QPalette::Base));
+    const QString shown = currentText();
+    QColor ink = palette().color(group, QPalette::Text);
+    if (hasFocus() && !shown.isEmpty()) {
+        const int w = qMin(fontMetrics().horizontalAdvance(shown) + 2, field.width());
+        p.fillRect(QRect(field.left(), field.top(), w, field.height()).adjusted(0, 1, 0, -1),
+                   palette().color(group, QPalette::Highlight));
+        ink = palette().color(group, QPalette::HighlightedText);
+    }
+    p.setPen(ink);
+    p.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
 void VbComboBox::setBackColor(const QColor& c)
 {
     platform::setBackColor(this, c);
@@ -383,6 +437,13 @@ VbCheckBox::VbCheckBox(const QString& caption, QWidget* parent) : QCheckBox(capt
     connect(this, &QCheckBox::stateChanged, this, [this](int) { emit Click(); });
 }
 
+void VbCheckBox::setForeColor(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
 VbOptionButton::VbOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
@@ -443,6 +504,35 @@ VbCommandButton::VbCommandButton(const QString& caption, QWidget* parent) : QPus
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+QRect VbCommandButton::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+}
+
+void VbCommandButton::paintEvent(QPaintEvent* e)
+{
+    if (!icon().isNull() || text().isEmpty()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+        flags |= Qt::TextHideMnemonic;
+    style()->drawItemText(&p, captionRect(), flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void VbCommandButton::setPicture(const QImage& picture)
