@@ -51,19 +51,23 @@ int qtShortcutColumn(const QWidget* widget)
     return column;
 }
 
-// The classic submenu arrow: a right-pointing triangle four columns wide, in the arrow
-// column.
+// The classic submenu arrow: a right-pointing triangle four columns wide.
 void drawSubmenuArrow(QPainter* p, const QRect& item, const QColor& colour)
 {
-    const int x = item.right() + 1 - kArrowColumn + 3;
-    const int cy = item.top() + item.height() / 2;
-    for (int c = 0; c < 4; ++c)
-        p->fillRect(QRect(x + c, cy - 3 + c, 1, 7 - 2 * c), colour);
+    const QRect arrow = MenuStyle::submenuArrowRect(item);
+    for (int c = 0; c < arrow.width(); ++c)
+        p->fillRect(QRect(arrow.left() + c, arrow.top() + c, 1, arrow.height() - 2 * c), colour);
 }
 
 } // namespace
 
 MenuStyle::MenuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+QRect MenuStyle::submenuArrowRect(const QRect& item)
+{
+    const int cy = item.top() + item.height() / 2;
+    return QRect(item.right() + 1 - kArrowColumn + 3, cy - 3, 4, 7);
+}
 
 MenuStyle* MenuStyle::instance()
 {

@@ -439,9 +439,35 @@ VbCheckBox::VbCheckBox(const QString& caption, QWidget* parent) : QCheckBox(capt
 
 void VbCheckBox::setForeColor(const QColor& c)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, c);
-    setPalette(p);
+    m_foreColor = c;
+    update();
+}
+
+void VbCheckBox::paintEvent(QPaintEvent* e)
+{
+    if (!m_foreColor.isValid()) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    // The style draws the tick in the text colour: the box is drawn with the widget's
+    // palette, the caption with the fore colour (a disabled caption stays greyed).
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QStyleOptionButton box = opt;
+    box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+    QStyleOptionButton label = opt;
+    label.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        label.palette.setColor(g, QPalette::WindowText, m_foreColor);
+    p.drawControl(QStyle::CE_CheckBoxLabel, label);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 VbOptionButton::VbOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)

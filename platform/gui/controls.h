@@ -150,6 +150,10 @@ public:
     void setForeColor(const QColor& c);
 signals:
     void Click();
+protected:
+    void paintEvent(QPaintEvent* e) override;
+private:
+    QColor m_foreColor;
 };
 
 class VbOptionButton : public QRadioButton {

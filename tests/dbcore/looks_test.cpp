@@ -43,16 +43,17 @@ TEST_F(Looks, HitLimitCaptionIsGreyItsTickBlack)
     f->show();
     ASSERT_TRUE(f->chk100->isChecked());
     const QImage img = shot(f->chk100);
-    int darkInBox = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < 16; ++x)
-            darkInBox += qGray(img.pixel(x, y)) < 64;
-    EXPECT_GT(darkInBox, 4);   // the tick, drawn as in any enabled box
-    int darkInText = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 20; x < img.width(); ++x)
-            darkInText += qGray(img.pixel(x, y)) < 64;
-    EXPECT_EQ(darkInText, 0);  // the caption in the application-workspace grey
+    auto darkest = [&](int fromX, int toX) {
+        int g = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = fromX; x < toX; ++x)
+                g = qMin(g, qGray(img.pixel(x, y)));
+        return g;
+    };
+    // The tick as in any enabled box (a greyed tick would be no darker than the caption);
+    // the caption in the application-workspace grey, 128, lightened at its edges.
+    EXPECT_LT(darkest(0, 16), 100);
+    EXPECT_GE(darkest(20, img.width()), 120);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "dblang/formabout.h"
 #include "dblang/formwait.h"
 #include "launcher/form1.h"
+#include "menukit/menustyle.h"
 #include "menukit/modpicmenu.h"
 #include "menukit/winmenu.h"
 
@@ -19,8 +20,6 @@ namespace {
 namespace pm = menukit::modPicMenu;
 using namespace platform;
 
-// The arrow column the menu style adds right of every owner-drawn item.
-constexpr int kArrowColumn = 12;
 // The caption of an owner-drawn item starts h + 2 after the item's left edge, in the
 // OfficeXP skin h + 10: the later start is checked.
 constexpr int kCaptionIndent = 10;
@@ -112,8 +111,10 @@ void checkMenus(QWidget* top, Misfits& m)
                 continue;
             const QRect item = menu->actionGeometry(a);
             const QString caption = stripMnemonic(a->text().section(QLatin1Char('\t'), 0, 0));
-            const int need = item.height() + kCaptionIndent + fm.horizontalAdvance(caption);
-            const int have = item.width() - (a->menu() ? kArrowColumn : 0);
+            // The caption's right end, and a gap of two pixels before a submenu's arrow.
+            const int need = item.height() + kCaptionIndent + fm.horizontalAdvance(caption) + (a->menu() ? 2 : 0);
+            const int have = a->menu() ? menukit::MenuStyle::submenuArrowRect(QRect(QPoint(0, 0), item.size())).left()
+                                       : item.width();
             m.check(QStringLiteral("menu %1").arg(stripMnemonic(menu->title())), caption, need, have);
         }
         menu->hide();
