@@ -1,5 +1,7 @@
 #include "dbcore/artwork.h"
 
+#include "platform/gui/fonts.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -587,10 +589,12 @@ QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const 
     px.hline(0, right, bottom, kBlack);
     px.vline(right, 0, bottom, kBlack);
 
-    // Titles: MS Sans Serif 8.25 pt (11 px at 96 dpi), crisp black, centred in the face.
+    // Titles: MS Sans Serif 8.25 pt (11 px at 96 dpi, on its substitute's size), crisp
+    // black, centred in the face.
     QPainter& p = px.painter();
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    const QString face = QStringLiteral("MS Sans Serif");
+    QFont font(face);
+    font.setPixelSize(platform::substitutePixelSize(face, 11));
     font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
     p.setPen(kBlack);

@@ -425,7 +425,7 @@ void Form1::buildLayout()
     chk100 = withFont(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), vbFont(QStringLiteral("Arial"), 6.75));
     placeTwips(chk100, 4200, 120, 1935, 255);
     chk100->setChecked(true);
-    setForeColor(chk100, systemColor(12));
+    chk100->setForeColor(systemColor(12));
     List1 = withFont(new VbListBox(Frame2), courierFont());
     placeTwips(List1, 4200, 360, 1935, 2160);
     setBackColor(List1, listBack);

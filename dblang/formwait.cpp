@@ -73,14 +73,17 @@ FormWait::FormWait() : QWidget(nullptr)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Outer 2925 x 945 twips with a fixed dialog border of 3 px each side, no caption.
-    setFixedSize(twipsToPx(2925) - 2 * kFramePx, twipsToPx(945) - 2 * kFramePx);
+    // The box draws that border itself: the client area sits inside it.
+    setFixedSize(twipsToPx(2925), twipsToPx(945));
     setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto* client = new QWidget(this);
+    client->setGeometry(kFramePx, kFramePx, width() - 2 * kFramePx, height() - 2 * kFramePx);
 
-    Image1 = new VbPicture(this);
+    Image1 = new VbPicture(client);
     placeTwips(Image1, 240, 240, 480, 480);
     Image1->setPicture(hourglassIcon());
 
-    Label1 = new VbLabel(this);
+    Label1 = new VbLabel(client);
     Label1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     placeTwips(Label1, 960, 360, 1755, 195);
     Label1->setAlignment(VbAlign::Center);
@@ -88,6 +91,24 @@ FormWait::FormWait() : QWidget(nullptr)
     Label1->setCaption(QStringLiteral("Even geduld a.u.b."));
 
     centreOnScreen(this);
+}
+
+void FormWait::paintEvent(QPaintEvent*)
+{
+    // The fixed dialog border: a raised edge three pixels wide, light grey and white on
+    // the top and left, black and grey on the bottom and right.
+    QPainter p(this);
+    const QRect r = rect();
+    const QColor face = systemColor(15), light = systemColor(20), shadow = systemColor(16), dark(Qt::black);
+    auto edge = [&](const QRect& e, const QColor& topLeft, const QColor& bottomRight) {
+        p.fillRect(QRect(e.left(), e.top(), e.width(), 1), topLeft);
+        p.fillRect(QRect(e.left(), e.top(), 1, e.height()), topLeft);
+        p.fillRect(QRect(e.left(), e.bottom(), e.width(), 1), bottomRight);
+        p.fillRect(QRect(e.right(), e.top(), 1, e.height()), bottomRight);
+    };
+    edge(r, face, dark);
+    edge(r.adjusted(1, 1, -1, -1), light, shadow);
+    edge(r.adjusted(2, 2, -2, -2), face, face);
 }
 
 void FormWait::Form_Load()

@@ -5,9 +5,10 @@
 
 namespace dblang {
 
-// The wait box: a small frameless window with an hourglass and a wait text in the main
-// window's language, shown while a record is being stored. It disables and enables
-// nothing itself; its caller keeps the main window disabled around it.
+// The wait box: a small window with a dialog border and no title bar, with an hourglass
+// and a wait text in the main window's language, shown while a record is being stored. It
+// disables and enables nothing itself; its caller keeps the main window disabled around
+// it.
 class FormWait : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
 
     platform::VbPicture* Image1 = nullptr;
     platform::VbLabel* Label1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The wait text of a language code; empty for a code other than the four.

@@ -1,5 +1,7 @@
 #include "menukit/cncmetrics.h"
 
+#include "platform/gui/fonts.h"
+
 #include <cmath>
 
 namespace menukit {
@@ -40,10 +42,8 @@ bool cNCMetrics::hasFont(int fontNumber) const
 QFont cNCMetrics::fontFromLogFont(const LOGFONT& lf)
 {
     QFont f(lf.lfFaceName);
-    if (lf.lfHeight < 0)
-        f.setPixelSize(-lf.lfHeight);
-    else if (lf.lfHeight > 0)
-        f.setPixelSize(lf.lfHeight);
+    if (lf.lfHeight != 0)
+        f.setPixelSize(platform::substitutePixelSize(lf.lfFaceName, std::abs(lf.lfHeight)));
     if (lf.lfWeight > 0)
         f.setWeight(QFont::Weight(qBound(1, lf.lfWeight, 1000)));
     f.setItalic(lf.lfItalic != 0);
@@ -97,7 +97,7 @@ void cNCMetrics::LogFontToFont(const LOGFONT& lf, const Dc& dc, QFont& font)
     font.setFamily(lf.lfFaceName);
     const double points = lf.lfHeight >= 1 ? double(lf.lfHeight) : std::fabs(72.0 / dc.logPixelsY() * lf.lfHeight);
     if (points > 0)
-        font.setPointSizeF(points);
+        font.setPointSizeF(platform::substitutePointSize(lf.lfFaceName, points));
     font.setItalic(lf.lfItalic != 0);
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);

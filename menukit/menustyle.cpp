@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kFrameWidth = 2;
 
+// The column the system adds to the width an owner-drawn item asks for (the width of a
+// check mark less one): the submenu arrow is drawn there, right of the caption.
+constexpr int kArrowColumn = 12;
+
 // The owner-drawn action an option of this menu was made for; nullptr for other items.
 QAction* ownerDrawnAction(const QWidget* widget)
 {
@@ -50,15 +54,20 @@ int qtShortcutColumn(const QWidget* widget)
 // The classic submenu arrow: a right-pointing triangle four columns wide.
 void drawSubmenuArrow(QPainter* p, const QRect& item, const QColor& colour)
 {
-    const int x = item.right() - 12;
-    const int cy = item.top() + item.height() / 2;
-    for (int c = 0; c < 4; ++c)
-        p->fillRect(QRect(x + c, cy - 3 + c, 1, 7 - 2 * c), colour);
+    const QRect arrow = MenuStyle::submenuArrowRect(item);
+    for (int c = 0; c < arrow.width(); ++c)
+        p->fillRect(QRect(arrow.left() + c, arrow.top() + c, 1, arrow.height() - 2 * c), colour);
 }
 
 } // namespace
 
 MenuStyle::MenuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+QRect MenuStyle::submenuArrowRect(const QRect& item)
+{
+    const int cy = item.top() + item.height() / 2;
+    return QRect(item.right() + 1 - kArrowColumn + 3, cy - 3, 4, 7);
+}
 
 MenuStyle* MenuStyle::instance()
 {
@@ -102,7 +111,7 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
             item.itemID = menuItemID(action);
             item.itemData = menuItemData(action);
             SendMessage(window, WM_MEASUREITEM, 0, reinterpret_cast<intptr_t>(&item));
-            const int width = int(item.itemWidth) - qtShortcutColumn(widget);
+            const int width = int(item.itemWidth) + kArrowColumn - qtShortcutColumn(widget);
             return QSize(qMax(1, width), int(item.itemHeight));
         }
     }

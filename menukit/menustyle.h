@@ -23,6 +23,10 @@ public:
 
     // The one instance, owned by the application.
     static MenuStyle* instance();
+
+    // Where the arrow of a submenu item is drawn: in the column the system adds right of
+    // the width the item asks for.
+    static QRect submenuArrowRect(const QRect& item);
 };
 
 } // namespace menukit

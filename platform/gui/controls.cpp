@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -153,6 +156,9 @@ void VbLabel::mouseReleaseEvent(QMouseEvent* e)
 void VbLabel::mouseMoveEvent(QMouseEvent* e)
 {
     QLabel::mouseMoveEvent(e);
+    // The move is the label's alone: passed on, it would also run the container's
+    // MouseMove, which often undoes what the label's did.
+    e->accept();
     emit MouseMove();
 }
 
@@ -310,6 +316,54 @@ void VbComboBox::setText(const QString& t)
 
 void VbComboBox::setTypingLimit(int chars) { m_limit = chars; }
 
+QRect VbComboBox::textRect() const
+{
+    if (isEditable()) {
+        // A line edit keeps two pixels free on either side of its text.
+        constexpr int kEditMargin = 2;
+        const QLineEdit* edit = lineEdit();
+        const QMargins m = edit->textMargins();
+        return edit->contentsRect().marginsRemoved(m).adjusted(kEditMargin, 0, -kEditMargin, 0)
+            .translated(edit->pos());
+    }
+    // A list's text starts one pixel into its field, as in the classic drop-down list.
+    constexpr int kListMargin = 1;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.editable = true;
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(kListMargin, 0, -kListMargin, 0);
+}
+
+void VbComboBox::paintEvent(QPaintEvent* e)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    // A drop-down list looks like the editable boxes: a flat field in its back colour
+    // with the drop-down button beside it, the text highlighted while it has the focus.
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.editable = true;
+    opt.state &= ~QStyle::State_HasFocus;
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    p.fillRect(field, palette().color(group, QPalette::Base));
+    const QString shown = currentText();
+    QColor ink = palette().color(group, QPalette::Text);
+    if (hasFocus() && !shown.isEmpty()) {
+        const int w = qMin(fontMetrics().horizontalAdvance(shown) + 2, field.width());
+        p.fillRect(QRect(field.left(), field.top(), w, field.height()).adjusted(0, 1, 0, -1),
+                   palette().color(group, QPalette::Highlight));
+        ink = palette().color(group, QPalette::HighlightedText);
+    }
+    p.setPen(ink);
+    p.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
 void VbComboBox::setBackColor(const QColor& c)
 {
     platform::setBackColor(this, c);
@@ -465,6 +519,39 @@ VbCheckBox::VbCheckBox(const QString& caption, QWidget* parent) : QCheckBox(capt
     connect(this, &QCheckBox::stateChanged, this, [this](int) { emit Click(); });
 }
 
+void VbCheckBox::setForeColor(const QColor& c)
+{
+    m_foreColor = c;
+    update();
+}
+
+void VbCheckBox::paintEvent(QPaintEvent* e)
+{
+    if (!m_foreColor.isValid()) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    // The style draws the tick in the text colour: the box is drawn with the widget's
+    // palette, the caption with the fore colour (a disabled caption stays greyed).
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QStyleOptionButton box = opt;
+    box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+    QStyleOptionButton label = opt;
+    label.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        label.palette.setColor(g, QPalette::WindowText, m_foreColor);
+    p.drawControl(QStyle::CE_CheckBoxLabel, label);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
 VbOptionButton::VbOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
@@ -525,6 +612,35 @@ VbCommandButton::VbCommandButton(const QString& caption, QWidget* parent) : QPus
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+QRect VbCommandButton::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+}
+
+void VbCommandButton::paintEvent(QPaintEvent* e)
+{
+    if (!icon().isNull() || text().isEmpty()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+        flags |= Qt::TextHideMnemonic;
+    style()->drawItemText(&p, captionRect(), flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void VbCommandButton::setPicture(const QImage& picture)

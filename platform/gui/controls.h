@@ -121,11 +121,14 @@ public:
     void setBackColor(const QColor& c);
     void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
     std::function<void(int& keyAscii)> keyPress;
+    // Where the shown text is drawn: the edit field less its text margins.
+    QRect textRect() const;
 signals:
     void Change();
     void Click();
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -153,8 +156,14 @@ public:
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v) { setChecked(v != 0); }   // runs Click on a real change
     void setCaption(const QString& c) { setText(c); }
+    // The caption's colour; the box and its tick keep the system's colours.
+    void setForeColor(const QColor& c);
 signals:
     void Click();
+protected:
+    void paintEvent(QPaintEvent* e) override;
+private:
+    QColor m_foreColor;
 };
 
 class VbOptionButton : public QRadioButton {
@@ -176,6 +185,7 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString& c) { m_caption = c; update(); }
     void setCaptionFont(const QFont& f) { m_captionFont = f; update(); }
+    QFont captionFont() const { return m_captionFont; }
     void setCaptionColor(const QColor& c) { m_captionColor = c; update(); }
 signals:
     void MouseMove();
@@ -195,8 +205,12 @@ public:
     void setCaption(const QString& c) { setText(c); }
     QString caption() const { return text(); }
     void setPicture(const QImage& picture);
+    // Where a caption is drawn; a caption wider than it wraps at blanks onto more lines.
+    QRect captionRect() const;
 signals:
     void Click();
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Picture box or image: the picture at its own size from the top left, clipped, or

@@ -630,7 +630,12 @@ TEST_P(WaitBox, TextFollowsTheLanguageLabel)
     w.Form_Load();
     EXPECT_EQ(w.Label1->caption(), QString::fromUtf8(GetParam().text));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(w.size(), QSize(195 - 6, 63 - 6));
+    // The dialog border is drawn by the box: raised, white inside black.
+    EXPECT_EQ(w.size(), QSize(195, 63));
+    const QImage shot = w.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(194, 62), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(193, 61), QColor(128, 128, 128));
     EXPECT_EQ(w.Image1->picture().size(), QSize(32, 32));
     EXPECT_EQ(w.parentWidget(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "dbcore/formhfe.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +56,29 @@ TEST_F(Criteria, OperatorLabelsCycle)
     f->lblP->setCaption(QStringLiteral("P ?"));
     QTest::mouseClick(f->lblP, Qt::LeftButton);
     EXPECT_EQ(f->lblP->caption(), QStringLiteral("P ?"));
+}
+
+// A mouse move as the platform delivers it: to the widget under the mouse, passed on to
+// its parents while it is ignored.
+void moveMouseOver(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+TEST_F(Criteria, OperatorLabelsTurnBoldUnderTheMouse)
+{
+    Form1* f = startWith(npnRecords(1));
+    ASSERT_NE(f, nullptr);
+    moveMouseOver(f->lblI);
+    EXPECT_TRUE(f->lblI->font().bold());
+    EXPECT_FALSE(f->lblU->font().bold());
+    moveMouseOver(f->lblU);
+    EXPECT_TRUE(f->lblU->font().bold());
+    moveMouseOver(f->Frame2);
+    for (auto* l : {f->lblU, f->lblI, f->lblP})
+        EXPECT_FALSE(l->font().bold()) << l->caption().toStdString();
 }
 
 TEST_F(Criteria, KeyFiltersOfTheNumberBoxes)

@@ -248,7 +248,7 @@ TEST(NCMetrics, MenuFontComesFromTheSystemSettings)
     ASSERT_TRUE(metrics.GetMetrics());
     const Dc display;
     const QFont menu = metrics.Font(display, 4);
-    EXPECT_DOUBLE_EQ(menu.pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(menu.pointSizeF(), 7.5);   // 8.25 pt, at the sans substitute's size
     EXPECT_FALSE(menu.bold());
     EXPECT_EQ(menu.family(), QStringLiteral("MS Sans Serif"));
 
