@@ -249,14 +249,14 @@ struct ParamCriteria {
 };
 
 // All tests of a record, the current gain last: that test runs the current-gain dialog's
-// check on the record and passes through the message loop.
-bool testRecord(Form1& f, const ParamCriteria& criteria, int row)
+// check on the record and passes through the loop's paced yield.
+bool testRecord(Form1& f, const ParamCriteria& criteria, int row, PacedYield& yield)
 {
     if (!criteria.passes(*f.ListView1->records(), row))
         return false;
     if (criteria.hfe) {
         f.CheckHFE();
-        doEvents();
+        yield();
         if (f.Text2->text() != QLatin1String("OK"))
             return false;
     }
@@ -317,7 +317,7 @@ void Form1::cmdPSuch_Click()
             break;
         if (hits.eventsRan() || m_scanRow == 0)
             criteria = ParamCriteria::read(*this);
-        if (testRecord(*this, criteria, m_scanRow)) {
+        if (testRecord(*this, criteria, m_scanRow, yield)) {
             hits.add(ListView1->records()->text(m_scanRow));
             if (chk100->value() != 0 && hits.count() >= 100)
                 break;
