@@ -123,11 +123,18 @@ void writeBytes(const QString& path, const std::string& bytes)
         std::abort();
 }
 
-void BM_Read(benchmark::State& state)
+// cold: the heap hands its free memory back to the system before each read, so the read
+// faults in fresh pages for every string it makes, as a start does.
+void readLoop(benchmark::State& state, bool cold)
 {
     const int n = static_cast<int>(state.range(0));
     const QString path = fixture().file(n);
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
         auto model = makeModel();
         if (dbcore::readDataFile(*model, path, false) != dbcore::ReadStatus::Ok || model->count() != n)
             state.SkipWithError("read failed");
@@ -138,6 +145,9 @@ void BM_Read(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
+
+void BM_Read(benchmark::State& state) { readLoop(state, false); }
+void BM_ReadCold(benchmark::State& state) { readLoop(state, true); }
 
 void BM_BaselineRead(benchmark::State& state)
 {
@@ -233,6 +243,7 @@ void counts(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_Read)->Apply(counts);
+BENCHMARK(BM_ReadCold)->Apply(counts);
 BENCHMARK(BM_BaselineRead)->Apply(counts);
 BENCHMARK(BM_Write)->Apply(counts);
 BENCHMARK(BM_BaselineWrite)->Apply(counts);

@@ -40,6 +40,11 @@ for n in counts:
     e, bj = t("BM_Encode", n), t("BM_BaselineJoin", n)
     print(f"{n:>8} {r:9.2f} {br:9.2f} {r / br:6.2f}   {w:9.2f} {bw:9.2f} {w / bw:6.2f}"
           + (f"   {e:9.2f} {bj:9.2f} {e / bj:6.2f}" if e and bj else ""))
+print("\nthe read with a cold heap (free memory handed back before each read, as a start pays):")
+for n in counts:
+    r, rc = t("BM_Read", n), t("BM_ReadCold", n)
+    if rc:
+        print(f"{n:>8} cold {rc:.2f} ms, warm {r:.2f} ms: {rc / r:.2f}")
 print("\nwriter against the baseline written as safely (temporary file, fdatasync, rename):")
 print("\n".join(extra_lines))
 if len(counts) >= 2:

@@ -1,39 +1,33 @@
-// The type search and the parameter search of the database main window, driven offscreen
-// on a temporary installation with 32,766 records, next to baselines that run the same
+// The type search and the parameter search (also with the current-gain criterion) of the
+// database main window, driven offscreen on a temporary installation with 32,766 records, next to baselines that run the same
 // tests as plain loops over the raw field strings: the straightforward loop, and the loop
 // tuned the way the window tests, whose ratio is the window's own overhead (repainting,
 // the hit list, reading the criteria, the yields to the message loop).
 
+#include "bench/installation.h"
 #include "bench/records.h"
-#include "dbcore/form1.h"
-#include "dbcore/frmsplash.h"
-#include "platform/core/app.h"
+#include "dbcore/formhfe.h"
+#include "dbcore/hfe.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
-#include "platform/core/regional.h"
-#include "platform/gui/events.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/testdoubles.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QEvent>
-#include <QFile>
-#include <QImage>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRecords = 32766;
+// LUMORA_BENCH_RECORDS=100000 runs the same searches on a larger list.
+int recordCount()
+{
+    static const int n = [] {
+        const int env = qEnvironmentVariableIntValue("LUMORA_BENCH_RECORDS");
+        return env > 0 ? env : 32766;
+    }();
+    return n;
+}
 
 // Hits a few hundred types ("2SA1..." and the like) in the generated data.
 const QString kTypeTerm = QStringLiteral("a1");
@@ -45,72 +39,30 @@ struct RawRecord {
     QString dar;
     QString u;
     QString geh;
+    QString hfe;
 };
 
-// A temporary installation folder with the program started on it, like the tests start it.
+// The program started on generated records, and the fields the loops test copied out of
+// its list.
 struct Program {
-    QTemporaryDir dir;
-    platform::ScriptedMessageBoxes boxes;
-    bool ended = false;
-    dbcore::Form1* form = nullptr;
+    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    platform::ScriptedMessageBoxes& boxes = installation.boxes;
+    dbcore::Form1* form = installation.start(recordCount());
     std::vector<RawRecord> raw;
 
     Program()
     {
-        if (!dir.isValid())
-            fail("no temporary folder");
-        platform::AppInfo::setPath(dir.path());
-        platform::resetEnding();
-        platform::setEndAction([this] { ended = true; });
-        platform::Regional::set(platform::RegionalSettings::german());
-        QDir(dir.path()).mkpath(QStringLiteral("Dat"));
-        QDir(dir.path()).mkpath(QStringLiteral("Abb"));
-        write(QStringLiteral("Lang.lng"), QByteArray("DE\r\n"));
-        const std::string data = benchdata::makeRecords(kRecords);
-        write(QStringLiteral("Dat/Si.zdt"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
-        QImage placeholder(8, 8, QImage::Format_RGB32);
-        placeholder.fill(Qt::white);
-        if (!placeholder.save(dir.filePath(QStringLiteral("Abb/Abb00.bmp")), "BMP"))
-            fail("cannot write the placeholder picture");
-
-        auto* splash = new dbcore::frmSplash();
-        splash->Form_Activate();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        form = ended ? nullptr : dbcore::Form1::existing();
-        if (!form || !boxes.unscripted().isEmpty())
-            fail("the program did not start");
         const platform::RecordListModel* records = form->ListView1->records();
-        if (records->count() != kRecords)
-            fail("not every record was loaded");
         const int kPol = form->col(QStringLiteral("Pol")), kDar = form->col(QStringLiteral("Dar"));
         const int kU = form->col(QStringLiteral("U")), kGeh = form->col(QStringLiteral("Geh"));
+        const int kHfe = form->col(QStringLiteral("Hfe"));
         raw.reserve(static_cast<size_t>(records->count()));
         for (int row = 0; row < records->count(); ++row)
             raw.push_back({records->text(row), records->field(row, kPol), records->field(row, kDar),
-                           records->field(row, kU), records->field(row, kGeh)});
+                           records->field(row, kU), records->field(row, kGeh), records->field(row, kHfe)});
     }
 
-    ~Program()
-    {
-        dbcore::Form1::destroyInstance();
-        platform::setEndAction(nullptr);
-        platform::resetEnding();
-        platform::AppInfo::setPath(QString());
-        platform::Regional::resetToSystem();
-    }
-
-    [[noreturn]] static void fail(const char* what)
-    {
-        std::fprintf(stderr, "bench_search: %s\n", what);
-        std::exit(2);
-    }
-
-    void write(const QString& rel, const QByteArray& bytes)
-    {
-        QFile f(dir.filePath(rel));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            fail("cannot write the installation folder");
-    }
+    [[noreturn]] static void fail(const char* what) { benchdata::Installation::fail(what); }
 
     QStringList hitList() const
     {
@@ -118,6 +70,17 @@ struct Program {
         for (int i = 0; i < form->List1->ListCount(); ++i)
             all << form->List1->List(i);
         return all;
+    }
+
+    // After the timed searches: the window must list the baseline's hits and show no box.
+    void report(benchmark::State& state, const QStringList& expected) const
+    {
+        if (hitList() != expected)
+            state.SkipWithError("the window's hits differ from the baseline's");
+        if (!boxes.unscripted().isEmpty())
+            state.SkipWithError("a message box was shown");
+        state.counters["hits"] = static_cast<double>(expected.size());
+        state.SetItemsProcessed(state.iterations() * recordCount());
     }
 };
 
@@ -164,12 +127,7 @@ void BM_TypeSearch(benchmark::State& state)
     const QStringList expected = baselineTypeSearch(p.raw, kTypeTerm);
     for (auto _ : state)
         f->cmdSearch->click();
-    if (p.hitList() != expected)
-        state.SkipWithError("the window's hits differ from the baseline's");
-    if (!p.boxes.unscripted().isEmpty())
-        state.SkipWithError("a message box was shown");
-    state.counters["hits"] = static_cast<double>(expected.size());
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    p.report(state, expected);
 }
 
 void BM_BaselineTypeSearch(benchmark::State& state)
@@ -179,7 +137,7 @@ void BM_BaselineTypeSearch(benchmark::State& state)
         QStringList hits = baselineTypeSearch(p.raw, kTypeTerm);
         benchmark::DoNotOptimize(hits.data());
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
 void BM_TunedTypeSearch(benchmark::State& state)
@@ -191,7 +149,7 @@ void BM_TunedTypeSearch(benchmark::State& state)
         QStringList hits = tunedTypeSearch(p.raw, kTypeTerm);
         benchmark::DoNotOptimize(hits.data());
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
 // ---- parameter search: npn, not Darlington, U >= 45, case TO92
@@ -252,12 +210,7 @@ void BM_ParamSearch(benchmark::State& state)
     const QStringList expected = baselineParamSearch(p.raw);
     for (auto _ : state)
         f->cmdPSuch->click();
-    if (p.hitList() != expected)
-        state.SkipWithError("the window's hits differ from the baseline's");
-    if (!p.boxes.unscripted().isEmpty())
-        state.SkipWithError("a message box was shown");
-    state.counters["hits"] = static_cast<double>(expected.size());
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    p.report(state, expected);
 }
 
 void BM_BaselineParamSearch(benchmark::State& state)
@@ -267,7 +220,7 @@ void BM_BaselineParamSearch(benchmark::State& state)
         QStringList hits = baselineParamSearch(p.raw);
         benchmark::DoNotOptimize(hits.data());
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
 void BM_TunedParamSearch(benchmark::State& state)
@@ -279,7 +232,64 @@ void BM_TunedParamSearch(benchmark::State& state)
         QStringList hits = tunedParamSearch(p.raw);
         benchmark::DoNotOptimize(hits.data());
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * recordCount());
+}
+
+// ---- parameter search with the current gain: npn, not Darlington, gain > 100
+
+// Every record of the right polarity that is no Darlington goes through the current-gain
+// test, which writes the dialog's working boxes and passes the loop's yield.
+dbcore::HfeCriterion setHfeCriteria(dbcore::Form1* f)
+{
+    f->cmdReset->click();
+    f->optNPN->setValue(true);
+    f->chkDarl->setValue(0);
+    f->chk100->setValue(0);
+    f->chkHFE->setValue(1);
+    dbcore::FormHFE* d = dbcore::FormHFE::existing();
+    if (!d)
+        Program::fail("the current-gain dialog did not open");
+    d->optGrösser->click();
+    d->txtHFE->setText(QStringLiteral("100"));
+    d->cmdOK->click();
+    if (!f->isEnabled())
+        Program::fail("the current-gain dialog did not close");
+    return d->criterion();
+}
+
+// The same tests as a plain loop over the raw records.
+QStringList baselineHfeSearch(const std::vector<RawRecord>& raw, const dbcore::HfeCriterion& criterion)
+{
+    const QString npn = QStringLiteral("npn"), no = QStringLiteral("No");
+    QStringList hits;
+    for (const RawRecord& r : raw)
+        if (r.pol == npn && r.dar == no && dbcore::hfeMatches(criterion, r.hfe))
+            hits.append(r.type);
+    return hits;
+}
+
+void BM_HfeSearch(benchmark::State& state)
+{
+    Program& p = program();
+    dbcore::Form1* f = p.form;
+    const dbcore::HfeCriterion criterion = setHfeCriteria(f);
+    const QStringList expected = baselineHfeSearch(p.raw, criterion);
+    for (auto _ : state)
+        f->cmdPSuch->click();
+    p.report(state, expected);
+    f->chkHFE->setValue(0);
+}
+
+void BM_BaselineHfeSearch(benchmark::State& state)
+{
+    Program& p = program();
+    const dbcore::HfeCriterion criterion = setHfeCriteria(p.form);
+    p.form->chkHFE->setValue(0);
+    for (auto _ : state) {
+        QStringList hits = baselineHfeSearch(p.raw, criterion);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
 BENCHMARK(BM_TypeSearch)->Unit(benchmark::kMillisecond);
@@ -288,24 +298,12 @@ BENCHMARK(BM_TunedTypeSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParamSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineParamSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TunedParamSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HfeSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineHfeSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The window is driven without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-
-    QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_program.reset();   // the window goes before the application object
-    return 0;
+    return benchdata::runWindowBenchmarks(argc, argv, [] { g_program.reset(); });
 }

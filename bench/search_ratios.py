@@ -7,38 +7,25 @@ Goals: each search under 100 ms with the window driven offscreen, and within 3x 
 straightforward loop over the raw records. The ratio to the loop tuned like the window's
 test is printed too: it is the window's own share (repainting, the hit list, the yields).
 """
-import json
-import subprocess
 import sys
 
+from medians import medians
+
 binary = sys.argv[1] if len(sys.argv) > 1 else "build-bench/bench/bench_search"
-extra = sys.argv[2:]
-out = subprocess.run([binary, "--benchmark_format=json", "--benchmark_repetitions=7",
-                      "--benchmark_enable_random_interleaving=true",
-                      "--benchmark_report_aggregates_only=true", *extra],
-                     check=True, capture_output=True, text=True).stdout
-times = {}
-hits = {}
-for b in json.loads(out)["benchmarks"]:
-    if b.get("aggregate_name") != "median":
-        continue
-    if b.get("error_occurred"):
-        sys.exit(f"{b['run_name']}: {b.get('error_message')}")
-    times[b["run_name"]] = b["real_time"]   # ms
-    if "hits" in b:
-        hits[b["run_name"]] = int(b["hits"])
+times, hits = medians(binary, 7, sys.argv[2:])
 
 limit_ms = 100.0
 goal = 3.0
 ok = True
 print(f"{'search':>8} {'hits':>6} {'window ms':>10} {'loop ms':>8} {'ratio':>6}   {'tuned ms':>8} {'ratio':>6}")
-for label, name in (("type", "TypeSearch"), ("param", "ParamSearch")):
+for label, name in (("type", "TypeSearch"), ("param", "ParamSearch"), ("hfe", "HfeSearch")):
     w = times.get(f"BM_{name}")
     b = times.get(f"BM_Baseline{name}")
     t = times.get(f"BM_Tuned{name}")
-    if w is None or b is None or t is None:
+    if w is None or b is None:
         sys.exit(f"missing results for {name}")
-    print(f"{label:>8} {hits.get(f'BM_{name}', 0):>6} {w:10.2f} {b:8.2f} {w / b:6.2f}   {t:8.2f} {w / t:6.2f}")
+    tuned = f"{t:8.2f} {w / t:6.2f}" if t else f"{'-':>8} {'-':>6}"
+    print(f"{label:>8} {hits.get(f'BM_{name}', 0):>6} {w:10.2f} {b:8.2f} {w / b:6.2f}   {tuned}")
     ok = ok and w < limit_ms and w / b <= goal
 print("\ngoal (under 100 ms, within 3x of the plain loop):", "met" if ok else "MISSED")
 sys.exit(0 if ok else 1)

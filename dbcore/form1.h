@@ -119,6 +119,10 @@ public:
     // Tests the record at hfeRecordRow() against the criterion of the loaded current-gain
     // dialog; leaves "OK" in Text2 on a match, otherwise the record text as trimmed.
     void CheckHFE();
+    // CheckHFE for the record at row.
+    void checkHfeAt(int row);
+    // The current-gain text of the record at row; empty when there is no such record.
+    QString hfeValueAt(int row) const;
     // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
     // without such a dash the labels keep their captions.
     void SplitHFERange();

@@ -257,7 +257,10 @@ void Form1::cmdOKNew_Click()
     }
     setEnabled(false);
     RecordListModel* records = ListView1->records();
-    records->setSorted(false);
+    // Sorting the list and then adding the record at the top puts the list in the order
+    // that adding first and sorting after gives: the sorted list takes the record straight
+    // to its place, before the records of equal type.
+    records->setSorted(true);
     const int row = records->add(0, QString(), txtType->storedText());
     if (row >= 0) {
         writeRecordFields(*this, row, false);
@@ -265,7 +268,6 @@ void Form1::cmdOKNew_Click()
     Label2->hide();
     txtType->hide();
     cmdOKNew->hide();
-    records->setSorted(true);
     const bool ok = lvw_WriteData(ListView1, dataFilePath());
     doEvents();
     if (isEnding())

@@ -28,16 +28,22 @@ void Form1::chkHFE_Click()
 
 void Form1::txthfe_KeyPress(int& keyAscii) { filterHfeRecordKey(keyAscii); }
 
-void Form1::CheckHFE()
+void Form1::CheckHFE() { checkHfeAt(hfeRecordRow()); }
+
+QString Form1::hfeValueAt(int row) const
+{
+    const platform::RecordListModel* records = ListView1->records();
+    const int k = col(QStringLiteral("Hfe"));
+    return row >= 0 && row < records->count() && k >= 0 ? records->subItem(row, k) : QString();
+}
+
+void Form1::checkHfeAt(int row)
 {
     // Every record is judged on its own: no bounds of an earlier record remain.
     lblhfeMin->setCaption(QString());
     lblhfeMax->setCaption(QString());
 
-    const platform::RecordListModel* records = ListView1->records();
-    const int row = hfeRecordRow();
-    const int k = col(QStringLiteral("Hfe"));
-    const QString value = row >= 0 && row < records->count() && k >= 0 ? records->subItem(row, k) : QString();
+    const QString value = hfeValueAt(row);
     Text2->setText(value);
 
     // Without a loaded dialog there is no criterion, and nothing matches.

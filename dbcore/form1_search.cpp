@@ -2,6 +2,7 @@
 #include "dbcore/form1.h"
 #include "dbcore/langtable.h"
 #include "dbcore/formhfe.h"
+#include "dbcore/hfe.h"
 #include "dbcore/searchhits.h"
 
 #include "platform/core/regional.h"
@@ -189,6 +190,8 @@ struct ParamCriteria {
     int pictureColumn = -1;
     QString picture;
     bool hfe = false;
+    int hfeColumn = -1;
+    std::optional<HfeCriterion> hfeCriterion;   // none without a loaded dialog
 
     static ParamCriteria read(const Form1& f)
     {
@@ -217,7 +220,26 @@ struct ParamCriteria {
             c.picture = text;
         }
         c.hfe = f.chkHFE->value() != 0;
+        c.hfeColumn = f.col(QStringLiteral("Hfe"));
+        if (const FormHFE* dialog = c.hfe ? FormHFE::existing() : nullptr)
+            c.hfeCriterion = dialog->criterion();
         return c;
+    }
+
+    // Field k of the record at row (an existing row); empty when the record lacks it.
+    static const QString& fieldOf(const RecordListModel& records, int row, int k)
+    {
+        static const QString none;
+        const std::vector<QString>& fields = records.item(row).fields;
+        return k < 0 || static_cast<size_t>(k) >= fields.size() ? none : fields[static_cast<size_t>(k)];
+    }
+
+    // The current-gain test of CheckHFE without its effects on the window; for a row that
+    // passed the other tests.
+    bool hfePasses(const RecordListModel& records, int row) const
+    {
+        const QString& value = fieldOf(records, row, hfeColumn);
+        return hfeCriterion && !value.isEmpty() && hfeMatches(*hfeCriterion, value);
     }
 
     // The tests of every criterion but the current gain; false for a row out of range.
@@ -226,11 +248,7 @@ struct ParamCriteria {
     {
         if (row < 0 || row >= records.count())
             return false;
-        const std::vector<QString>& fields = records.item(row).fields;
-        static const QString none;
-        auto field = [&](int k) -> const QString& {
-            return k < 0 || static_cast<size_t>(k) >= fields.size() ? none : fields[static_cast<size_t>(k)];
-        };
+        auto field = [&](int k) -> const QString& { return fieldOf(records, row, k); };
         if (polColumn >= 0 && field(polColumn) != pol)
             return false;
         if (darColumn >= 0 && field(darColumn) != dar)
@@ -247,17 +265,31 @@ struct ParamCriteria {
     }
 };
 
-// All tests of a record, the current gain last: that test runs the current-gain dialog's
-// check on the record and passes through the message loop.
-bool testRecord(Form1& f, const ParamCriteria& criteria, int row)
+// The current-gain test leaves its outcome in the window's working boxes (CheckHFE). A run
+// tests the text itself and writes the boxes only when handlers may look at them: for the
+// record tested last, before events run inside the loop and when the loop ends.
+struct ShownHfe {
+    Form1& form;
+    int tested = -1;
+    int shown = -1;
+    void show()
+    {
+        if (tested == shown)
+            return;
+        shown = tested;   // writing the boxes delivers events, which come here again
+        form.checkHfeAt(tested);
+    }
+};
+
+// All tests of a record, the current gain last. The loop passes its paced yield between
+// records, so events run after a current-gain test as after any other.
+bool testRecord(Form1& f, const ParamCriteria& criteria, int row, ShownHfe& shownHfe)
 {
     if (!criteria.passes(*f.ListView1->records(), row))
         return false;
     if (criteria.hfe) {
-        f.CheckHFE();
-        doEvents();
-        if (f.Text2->text() != QLatin1String("OK"))
-            return false;
+        shownHfe.tested = row;
+        return criteria.hfePasses(*f.ListView1->records(), row);
     }
     return true;
 }
@@ -302,7 +334,9 @@ void Form1::cmdPSuch_Click()
     m_scanRow = 0;
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
+    ShownHfe shownHfe{*this};
     SearchHits hits(List1);
+    hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     ParamCriteria criteria;
     PacedYield yield;
     bool first = true;
@@ -316,7 +350,7 @@ void Form1::cmdPSuch_Click()
             break;
         if (hits.eventsRan() || m_scanRow == 0)
             criteria = ParamCriteria::read(*this);
-        if (testRecord(*this, criteria, m_scanRow)) {
+        if (testRecord(*this, criteria, m_scanRow, shownHfe)) {
             hits.add(ListView1->records()->text(m_scanRow));
             if (chk100->value() != 0 && hits.count() >= 100)
                 break;
@@ -325,6 +359,7 @@ void Form1::cmdPSuch_Click()
             break;
         ++m_scanRow;
     }
+    shownHfe.show();
     hits.flush();
     endParamSearch();
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace dbcore {
@@ -49,16 +50,22 @@ public:
         }
     }
     bool eventsRan() { return std::exchange(m_eventsRan, false); }
+    // Runs before the hits are put into the list for an event: brings what else the loop
+    // leaves in the window up to date before handlers see it.
+    void setBeforeEvents(std::function<void()> action) { m_beforeEvents = std::move(action); }
 
 protected:
     bool eventFilter(QObject*, QEvent*) override
     {
         m_eventsRan = true;
+        if (m_beforeEvents)
+            m_beforeEvents();
         flush();
         return false;
     }
 
 private:
+    std::function<void()> m_beforeEvents;
     QPointer<platform::VbListBox> m_list;
     QStringList m_pending;
     bool m_eventsRan = false;

@@ -37,14 +37,29 @@ void RecordListModel::setColumnText(int column, const QString& text)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-int RecordListModel::sortedPosition(const QString& text) const
+namespace {
+const QString& sortText(const ListItem& item)
 {
-    // After the last item that sorts before or equal: stable for equal texts.
-    auto it = std::upper_bound(m_items.begin(), m_items.end(), text, [](const QString& t, const ListItem& item) {
-        const QString& other = item.fields.empty() ? QString() : item.fields[0];
-        return QString::compare(t, other, Qt::CaseInsensitive) < 0;
-    });
-    return static_cast<int>(it - m_items.begin());
+    static const QString none;
+    return item.fields.empty() ? none : item.fields[0];
+}
+
+// The sort rule: ascending by text, letter case ignored.
+bool sortsBefore(const ListItem& a, const ListItem& b)
+{
+    return QString::compare(sortText(a), sortText(b), Qt::CaseInsensitive) < 0;
+}
+} // namespace
+
+int RecordListModel::sortedPosition(int row, const QString& text) const
+{
+    // The place a stable sort gives an item inserted at row into the sorted items: among
+    // the items of equal text it keeps its side of row.
+    auto before = [](const ListItem& item, const QString& t) { return QString::compare(sortText(item), t, Qt::CaseInsensitive) < 0; };
+    auto after = [](const QString& t, const ListItem& item) { return QString::compare(t, sortText(item), Qt::CaseInsensitive) < 0; };
+    const auto first = std::lower_bound(m_items.begin(), m_items.end(), text, before);
+    const auto last = std::upper_bound(first, m_items.end(), text, after);
+    return std::clamp(row, static_cast<int>(first - m_items.begin()), static_cast<int>(last - m_items.begin()));
 }
 
 int RecordListModel::add(int row, const QString& key, const QString& text)
@@ -54,7 +69,7 @@ int RecordListModel::add(int row, const QString& key, const QString& text)
     if (row < 0 || row > count())
         row = count();
     if (m_sorted)
-        row = sortedPosition(text);
+        row = sortedPosition(row, text);
     beginInsertRows({}, row, row);
     ListItem item;
     item.key = key;
@@ -89,10 +104,7 @@ int RecordListModel::appendItems(std::vector<ListItem>&& items)
         std::move(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(accepted), std::back_inserter(m_items));
     }
     if (m_sorted)
-        std::stable_sort(m_items.begin(), m_items.end(), [](const ListItem& a, const ListItem& b) {
-            return QString::compare(a.fields.empty() ? QString() : a.fields[0],
-                                    b.fields.empty() ? QString() : b.fields[0], Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(m_items.begin(), m_items.end(), sortsBefore);
     endResetModel();
     return static_cast<int>(accepted);
 }
@@ -142,13 +154,10 @@ void RecordListModel::setSorted(bool on)
     if (on == m_sorted)
         return;
     m_sorted = on;
-    if (!on)
+    if (!on || std::is_sorted(m_items.begin(), m_items.end(), sortsBefore))
         return;
     emit layoutAboutToBeChanged();
-    std::stable_sort(m_items.begin(), m_items.end(), [](const ListItem& a, const ListItem& b) {
-        return QString::compare(a.fields.empty() ? QString() : a.fields[0],
-                                b.fields.empty() ? QString() : b.fields[0], Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(m_items.begin(), m_items.end(), sortsBefore);
     emit layoutChanged();
 }
 

@@ -41,7 +41,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int count() const { return static_cast<int>(m_items.size()); }
     // Inserts an item at row (clamped; -1 appends). With sorting on, the item goes to its
-    // sorted place. Returns the row, or -1 when a non-empty key is already taken.
+    // sorted place, the place sorting after the insert would give it: before the items of
+    // equal text at row 0, after them when appended. Returns the row, or -1 when a
+    // non-empty key is already taken.
     int add(int row, const QString& key, const QString& text);
     // Appends items in order until one has a non-empty key that is taken; returns how
     // many were appended.
@@ -71,7 +73,7 @@ signals:
     void columnsChanged();
 
 private:
-    int sortedPosition(const QString& text) const;
+    int sortedPosition(int row, const QString& text) const;
     std::vector<Column> m_columns;
     std::vector<ListItem> m_items;
     QSet<QString> m_keys;

@@ -165,12 +165,19 @@ TEST_F(Editing, NewRecordGoesToItsSortedPlaceWithAnEmptyKey)
     expectDisplayModeEmpty(f);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
-    // A type that exists already is added beside it.
+    // A type that exists already is added beside it, before the records of that type
+    // whatever their letter case, as sorting after the add puts it.
     f->M1New->trigger();
     QTest::keyClicks(f->txtType, QStringLiteral("BD139"));
     f->cmdOKNew->click();
     EXPECT_EQ(f->ListView1->records()->count(), 5);
     EXPECT_EQ(dataFile().count("\tBD139\t"), 2);
+    f->M1New->trigger();
+    QTest::keyClicks(f->txtType, QStringLiteral("bd139"));
+    f->cmdOKNew->click();
+    EXPECT_EQ(dataFile(), k2N3055 + QByteArray("\tbc337-40\tnpn\tNo\t45\t\t0,625\t\tAbb00\tTO92\t\t0\r\n") + kBC547B
+                              + "\tbd139\tnpn\tNo\t\t\t\t\tAbb00\t\t\t0\r\n"
+                              + "\tBD139\tnpn\tNo\t\t\t\t\tAbb00\t\t\t0\r\n" + kBD139);
 }
 
 TEST_F(Editing, CancelStoresNothingAndEmptiesTheDetailArea)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using dbcore::FormHFE;
 using dbcore::Form1;
@@ -417,6 +418,39 @@ TEST_F(HfeWindow, NoBoundsCarriedOverFromTheRecordBefore)
     EXPECT_EQ(check(f, 3), QStringLiteral("OK"));
     EXPECT_NE(check(f, 4), QStringLiteral("OK"));
     EXPECT_EQ(f->Text2->text(), QStringLiteral("-"));
+}
+
+TEST_F(HfeWindow, ParameterSearchTestsTheGainAndLeavesTheLastTestInTheWorkingBoxes)
+{
+    // The last record is pnp: it never reaches the current-gain test.
+    QByteArray data = hfeRecords({"150", "99", "50-120", "", "0100", "30-60"});
+    data += "\tT06\tpnp\tNo\t45\t0,1\t0,5\t500\tt01\tTO92\t\t0\r\n";
+    Form1* f = startWith("DE\r\n", data);
+    ASSERT_NE(f, nullptr);
+    confirm(f, &FormHFE::optGrösser, "100");
+    f->optNPN->setValue(true);
+    f->chkDarl->setValue(0);
+
+    // A handler running inside the loop finds the boxes as the record tested last left them.
+    QStringList seen;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, f, [&] { seen << f->Text2->text(); });
+    tick.start(0);
+    f->cmdPSuch->click();
+    tick.stop();
+
+    QStringList hits;
+    for (int i = 0; i < f->List1->ListCount(); ++i)
+        hits << f->List1->List(i);
+    EXPECT_EQ(hits, (QStringList{QStringLiteral("T00"), QStringLiteral("T02"), QStringLiteral("T04")}));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("30-60"));
+    EXPECT_EQ(f->lblhfeMin->caption(), QStringLiteral("30"));
+    EXPECT_EQ(f->lblhfeMax->caption(), QStringLiteral("60"));
+    const QStringList possible = {QStringLiteral("Text2"), QStringLiteral("OK"), QStringLiteral("99"), QString(),
+                                  QStringLiteral("30-60")};
+    ASSERT_FALSE(seen.isEmpty());
+    for (const QString& text : seen)
+        EXPECT_TRUE(possible.contains(text)) << text.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+// The database program at 100,000 records, driven offscreen: start-up against the start on
+// an empty data file, and storing a new record against storing an edit of one record
+// (both rewrite the whole file).
+
+#include "bench/installation.h"
+#include "bench/records.h"
+
+#include <QProcess>
+
+#include <cstring>
+#include <malloc.h>
+
+namespace {
+
+constexpr int kRecords = 100000;
+
+// Hands the heap's free memory back to the system, so the next start pays for fresh pages
+// as a new process does.
+void coldHeap() { malloc_trim(0); }
+
+// One start: the start-up window loads the data file and opens the main window, which then
+// paints once.
+void startOnce(benchmark::State& state, benchdata::Installation& installation, int records)
+{
+    state.PauseTiming();
+    benchdata::Installation::stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    coldHeap();
+    state.ResumeTiming();
+    dbcore::Form1* form = installation.start(records);
+    form->repaint();
+    QCoreApplication::processEvents();
+}
+
+void BM_StartEmpty(benchmark::State& state)
+{
+    benchdata::Installation installation{std::string()};
+    for (auto _ : state)
+        startOnce(state, installation, 0);
+}
+
+void BM_Start(benchmark::State& state)
+{
+    benchdata::Installation installation{benchdata::makeRecords(kRecords)};
+    for (auto _ : state)
+        startOnce(state, installation, kRecords);
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+// A start as the user has it: a new process of this program (started with --start-in)
+// that opens the installation folder, shows the main window painted once and leaves.
+void startProcess(benchmark::State& state, const benchdata::Installation& installation, int records)
+{
+    const QStringList args = {QStringLiteral("--start-in"), installation.path(QString()), QString::number(records)};
+    for (auto _ : state) {
+        if (QProcess::execute(QCoreApplication::applicationFilePath(), args) != 0)
+            state.SkipWithError("the program did not start");
+    }
+}
+
+void BM_ProcessStartEmpty(benchmark::State& state)
+{
+    const benchdata::Installation installation{std::string()};
+    startProcess(state, installation, 0);
+}
+
+void BM_ProcessStart(benchmark::State& state)
+{
+    const benchdata::Installation installation{benchdata::makeRecords(kRecords)};
+    startProcess(state, installation, kRecords);
+}
+
+// The started process: the program on the folder, painted once, then gone without
+// tearing down.
+int startIn(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::installFontSubstitutes();
+    platform::AppInfo::setPath(QString::fromLocal8Bit(argv[2]));
+    platform::Regional::set(platform::RegionalSettings::german());
+    const platform::ScriptedMessageBoxes boxes;
+    bool ended = false;
+    platform::setEndAction([&ended] { ended = true; });
+    dbcore::Form1* form = benchdata::Installation::startProgram(std::atoi(argv[3]), boxes, ended);
+    form->repaint();
+    QCoreApplication::processEvents();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// Shows a record the way a click on the list does.
+void showRecord(dbcore::Form1* f, int row)
+{
+    f->ListView1->selectRow(row);
+    f->ListView1_Click();
+}
+
+// Enters a new record of a type made from n, ready to be stored.
+void enterNewRecord(dbcore::Form1* f, int n)
+{
+    f->M1New->trigger();
+    f->txtType->setText(QStringLiteral("BC%1").arg(100 + n % 9000));
+    if (!f->cmdOKNew->isVisible() || !f->cmdOKNew->isEnabled())
+        benchdata::Installation::fail("the record editor did not open");
+}
+
+// The program as the user has it once a record was added: the file in type order, read
+// at start like any file. The generated file is not in type order: one new record sorts
+// the list and writes it so, then the program starts again.
+dbcore::Form1* startOnSortedFile(benchdata::Installation& installation)
+{
+    dbcore::Form1* f = installation.start(kRecords);
+    enterNewRecord(f, 0);
+    f->cmdOKNew->click();
+    benchdata::Installation::stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return installation.start(kRecords + 1);
+}
+
+void BM_EditRecord(benchmark::State& state)
+{
+    benchdata::Installation installation{benchdata::makeRecords(kRecords)};
+    dbcore::Form1* f = startOnSortedFile(installation);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        showRecord(f, 1000 + n % 1000);
+        f->M2Edit->trigger();
+        f->txtMenge->setText(QString::number(n++ % 100));
+        if (!f->cmdOK->isVisible() || !f->cmdOK->isEnabled())
+            benchdata::Installation::fail("the record editor did not open");
+        state.ResumeTiming();
+        f->cmdOK->click();
+        QCoreApplication::processEvents();
+    }
+    if (!installation.boxes.unscripted().isEmpty())
+        state.SkipWithError("a message box was shown");
+}
+
+void BM_NewRecord(benchmark::State& state)
+{
+    benchdata::Installation installation{benchdata::makeRecords(kRecords)};
+    dbcore::Form1* f = startOnSortedFile(installation);
+    int n = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        enterNewRecord(f, n * 37);
+        ++n;
+        state.ResumeTiming();
+        f->cmdOKNew->click();
+        QCoreApplication::processEvents();
+    }
+    if (f->ListView1->records()->count() != kRecords + n)
+        state.SkipWithError("not every record was added");
+    if (!installation.boxes.unscripted().isEmpty())
+        state.SkipWithError("a message box was shown");
+}
+
+BENCHMARK(BM_ProcessStartEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--start-in") == 0)
+        return startIn(argc, argv);
+    return benchdata::runWindowBenchmarks(argc, argv, [] {});
+}
