@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace dbcore {
@@ -166,6 +167,12 @@ void frmSplash::Form_Activate()
     if (m_ran)
         return;
     m_ran = true;
+    // The start-up window goes on every way out: the main window shown, a failed start or
+    // an ending program.
+    const auto done = qScopeGuard([this] {
+        close();
+        deleteLater();
+    });
 
     LoadLanguage();
     if (!doEvents())
@@ -208,8 +215,6 @@ void frmSplash::Form_Activate()
 
     centreOnScreen(f);
     f->show();
-    close();
-    deleteLater();
 }
 
 void frmSplash::fillValueLists(Form1& f)

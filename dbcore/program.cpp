@@ -5,6 +5,7 @@
 #include "platform/gui/fonts.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace dbcore {
 
@@ -17,9 +18,12 @@ int runDatabaseProgram(int argc, char** argv, const DbProfile& profile)
     QApplication::setQuitOnLastWindowClosed(false);
     setProgramProfile(profile);
 
-    auto* splash = new frmSplash();
+    // The start-up window deletes itself once it has run; one that never ran goes here.
+    const QPointer<frmSplash> splash = new frmSplash();
     splash->start();
-    return app.exec();
+    const int result = app.exec();
+    delete splash.data();
+    return result;
 }
 
 } // namespace dbcore

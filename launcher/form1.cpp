@@ -195,7 +195,8 @@ void Form1::Form_Resize()
 void Form1::cmdProgram_Click(const ProgramButton& entry)
 {
     Picture1->setFocus();
-    if (!platform::shell().startProgram(platform::AppInfo::path() + QString::fromLatin1(entry.path)))
+    if (!platform::shell().startProgram(
+            platform::programPath(platform::AppInfo::path(), QString::fromLatin1(entry.path))))
         return;
     platform::doEvents();
     if (m_MinimizeAfterStart == 1)

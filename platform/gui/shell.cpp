@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,14 +27,33 @@ QString withSlashes(QString path) { return path.replace(QLatin1Char('\\'), QLati
 
 } // namespace
 
-QString programPath(const QString& path)
+namespace {
+
+// A program name without its ending ".exe" (any case), trimmed.
+QString withoutExe(const QString& name)
 {
-    QString program = withSlashes(path.trimmed());
+    QString program = name.trimmed();
     if (program.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         program.chop(4);
+    return program;
+}
+
+} // namespace
+
+QString programPath(const QString& path)
+{
+    const QString program = withoutExe(withSlashes(path));
     if (program.isEmpty())
         return QString();
     return resolveExisting(program);
+}
+
+QString programPath(const QString& folder, const QString& relative)
+{
+    const QString program = withoutExe(relative);
+    if (program.isEmpty() || folder.isEmpty())
+        return QString();
+    return resolvePath(folder, program);
 }
 
 QtShell::QtShell() = default;
@@ -40,10 +61,10 @@ QtShell::~QtShell() = default;
 
 bool QtShell::startProgram(const QString& path)
 {
-    const QString program = programPath(path);
-    if (program.isEmpty())
+    // Relative names would be looked up in PATH.
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
         return false;
-    return QProcess::startDetached(QDir::toNativeSeparators(program), {});
+    return QProcess::startDetached(path, {});
 }
 
 void QtShell::openDocument(const QString& path)
@@ -77,19 +98,50 @@ std::optional<int> QtShell::startAndWait(const QString& path, const QStringList&
 
 QList<ExplorerWindow> QtShell::explorerWindows() { return {}; }
 
+namespace {
+
+// True when the entry at the path (not followed when a link) exists and belongs to another
+// user: this process can neither trust nor remove it.
+bool ownedByOtherUser(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return info.st_uid != ::geteuid();
+}
+
+// The user's runtime folder: $XDG_RUNTIME_DIR when it names a folder of this user, else "".
+QString runtimeFolder()
+{
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return QString();
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::geteuid())
+        return QString();
+    return folder;
+}
+
+} // namespace
+
 QString QtShell::instanceServerName(const QString& key)
 {
-    return QStringLiteral("%1-%2").arg(key).arg(static_cast<qulonglong>(::getuid()));
+    const QString name = QStringLiteral("%1-%2").arg(key).arg(static_cast<qulonglong>(::geteuid()));
+    const QString folder = runtimeFolder();
+    return (folder.isEmpty() ? QDir::tempPath() : folder) + QLatin1Char('/') + name;
 }
 
 bool QtShell::claimSingleInstance(const QString& key, std::function<void()> onActivate)
 {
     const QString name = instanceServerName(key);
-    QString lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (lockFolder.isEmpty())
-        lockFolder = QDir::tempPath();
+    // A name that another user holds (possible in the shared temporary folder) is neither
+    // asked nor removed: this start goes on without the hand-over.
+    const QString lockName = name + QStringLiteral(".lock");
+    if (ownedByOtherUser(name) || ownedByOtherUser(lockName))
+        return true;
     // Two starts at the same moment: the second waits until the first listens.
-    QLockFile lock(lockFolder + QLatin1Char('/') + name + QStringLiteral(".lock"));
+    QLockFile lock(lockName);
     lock.tryLock(5000);
 
     {

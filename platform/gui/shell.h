@@ -15,6 +15,11 @@ namespace platform {
 // existing component is resolved regardless of letter case.
 QString programPath(const QString& path);
 
+// The executable a program-relative name ("\AddApp\Tolvik.exe") names below a folder of this
+// system: only the relative name is converted as above; the folder is taken as it is, also
+// when its name holds a backslash. "" for an empty name or folder.
+QString programPath(const QString& folder, const QString& relative);
+
 // An open file-manager window (Shell.Windows): its location and a way to close it.
 struct ExplorerWindow {
     QString locationUrl;
@@ -25,8 +30,9 @@ struct ExplorerWindow {
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Starts the program at the path (see programPath) detached, with no arguments and
-    // never through a shell. False when it cannot be started (missing, not executable).
+    // Starts the program file at the absolute path of this system (as programPath gives it;
+    // nothing in it is converted) detached, with no arguments and never through a shell.
+    // False when it cannot be started (relative, missing, not executable).
     virtual bool startProgram(const QString& path) = 0;
     // Opens a document or folder with the program associated with it; never executes it.
     // Failures are silent.
@@ -42,8 +48,10 @@ public:
     virtual bool claimSingleInstance(const QString& key, std::function<void()> onActivate) = 0;
 };
 
-// QProcess, QDesktopServices and a QLocalServer named from the key and the user id
-// (claims are serialised by a QLockFile; a server name left by a dead process is removed).
+// QProcess, QDesktopServices and a QLocalServer named from the key and the user id, in the
+// user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder). Claims are serialised
+// by a QLockFile beside it; a server name left by a dead process is removed; a name or lock
+// that belongs to another user is left alone and the start goes on without the hand-over.
 class QtShell : public Shell {
 public:
     QtShell();
@@ -54,7 +62,7 @@ public:
     QList<ExplorerWindow> explorerWindows() override;
     bool claimSingleInstance(const QString& key, std::function<void()> onActivate) override;
 
-    // The local server name used for a key.
+    // The local server's full socket path used for a key.
     static QString instanceServerName(const QString& key);
 
 private:

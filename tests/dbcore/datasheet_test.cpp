@@ -1,4 +1,5 @@
 #include "dbfixture.h"
+#include "support/testsupport.h"
 
 #include "dbcore/datasheet.h"
 #include "platform/core/cp1252.h"
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, DatasheetEquivalents,
                                            EquivalentsCase{"FR", "Types équivalents: BC107B,BC237B<br>"},
                                            EquivalentsCase{"NL", "Vergelijkbare typen: BC107B,BC237B<br>"},
                                            EquivalentsCase{"UK", "Equivalent types: BC107B,BC237B<br>"},
-                                           EquivalentsCase{"uk", nullptr}, EquivalentsCase{"", nullptr}));
+                                           EquivalentsCase{"uk", nullptr}, EquivalentsCase{"", nullptr}),
+                         [](const ::testing::TestParamInfo<EquivalentsCase>& info) { return testsupport::testName({info.param.lang}); });
 
 TEST(DatasheetText, EscapesEveryValueAndThePath)
 {

@@ -1,4 +1,5 @@
 #include "dbfixture.h"
+#include "support/testsupport.h"
 
 #include "dblang/formwait.h"
 #include "support/testsupport.h"
@@ -352,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"txtMenge", "1a2.", "12"},
                       KeyCase{"txtMenge", "007", "7"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) {
-        return std::string(info.param.box) + "_" + std::to_string(info.index);
+        return testsupport::testName({info.param.box, info.param.typed});
     });
 
 TEST_F(Editing, StockStoreChangesOnlyTheQuantity)
@@ -651,6 +652,6 @@ INSTANTIATE_TEST_SUITE_P(Lang, WaitBox,
                          ::testing::Values(WaitCase{"DE", "Bitte warten"}, WaitCase{"FR", "Un instant SVP"},
                                            WaitCase{"NL", "Even geduld a.u.b."}, WaitCase{"UK", "Please wait"},
                                            WaitCase{"", "Even geduld a.u.b."}, WaitCase{"de", "Even geduld a.u.b."}),
-                         [](const ::testing::TestParamInfo<WaitCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<WaitCase>& info) { return testsupport::testName({info.param.code}); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "dbfixture.h"
+#include "support/testsupport.h"
 
 #include "dbcore/formhfe.h"
 #include "dbcore/hfe.h"
@@ -40,6 +41,12 @@ TEST_P(HfeMatch, JudgesRecordText)
     EXPECT_EQ(dbcore::hfeMatches(criterion, QString::fromUtf8(c.record)), c.match);
 }
 
+// Rows are named by criterion and record value: "gt_100_50_to_120".
+std::string matchName(const ::testing::TestParamInfo<MatchCase>& info)
+{
+    return testsupport::testName({info.param.criterion, info.param.record});
+}
+
 INSTANTIATE_TEST_SUITE_P(AtLeast, HfeMatch, ::testing::Values(
     MatchCase{">100", "", "", "150", true},
     MatchCase{">100", "", "", "100", true},
@@ -57,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(AtLeast, HfeMatch, ::testing::Values(
     MatchCase{">100", "", "", "-", false},
     MatchCase{">100", "", "", "<>", false},
     MatchCase{">100", "", "", "50-abc", false},
-    MatchCase{">100", "", "", "1-2-300", true}));   // the last dash splits: upper part 300
+    MatchCase{">100", "", "", "1-2-300", true}), matchName);   // the last dash splits: upper part 300
 
 INSTANTIATE_TEST_SUITE_P(AtMost, HfeMatch, ::testing::Values(
     MatchCase{"<100", "", "", "100", true},
@@ -67,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(AtMost, HfeMatch, ::testing::Values(
     MatchCase{"<100", "", "", ">90", true},
     MatchCase{"<100", "", "", "<90 ", true},
     MatchCase{"<100", "", "", "1-2-3", false},      // lower part "1-2" is no number
-    MatchCase{"<100", "", "", "-", false}));
+    MatchCase{"<100", "", "", "-", false}), matchName);
 
 INSTANTIATE_TEST_SUITE_P(Equal, HfeMatch, ::testing::Values(
     MatchCase{"100", "", "", "100", true},
@@ -76,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Equal, HfeMatch, ::testing::Values(
     MatchCase{"100", "", "", ">100", false},
     MatchCase{"100", "", "", "100-200", false},
     MatchCase{"100", "", "", " 100", false},
-    MatchCase{"100", "", "", "", false}));
+    MatchCase{"100", "", "", "", false}), matchName);
 
 INSTANTIATE_TEST_SUITE_P(Range, HfeMatch, ::testing::Values(
     MatchCase{"100-200", "100", "200", "100", true},
@@ -91,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Range, HfeMatch, ::testing::Values(
     MatchCase{"100-200", "100", "200", "1-2-300", false},
     MatchCase{"200-100", "200", "100", "150", false},     // reversed bounds: no single number
     MatchCase{"200-100", "200", "100", "50-250", true},
-    MatchCase{"1000-5000", "1000", "5000", "4000", true}));
+    MatchCase{"1000-5000", "1000", "5000", "4000", true}), matchName);
 
 INSTANTIATE_TEST_SUITE_P(MalformedCriterion, HfeMatch, ::testing::Values(
     MatchCase{">", "", "", "150", false},
@@ -99,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(MalformedCriterion, HfeMatch, ::testing::Values(
     MatchCase{"<x", "", "", "50-80", false},
     MatchCase{"100-200", "", "", "150", false},           // bound boxes empty
     MatchCase{"100-200", "100", "zz", "50-250", false},
-    MatchCase{"", "", "", "150", false}));
+    MatchCase{"", "", "", "150", false}), matchName);
 
 TEST(HfeCriterionText, BuildAndCaption)
 {

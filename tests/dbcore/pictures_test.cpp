@@ -1,4 +1,5 @@
 #include "dbfixture.h"
+#include "support/testsupport.h"
 
 #include "dbcore/formpic.h"
 #include "platform/gui/twips.h"
@@ -293,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ChooserLanguage,
                                            ChooserTexts{"NL", "Afbeelding", "Annuleren"},
                                            ChooserTexts{"UK", "Diagram", "Cancel"},
                                            ChooserTexts{"de", "Abbildung", "&Abbrechen"},
-                                           ChooserTexts{"", "Abbildung", "&Abbrechen"}));
+                                           ChooserTexts{"", "Abbildung", "&Abbrechen"}),
+                         [](const ::testing::TestParamInfo<ChooserTexts>& info) { return testsupport::testName({info.param.lang}); });
 
 } // namespace

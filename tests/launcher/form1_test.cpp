@@ -1,11 +1,13 @@
 #include "launcherfixture.h"
 
 #include "platform/gui/events.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/testdoubles.h"
 #include "platform/gui/twips.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
 
 using platform::twipsToPx;
@@ -93,7 +95,7 @@ TEST_F(LauncherTest, EveryButtonStartsItsProgramAndMinimisesTheWindow)
         const qsizetype before = shell.started().size();
         QTest::mouseClick(form.button(QString::fromLatin1(place.name)), Qt::LeftButton);
         ASSERT_EQ(shell.started().size(), before + 1);
-        EXPECT_EQ(shell.started().last(), folder() + QString::fromLatin1(place.path));
+        EXPECT_EQ(shell.started().last(), platform::programPath(folder(), QString::fromLatin1(place.path)));
         EXPECT_TRUE(form.isMinimized());
         EXPECT_EQ(form.focusWidget(), form.Picture1) << "no button keeps the focus";
     }
@@ -114,7 +116,7 @@ TEST_F(LauncherTest, ProgramThatCannotStartIsPassedOverSilently)
     launcher::Form1& form = show();
     form.cmdIC->setFocus();
     QTest::mouseClick(form.cmdIC, Qt::LeftButton);
-    EXPECT_EQ(shell.started(), QStringList{folder() + QStringLiteral("\\IC.exe")});
+    EXPECT_EQ(shell.started(), QStringList{folder() + QStringLiteral("/IC")});
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.focusWidget(), form.Picture1);
@@ -152,6 +154,40 @@ TEST_F(LauncherTest, RealStartRunsTheProgramFileByPath)
     QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(QDir(folder()).filePath(QStringLiteral("INJECTED"))));
     QDir::setCurrent(oldCurrent);
+}
+
+// A backslash in the installation folder's own name is part of that name: the start neither
+// fails nor goes to the folder the name would give with the backslash read as a separator.
+TEST_F(LauncherTest, BackslashInTheFolderNameKeepsTheStartInThatFolder)
+{
+    const auto writeProgram = [](const QString& path, const QString& marker) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile program(path);
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write(QStringLiteral("#!/bin/sh\necho started > '%1'\n").arg(marker).toLocal8Bit());
+        program.close();
+        program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const QString installation = QDir(folder()).filePath(QStringLiteral("Lu\\mora"));
+    const QString rightMarker = QDir(folder()).filePath(QStringLiteral("right.txt"));
+    const QString wrongMarker = QDir(folder()).filePath(QStringLiteral("wrong.txt"));
+    writeProgram(installation + QStringLiteral("/AddApp/Tolvik"), rightMarker);
+    // What "Lu\mora" would name with the backslash turned into a separator.
+    writeProgram(QDir(folder()).filePath(QStringLiteral("Lu/mora/AddApp/Tolvik")), wrongMarker);
+    writeProgram(QDir(folder()).filePath(QStringLiteral("Lu/mora/AddApp/Capsel")), wrongMarker);
+
+    platform::AppInfo::setPath(installation);
+    launcher::Form1& form = show();
+    QTest::mouseClick(form.cmdTolvik, Qt::LeftButton);
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(rightMarker); }, 5000));
+
+    // Capsel lies only in the other folder: not started.
+    form.showNormal();
+    QTest::mouseClick(form.cmdCapsel, Qt::LeftButton);
+    EXPECT_FALSE(form.isMinimized());
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(wrongMarker));
 }
 
 namespace {

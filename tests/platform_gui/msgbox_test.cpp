@@ -1,4 +1,5 @@
 #include "platform/core/app.h"
+#include "support/testsupport.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/testdoubles.h"
 
@@ -135,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{2 + vbCritical, MsgBoxIcon::Critical, MsgBoxButtons::OKOnly, {vbOK}, vbOK, vbOK,
                   QMessageBox::Critical},
         StyleCase{4096 + vbInformation, MsgBoxIcon::Information, MsgBoxButtons::OKOnly, {vbOK}, vbOK, vbOK,
-                  QMessageBox::Information}));
+                  QMessageBox::Information}),
+    [](const testing::TestParamInfo<StyleCase>& info) {
+        return testsupport::testName({"style", std::to_string(info.param.style)});
+    });
 
 TEST(ScriptedMessageBoxes, RecordsEveryBoxAndFlagsUnscriptedOnes)
 {

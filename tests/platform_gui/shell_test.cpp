@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -61,16 +65,27 @@ TEST_F(ShellTree, ExeNamesMapToTheExecutable)
     EXPECT_EQ(programPath(mDir.path() + QStringLiteral("/AddApp/Tolvik")), mProgram);
     EXPECT_EQ(programPath(winPath(QStringLiteral("AddApp\\Fehlt.exe"))), mDir.path() + QStringLiteral("/AddApp/Fehlt"));
     EXPECT_EQ(programPath(QString()), QString());
+
+    // Below a folder only the relative name is converted; the folder keeps its backslash.
+    const QString odd = mDir.filePath(QStringLiteral("Lu\\mora"));
+    EXPECT_EQ(programPath(odd, QStringLiteral("\\addapp\\TOLVIK.EXE")), odd + QStringLiteral("/addapp/TOLVIK"));
+    EXPECT_EQ(programPath(mDir.path(), QStringLiteral("\\addapp\\TOLVIK.EXE")), mProgram);
+    EXPECT_EQ(programPath(mDir.path(), QStringLiteral("AddApp\\Tolvik")), mProgram);
+    EXPECT_EQ(programPath(mDir.path(), QString()), QString());
+    EXPECT_EQ(programPath(QString(), QStringLiteral("\\AddApp\\Tolvik.exe")), QString());
 }
 
 TEST_F(ShellTree, StartProgramStartsOnlyWhatCanRun)
 {
     QtShell shell;
-    EXPECT_FALSE(shell.startProgram(winPath(QStringLiteral("AddApp\\Fehlt.exe"))));
-    EXPECT_FALSE(shell.startProgram(winPath(QStringLiteral("AddApp\\Notiz.txt")))); // not executable
+    EXPECT_FALSE(shell.startProgram(programPath(mDir.path(), QStringLiteral("AddApp\\Fehlt.exe"))));
+    EXPECT_FALSE(shell.startProgram(mDir.filePath(QStringLiteral("AddApp/Notiz.txt")))); // not executable
     EXPECT_FALSE(shell.startProgram(QString()));
+    EXPECT_FALSE(shell.startProgram(QStringLiteral("sh"))); // never looked up in PATH
+    // The path is the program file itself: a Windows spelling names nothing.
+    EXPECT_FALSE(shell.startProgram(winPath(QStringLiteral("AddApp\\Tolvik"))));
 
-    EXPECT_TRUE(shell.startProgram(winPath(QStringLiteral("ADDAPP\\tolvik.exe"))));
+    EXPECT_TRUE(shell.startProgram(programPath(mDir.path(), QStringLiteral("ADDAPP\\tolvik.exe"))));
     const QString marker = mDir.filePath(QStringLiteral("AddApp/marker"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
 }
@@ -135,6 +150,62 @@ TEST(Shell, SecondClaimHandsOverToTheFirstInstance)
     QtShell third;
     EXPECT_TRUE(third.claimSingleInstance(key, [] {}));
     EXPECT_EQ(activated, 1);
+}
+
+TEST(Shell, InstanceNameLivesInTheUsersRuntimeFolder)
+{
+    const QString uid = QString::number(::geteuid());
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    {
+        EnvGuard xdg("XDG_RUNTIME_DIR", runtime.path());
+        EXPECT_EQ(QtShell::instanceServerName(QStringLiteral("Lumora")), runtime.filePath(QStringLiteral("Lumora-") + uid));
+    }
+    // Without a runtime folder of this user: a per-user name in the temporary folder.
+    const QString fallback = QDir::tempPath() + QStringLiteral("/Lumora-") + uid;
+    {
+        EnvGuard xdg("XDG_RUNTIME_DIR");
+        EXPECT_EQ(QtShell::instanceServerName(QStringLiteral("Lumora")), fallback);
+    }
+    {
+        EnvGuard xdg("XDG_RUNTIME_DIR", runtime.filePath(QStringLiteral("fehlt")));
+        EXPECT_EQ(QtShell::instanceServerName(QStringLiteral("Lumora")), fallback);
+    }
+}
+
+// Another local user who listens on (or leaves a lock at) the name cannot keep this start
+// from running: the name is neither asked nor removed.
+TEST(Shell, NameOfAnotherUserNeverStopsTheStart)
+{
+    constexpr uid_t kOtherUser = 65534;
+    const QString key = QStringLiteral("lumora-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = QtShell::instanceServerName(key);
+    QLocalServer foreign;
+    ASSERT_TRUE(foreign.listen(name));
+    if (::geteuid() == kOtherUser || ::chown(QFile::encodeName(name).constData(), kOtherUser, kOtherUser) != 0)
+        GTEST_SKIP() << "giving the socket to another user needs root";
+    {
+        QtShell shell;
+        EXPECT_TRUE(shell.claimSingleInstance(key, [] {}));
+        QTest::qWait(50);
+        EXPECT_FALSE(foreign.hasPendingConnections()) << "the foreign socket was asked";
+        EXPECT_TRUE(QFileInfo::exists(name));
+    }
+    foreign.close();
+    QFile::remove(name);
+
+    // A lock file of another user beside the name: no wait, no hand-over.
+    QFile lock(name + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("1\n");
+    lock.close();
+    ASSERT_EQ(::chown(QFile::encodeName(lock.fileName()).constData(), kOtherUser, kOtherUser), 0);
+    {
+        QtShell shell;
+        EXPECT_TRUE(shell.claimSingleInstance(key, [] {}));
+        EXPECT_TRUE(lock.exists());
+    }
+    lock.remove();
 }
 
 TEST(Places, WindowsPathsMapIntoTheConfiguredFolders)

@@ -5,6 +5,9 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <vector>
 
 namespace testsupport {
 
@@ -64,5 +67,48 @@ QString outputDir()
 }
 
 QString fixturesDir() { return QStringLiteral(LUMORA_FIXTURES_DIR); }
+
+std::string testName(std::initializer_list<std::string_view> words)
+{
+    std::vector<std::string> parts;
+    for (std::string_view word : words) {
+        if (word.empty()) {
+            parts.emplace_back("empty");
+            continue;
+        }
+        std::string run;
+        const auto endRun = [&] {
+            if (!run.empty())
+                parts.push_back(std::move(run));
+            run.clear();
+        };
+        for (const char c : word) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (std::isalnum(byte) || c == '_') {
+                run += c;
+                continue;
+            }
+            endRun();
+            switch (c) {
+            case '<': parts.emplace_back("lt"); break;
+            case '>': parts.emplace_back("gt"); break;
+            case '-': parts.emplace_back("to"); break;
+            case ',': parts.emplace_back("comma"); break;
+            case '.': parts.emplace_back("point"); break;
+            case ' ': parts.emplace_back("blank"); break;
+            default: {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "x%02X", static_cast<unsigned>(byte));
+                parts.emplace_back(hex);
+            }
+            }
+        }
+        endRun();
+    }
+    std::string name;
+    for (const std::string& part : parts)
+        name += (name.empty() ? "" : "_") + part;
+    return name;
+}
 
 } // namespace testsupport

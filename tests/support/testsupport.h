@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 namespace testsupport {
 
 // Called once before the tests run: fonts mapped, a fixed regional setting, test seams.
@@ -34,5 +38,12 @@ private:
     qint64 m_bytesBeforeFailure;
     int m_tried = 0;
 };
+
+// A valid test name made from the words of a table row (the name generator of a
+// parameterised test): letters, digits and "_" are kept; the signs < > - , . and the blank
+// are spelled out ("lt", "gt", "to", "comma", "point", "blank"), any other byte becomes "x"
+// and its hex code; an empty word is "empty". Parts are joined by "_":
+// {">100", "50-120"} gives "gt_100_50_to_120".
+std::string testName(std::initializer_list<std::string_view> words);
 
 } // namespace testsupport
