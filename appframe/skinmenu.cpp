@@ -21,14 +21,6 @@ constexpr SkinChoice kSkins[] = {
 constexpr int kStandardItem = 1;
 } // namespace
 
-std::optional<int> menuSkinForCode(const QString& code)
-{
-    for (const SkinChoice& s : kSkins)
-        if (code == QLatin1String(s.code))
-            return s.menuSkin;
-    return std::nullopt;
-}
-
 void startMenuKit(QMainWindow* window)
 {
     menukit::modMain::TwipsPerPixelX = platform::kTwipsPerPixel;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -13,16 +12,12 @@ class QMainWindow;
 
 namespace appframe {
 
-// The skin codes of Skin.skn and the kit's skin numbers: "1" OfficeXP, "2" Standard,
-// "3" Button, "4" Gradient. The kit's number for a code, compared exactly; nullopt for any
-// other text.
-std::optional<int> menuSkinForCode(const QString& code);
-
 // Hands the window to the menu kit and sets the kit up: the screen's twips per pixel, the
 // window, the Windows 95 test and, unless that finds Windows 95, the kit's set-up.
 void startMenuKit(QMainWindow* window);
 
-// The skin submenu of a main window: four items (OfficeXP, Standard, Button, Gradient, in
+// The skin submenu of a main window. Skin.skn holds "1" OfficeXP, "2" Standard, "3"
+// Button or "4" Gradient, which the kit knows as skins 2, 0, 3 and 1. Four items (OfficeXP, Standard, Button, Gradient, in
 // that order) that tick themselves alone, set the kit's skin, let the window bind its menu
 // pictures again and rewrite Skin.skn. The items are connected on construction.
 class SkinMenu : public QObject {
