@@ -1,5 +1,6 @@
 #include "dbcore/frmsplash.h"
 
+#include "appframe/languagemenu.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbcore/artwork.h"
@@ -113,14 +114,11 @@ void frmSplash::start()
 void frmSplash::LoadLanguage()
 {
     LangCode = appframe::SettingsFiles(AppInfo::path()).languageCode();
-    if (LangCode == QLatin1String("DE"))
-        SetLangDE();
-    else if (LangCode == QLatin1String("FR"))
-        SetLangFR();
-    else if (LangCode == QLatin1String("NL"))
-        SetLangNL();
-    else if (LangCode == QLatin1String("UK"))
-        SetLangUK();
+    constexpr void (frmSplash::*sets[])() = {&frmSplash::SetLangDE, &frmSplash::SetLangFR, &frmSplash::SetLangNL,
+                                            &frmSplash::SetLangUK};
+    const int i = appframe::languageIndex(LangCode);
+    if (i >= 0)
+        (this->*sets[i])();
 }
 
 void frmSplash::SetLangDE() { Form1::get()->applyStartupLanguage(QStringLiteral("DE")); }

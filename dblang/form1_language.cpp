@@ -82,14 +82,10 @@ void Form1::buildHeadingPictures()
 
 void Form1::SetLanguage()
 {
-    if (LangCode == QLatin1String("DE"))
-        SetLangDE();
-    else if (LangCode == QLatin1String("FR"))
-        SetLangFR();
-    else if (LangCode == QLatin1String("NL"))
-        SetLangNL();
-    else if (LangCode == QLatin1String("UK"))
-        SetLangUK();
+    constexpr void (Form1::*sets[])() = {&Form1::SetLangDE, &Form1::SetLangFR, &Form1::SetLangNL, &Form1::SetLangUK};
+    const int i = appframe::languageIndex(LangCode);
+    if (i >= 0)
+        (this->*sets[i])();
     ResetMenu();   // pictures are bound by caption
 }
 

@@ -1,3 +1,5 @@
+#include "folderfixture.h"
+
 #include "appframe/exitpath.h"
 #include "appframe/languagemenu.h"
 #include "appframe/menupictures.h"
@@ -58,10 +60,8 @@ protected:
     void closeEvent(QCloseEvent* e) override { exitPath->closeRequested(e); }
 };
 
-class FrameFixture : public ::testing::Test {
+class FrameFixture : public FolderFixture {
 protected:
-    QTemporaryDir dir;
-    appframe::SettingsFiles files{dir.path()};
     std::unique_ptr<TestWindow> window = std::make_unique<TestWindow>();
     int rebinds = 0;
     bool ended = false;
@@ -80,17 +80,6 @@ protected:
         platform::resetEnding();
     }
 
-    void put(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray bytesOf(const QString& name) const
-    {
-        QFile f(dir.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     appframe::SkinMenu* makeSkinMenu()
     {
         return new appframe::SkinMenu(window->skinMenu, window->skinItems, files, [this] { ++rebinds; }, window.get());

@@ -1,4 +1,4 @@
-#include "appframe/settingsfiles.h"
+#include "folderfixture.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -8,23 +8,7 @@
 
 namespace {
 
-class SettingsFilesTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    appframe::SettingsFiles files{dir.path()};
-
-    void put(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray bytesOf(const QString& name) const
-    {
-        QFile f(dir.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-};
+using SettingsFilesTest = FolderFixture;
 
 struct LangCase {
     const char* name;
