@@ -68,6 +68,8 @@ void SkinMenu::hookUnlessSystemMenus()
 
 void SkinMenu::choose(int item)
 {
+    if (item < 0 || item >= 4)
+        return;
     const size_t chosen = static_cast<size_t>(item);
     for (size_t i = 0; i < 4; ++i)
         m_items[i]->setChecked(i == chosen);
