@@ -1,7 +1,7 @@
 #include "dbcore/form1.h"
 
 #include "dbcore/artwork.h"
-#include "dblang/captions.h"
+#include "appframe/menupictures.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/fonts.h"
@@ -162,24 +162,7 @@ void Form1::Form_Load()
         c->setTypingLimit(6);
     VScroll1->setMaximum(0);
     VScroll1->setMinimum(-9999);
-    menukit::modMain::TwipsPerPixelX = kTwipsPerPixel;
-    menukit::modMain::TwipsPerPixelY = kTwipsPerPixel;
-    for (int n = 101; n <= 117; ++n) {
-        if (!MenuImages)
-            MenuImages = std::make_unique<menukit::clsImageList>();
-        MenuImages->Add(artwork::menuResource(n), QColor(192, 192, 192));
-    }
-    menukit::modMain::MenuWindow = this;
-    menukit::modMain::DetectWin95();
-    if (!menukit::modMain::IsWin95)
-        menukit::modPicMenu::InitMenuKit();
-    loadSkin();
-    doEvents();
-    if (FileExist(resolvePath(AppInfo::path(), QStringLiteral("\\Win.txt"))))
-        M3Skin->setEnabled(false);   // the menu, so that its action stays disabled with it
-    else
-        menukit::modMain::HookMenus();
-    ResetMenu();
+    loadFrame();
 }
 
 void Form1::buildMenus()
@@ -508,17 +491,7 @@ void Form1::buildWorkingControls()
 
     Picture3 = new QWidget(client);
     placeTwips(Picture3, 120, below + 800, 9400, 600);
-    const std::pair<const char*, std::array<VbPicture**, 2>> strips[] = {
-        {"DE", {&imgDE1, &imgDE2}}, {"FR", {&imgFR1, &imgFR2}}, {"NL", {&imgNL1, &imgNL2}}, {"UK", {&imgUK1, &imgUK2}}};
-    for (const auto& [code, pair] : strips) {
-        const dblang::CaptionSet* set = dblang::captionSet(QString::fromLatin1(code));
-        for (int strip = 1; strip <= 2; ++strip) {
-            VbPicture* p = new VbPicture(Picture3);
-            p->resize(strip == 1 ? 625 : 521, 17);
-            p->setPicture(dblang::headingPicture(*set, strip));
-            *pair[static_cast<size_t>(strip - 1)] = p;
-        }
-    }
+    buildHeadingPictures();
 }
 
 } // namespace dbcore

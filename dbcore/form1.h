@@ -12,6 +12,13 @@
 #include <QMenuBar>
 #include <memory>
 
+namespace appframe {
+class ExitPath;
+class LanguageMenu;
+class MenuPictures;
+class SkinMenu;
+}
+
 namespace dbcore {
 
 // The main window of a database program: the detail area with the shown record, the type
@@ -60,7 +67,6 @@ public:
     void Menü1_Click();
     void Menü2_Click();
     void M3ListView_Click();
-    void setSkin(int menuSkin, QAction* item, const char* skinCode);
     void M3SkinXP_Click();
     void M3SkinStandard_Click();
     void M3SkinButton_Click();
@@ -146,6 +152,9 @@ public:
     void txtMenge_KeyPress(int& keyAscii);
     void VScroll1_Change();
     void cmdSafe_Click();
+    // The wait box shown while the stock quantity is stored, and its end (dblang/formwait.cpp).
+    QWidget* openWaitBox();
+    static void closeWaitBox(QWidget* box);
     // Tells the user that the data file could not be rewritten (the change stays in the list).
     void reportWriteFailure();
 
@@ -166,6 +175,9 @@ public:
     // Applies LangCode: the caption set of the code (none for any other text), then the
     // menu pictures follow the new captions.
     void SetLanguage();
+    // The start-up caption set of a code: lblLang, the code's item ticked, the captions, the
+    // heading pictures and the record list's columns; nothing for an unknown code.
+    void applyStartupLanguage(const QString& code);
     // Run-time caption sets: captions, heading strips, and the column headers relabelled
     // (the 11 columns are added when the list has none yet).
     void SetLangDE();
@@ -333,7 +345,10 @@ private:
     void wirePictures();
     void wireLanguage();
     void wireFrame();
-    void loadSkin();
+    // The menu kit's part of the load: kit set-up, skin, hook (or Win.txt), pictures.
+    void loadFrame();
+    // The heading pictures of the four languages into the hidden image controls.
+    void buildHeadingPictures();
     void wirePrinting();
     void endParamSearch();
     void buildLayout();
@@ -355,6 +370,11 @@ private:
     // then back to display mode.
     bool editStoreShown(bool quantityOnly);
     void leaveEditMode();
+
+    appframe::SkinMenu* m_skinMenu = nullptr;
+    appframe::LanguageMenu* m_languageMenu = nullptr;
+    appframe::ExitPath* m_exitPath = nullptr;
+    std::unique_ptr<appframe::MenuPictures> m_menuPictures;
 };
 
 } // namespace dbcore

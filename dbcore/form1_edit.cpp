@@ -3,7 +3,6 @@
 #include "dbcore/form1.h"
 #include "dbcore/langtable.h"
 
-#include "dblang/formwait.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
@@ -375,9 +374,7 @@ void Form1::cmdSafe_Click()
 {
     if (Frame1->caption().isEmpty() || searchRunning())
         return;
-    auto* wait = new dblang::FormWait();
-    wait->Form_Load();
-    wait->show();
+    QWidget* wait = openWaitBox();
     setEnabled(false);
     doEvents();
     const QString type = Frame1->caption();
@@ -394,7 +391,7 @@ void Form1::cmdSafe_Click()
     }
     if (!isEnding())
         setEnabled(true);
-    wait->Unload();
+    closeWaitBox(wait);
     if (!isEnding() && !ok)
         reportWriteFailure();
 }

@@ -1,9 +1,11 @@
 #include "dbcore/frmsplash.h"
 
+#include "appframe/languagemenu.h"
+#include "appframe/settingsfiles.h"
+#include "appframe/startup.h"
 #include "dbcore/artwork.h"
 #include "dbcore/form1.h"
 #include "dbcore/langtable.h"
-#include "dblang/captions.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -112,55 +114,18 @@ void frmSplash::start()
 
 void frmSplash::LoadLanguage()
 {
-    const QString langFile = resolvePath(AppInfo::path(), QStringLiteral("\\Lang.lng"));
-    if (FileExist(langFile)) {
-        // An existing file without a first line counts as missing.
-        const std::optional<QString> line = readFirstLine(langFile);
-        LangCode = line.value_or(QStringLiteral("DE"));
-        if (LangCode == QLatin1String("DE"))
-            SetLangDE();
-        else if (LangCode == QLatin1String("FR"))
-            SetLangFR();
-        else if (LangCode == QLatin1String("NL"))
-            SetLangNL();
-        else if (LangCode == QLatin1String("UK"))
-            SetLangUK();
-        return;
-    }
-    LangCode = QStringLiteral("DE");
-    SetLangDE();
+    LangCode = appframe::SettingsFiles(AppInfo::path()).languageCode();
+    constexpr void (frmSplash::*sets[])() = {&frmSplash::SetLangDE, &frmSplash::SetLangFR, &frmSplash::SetLangNL,
+                                            &frmSplash::SetLangUK};
+    const int i = appframe::languageIndex(LangCode);
+    if (i >= 0)
+        (this->*sets[i])();
 }
 
-void frmSplash::SetLangDE() { setLanguage(QStringLiteral("DE")); }
-void frmSplash::SetLangFR() { setLanguage(QStringLiteral("FR")); }
-void frmSplash::SetLangNL() { setLanguage(QStringLiteral("NL")); }
-void frmSplash::SetLangUK() { setLanguage(QStringLiteral("UK")); }
-
-void frmSplash::setLanguage(const QString& code)
-{
-    const dblang::CaptionSet* set = dblang::captionSet(code);
-    if (!set)
-        return;
-    Form1* f = Form1::get();
-    f->lblLang->setCaption(code);
-    QAction* item = code == QLatin1String("DE") ? f->M3LangDE
-                    : code == QLatin1String("FR") ? f->M3LangFR
-                    : code == QLatin1String("NL") ? f->M3LangNL
-                                                  : f->M3LangUK;
-    item->setChecked(true);
-    dblang::applyCaptions(*f, *set);
-    f->showHeadingPictures(code);
-    f->addRecordColumns(set->headers);
-}
-
-void frmSplash::failStart(Form1& f, const QString& text, const QString& title)
-{
-    if (!text.isEmpty())
-        MsgBox(text, vbCritical, title);
-    f.ListView1->records()->clear();
-    doEvents();
-    endProgram();
-}
+void frmSplash::SetLangDE() { Form1::get()->applyStartupLanguage(QStringLiteral("DE")); }
+void frmSplash::SetLangFR() { Form1::get()->applyStartupLanguage(QStringLiteral("FR")); }
+void frmSplash::SetLangNL() { Form1::get()->applyStartupLanguage(QStringLiteral("NL")); }
+void frmSplash::SetLangUK() { Form1::get()->applyStartupLanguage(QStringLiteral("UK")); }
 
 void frmSplash::Form_Activate()
 {
@@ -174,43 +139,54 @@ void frmSplash::Form_Activate()
         deleteLater();
     });
 
-    LoadLanguage();
-    if (!doEvents())
-        return;
-
-    Form1* f = Form1::get();
-    const DbProfile& profile = f->profile();
-    const QString dataFile = resolvePath(AppInfo::path(), profile.dataFile);
-    if (!FileExist(dataFile)) {
-        QString text, title;
-        dataFileMessage(f->lblLang->caption(), QDir::toNativeSeparators(dataFile), text, title);
-        failStart(*f, text, title);
-        return;
-    }
-    if (!doEvents())
-        return;
-
-    const ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false);
-    if (read != ReadStatus::Ok) {
-        // The user learns now, not at the first refused store, that the list is not the
-        // whole file; the program goes on with what was read.
-        QString text, title;
-        incompleteReadMessage(f->lblLang->caption(), read == ReadStatus::ReadError, QDir::toNativeSeparators(dataFile),
-                              text, title);
-        MsgBox(text, vbExclamation, title);
-    }
-
-    const QString folder = resolvePath(AppInfo::path(), profile.pictureFolder);
-    const QString placeholder = resolvePath(AppInfo::path(), profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"));
-    if (!FileExist(placeholder)) {
-        QString text, title;
-        pictureMessage(f->lblLang->caption(), QDir::toNativeSeparators(folder), text, title);
-        failStart(*f, text, title);
-        return;
-    }
-
-    fillValueLists(*f);
-    if (!doEvents())
+    Form1* f = nullptr;
+    QString dataFile;
+    appframe::StartupSequence loader;
+    loader.onFailure([&f] { f->ListView1->records()->clear(); })
+        .step([this] {
+            LoadLanguage();
+            return appframe::StepResult::next();
+        })
+        .yield()
+        .step([&] {
+            f = Form1::get();
+            dataFile = resolvePath(AppInfo::path(), f->profile().dataFile);
+            if (FileExist(dataFile))
+                return appframe::StepResult::next();
+            QString text, title;
+            dataFileMessage(f->langCode(), QDir::toNativeSeparators(dataFile), text, title);
+            return appframe::StepResult::fail(text, title);
+        })
+        .yield()
+        .step([&] {
+            const ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false);
+            if (read != ReadStatus::Ok) {
+                // The user learns now, not at the first refused store, that the list is not
+                // the whole file; the program goes on with what was read.
+                QString text, title;
+                incompleteReadMessage(f->langCode(), read == ReadStatus::ReadError, QDir::toNativeSeparators(dataFile),
+                                      text, title);
+                MsgBox(text, vbExclamation, title);
+            }
+            return appframe::StepResult::next();
+        })
+        .step([&] {
+            const DbProfile& profile = f->profile();
+            const QString placeholder = resolvePath(
+                AppInfo::path(), profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"));
+            if (FileExist(placeholder))
+                return appframe::StepResult::next();
+            QString text, title;
+            pictureMessage(f->langCode(), QDir::toNativeSeparators(resolvePath(AppInfo::path(), profile.pictureFolder)),
+                           text, title);
+            return appframe::StepResult::fail(text, title);
+        })
+        .step([&] {
+            fillValueLists(*f);
+            return appframe::StepResult::next();
+        })
+        .yield();
+    if (!loader.run())
         return;
 
     centreOnScreen(f);

@@ -34,9 +34,7 @@ public:
     void start();
 
 private:
-    void setLanguage(const QString& code);
     void fillValueLists(Form1& f);
-    void failStart(Form1& f, const QString& text, const QString& title);
     bool m_ran = false;
     platform::VbPicture* m_picture = nullptr;
 };

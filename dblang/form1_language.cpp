@@ -1,5 +1,7 @@
 #include "dbcore/form1.h"
 
+#include "appframe/languagemenu.h"
+
 #include "dblang/captions.h"
 #include "dblang/formabout.h"
 #include "platform/core/app.h"
@@ -39,48 +41,51 @@ void applyRunTimeSet(Form1& f, const QString& code)
         model->setColumnText(k, set.headers[k]);
 }
 
-// A language item was chosen: tick it alone, store the code for the next start (a file
-// that cannot be written keeps its old content), then apply the code to the window.
-void chooseLanguage(Form1& f, const QString& code)
-{
-    f.M3LangDE->setChecked(code == QLatin1String("DE"));
-    f.M3LangFR->setChecked(code == QLatin1String("FR"));
-    f.M3LangNL->setChecked(code == QLatin1String("NL"));
-    f.M3LangUK->setChecked(code == QLatin1String("UK"));
-    // An existing Lang.lng of any letter case is rewritten; a new one takes this spelling.
-    const QString langFile = resolvePath(AppInfo::path(), QStringLiteral("\\Lang.lng"));
-    writeLines(langFile, {code});
-    f.lblLang->setCaption(code);
-    f.LangCode = code;
-    f.SetLanguage();
-}
-
 } // namespace
 
 void Form1::wireLanguage()
 {
-    connect(M3LangDE, &QAction::triggered, this, &Form1::M3LangDE_Click);
-    connect(M3LangFR, &QAction::triggered, this, &Form1::M3LangFR_Click);
-    connect(M3LangNL, &QAction::triggered, this, &Form1::M3LangNL_Click);
-    connect(M3LangUK, &QAction::triggered, this, &Form1::M3LangUK_Click);
     connect(M4About, &QAction::triggered, this, &Form1::M4About_Click);
 }
 
-void Form1::M3LangDE_Click() { chooseLanguage(*this, QStringLiteral("DE")); }
-void Form1::M3LangFR_Click() { chooseLanguage(*this, QStringLiteral("FR")); }
-void Form1::M3LangNL_Click() { chooseLanguage(*this, QStringLiteral("NL")); }
-void Form1::M3LangUK_Click() { chooseLanguage(*this, QStringLiteral("UK")); }
+void Form1::M3LangDE_Click() { m_languageMenu->choose(QStringLiteral("DE")); }
+void Form1::M3LangFR_Click() { m_languageMenu->choose(QStringLiteral("FR")); }
+void Form1::M3LangNL_Click() { m_languageMenu->choose(QStringLiteral("NL")); }
+void Form1::M3LangUK_Click() { m_languageMenu->choose(QStringLiteral("UK")); }
+
+void Form1::applyStartupLanguage(const QString& code)
+{
+    const dblang::CaptionSet* set = dblang::captionSet(code);
+    if (!set)
+        return;
+    lblLang->setCaption(code);
+    m_languageMenu->tick(code);
+    dblang::applyCaptions(*this, *set);
+    showHeadingPictures(code);
+    addRecordColumns(set->headers);
+}
+
+void Form1::buildHeadingPictures()
+{
+    const std::pair<const char*, std::array<VbPicture**, 2>> strips[] = {
+        {"DE", {&imgDE1, &imgDE2}}, {"FR", {&imgFR1, &imgFR2}}, {"NL", {&imgNL1, &imgNL2}}, {"UK", {&imgUK1, &imgUK2}}};
+    for (const auto& [code, pair] : strips) {
+        const dblang::CaptionSet* set = dblang::captionSet(QString::fromLatin1(code));
+        for (int strip = 1; strip <= 2; ++strip) {
+            VbPicture* p = new VbPicture(Picture3);
+            p->resize(strip == 1 ? 625 : 521, 17);
+            p->setPicture(dblang::headingPicture(*set, strip));
+            *pair[static_cast<size_t>(strip - 1)] = p;
+        }
+    }
+}
 
 void Form1::SetLanguage()
 {
-    if (LangCode == QLatin1String("DE"))
-        SetLangDE();
-    else if (LangCode == QLatin1String("FR"))
-        SetLangFR();
-    else if (LangCode == QLatin1String("NL"))
-        SetLangNL();
-    else if (LangCode == QLatin1String("UK"))
-        SetLangUK();
+    constexpr void (Form1::*sets[])() = {&Form1::SetLangDE, &Form1::SetLangFR, &Form1::SetLangNL, &Form1::SetLangUK};
+    const int i = appframe::languageIndex(LangCode);
+    if (i >= 0)
+        (this->*sets[i])();
     ResetMenu();   // pictures are bound by caption
 }
 

@@ -128,3 +128,17 @@ void FormWait::Unload()
 }
 
 } // namespace dblang
+
+namespace dbcore {
+
+QWidget* Form1::openWaitBox()
+{
+    auto* wait = new dblang::FormWait();
+    wait->Form_Load();
+    wait->show();
+    return wait;
+}
+
+void Form1::closeWaitBox(QWidget* box) { static_cast<dblang::FormWait*>(box)->Unload(); }
+
+} // namespace dbcore

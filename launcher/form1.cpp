@@ -1,8 +1,8 @@
 #include "launcher/form1.h"
+#include "appframe/settingsfiles.h"
 
 #include "platform/core/app.h"
 #include "platform/core/files.h"
-#include "platform/core/textfile.h"
 #include "platform/gui/events.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/twips.h"
@@ -185,11 +185,7 @@ void Form1::Form_Load()
 void Form1::Form_Resize()
 {
     // An empty or unreadable Lang.lng counts as missing.
-    const QString langFile = platform::resolvePath(platform::AppInfo::path(), QStringLiteral("\\lang.lng"));
-    std::optional<QString> code;
-    if (FileExist(langFile))
-        code = platform::readFirstLine(langFile);
-    m_LangCode = code.value_or(QStringLiteral("DE"));
+    m_LangCode = appframe::SettingsFiles(platform::AppInfo::path()).languageCode();
 }
 
 void Form1::cmdProgram_Click(const ProgramButton& entry)
