@@ -34,7 +34,7 @@ QString printCriterion(const VbComboBox* box, const VbLabel* op, const char* uni
 {
     if (box->text() == QLatin1String("NONE"))
         return QStringLiteral("NONE");
-    return op->caption().mid(2) + QLatin1Char(' ') + box->text() + QLatin1Char(' ') + QLatin1String(unit);
+    return dbdata::operatorText(op->caption()) + QLatin1Char(' ') + box->text() + QLatin1Char(' ') + QLatin1String(unit);
 }
 
 } // namespace

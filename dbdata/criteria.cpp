@@ -7,7 +7,7 @@ namespace dbdata {
 namespace {
 
 // The operator of a caption: its text after the last blank, with text before the blank.
-QStringView operatorText(const QString& caption)
+QStringView textAfterLastBlank(const QString& caption)
 {
     const qsizetype blank = caption.lastIndexOf(QLatin1Char(' '));
     return blank >= 1 ? QStringView(caption).sliced(blank + 1) : QStringView();
@@ -28,7 +28,7 @@ const char* operatorSymbol(NumericOp op)
 
 NumericOp operatorOf(const QString& caption)
 {
-    const QStringView op = operatorText(caption);
+    const QStringView op = textAfterLastBlank(caption);
     if (op == QLatin1String(">="))
         return NumericOp::AtLeast;
     if (op == QLatin1String("<="))
@@ -43,6 +43,11 @@ QString operatorPrefix(const QString& caption)
     if (operatorOf(caption) == NumericOp::None)
         return caption;
     return caption.left(caption.lastIndexOf(QLatin1Char(' ')));
+}
+
+QString operatorText(const QString& caption)
+{
+    return operatorOf(caption) == NumericOp::None ? QString() : textAfterLastBlank(caption).toString();
 }
 
 QString operatorCaption(const QString& prefix, NumericOp op)

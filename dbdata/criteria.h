@@ -19,6 +19,8 @@ NumericOp operatorOf(const QString& caption);
 // The label's text before its operator: "Uz" of "Uz >="; the whole caption when it shows
 // no operator.
 QString operatorPrefix(const QString& caption);
+// The operator as the label shows it: ">=" of "Uz >="; empty when it shows none.
+QString operatorText(const QString& caption);
 // The label showing op after prefix: "Uz" and AtMost give "Uz <=".
 QString operatorCaption(const QString& prefix, NumericOp op);
 // The label after a click: ">=" becomes "<=", "<=" becomes "=", "=" becomes ">=" again;

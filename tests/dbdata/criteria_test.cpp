@@ -37,6 +37,9 @@ TEST(OperatorLabel, AnyPrefixBeforeTheOperator)
         EXPECT_EQ(dbdata::operatorOf(QString::fromUtf8(other)), NumericOp::None) << other;
 
     EXPECT_EQ(dbdata::operatorPrefix(QStringLiteral("Uz >=")), QStringLiteral("Uz"));
+    EXPECT_EQ(dbdata::operatorText(QStringLiteral("Uz >=")), QStringLiteral(">="));
+    EXPECT_EQ(dbdata::operatorText(QStringLiteral("I =")), QStringLiteral("="));
+    EXPECT_EQ(dbdata::operatorText(QStringLiteral("U")), QString());
     EXPECT_EQ(dbdata::operatorCaption(QStringLiteral("Uz"), NumericOp::Equal), QStringLiteral("Uz ="));
 
     // A click goes round ">=", "<=", "=", whatever the prefix; other captions stay.
