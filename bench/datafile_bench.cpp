@@ -2,7 +2,7 @@
 // bytes into owned fields (and joins them back) so the ratio shows our own overhead.
 
 #include "bench/records.h"
-#include "dbcore/datafile.h"
+#include "dbdata/datafile.h"
 #include "platform/gui/recordlist.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +123,16 @@ void writeBytes(const QString& path, const std::string& bytes)
         std::abort();
 }
 
+// Reads the file into the record list, as the program's start does.
+bool readInto(platform::RecordListModel& model, const QString& path)
+{
+    std::vector<dbdata::Record> records;
+    if (dbdata::readDataFile(path, model.columnHeaderCount(), records) != dbdata::ReadStatus::Ok)
+        return false;
+    const size_t read = records.size();
+    return static_cast<size_t>(model.appendItems(std::move(records))) == read;
+}
+
 // cold: the heap hands its free memory back to the system before each read, so the read
 // faults in fresh pages for every string it makes, as a start does.
 void readLoop(benchmark::State& state, bool cold)
@@ -136,7 +146,7 @@ void readLoop(benchmark::State& state, bool cold)
             state.ResumeTiming();
         }
         auto model = makeModel();
-        if (dbcore::readDataFile(*model, path, false) != dbcore::ReadStatus::Ok || model->count() != n)
+        if (!readInto(*model, path) || model->count() != n)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(model.get());
         state.PauseTiming();
@@ -169,13 +179,13 @@ void BM_Write(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     auto model = makeModel();
-    if (dbcore::readDataFile(*model, fixture().file(n), false) != dbcore::ReadStatus::Ok) {
+    if (!readInto(*model, fixture().file(n))) {
         state.SkipWithError("read failed");
         return;
     }
     const QString out = fixture().out("rewrite.txt");
     for (auto _ : state) {
-        if (!dbcore::writeDataFile(*model, out))
+        if (!dbdata::writeDataFile(model->items(), model->columnHeaderCount(), out))
             state.SkipWithError("write failed");
     }
     // The generated file is in the writer's own shape, so the rewrite must give it back.
@@ -218,9 +228,9 @@ void BM_Encode(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     auto model = makeModel();
-    dbcore::readDataFile(*model, fixture().file(n), false);
+    readInto(*model, fixture().file(n));
     for (auto _ : state) {
-        QByteArray bytes = dbcore::encodeRecords(*model);
+        QByteArray bytes = dbdata::encodeRecords(model->items(), model->columnHeaderCount());
         benchmark::DoNotOptimize(bytes.data());
     }
     state.SetItemsProcessed(state.iterations() * n);

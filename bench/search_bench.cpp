@@ -7,7 +7,7 @@
 #include "bench/installation.h"
 #include "bench/records.h"
 #include "dbcore/formhfe.h"
-#include "dbcore/hfe.h"
+#include "dbdata/hfe.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 
@@ -239,7 +239,7 @@ void BM_TunedParamSearch(benchmark::State& state)
 
 // Every record of the right polarity that is no Darlington goes through the current-gain
 // test, which writes the dialog's working boxes and passes the loop's yield.
-dbcore::HfeCriterion setHfeCriteria(dbcore::Form1* f)
+dbdata::HfeCriterion setHfeCriteria(dbcore::Form1* f)
 {
     f->cmdReset->click();
     f->optNPN->setValue(true);
@@ -258,12 +258,12 @@ dbcore::HfeCriterion setHfeCriteria(dbcore::Form1* f)
 }
 
 // The same tests as a plain loop over the raw records.
-QStringList baselineHfeSearch(const std::vector<RawRecord>& raw, const dbcore::HfeCriterion& criterion)
+QStringList baselineHfeSearch(const std::vector<RawRecord>& raw, const dbdata::HfeCriterion& criterion)
 {
     const QString npn = QStringLiteral("npn"), no = QStringLiteral("No");
     QStringList hits;
     for (const RawRecord& r : raw)
-        if (r.pol == npn && r.dar == no && dbcore::hfeMatches(criterion, r.hfe))
+        if (r.pol == npn && r.dar == no && dbdata::hfeMatches(criterion, r.hfe))
             hits.append(r.type);
     return hits;
 }
@@ -272,7 +272,7 @@ void BM_HfeSearch(benchmark::State& state)
 {
     Program& p = program();
     dbcore::Form1* f = p.form;
-    const dbcore::HfeCriterion criterion = setHfeCriteria(f);
+    const dbdata::HfeCriterion criterion = setHfeCriteria(f);
     const QStringList expected = baselineHfeSearch(p.raw, criterion);
     for (auto _ : state)
         f->cmdPSuch->click();
@@ -283,7 +283,7 @@ void BM_HfeSearch(benchmark::State& state)
 void BM_BaselineHfeSearch(benchmark::State& state)
 {
     Program& p = program();
-    const dbcore::HfeCriterion criterion = setHfeCriteria(p.form);
+    const dbdata::HfeCriterion criterion = setHfeCriteria(p.form);
     p.form->chkHFE->setValue(0);
     for (auto _ : state) {
         QStringList hits = baselineHfeSearch(p.raw, criterion);

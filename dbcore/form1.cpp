@@ -98,10 +98,19 @@ QString Form1::dataFilePath() const { return resolvePath(AppInfo::path(), m_prof
 
 bool Form1::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
 
-ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend)
+dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend)
 {
-    const ReadStatus status = readDataFile(*lvw->records(), sDataFile, bAppend, &m_dataStamp);
-    if (status != ReadStatus::Ok)
+    RecordListModel& list = *lvw->records();
+    if (!bAppend)
+        list.clear();
+    std::vector<dbdata::Record> records;
+    dbdata::ReadStatus status = dbdata::readDataFile(sDataFile, list.columnHeaderCount(), records, &m_dataStamp);
+    // A record whose key the list already holds ends the read as a repeated key in the
+    // file does.
+    const size_t read = records.size();
+    if (static_cast<size_t>(list.appendItems(std::move(records))) < read)
+        status = dbdata::ReadStatus::StoppedEarly;
+    if (status != dbdata::ReadStatus::Ok)
         m_readStoppedEarly = true;
     return status;
 }
@@ -110,8 +119,9 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
 {
     if (m_readStoppedEarly)
         return false;
-    m_lastWrite = rewriteDataFile(*lvw->records(), sDataFile, m_dataStamp);
-    return m_lastWrite == WriteStatus::Written;
+    const RecordListModel& list = *lvw->records();
+    m_lastWrite = dbdata::rewriteDataFile(list.items(), list.columnHeaderCount(), sDataFile, m_dataStamp);
+    return m_lastWrite == dbdata::WriteStatus::Written;
 }
 
 // The menus themselves are disabled, not only their menu-bar actions: a menu keeps its

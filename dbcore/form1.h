@@ -1,5 +1,5 @@
 #pragma once
-#include "dbcore/datafile.h"
+#include "dbdata/datafile.h"
 #include "dbcore/profile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/imagelist.h"
@@ -44,7 +44,7 @@ public:
 
     // Data file
     static bool FileExist(const QString& dateiname);
-    ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& sDataFile, bool bAppend);
+    dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& sDataFile, bool bAppend);
     // Refused after a read that stopped early, and while the file on disk is not the one
     // this run last read or wrote (another instance or program changed it).
     bool lvw_WriteData(platform::VbListView* lvw, const QString& sDataFile);
@@ -362,7 +362,7 @@ private:
     // What the data file was when this run last read or wrote it, and how the last
     // rewrite ended.
     platform::FileStamp m_dataStamp;
-    WriteStatus m_lastWrite = WriteStatus::Written;
+    dbdata::WriteStatus m_lastWrite = dbdata::WriteStatus::Written;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;

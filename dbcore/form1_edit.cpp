@@ -400,7 +400,7 @@ void Form1::reportWriteFailure()
 {
     const WriteFailureTexts& t = textsOrFirst(kWriteFailure, langCode());
     const char* first = !dataFileWritable()                        ? t.notLoaded
-                        : m_lastWrite == WriteStatus::ChangedOutside ? t.changed
+                        : m_lastWrite == dbdata::WriteStatus::ChangedOutside ? t.changed
                                                                      : t.failed;
     const QString text = QString::fromUtf8(first) + QStringLiteral("\n\n")
                          + QDir::toNativeSeparators(dataFilePath()) + QStringLiteral("\n\n") + QString::fromUtf8(t.kept);

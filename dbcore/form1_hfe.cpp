@@ -1,7 +1,7 @@
 #include "dbcore/form1.h"
 
 #include "dbcore/formhfe.h"
-#include "dbcore/hfe.h"
+#include "dbdata/hfe.h"
 
 namespace dbcore {
 
@@ -20,13 +20,13 @@ void Form1::chkHFE_Click()
         setEnabled(false);
         dialog->open();
     } else {
-        chkHFE->setCaption(hfeCheckCaption());
+        chkHFE->setCaption(dbdata::hfeCheckCaption());
         if (FormHFE* dialog = FormHFE::existing())
             dialog->Unload();
     }
 }
 
-void Form1::txthfe_KeyPress(int& keyAscii) { filterHfeRecordKey(keyAscii); }
+void Form1::txthfe_KeyPress(int& keyAscii) { dbdata::filterHfeRecordKey(keyAscii); }
 
 void Form1::CheckHFE() { checkHfeAt(hfeRecordRow()); }
 
@@ -51,7 +51,7 @@ void Form1::checkHfeAt(int row)
     if (value.isEmpty() || !dialog)
         return;
 
-    const HfeTestResult result = testHfe(dialog->criterion(), value);
+    const dbdata::HfeTestResult result = dbdata::testHfe(dialog->criterion(), value);
     Text2->setText(result.trimmed);
     if (result.parts)
         SplitHFERange();
@@ -61,7 +61,7 @@ void Form1::checkHfeAt(int row)
 
 void Form1::SplitHFERange()
 {
-    if (const std::optional<HfeRangeParts> parts = splitHfeRange(Text2->text())) {
+    if (const std::optional<dbdata::HfeRangeParts> parts = dbdata::splitHfeRange(Text2->text())) {
         lblhfeMin->setCaption(parts->min);
         lblhfeMax->setCaption(parts->max);
     }

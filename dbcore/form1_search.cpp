@@ -2,7 +2,7 @@
 #include "dbcore/form1.h"
 #include "dbcore/langtable.h"
 #include "dbcore/formhfe.h"
-#include "dbcore/hfe.h"
+#include "dbdata/criteria.h"
 #include "dbcore/searchhits.h"
 
 #include "platform/core/regional.h"
@@ -30,49 +30,11 @@ const SearchTexts kSearchTexts[] = {
     {"UK", "Stop", "Searching ...", "1 type found", " types found", "Parameter search"},
 };
 
-// The comparison an operator label stands for: its caption's text after the letter.
-enum class Op { AtLeast, AtMost, Equal, None };
-
-Op operatorOf(const QString& caption)
-{
-    const QString op = caption.mid(2);
-    if (caption.size() >= 3 && caption[1] == QLatin1Char(' ')) {
-        if (op == QLatin1String(">="))
-            return Op::AtLeast;
-        if (op == QLatin1String("<="))
-            return Op::AtMost;
-        if (op == QLatin1String("="))
-            return Op::Equal;
-    }
-    return Op::None;
-}
-
-// A criterion that is not a number counts as 0.
-float criterionValue(const QString& text)
-{
-    return parseDataSingle(text).value_or(0.0f);
-}
-
-bool compareValue(const QString& recordValue, float criterion, Op op)
-{
-    const std::optional<float> v = parseDataSingle(recordValue);
-    if (!v)
-        return false;
-    const float value = *v;
-    switch (op) {
-    case Op::AtLeast: return value >= criterion;
-    case Op::AtMost: return value <= criterion;
-    case Op::Equal: return value == criterion;
-    case Op::None: return true;
-    }
-    return true;
-}
-
 QString printCriterion(const VbComboBox* box, const VbLabel* op, const char* unit)
 {
     if (box->text() == QLatin1String("NONE"))
         return QStringLiteral("NONE");
-    return op->caption().mid(2) + QLatin1Char(' ') + box->text() + QLatin1Char(' ') + QLatin1String(unit);
+    return dbdata::operatorText(op->caption()) + QLatin1Char(' ') + box->text() + QLatin1Char(' ') + QLatin1String(unit);
 }
 
 } // namespace
@@ -95,14 +57,7 @@ void Form1::wireSearches()
 
 void Form1::lblOperator_Click(VbLabel* label)
 {
-    const QString c = label->caption();
-    const QString letter = c.left(1);
-    switch (operatorOf(c)) {
-    case Op::AtLeast: label->setCaption(letter + QStringLiteral(" <=")); break;
-    case Op::AtMost: label->setCaption(letter + QStringLiteral(" =")); break;
-    case Op::Equal: label->setCaption(letter + QStringLiteral(" >=")); break;
-    case Op::None: break;
-    }
+    label->setCaption(dbdata::nextOperatorCaption(label->caption()));
 }
 
 void Form1::lblOperator_MouseMove(VbLabel* label)
@@ -148,7 +103,7 @@ void Form1::cmdPost_Click()
     const std::pair<VbLabel*, std::pair<VbComboBox*, VbTextBox*>> rows[] = {
         {lblU, {cboU, txtU}}, {lblI, {cboI, txtI}}, {lblP, {cboP, txtP}}};
     for (const auto& [label, boxes] : rows) {
-        label->setCaption(label->caption().left(1) + QStringLiteral(" >="));
+        label->setCaption(dbdata::operatorCaption(dbdata::operatorPrefix(label->caption()), dbdata::NumericOp::AtLeast));
         const QString value = boxes.second->text();
         boxes.first->setText(value.isEmpty() ? QStringLiteral("NONE") : value);
     }
@@ -169,101 +124,35 @@ void Form1::cmdReset_Click()
 
 namespace {
 
+// The field names of the program's records, field 0 the type.
+QStringList fieldNames(const DbProfile& profile)
+{
+    QStringList names;
+    for (const FieldSpec& field : profile.fields)
+        names << field.name;
+    return names;
+}
+
 // The criteria of the panel, read once so the record loop compares plain values; a run
-// reads them again whenever handlers may have run.
-struct ParamCriteria {
-    struct Numeric {
-        int column = -1;
-        float value = 0;
-        Op op = Op::None;
-    };
-    int polColumn = -1;        // -1: the layout has no polarity
-    QString pol;
-    int darColumn = -1;        // -1: the layout has no Darlington field
-    QString dar;
-    Numeric numeric[3];
-    int numericCount = 0;      // criteria that are not "NONE"
-    bool caseActive = false;
-    int caseColumn = -1;
-    QString caseText;
-    bool pictureActive = false;
-    int pictureColumn = -1;
-    QString picture;
-    bool hfe = false;
-    int hfeColumn = -1;
-    std::optional<HfeCriterion> hfeCriterion;   // none without a loaded dialog
-
-    static ParamCriteria read(const Form1& f)
-    {
-        ParamCriteria c;
-        c.polColumn = f.col(QStringLiteral("Pol"));
-        c.pol = f.optNPN->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp");
-        c.darColumn = f.col(QStringLiteral("Dar"));
-        c.dar = f.chkDarl->value() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
-        const std::tuple<VbComboBox*, VbLabel*, QString> numeric[] = {{f.cboU, f.lblU, QStringLiteral("U")},
-                                                                      {f.cboI, f.lblI, QStringLiteral("I")},
-                                                                      {f.cboP, f.lblP, QStringLiteral("P")}};
-        for (const auto& [box, label, name] : numeric) {
-            const QString text = box->text();
-            if (text == QLatin1String("NONE"))
-                continue;
-            c.numeric[c.numericCount++] = {f.col(name), criterionValue(text), operatorOf(label->caption())};
-        }
-        if (const QString text = f.cboCase->text(); text != QLatin1String("NONE")) {
-            c.caseActive = true;
-            c.caseColumn = f.col(QStringLiteral("Geh"));
-            c.caseText = text;
-        }
-        if (const QString text = f.lblAbb2->caption(); text != QLatin1String("NONE")) {
-            c.pictureActive = true;
-            c.pictureColumn = f.col(QStringLiteral("Abb"));
-            c.picture = text;
-        }
-        c.hfe = f.chkHFE->value() != 0;
-        c.hfeColumn = f.col(QStringLiteral("Hfe"));
-        if (const FormHFE* dialog = c.hfe ? FormHFE::existing() : nullptr)
-            c.hfeCriterion = dialog->criterion();
-        return c;
+// reads them again whenever handlers may have run. The text compares go before the number
+// conversions, the current gain last.
+dbdata::Criteria readCriteria(const Form1& f)
+{
+    dbdata::Criteria c(fieldNames(f.profile()));
+    c.addPolarity(QStringLiteral("Pol"), f.optNPN->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp"));
+    c.addDarlington(QStringLiteral("Dar"), f.chkDarl->value() != 0);
+    c.addText(QStringLiteral("Geh"), f.cboCase->text());
+    c.addText(QStringLiteral("Abb"), f.lblAbb2->caption());
+    c.addNumeric(QStringLiteral("U"), f.lblU->caption(), f.cboU->text());
+    c.addNumeric(QStringLiteral("I"), f.lblI->caption(), f.cboI->text());
+    c.addNumeric(QStringLiteral("P"), f.lblP->caption(), f.cboP->text());
+    if (f.chkHFE->value() != 0) {
+        // Without a loaded dialog there is no criterion, and nothing matches.
+        const FormHFE* dialog = FormHFE::existing();
+        c.addCurrentGain(QStringLiteral("Hfe"), dialog ? std::optional(dialog->criterion()) : std::nullopt);
     }
-
-    // Field k of the record at row (an existing row); empty when the record lacks it.
-    static const QString& fieldOf(const RecordListModel& records, int row, int k)
-    {
-        static const QString none;
-        const std::vector<QString>& fields = records.item(row).fields;
-        return k < 0 || static_cast<size_t>(k) >= fields.size() ? none : fields[static_cast<size_t>(k)];
-    }
-
-    // The current-gain test of CheckHFE without its effects on the window; for a row that
-    // passed the other tests.
-    bool hfePasses(const RecordListModel& records, int row) const
-    {
-        const QString& value = fieldOf(records, row, hfeColumn);
-        return hfeCriterion && !value.isEmpty() && hfeMatches(*hfeCriterion, value);
-    }
-
-    // The tests of every criterion but the current gain; false for a row out of range.
-    // The tests have no effects, so the text compares go before the number conversions.
-    bool passes(const RecordListModel& records, int row) const
-    {
-        if (row < 0 || row >= records.count())
-            return false;
-        auto field = [&](int k) -> const QString& { return fieldOf(records, row, k); };
-        if (polColumn >= 0 && field(polColumn) != pol)
-            return false;
-        if (darColumn >= 0 && field(darColumn) != dar)
-            return false;
-        if (caseActive && field(caseColumn) != caseText)
-            return false;
-        if (pictureActive && field(pictureColumn) != picture)
-            return false;
-        for (int i = 0; i < numericCount; ++i) {
-            if (!compareValue(field(numeric[i].column), numeric[i].value, numeric[i].op))
-                return false;
-        }
-        return true;
-    }
-};
+    return c;
+}
 
 // The current-gain test leaves its outcome in the window's working boxes (CheckHFE). A run
 // tests the text itself and writes the boxes only when handlers may look at them: for the
@@ -283,15 +172,16 @@ struct ShownHfe {
 
 // All tests of a record, the current gain last. The loop passes its paced yield between
 // records, so events run after a current-gain test as after any other.
-bool testRecord(Form1& f, const ParamCriteria& criteria, int row, ShownHfe& shownHfe)
+bool testRecord(Form1& f, const dbdata::Criteria& criteria, int row, ShownHfe& shownHfe)
 {
-    if (!criteria.passes(*f.ListView1->records(), row))
+    const RecordListModel& records = *f.ListView1->records();
+    if (row < 0 || row >= records.count())
         return false;
-    if (criteria.hfe) {
+    bool gainTested = false;
+    const bool match = criteria.matches(records.item(row), &gainTested);
+    if (gainTested)
         shownHfe.tested = row;
-        return criteria.hfePasses(*f.ListView1->records(), row);
-    }
-    return true;
+    return match;
 }
 
 } // namespace
@@ -337,7 +227,7 @@ void Form1::cmdPSuch_Click()
     ShownHfe shownHfe{*this};
     SearchHits hits(List1);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
-    ParamCriteria criteria;
+    dbdata::Criteria criteria;
     PacedYield yield;
     bool first = true;
     while (true) {
@@ -349,7 +239,7 @@ void Form1::cmdPSuch_Click()
         if (StopSearch == 1 || m_scanRow >= count)
             break;
         if (hits.eventsRan() || m_scanRow == 0)
-            criteria = ParamCriteria::read(*this);
+            criteria = readCriteria(*this);
         if (testRecord(*this, criteria, m_scanRow, shownHfe)) {
             hits.add(ListView1->records()->text(m_scanRow));
             if (chk100->value() != 0 && hits.count() >= 100)

@@ -304,28 +304,28 @@ void FormHFE::optBereich_Click()
         showRangeFrame();
 }
 
-HfeComparison FormHFE::selectedComparison() const
+dbdata::HfeComparison FormHFE::selectedComparison() const
 {
     if (optKleiner->isChecked())
-        return HfeComparison::AtMost;
+        return dbdata::HfeComparison::AtMost;
     if (optGleich->isChecked())
-        return HfeComparison::Equal;
+        return dbdata::HfeComparison::Equal;
     if (optBereich->isChecked())
-        return HfeComparison::Range;
-    return HfeComparison::AtLeast;
+        return dbdata::HfeComparison::Range;
+    return dbdata::HfeComparison::AtLeast;
 }
 
 void FormHFE::updateOk()
 {
-    if (selectedComparison() == HfeComparison::Range)
+    if (selectedComparison() == dbdata::HfeComparison::Range)
         cmdOK->setEnabled(!txthfeMin->text().isEmpty() && !txthfeMax->text().isEmpty());
     else
         cmdOK->setEnabled(!txtHFE->text().isEmpty());
 }
 
-HfeCriterion FormHFE::criterion() const
+dbdata::HfeCriterion FormHFE::criterion() const
 {
-    return HfeCriterion::parse(txtHFE->text(), txthfeMin->text(), txthfeMax->text());
+    return dbdata::HfeCriterion::parse(txtHFE->text(), txthfeMin->text(), txthfeMax->text());
 }
 
 void FormHFE::cmdOK_Click()
@@ -333,10 +333,10 @@ void FormHFE::cmdOK_Click()
     txtHFE->setTypingLimit(0);
     // Setting the criterion text re-runs the Change handler, which may disable OK for a
     // range whose number box was empty; OK has done its work by then.
-    txtHFE->setText(buildHfeCriterion(selectedComparison(), txtHFE->text(), txthfeMin->text(), txthfeMax->text()));
+    txtHFE->setText(dbdata::buildHfeCriterion(selectedComparison(), txtHFE->text(), txthfeMin->text(), txthfeMax->text()));
     hide();
     if (Form1* f = Form1::existing()) {
-        f->chkHFE->setCaption(hfeCheckCaption(txtHFE->text()));
+        f->chkHFE->setCaption(dbdata::hfeCheckCaption(txtHFE->text()));
         f->setEnabled(true);
         f->raise();
         f->activateWindow();

@@ -1,5 +1,5 @@
 #pragma once
-#include "dbcore/hfe.h"
+#include "dbdata/hfe.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
 
@@ -29,9 +29,9 @@ public:
     void open();
 
     // The criterion the dialog holds.
-    HfeCriterion criterion() const;
+    dbdata::HfeCriterion criterion() const;
     // The comparison of the selected option.
-    HfeComparison selectedComparison() const;
+    dbdata::HfeComparison selectedComparison() const;
 
     // Handlers, named as designed.
     void Form_Load();
@@ -44,9 +44,9 @@ public:
     void txtHFE_Change() { updateOk(); }
     void txthfeMin_Change() { updateOk(); }
     void txthfeMax_Change() { updateOk(); }
-    void txtHFE_KeyPress(int& keyAscii) { filterHfeNumberKey(keyAscii); }
-    void txthfeMin_KeyPress(int& keyAscii) { filterHfeNumberKey(keyAscii); }
-    void txthfeMax_KeyPress(int& keyAscii) { filterHfeNumberKey(keyAscii); }
+    void txtHFE_KeyPress(int& keyAscii) { dbdata::filterHfeNumberKey(keyAscii); }
+    void txthfeMin_KeyPress(int& keyAscii) { dbdata::filterHfeNumberKey(keyAscii); }
+    void txthfeMax_KeyPress(int& keyAscii) { dbdata::filterHfeNumberKey(keyAscii); }
     void cmdOK_Click();
     void cmdCancel_Click();
 

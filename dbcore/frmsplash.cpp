@@ -159,12 +159,12 @@ void frmSplash::Form_Activate()
         })
         .yield()
         .step([&] {
-            const ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false);
-            if (read != ReadStatus::Ok) {
+            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false);
+            if (read != dbdata::ReadStatus::Ok) {
                 // The user learns now, not at the first refused store, that the list is not
                 // the whole file; the program goes on with what was read.
                 QString text, title;
-                incompleteReadMessage(f->langCode(), read == ReadStatus::ReadError, QDir::toNativeSeparators(dataFile),
+                incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError, QDir::toNativeSeparators(dataFile),
                                       text, title);
                 MsgBox(text, vbExclamation, title);
             }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/listitem.h"
+
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <QSet>
@@ -6,14 +8,6 @@
 #include <vector>
 
 namespace platform {
-
-// One item of the record list: its key, its text (column 1) and its sub-items
-// (columns 2 and on). fields[0] is the text, fields[k] sub-item k; a sub-item never set
-// reads as empty.
-struct ListItem {
-    QString key;
-    std::vector<QString> fields;
-};
 
 // The list control in report view as a model: column headers with widths and alignment,
 // items with a key that must be unique when not empty, sub-items, one small icon for all
@@ -51,6 +45,7 @@ public:
     void remove(int row);
     void clear();
     const ListItem& item(int row) const { return m_items[static_cast<size_t>(row)]; }
+    const std::vector<ListItem>& items() const { return m_items; }
     QString key(int row) const { return item(row).key; }
     QString text(int row) const { return field(row, 0); }
     void setText(int row, const QString& text) { setField(row, 0, text); }

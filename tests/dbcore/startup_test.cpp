@@ -77,6 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LangCase{"empty_file_counts_as_missing", QByteArray(), "DE", "Zerurizo Vureruveduda"}),
     [](const ::testing::TestParamInfo<LangCase>& info) { return std::string(info.param.name); });
 
+TEST_F(StartUp, ReadingAgainAppendsOrReplacesAndStopsAtAKeyTheListHolds)
+{
+    install(QByteArray("DE\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    auto* records = f->ListView1->records();
+    ASSERT_EQ(records->count(), 3);
+    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), true), dbdata::ReadStatus::Ok);
+    EXPECT_EQ(records->count(), 6);
+    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), false), dbdata::ReadStatus::Ok);
+    EXPECT_EQ(records->count(), 3);
+    EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+
+    // A record whose key the list already holds ends the read, and nothing is rewritten.
+    ASSERT_GE(records->add(-1, QStringLiteral("k7"), QStringLiteral("MINE")), 0);
+    writeFile(QStringLiteral("Dat/Si.zdt"), "\tA\r\nk7\tB\r\n\tC\r\n");
+    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), true), dbdata::ReadStatus::StoppedEarly);
+    ASSERT_EQ(records->count(), 5);
+    EXPECT_EQ(records->text(4), QStringLiteral("A"));
+    EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+}
+
 TEST_F(StartUp, FrenchCaptionsAndHeaders)
 {
     install(QByteArray("FR\r\n"), threeRecords());

@@ -1,21 +1,21 @@
-#include "dbcore/datafile.h"
-#include "platform/gui/recordlist.h"
-#include "support/testsupport.h"
+#include "dbdata/datafile.h"
+#include "support/failingsave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using dbcore::ReadStatus;
+using dbdata::ReadStatus;
+using dbdata::Record;
+using Records = std::vector<Record>;
 
 namespace {
 
-void addReferenceColumns(platform::RecordListModel& m)
-{
-    for (int i = 0; i < 11; ++i)
-        m.addColumn(QString::number(i), 375, true);
-}
+// The fields of the reference layout: the type and ten more.
+constexpr int kFields = 11;
+
+Record typed(const QString& type) { return Record{QString(), {type}}; }
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -52,11 +52,10 @@ TEST_P(DataFileCases, ReadThenRewrite)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.file);
     }
-    platform::RecordListModel list;
-    addReferenceColumns(list);
-    EXPECT_EQ(dbcore::readDataFile(list, file, false), c.status);
-    EXPECT_EQ(list.count(), c.records);
-    EXPECT_EQ(dbcore::encodeRecords(list), c.rewritten);
+    Records list;
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, list), c.status);
+    EXPECT_EQ(list.size(), static_cast<size_t>(c.records));
+    EXPECT_EQ(dbdata::encodeRecords(list, kFields), c.rewritten);
 }
 
 const QByteArray kTwelve = fields12("BC547");
@@ -105,21 +104,42 @@ TEST(DataFile, WithoutColumnsTheReadStopsAtTheFirstLine)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(kTwelve + kTwelve);
     f.close();
-    platform::RecordListModel list;
-    EXPECT_EQ(dbcore::readDataFile(list, file, false), ReadStatus::StoppedEarly);
-    EXPECT_EQ(list.count(), 0);
+    Records list;
+    EXPECT_EQ(dbdata::readDataFile(file, 0, list), ReadStatus::StoppedEarly);
+    EXPECT_TRUE(list.empty());
 }
 
-TEST(DataFile, MissingFileGivesEmptyListAndAppendKeepsRecords)
+TEST(DataFile, MissingFileAddsNothingAndRecordsAppendToThoseGiven)
 {
     QTemporaryDir dir;
-    platform::RecordListModel list;
-    addReferenceColumns(list);
-    list.add(-1, QString(), QStringLiteral("X"));
-    EXPECT_EQ(dbcore::readDataFile(list, dir.filePath(QStringLiteral("none.zdt")), true), ReadStatus::Ok);
-    EXPECT_EQ(list.count(), 1);
-    EXPECT_EQ(dbcore::readDataFile(list, dir.filePath(QStringLiteral("none.zdt")), false), ReadStatus::Ok);
-    EXPECT_EQ(list.count(), 0);
+    Records list{typed(QStringLiteral("X"))};
+    EXPECT_EQ(dbdata::readDataFile(dir.filePath(QStringLiteral("none.zdt")), kFields, list), ReadStatus::Ok);
+    EXPECT_EQ(list.size(), 1u);
+
+    // The keys of the records given count: a repeated one ends the read there.
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, "a\tA\r\n\tB\r\nk\tC\r\n\tD\r\n");
+    list = {Record{QStringLiteral("k"), {QStringLiteral("K")}}};
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::StoppedEarly);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2].fields[0], QStringLiteral("B"));
+    EXPECT_EQ(list[2].fields.size(), static_cast<size_t>(kFields));
+}
+
+TEST(DataFile, UnreadableFileIsAReadError)
+{
+    QTemporaryDir dir;
+    Records list;
+    // A folder of that name exists but is no file: nothing to read, nothing lost.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Si.zdt")));
+    EXPECT_EQ(dbdata::readDataFile(dir.filePath(QStringLiteral("Si.zdt")), kFields, list), ReadStatus::Ok);
+    const QString file = dir.filePath(QStringLiteral("Ge.zdt"));
+    writeFile(file, kTwelve);
+    QFile::setPermissions(file, QFileDevice::Permissions());
+    if (QFile(file).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the file stays readable for this user";
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::ReadError);
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(DataFile, FailedRewriteKeepsTheOldFile)
@@ -129,24 +149,23 @@ TEST(DataFile, FailedRewriteKeepsTheOldFile)
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/Si.zdt");
     writeFile(file, kTwelve);
-    platform::RecordListModel list;
-    addReferenceColumns(list);
+    Records list;
     platform::FileStamp stamp;
-    ASSERT_EQ(dbcore::readDataFile(list, file, false, &stamp), ReadStatus::Ok);
-    list.add(-1, QString(), QStringLiteral("NEW"));
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    list.push_back(typed(QStringLiteral("NEW")));
     // The disk fills up after a few bytes, or the commit fails.
     for (const qint64 bytesBeforeFailure : {qint64(10), testsupport::FailingSaveFiles::kFailAtCommit}) {
         testsupport::FailingSaveFiles failing(bytesBeforeFailure);
-        EXPECT_FALSE(dbcore::writeDataFile(list, file));
-        EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::Failed);
+        EXPECT_FALSE(dbdata::writeDataFile(list, kFields, file));
+        EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Failed);
         EXPECT_EQ(bytesOf(file), kTwelve);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
     }
     // The failed writes left the stamp as it was: the next rewrite goes through.
-    EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::Written);
-    EXPECT_EQ(bytesOf(file), dbcore::encodeRecords(list));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(list, kFields));
     // A missing folder is a failure too, not a crash.
-    EXPECT_FALSE(dbcore::writeDataFile(list, dir.filePath(QStringLiteral("nowhere/Si.zdt"))));
+    EXPECT_FALSE(dbdata::writeDataFile(list, kFields, dir.filePath(QStringLiteral("nowhere/Si.zdt"))));
 }
 
 TEST(DataFile, RewriteOnlyWhileTheFileIsTheOneLastReadOrWritten)
@@ -154,31 +173,30 @@ TEST(DataFile, RewriteOnlyWhileTheFileIsTheOneLastReadOrWritten)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
     writeFile(file, kTwelve);
-    platform::RecordListModel list;
-    addReferenceColumns(list);
+    Records list;
     platform::FileStamp stamp;
-    ASSERT_EQ(dbcore::readDataFile(list, file, false, &stamp), ReadStatus::Ok);
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
 
     // Our own rewrites follow each other.
-    list.add(-1, QString(), QStringLiteral("A"));
-    EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::Written);
-    list.add(-1, QString(), QStringLiteral("B"));
-    EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::Written);
-    EXPECT_EQ(bytesOf(file), dbcore::encodeRecords(list));
+    list.push_back(typed(QStringLiteral("A")));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    list.push_back(typed(QStringLiteral("B")));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(list, kFields));
 
     // A second instance (or an editor) writes the file: ours is refused, theirs stays,
     // and so on for every later try.
     const QByteArray theirs = kTwelve + fields12("OTHER");
     writeFile(file, theirs);
-    list.add(-1, QString(), QStringLiteral("C"));
-    EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::ChangedOutside);
-    EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::ChangedOutside);
+    list.push_back(typed(QStringLiteral("C")));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::ChangedOutside);
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::ChangedOutside);
     EXPECT_EQ(bytesOf(file), theirs);
-    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.size(), 4u);
 
     // Removed by someone else: not created again from an old list.
     ASSERT_TRUE(QFile::remove(file));
-    EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::ChangedOutside);
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::ChangedOutside);
     EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -186,23 +204,21 @@ TEST(DataFile, AFileMissingAtTheReadMayBeCreatedWhileStillMissing)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
-    platform::RecordListModel list;
-    addReferenceColumns(list);
+    Records list;
     platform::FileStamp stamp;
-    ASSERT_EQ(dbcore::readDataFile(list, file, false, &stamp), ReadStatus::Ok);
-    list.add(-1, QString(), QStringLiteral("A"));
-    EXPECT_EQ(dbcore::rewriteDataFile(list, file, stamp), dbcore::WriteStatus::Written);
-    EXPECT_EQ(bytesOf(file), dbcore::encodeRecords(list));
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    list.push_back(typed(QStringLiteral("A")));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(list, kFields));
 
     // Missing at the read, but created by someone else before the first rewrite.
-    platform::RecordListModel other;
-    addReferenceColumns(other);
+    Records other;
     platform::FileStamp otherStamp;
     const QString second = dir.filePath(QStringLiteral("Ge.zdt"));
-    ASSERT_EQ(dbcore::readDataFile(other, second, false, &otherStamp), ReadStatus::Ok);
+    ASSERT_EQ(dbdata::readDataFile(second, kFields, other, &otherStamp), ReadStatus::Ok);
     writeFile(second, kTwelve);
-    other.add(-1, QString(), QStringLiteral("B"));
-    EXPECT_EQ(dbcore::rewriteDataFile(other, second, otherStamp), dbcore::WriteStatus::ChangedOutside);
+    other.push_back(typed(QStringLiteral("B")));
+    EXPECT_EQ(dbdata::rewriteDataFile(other, kFields, second, otherStamp), dbdata::WriteStatus::ChangedOutside);
     EXPECT_EQ(bytesOf(second), kTwelve);
 }
 
@@ -210,37 +226,16 @@ TEST(DataFile, WriterWritesEveryRecordInListOrder)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
-    platform::RecordListModel list;
-    addReferenceColumns(list);
+    Records list;
     // More than the old 16-bit limit of 32,766 records.
     for (int i = 0; i < 33000; ++i)
-        list.add(-1, QString(), QStringLiteral("T%1").arg(i));
-    ASSERT_TRUE(dbcore::writeDataFile(list, file));
-    platform::RecordListModel back;
-    addReferenceColumns(back);
-    EXPECT_EQ(dbcore::readDataFile(back, file, false), ReadStatus::Ok);
-    ASSERT_EQ(back.count(), 33000);
-    EXPECT_EQ(back.text(0), QStringLiteral("T0"));
-    EXPECT_EQ(back.text(32999), QStringLiteral("T32999"));
-}
-
-TEST(RecordList, KeysAreUniqueAndSortingKeepsOrder)
-{
-    platform::RecordListModel list;
-    addReferenceColumns(list);
-    EXPECT_GE(list.add(-1, QStringLiteral("k"), QStringLiteral("b")), 0);
-    EXPECT_EQ(list.add(-1, QStringLiteral("k"), QStringLiteral("c")), -1);
-    EXPECT_GE(list.add(-1, QString(), QStringLiteral("a")), 0);
-    EXPECT_GE(list.add(0, QString(), QStringLiteral("C")), 0);
-    EXPECT_EQ(list.text(0), QStringLiteral("C"));
-    list.setSorted(true);
-    EXPECT_EQ(list.text(0), QStringLiteral("a"));
-    EXPECT_EQ(list.text(1), QStringLiteral("b"));
-    EXPECT_EQ(list.text(2), QStringLiteral("C"));
-    list.add(0, QString(), QStringLiteral("B2"));
-    EXPECT_EQ(list.text(2), QStringLiteral("B2"));
-    list.remove(1);
-    EXPECT_GE(list.add(-1, QStringLiteral("k"), QStringLiteral("again")), 0);   // key free again
+        list.push_back(typed(QStringLiteral("T%1").arg(i)));
+    ASSERT_TRUE(dbdata::writeDataFile(list, kFields, file));
+    Records back;
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, back), ReadStatus::Ok);
+    ASSERT_EQ(back.size(), 33000u);
+    EXPECT_EQ(back.front().fields[0], QStringLiteral("T0"));
+    EXPECT_EQ(back.back().fields[0], QStringLiteral("T32999"));
 }
 
 } // namespace

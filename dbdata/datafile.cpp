@@ -1,20 +1,17 @@
-#include "dbcore/datafile.h"
+#include "dbdata/datafile.h"
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
-#include "platform/gui/recordlist.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-namespace dbcore {
-
-using platform::ListItem;
-using platform::RecordListModel;
+namespace dbdata {
 
 namespace {
 
@@ -64,10 +61,8 @@ bool holdsValue(const char* p, const char* end)
 
 } // namespace
 
-ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append, platform::FileStamp* stamp)
+ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
 {
-    if (!append)
-        list.clear();
     const QString real = platform::resolveExisting(path);
     if (!QFileInfo(real).isFile()) {
         if (stamp)
@@ -80,23 +75,24 @@ ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append,
     if (stamp)
         *stamp = platform::stampFile(real, *bytes);
 
-    const int columns = list.columnHeaderCount();
+    const int columns = fieldCount;
+    QSet<QString> keys;
+    for (const Record& r : records)
+        if (!r.key.isEmpty())
+            keys.insert(r.key);
     const char* p = bytes->constData();
     const char* const end = p + bytes->size();
-    std::vector<ListItem> items;
     const auto crs = std::count(p, end, '\r');
-    items.reserve(static_cast<size_t>(crs > 0 ? crs : std::count(p, end, '\n')) + 1);
-    std::vector<FieldDecoder> decoders(static_cast<size_t>(columns) + 1);
-    bool stopped = false;
+    records.reserve(records.size() + static_cast<size_t>(crs > 0 ? crs : std::count(p, end, '\n')) + 1);
+    std::vector<FieldDecoder> decoders(static_cast<size_t>(std::max(columns, 0)) + 1);
     while (p < end) {
         // One line: up to CR LF, a lone CR, a lone LF, or the end.
         const char* const lineEnd = p + platform::lineLength(p, end - p);
-        if (columns == 0) {
+        if (columns <= 0) {
             // A record without its text cannot be added: the read ends here.
-            stopped = true;
-            break;
+            return ReadStatus::StoppedEarly;
         }
-        ListItem item;
+        Record item;
         item.fields.reserve(static_cast<size_t>(columns));
         const char* f = p;
         int k = 0;   // field number
@@ -118,19 +114,19 @@ ReadStatus readDataFile(RecordListModel& list, const QString& path, bool append,
         }
         // A value the record has no field for would be lost by the next rewrite: the read
         // ends here, as at a line that cannot be added. Empty extra fields are dropped.
-        if (holdsValue(f, lineEnd)) {
-            stopped = true;
-            break;
+        if (holdsValue(f, lineEnd))
+            return ReadStatus::StoppedEarly;
+        // A repeated key: the record cannot be added, and the read ends here.
+        if (!item.key.isEmpty()) {
+            if (keys.contains(item.key))
+                return ReadStatus::StoppedEarly;
+            keys.insert(item.key);
         }
         item.fields.resize(static_cast<size_t>(columns));
-        items.push_back(std::move(item));
+        records.push_back(std::move(item));
         p = lineEnd + platform::lineEndLength(lineEnd, end - lineEnd);
     }
-    const size_t parsed = items.size();
-    const int added = list.appendItems(std::move(items));
-    if (static_cast<size_t>(added) < parsed)
-        stopped = true;
-    return stopped ? ReadStatus::StoppedEarly : ReadStatus::Ok;
+    return ReadStatus::Ok;
 }
 
 namespace {
@@ -156,13 +152,12 @@ char* putAnsi(char* dst, QStringView text)
 
 } // namespace
 
-QByteArray encodeRecords(const RecordListModel& list)
+QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
 {
-    const size_t n = static_cast<size_t>(list.columnHeaderCount());
+    const size_t n = static_cast<size_t>(std::max(fieldCount, 0));
     // One buffer for the whole file: an upper bound of its size first, trimmed at the end.
     qsizetype bound = 0;
-    for (int row = 0; row < list.count(); ++row) {
-        const ListItem& item = list.item(row);
+    for (const Record& item : records) {
         bound += item.key.size() + static_cast<qsizetype>(n) + 2;
         const size_t m = std::min(n, item.fields.size());
         for (size_t k = 0; k < m; ++k)
@@ -171,8 +166,7 @@ QByteArray encodeRecords(const RecordListModel& list)
     QByteArray out(bound, Qt::Uninitialized);
     char* const begin = out.data();
     char* dst = begin;
-    for (int row = 0; row < list.count(); ++row) {
-        const ListItem& item = list.item(row);
+    for (const Record& item : records) {
         dst = putAnsi(dst, item.key);
         for (size_t k = 0; k < n; ++k) {
             *dst++ = '\t';
@@ -186,21 +180,22 @@ QByteArray encodeRecords(const RecordListModel& list)
     return out;
 }
 
-bool writeDataFile(const RecordListModel& list, const QString& path)
+bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path)
 {
-    return platform::writeFileAtomic(platform::resolveExisting(path), encodeRecords(list));
+    return platform::writeFileAtomic(platform::resolveExisting(path), encodeRecords(records, fieldCount));
 }
 
-WriteStatus rewriteDataFile(const RecordListModel& list, const QString& path, platform::FileStamp& stamp)
+WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
+                            platform::FileStamp& stamp)
 {
     const QString real = platform::resolveExisting(path);
     if (!platform::fileMatchesStamp(real, stamp))
         return WriteStatus::ChangedOutside;
-    const QByteArray bytes = encodeRecords(list);
+    const QByteArray bytes = encodeRecords(records, fieldCount);
     if (!platform::writeFileAtomic(real, bytes))
         return WriteStatus::Failed;
     stamp = platform::stampFile(real, bytes);
     return WriteStatus::Written;
 }
 
-} // namespace dbcore
+} // namespace dbdata

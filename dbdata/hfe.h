@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-namespace dbcore {
+namespace dbdata {
 
 // The current-gain criterion of the parameter search and the test of one record's
 // current-gain text against it, free of any window.
@@ -65,4 +65,4 @@ inline bool hfeMatches(const HfeCriterion& criterion, const QString& recordText)
 void filterHfeNumberKey(int& keyAscii);
 void filterHfeRecordKey(int& keyAscii);
 
-} // namespace dbcore
+} // namespace dbdata

@@ -1,8 +1,8 @@
-#include "dbcore/hfe.h"
+#include "dbdata/hfe.h"
 
 #include "platform/core/regional.h"
 
-namespace dbcore {
+namespace dbdata {
 
 namespace {
 
@@ -152,4 +152,4 @@ void filterHfeRecordKey(int& keyAscii)
         keyAscii = 0;
 }
 
-} // namespace dbcore
+} // namespace dbdata

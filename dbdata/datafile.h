@@ -1,0 +1,50 @@
+#pragma once
+#include "dbdata/record.h"
+#include "platform/core/textfile.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace dbdata {
+
+// The component data file: one record a line (written with CR LF; read up to CR LF, a lone
+// CR or a lone LF), fields separated by one TAB, field 0 the key, then the record's fields
+// (the type first); Windows-1252.
+// Reading shapes every line to the record's number of fields (a line with fewer fields is
+// padded; empty fields beyond them are dropped); writing writes every record in order with
+// exactly that many fields.
+
+enum class ReadStatus {
+    Ok,            // the whole file was read (or there was no file)
+    StoppedEarly,  // a repeated non-empty key, a value beyond the record's fields, or no
+                   // fields: the records before that line stay
+    ReadError,     // the file exists but could not be read
+};
+
+// Appends the records of the file to records; a key already among them counts as repeated.
+// With a stamp, also notes what the file was when read.
+ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records,
+                        platform::FileStamp* stamp = nullptr);
+
+// Rewrites the file from the records through a temporary file: afterwards the file holds
+// all of them or is unchanged. False on failure.
+bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path);
+
+enum class WriteStatus {
+    Written,
+    Failed,          // the file could not be written; it is unchanged
+    ChangedOutside,  // the file is no longer the one of the stamp: it was not written
+};
+
+// Rewrites the file as writeDataFile does, but only while it is still the file this
+// program last read or wrote (the stamp; a file that was missing may be created while it
+// is still missing). A written file's stamp replaces the old one.
+WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
+                            platform::FileStamp& stamp);
+
+// The bytes the writer produces for the records (for tests and the benchmark).
+QByteArray encodeRecords(std::span<const Record> records, int fieldCount);
+
+} // namespace dbdata
