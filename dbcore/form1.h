@@ -14,6 +14,10 @@
 
 namespace dbcore {
 
+// True for a stock quantity the spin button counts: a whole number from 0 to 9999
+// written in one to four digits.
+bool isStockQuantity(const QString& text);
+
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
@@ -126,6 +130,15 @@ public:
     // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
     // without such a dash the labels keep their captions.
     void SplitHFERange();
+
+    // The list-backed choices as the record view set them for the shown record: an edit
+    // store writes such a field only when its control no longer holds this choice.
+    struct ShownChoices {
+        bool first = true;      // optNPN1
+        int caseIndex = -1;     // cboCase2
+        int darIndex = -1;      // cboDar
+    };
+    const ShownChoices& shownChoices() const { return m_shownChoices; }
 
     // Record editing and stock quantity (form1_edit.cpp)
     void M2Edit_Click();
@@ -348,6 +361,7 @@ private:
     // rewrite ended.
     platform::FileStamp m_dataStamp;
     WriteStatus m_lastWrite = WriteStatus::Written;
+    ShownChoices m_shownChoices;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;

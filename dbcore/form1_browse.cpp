@@ -60,9 +60,10 @@ void Form1::ListView1_Click()
         lblIndex->setCaption(QString::number(row + 1));
         Frame1->setCaption(records->text(row));
         if (col(QStringLiteral("Pol")) >= 0) {
-            const bool npn = field("Pol") == QLatin1String("npn");
-            (npn ? optNPN1 : optPNP1)->setValue(true);
-            txtPol->setText(npn ? QStringLiteral("npn") : QStringLiteral("pnp"));
+            const QString stored = field("Pol");
+            const bool first = stored == m_profile.polarityFirst;
+            (first ? optNPN1 : optPNP1)->setValue(true);
+            txtPol->setText(first || m_profile.showStoredPolarity ? stored : m_profile.polaritySecond);
         }
         cboDar->setListIndex(cboDar->findText(field("Dar"), Qt::MatchExactly | Qt::MatchCaseSensitive));
         txtU->setText(field("U"));
@@ -73,6 +74,7 @@ void Form1::ListView1_Click()
         txtRep->setText(field("Vergleichstypen"));
         txtMenge->setText(field("Menge"));
         lblAbb->setCaption(field("Abb"));
+        m_shownChoices = {optNPN1->isChecked(), cboCase2->ListIndex(), cboDar->ListIndex()};
     }
     // The record's picture, else the placeholder.
     const QString picture = picturePath(lblAbb->caption());

@@ -197,7 +197,7 @@ struct ParamCriteria {
     {
         ParamCriteria c;
         c.polColumn = f.col(QStringLiteral("Pol"));
-        c.pol = f.optNPN->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp");
+        c.pol = f.optNPN->isChecked() ? f.profile().polarityFirst : f.profile().polaritySecond;
         c.darColumn = f.col(QStringLiteral("Dar"));
         c.dar = f.chkDarl->value() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
         const std::tuple<VbComboBox*, VbLabel*, QString> numeric[] = {{f.cboU, f.lblU, QStringLiteral("U")},
@@ -320,7 +320,7 @@ void Form1::cmdPSuch_Click()
     List1->Clear();
     ClearFields();
 
-    lblPrintPol->setCaption(optNPN->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp"));
+    lblPrintPol->setCaption(optNPN->isChecked() ? m_profile.polarityFirst : m_profile.polaritySecond);
     lblPrintU->setCaption(printCriterion(cboU, lblU, "V"));
     lblPrintI->setCaption(printCriterion(cboI, lblI, "A"));
     lblPrintP->setCaption(printCriterion(cboP, lblP, "W"));

@@ -76,11 +76,20 @@ struct DbProfile {
     int splashWidthTwips = 4380;
     int splashHeightTwips = 1815;
     bool pnpByDefault = false;   // the polarity criterion at start
+    // The two polarity words: the first is stored for optNPN1, the second for optPNP1.
+    QString polarityFirst = QStringLiteral("npn");
+    QString polaritySecond = QStringLiteral("pnp");
+    // How the record view shows a stored polarity other than the first word: as the
+    // second word, or as it is stored.
+    bool showStoredPolarity = false;
     int equivalentsWidthTwips = 3735;   // txtRep; wider where there is no Darlington box
     int pictureButtonLeftTwips = 6090;  // cmdAbb
+    int caseBoxLeftTwips = 7920;        // cboCase2; further left where there is no hfe box
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder;       // "\Abb"
     QString placeholder;         // "Abb00"
+    // The picture files the chooser lists and the about box counts.
+    QString picturePattern = QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
     QString helpPrefix;          // "\SiHlp": + code + ".pdf" is the help document
     std::vector<FieldSpec> fields;
     QStringList caseList;        // the case names, "NONE" first
@@ -95,6 +104,9 @@ struct DbProfile {
     const PictureQuestion* pictureQuestion = kSiliconPictureQuestion;   // four rows
 
     bool hasDarlington() const { return column(QStringLiteral("Dar")) >= 0; }
+    // A program without a current-gain field has neither its box, its criterion, its
+    // dialog nor its print and datasheet lines.
+    bool hasHfe() const { return column(QStringLiteral("Hfe")) >= 0; }
 
     // List column (0-based, 0 = type) of a named field; -1 when the program has none.
     int column(const QString& name) const;
