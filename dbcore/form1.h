@@ -18,6 +18,11 @@ namespace dbcore {
 // written in one to four digits.
 bool isStockQuantity(const QString& text);
 
+// The record a click on hit number hit of the hit list shows: the record whose type equals
+// the hit (its n-th one for the n-th entry of a repeated type), else the first whose type
+// begins with it (letter case ignored); -1 when there is none.
+int hitRecordRow(const platform::RecordListModel& records, const platform::VbListBox* hits, int hit);
+
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
