@@ -2,6 +2,7 @@
 // strips, value lists, polarity words and the missing current gain.
 #include "fetfixture.h"
 
+#include "dbcore/formpic.h"
 #include "dblang/formabout.h"
 #include "platform/gui/twips.h"
 #include "support/testsupport.h"
@@ -217,12 +218,22 @@ TEST_F(FetWindow, SearchComparesTheChannelWords)
     EXPECT_EQ(f->List1->List(0), QStringLiteral("IRF540"));
 }
 
-TEST_F(FetWindow, AboutBoxCountsTheFetPictures)
+TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
 {
     Form1* f = startFet(QByteArray("UK\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
     for (const char* name : {"Abb/f01.bmp", "Abb/f02.bmp", "Abb/t01.bmp", "Abb/th01.bmp"})
         writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
+    f->cmdAbb2->click();
+    dbcore::FormPic* pic = dbcore::FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    ASSERT_EQ(pic->File1->ListCount(), 3);
+    EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));
+    EXPECT_EQ(pic->File1->List(1), QStringLiteral("f01.bmp"));
+    EXPECT_EQ(pic->File1->List(2), QStringLiteral("f02.bmp"));
+    pic->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     f->M4About->trigger();
     dblang::FormAbout* box = dblang::FormAbout::existing();
     ASSERT_NE(box, nullptr);
