@@ -8,16 +8,32 @@ namespace dblang { struct PrintTexts; }
 
 namespace dbcore {
 
-// The texts of the main window in one language: the 24 captions in the order they are
-// set (row 15 is the window title), the titles of the cells of the two heading strips and
-// the record list's column headers.
+// One caption of a caption set: the designed name of the control it is for ("Form1" for
+// the window title) and its text.
+struct Caption {
+    QString control;
+    QString text;
+};
+
+// The texts of the main window in one language: the control captions in the order they
+// are set, the titles of the cells of the two heading strips and the record list's column
+// headers.
 struct CaptionSet {
     QString code;                      // "DE", "FR", "NL", "UK"
-    std::array<QString, 24> captions;
+    std::vector<Caption> captions;
     QStringList strip1;
     QStringList strip2;
     QStringList headers;               // one per list column
+
+    // The text of a control; empty when the set has none for it.
+    QString caption(const QString& control) const;
+    // Replaces the text of a control the set captions, or adds it at the end.
+    void setCaption(const QString& control, const QString& text);
 };
+
+// The 24 captions of a transistor program's main window, in the order they are set:
+// menus, window title, search frames and their labels, buttons.
+std::vector<Caption> transistorCaptions(const std::array<QString, 24>& texts);
 
 // The delete question in one language: the warning sentence, then the type between
 // quotes with the text before and after it.

@@ -23,7 +23,7 @@ void applyRunTimeSet(Form1& f, const QString& code)
         return;
     dblang::CaptionSet set = *table;
     if (code == QLatin1String("DE"))
-        set.captions[14] = f.profile().runTimeGermanTitle;   // the start-up set has the long title
+        set.setCaption(QStringLiteral("Form1"), f.profile().runTimeGermanTitle);   // the start-up set has the long title
     dblang::applyCaptions(f, set);
 
     f.showHeadingPictures(code);
