@@ -253,6 +253,10 @@ TEST_F(FetWindow, RendersTheMainWindowWithARecord)
     const QImage shot = f->grab().toImage();
     EXPECT_EQ(shot.deviceIndependentSize().toSize(), QSize(651, 410));
     EXPECT_TRUE(shot.save(testsupport::outputDir() + QStringLiteral("/fet-main-window.png")));
+    show(f, QStringLiteral("BS250"));
+    f->M2Edit_Click();
+    EXPECT_TRUE(f->grab().toImage().save(testsupport::outputDir() + QStringLiteral("/fet-main-window-edit.png")));
+    f->cmdCancel->click();
 }
 
 } // namespace
