@@ -65,10 +65,11 @@ QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, co
           << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>");
     if (v.withDarlington)
         lines << htmlEscape(v.darlingtonLabel) + QStringLiteral(": ") + htmlEscape(v.dar) + QStringLiteral("<br>");
-    lines << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W")
-          << (v.hfeLikeUnits && v.hfe.isEmpty() ? QStringLiteral("ßhfe:<br>")
-                                                : QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>"))
-          << htmlEscape(v.caseLabel) + QLatin1Char(' ') + htmlEscape(v.gehaeuse) + QStringLiteral("<br>");
+    lines << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W");
+    if (v.withHfe)
+        lines << (v.hfeLikeUnits && v.hfe.isEmpty() ? QStringLiteral("ßhfe:<br>")
+                                                    : QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>"));
+    lines << htmlEscape(v.caseLabel) + QLatin1Char(' ') + htmlEscape(v.gehaeuse) + QStringLiteral("<br>");
     if (const LangTexts* t = textsFor(kTexts, langCode))
         lines << QString::fromUtf8(t->equivalents) + htmlEscape(v.equivalents) + QStringLiteral("<br>");
     lines << QStringLiteral("<br><hr>")

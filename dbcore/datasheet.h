@@ -20,6 +20,7 @@ struct DatasheetValues {
     QString gehaeuse;
     QString equivalents;
     bool withDarlington = true;    // the program has a Darlington field
+    bool withHfe = true;           // the program has a current-gain field
     bool hfeLikeUnits = false;     // "ßhfe:" alone when the value is empty
 };
 

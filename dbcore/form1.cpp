@@ -256,20 +256,20 @@ void Form1::buildLayout()
         return t;
     };
     Image1 = new VbPicture(Frame1);
-    placeTwips(Image1, 120, 720, 9375, 255);
+    placeTwips(Image1, 120, 720, m_profile.strip1.width * kTwipsPerPixel, 255);
     txtPol = detailBox(120, 1080, 1575, 0);
     txtU = detailBox(1680, 1080, 1575, 6);
     txtI = detailBox(3240, 1080, 1575, 6);
     txtP = detailBox(4800, 1080, 1575, 6);
     txthfe = detailBox(6360, 1080, 1575, 12);
     cboCase2 = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
-    placeTwips(cboCase2, 7920, 1080, 1575, 315);
+    placeTwips(cboCase2, m_profile.caseBoxLeftTwips, 1080, 1575, 315);
     cboCase2->setLocked(true);
     cboCase2->setBackColor(info);
 
-    optNPN1 = withFont(new VbOptionButton(QStringLiteral("npn"), Frame1), sansFont());
+    optNPN1 = withFont(new VbOptionButton(m_profile.polarityFirst, Frame1), sansFont());
     placeTwips(optNPN1, 240, 1140, 615, 255);
-    optPNP1 = withFont(new VbOptionButton(QStringLiteral("pnp"), Frame1), sansFont());
+    optPNP1 = withFont(new VbOptionButton(m_profile.polaritySecond, Frame1), sansFont());
     placeTwips(optPNP1, 960, 1140, 615, 255);
     optPNP1->setTextLeft(true);
     (m_profile.pnpByDefault ? optPNP1 : optNPN1)->setChecked(true);
@@ -365,9 +365,9 @@ void Form1::buildLayout()
         return l;
     };
     Label1 = panelLabel(QStringLiteral("Polarität:"), 360, 360, 855, 255, VbAlign::Left);
-    optNPN = withFont(new VbOptionButton(QStringLiteral("npn"), Frame2), sansFont());
+    optNPN = withFont(new VbOptionButton(m_profile.polarityFirst, Frame2), sansFont());
     placeTwips(optNPN, 360, 600, 735, 255);
-    optPNP = withFont(new VbOptionButton(QStringLiteral("pnp"), Frame2), sansFont());
+    optPNP = withFont(new VbOptionButton(m_profile.polaritySecond, Frame2), sansFont());
     placeTwips(optPNP, 1320, 600, 615, 255);
     optPNP->setTextLeft(true);
     (m_profile.pnpByDefault ? optPNP : optNPN)->setChecked(true);
@@ -464,6 +464,9 @@ void Form1::buildLayout()
     // A program without a Darlington field has neither its box nor its criterion.
     cboDar->setVisible(m_profile.hasDarlington());
     chkDarl->setVisible(m_profile.hasDarlington());
+    // Nor has a program without a current-gain field its box or criterion.
+    txthfe->setVisible(m_profile.hasHfe());
+    chkHFE->setVisible(m_profile.hasHfe());
 
     Timer1 = new VbTimer(100, this);
     Timer2 = new VbTimer(100, this);

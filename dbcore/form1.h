@@ -21,6 +21,15 @@ class SkinMenu;
 
 namespace dbcore {
 
+// True for a stock quantity the spin button counts: a whole number from 0 to 9999
+// written in one to four digits.
+bool isStockQuantity(const QString& text);
+
+// The record a click on hit number hit of the hit list shows: the record whose type equals
+// the hit (its n-th one for the n-th entry of a repeated type), else the first whose type
+// begins with it (letter case ignored); -1 when there is none.
+int hitRecordRow(const platform::RecordListModel& records, const platform::VbListBox* hits, int hit);
+
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
@@ -132,6 +141,15 @@ public:
     // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
     // without such a dash the labels keep their captions.
     void SplitHFERange();
+
+    // The list-backed choices as the record view set them for the shown record: an edit
+    // store writes such a field only when its control no longer holds this choice.
+    struct ShownChoices {
+        bool first = true;      // optNPN1
+        int caseIndex = -1;     // cboCase2
+        int darIndex = -1;      // cboDar
+    };
+    const ShownChoices& shownChoices() const { return m_shownChoices; }
 
     // Record editing and stock quantity (form1_edit.cpp)
     void M2Edit_Click();
@@ -363,6 +381,7 @@ private:
     // rewrite ended.
     platform::FileStamp m_dataStamp;
     dbdata::WriteStatus m_lastWrite = dbdata::WriteStatus::Written;
+    ShownChoices m_shownChoices;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;

@@ -60,9 +60,10 @@ void Form1::ListView1_Click()
         lblIndex->setCaption(QString::number(row + 1));
         Frame1->setCaption(records->text(row));
         if (col(QStringLiteral("Pol")) >= 0) {
-            const bool npn = field("Pol") == QLatin1String("npn");
-            (npn ? optNPN1 : optPNP1)->setValue(true);
-            txtPol->setText(npn ? QStringLiteral("npn") : QStringLiteral("pnp"));
+            const QString stored = field("Pol");
+            const bool first = stored == m_profile.polarityFirst;
+            (first ? optNPN1 : optPNP1)->setValue(true);
+            txtPol->setText(first || m_profile.showStoredPolarity ? stored : m_profile.polaritySecond);
         }
         cboDar->setListIndex(cboDar->findText(field("Dar"), Qt::MatchExactly | Qt::MatchCaseSensitive));
         txtU->setText(field("U"));
@@ -73,6 +74,7 @@ void Form1::ListView1_Click()
         txtRep->setText(field("Vergleichstypen"));
         txtMenge->setText(field("Menge"));
         lblAbb->setCaption(field("Abb"));
+        m_shownChoices = {optNPN1->isChecked(), cboCase2->ListIndex(), cboDar->ListIndex()};
     }
     // The record's picture, else the placeholder.
     const QString picture = picturePath(lblAbb->caption());
@@ -112,18 +114,43 @@ void Form1::List1_Click()
     const int hit = List1->ListIndex();
     if (hit < 0)
         return;
-    txtSuch->setText(List1->List(hit).left(15));
-    const QString search = upperCase(txtSuch->text());
-    const RecordListModel* records = ListView1->records();
-    for (int row = 0; row < records->count(); ++row) {
-        if (upperCase(records->text(row).left(search.size())) == search) {
-            ListView1->selectRow(row);
-            ListView1_Click();
-            txtSuch->setFocus();
-            txtSuch_GotFocus();
-            return;
-        }
+    const QString type = List1->List(hit);
+    txtSuch->setText(type.left(15));
+    const int row = hitRecordRow(*ListView1->records(), List1, hit);
+    if (row < 0)
+        return;
+    ListView1->selectRow(row);
+    ListView1_Click();
+    txtSuch->setFocus();
+    txtSuch_GotFocus();
+}
+
+int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
+{
+    const QString type = hits->List(hit);
+    // The n-th entry of a type in the hit list stands for the n-th record of that type.
+    int occurrence = 0;
+    for (int k = 0; k < hit; ++k)
+        if (hits->List(k) == type)
+            ++occurrence;
+    int firstEqual = -1;
+    for (int row = 0; row < records.count(); ++row) {
+        if (records.text(row) != type)
+            continue;
+        if (firstEqual < 0)
+            firstEqual = row;
+        if (occurrence-- == 0)
+            return row;
     }
+    if (firstEqual >= 0)
+        return firstEqual;
+    // No record of that very type (it was deleted or changed meanwhile): the first whose
+    // type begins with the hit, letter case ignored.
+    const QString search = upperCase(type);
+    for (int row = 0; row < records.count(); ++row)
+        if (upperCase(records.text(row).left(search.size())) == search)
+            return row;
+    return -1;
 }
 
 void Form1::Image2_Click()

@@ -71,6 +71,7 @@ void Form1::M1Datasheet_Click()
     v.polarityLabel = Label1->caption();
     v.darlingtonLabel = chkDarl->text();
     v.withDarlington = m_profile.hasDarlington();
+    v.withHfe = m_profile.hasHfe();
     v.hfeLikeUnits = m_profile.datasheetHfeLikeUnits;
     v.caseLabel = Label6->caption();
     v.pol = txtPol->text();

@@ -77,8 +77,11 @@ const WriteFailureTexts kWriteFailure[] = {
 };
 
 // Writes the detail boxes into a record by the storing rules: every field, or only the
-// quantity. Values typed or pasted into a box keep no TAB, CR or LF.
-void writeRecordFields(Form1& f, int row, bool quantityOnly)
+// quantity. Values typed or pasted into a box keep no TAB, CR or LF. For the shown record
+// (shown not null) a list-backed field (polarity, package, Darlington) is written only when
+// its control no longer holds the choice the record view made, so a stored text that no
+// choice matches stays as it is; a new record takes every choice.
+void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownChoices* shown)
 {
     RecordListModel* records = f.ListView1->records();
     auto put = [&](const char* name, const QString& value) {
@@ -89,20 +92,34 @@ void writeRecordFields(Form1& f, int row, bool quantityOnly)
     const QString menge = f.txtMenge->storedText();
     const QString placeholder = f.profile().placeholder;
     if (!quantityOnly) {
-        put("Pol", f.optNPN1->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp"));
-        put("Dar", f.cboDar->text());
+        const bool first = f.optNPN1->isChecked();
+        if (!shown || first != shown->first)
+            put("Pol", first ? f.profile().polarityFirst : f.profile().polaritySecond);
+        if (!shown || f.cboDar->ListIndex() != shown->darIndex)
+            put("Dar", f.cboDar->text());
         put("U", f.txtU->storedText());
         put("I", f.txtI->storedText());
         put("P", f.txtP->storedText());
         put("Hfe", f.txthfe->storedText());
         put("Abb", f.lblAbb->caption().isEmpty() ? placeholder : f.lblAbb->caption());
-        put("Geh", f.cboCase2->text() == QLatin1String("NONE") ? QString() : f.cboCase2->text());
+        if (!shown || f.cboCase2->ListIndex() != shown->caseIndex)
+            put("Geh", f.cboCase2->text() == QLatin1String("NONE") ? QString() : f.cboCase2->text());
         put("Vergleichstypen", f.txtRep->storedText());
     }
     put("Menge", menge.isEmpty() ? QStringLiteral("0") : menge);
 }
 
 } // namespace
+
+bool isStockQuantity(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
 
 void Form1::wireEditing()
 {
@@ -218,7 +235,7 @@ bool Form1::editStoreShown(bool quantityOnly)
     bool converted = false;
     const int row = lblIndex->caption().trimmed().toInt(&converted) - 1;
     if (converted && row >= 0 && row < records->count()) {
-        writeRecordFields(*this, row, quantityOnly);
+        writeRecordFields(*this, row, quantityOnly, &m_shownChoices);
         ok = lvw_WriteData(ListView1, dataFilePath());
     }
     doEvents();
@@ -262,7 +279,7 @@ void Form1::cmdOKNew_Click()
     records->setSorted(true);
     const int row = records->add(0, QString(), txtType->storedText());
     if (row >= 0) {
-        writeRecordFields(*this, row, false);
+        writeRecordFields(*this, row, false, nullptr);
     }
     Label2->hide();
     txtType->hide();
@@ -366,8 +383,11 @@ void Form1::txtMenge_Change()
 
 void Form1::VScroll1_Change()
 {
-    if (!txtMenge->text().isEmpty())
-        txtMenge->setText(QString::number(-VScroll1->value()));
+    // The arrows count only a quantity that is a whole number from 0 to 9999; any other
+    // text stays as it is.
+    if (!isStockQuantity(txtMenge->text()))
+        return;
+    txtMenge->setText(QString::number(-VScroll1->value()));
 }
 
 void Form1::cmdSafe_Click()

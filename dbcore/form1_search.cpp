@@ -139,7 +139,7 @@ QStringList fieldNames(const DbProfile& profile)
 dbdata::Criteria readCriteria(const Form1& f)
 {
     dbdata::Criteria c(fieldNames(f.profile()));
-    c.addPolarity(QStringLiteral("Pol"), f.optNPN->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp"));
+    c.addPolarity(QStringLiteral("Pol"), f.optNPN->isChecked() ? f.profile().polarityFirst : f.profile().polaritySecond);
     c.addDarlington(QStringLiteral("Dar"), f.chkDarl->value() != 0);
     c.addText(QStringLiteral("Geh"), f.cboCase->text());
     c.addText(QStringLiteral("Abb"), f.lblAbb2->caption());
@@ -210,7 +210,7 @@ void Form1::cmdPSuch_Click()
     List1->Clear();
     ClearFields();
 
-    lblPrintPol->setCaption(optNPN->isChecked() ? QStringLiteral("npn") : QStringLiteral("pnp"));
+    lblPrintPol->setCaption(optNPN->isChecked() ? m_profile.polarityFirst : m_profile.polaritySecond);
     lblPrintU->setCaption(printCriterion(cboU, lblU, "V"));
     lblPrintI->setCaption(printCriterion(cboI, lblI, "A"));
     lblPrintP->setCaption(printCriterion(cboP, lblP, "W"));

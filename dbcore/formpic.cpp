@@ -102,7 +102,7 @@ void FormPic::Form_Load()
     }
     const QString folder = resolvePath(AppInfo::path(), f ? f->profile().pictureFolder : QStringLiteral("\\Abb"));
     File1->setPath(folder);
-    File1->setPattern(kPicturePattern);
+    File1->setPattern(programProfile().picturePattern);
 }
 
 void FormPic::moveOuterTwips(int leftTwips, int topTwips)

@@ -7,11 +7,6 @@
 
 namespace dbcore {
 
-// The picture files the chooser lists (and the about box counts): the diagrams whose
-// names begin with t0 to t5 or ts, and the placeholder picture.
-inline const QString kPicturePattern =
-    QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
-
 // The picture chooser: lists the picture files of the picture folder, previews the one
 // clicked in the main window's picture box and hands the chosen name (without ".bmp")
 // back to the main window: into the record's picture label in record mode (lbl1 "0"),

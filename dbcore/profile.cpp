@@ -14,6 +14,37 @@ int DbProfile::column(const QString& name) const
     return -1;
 }
 
+QString CaptionSet::caption(const QString& control) const
+{
+    for (const Caption& c : captions)
+        if (c.control == control)
+            return c.text;
+    return QString();
+}
+
+void CaptionSet::setCaption(const QString& control, const QString& text)
+{
+    for (Caption& c : captions) {
+        if (c.control == control) {
+            c.text = text;
+            return;
+        }
+    }
+    captions.push_back({control, text});
+}
+
+std::vector<Caption> transistorCaptions(const std::array<QString, 24>& texts)
+{
+    static const char* const controls[24] = {
+        "Menü1", "M1New", "M1Print", "M1Datasheet", "M1PrintList", "M1Exit", "Menü2", "M2Edit",
+        "M2Del", "Menü3", "M3ListView", "M3Lang", "M4Help", "M4About", "Form1", "Frame2",
+        "Label1", "Frame3", "Label2", "Label6", "Label7", "cmdCancel", "cmdPSuch", "chk100"};
+    std::vector<Caption> out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        out.push_back({QString::fromUtf8(controls[i]), texts[i]});
+    return out;
+}
+
 QStringList valueList(const std::vector<Series>& series)
 {
     QStringList items{QStringLiteral("NONE")};

@@ -8,16 +8,32 @@ namespace dblang { struct PrintTexts; }
 
 namespace dbcore {
 
-// The texts of the main window in one language: the 24 captions in the order they are
-// set (row 15 is the window title), the titles of the cells of the two heading strips and
-// the record list's column headers.
+// One caption of a caption set: the designed name of the control it is for ("Form1" for
+// the window title) and its text.
+struct Caption {
+    QString control;
+    QString text;
+};
+
+// The texts of the main window in one language: the control captions in the order they
+// are set, the titles of the cells of the two heading strips and the record list's column
+// headers.
 struct CaptionSet {
     QString code;                      // "DE", "FR", "NL", "UK"
-    std::array<QString, 24> captions;
+    std::vector<Caption> captions;
     QStringList strip1;
     QStringList strip2;
     QStringList headers;               // one per list column
+
+    // The text of a control; empty when the set has none for it.
+    QString caption(const QString& control) const;
+    // Replaces the text of a control the set captions, or adds it at the end.
+    void setCaption(const QString& control, const QString& text);
 };
+
+// The 24 captions of a transistor program's main window, in the order they are set:
+// menus, window title, search frames and their labels, buttons.
+std::vector<Caption> transistorCaptions(const std::array<QString, 24>& texts);
 
 // The delete question in one language: the warning sentence, then the type between
 // quotes with the text before and after it.
@@ -76,11 +92,20 @@ struct DbProfile {
     int splashWidthTwips = 4380;
     int splashHeightTwips = 1815;
     bool pnpByDefault = false;   // the polarity criterion at start
+    // The two polarity words: the first is stored for optNPN1, the second for optPNP1.
+    QString polarityFirst = QStringLiteral("npn");
+    QString polaritySecond = QStringLiteral("pnp");
+    // How the record view shows a stored polarity other than the first word: as the
+    // second word, or as it is stored.
+    bool showStoredPolarity = false;
     int equivalentsWidthTwips = 3735;   // txtRep; wider where there is no Darlington box
     int pictureButtonLeftTwips = 6090;  // cmdAbb
+    int caseBoxLeftTwips = 7920;        // cboCase2; further left where there is no hfe box
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder;       // "\Abb"
     QString placeholder;         // "Abb00"
+    // The picture files the chooser lists and the about box counts.
+    QString picturePattern = QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
     QString helpPrefix;          // "\SiHlp": + code + ".pdf" is the help document
     std::vector<FieldSpec> fields;
     QStringList caseList;        // the case names, "NONE" first
@@ -95,6 +120,9 @@ struct DbProfile {
     const PictureQuestion* pictureQuestion = kSiliconPictureQuestion;   // four rows
 
     bool hasDarlington() const { return column(QStringLiteral("Dar")) >= 0; }
+    // A program without a current-gain field has neither its box, its criterion, its
+    // dialog nor its print and datasheet lines.
+    bool hasHfe() const { return column(QStringLiteral("Hfe")) >= 0; }
 
     // List column (0-based, 0 = type) of a named field; -1 when the program has none.
     int column(const QString& name) const;

@@ -9,35 +9,35 @@ std::array<CaptionSet, 4> siliconCaptionSets()
 {
     return {{
         {QStringLiteral("DE"),
-         {"&Datei", "Neu", "Drucken", "Datenblatt speichern", "Ergebnisliste", "Beenden", "&Bearbeiten", "Ändern",
+         dbcore::transistorCaptions({"&Datei", "Neu", "Drucken", "Datenblatt speichern", "Ergebnisliste", "Beenden", "&Bearbeiten", "Ändern",
           "Löschen", "&Optionen", "Bauteilliste", "Sprache", "Hilfe", "Über", "Zerurizo Vureruveduda",
           "Parametersuche - Optionen", "Polarität:", "Suchbegriff (Type):", "Type:", "Gehäuse:", "Abbildung:",
-          "Abbrechen", "Parametersuche", "bei 100 Typen stoppen"},
+          "Abbrechen", "Parametersuche", "bei 100 Typen stoppen"}),
          {"Polarität", "Spannung (V)", "Strom (A)", "Leistung (W)", "ß-hfe", "Gehäuse"},
          {"Vergleichstypen", "Darlington", "Abbildung", "Menge"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"}},
         {QStringLiteral("FR"),
-         {"&Fichier", "Nouveau", "Imprimer", "Sauvegarder la feuille de caractéristiques", "Liste des résultats",
+         dbcore::transistorCaptions({"&Fichier", "Nouveau", "Imprimer", "Sauvegarder la feuille de caractéristiques", "Liste des résultats",
           "Quitter", "&Adapter", "Modifier", "Supprimer", "&Options", "Liste des composants", "Langue", "Aide",
           "À propos de", "Transistors au silicium", "Recherche par paramètres - Options", "Polarité:",
           "Objet de la recherche (Type):", "Type:", "Boîtier:", "Dessin:", "Annuler", "Recherche par paramètres",
-          "arrêter à 100 types"},
+          "arrêter à 100 types"}),
          {"Polarité", "Tension (V)", "Courant (A)", "Puissance (W)", "ß-hfe", "Boîtier"},
          {"Types similaires", "Darlington", "Dessin", "Nombre"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"}},
         {QStringLiteral("NL"),
-         {"&Bestand", "Nieuw", "Afdrukken", "Datablad opslaan", "Lijst met resultaten", "Beëindigen", "Be&werken",
+         dbcore::transistorCaptions({"&Bestand", "Nieuw", "Afdrukken", "Datablad opslaan", "Lijst met resultaten", "Beëindigen", "Be&werken",
           "Wijzigen", "Wissen", "&Opties", "Onderdelenlijst", "Taal", "Help", "Over", "Silicium-transistoren",
           "Parameter-zoeken - opties", "Polariteit:", "Zoekterm (type):", "Type:", "Behuizing:", "Afbeelding:",
-          "Annuleren", "Parameter-zoeken", "Stoppen bij 100 typen"},
+          "Annuleren", "Parameter-zoeken", "Stoppen bij 100 typen"}),
          {"Polariteit", "Spanning (V)", "Stroom (A)", "Vermogen (W)", "ß-hfe", "Behuizing"},
          {"Vergelijkbare typen", "Darlington", "Afbeelding", "Aantal"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
         {QStringLiteral("UK"),
-         {"&File", "New", "Print", "Store datasheet", "Results list", "Exit", "&Edit", "Modify", "Delete",
+         dbcore::transistorCaptions({"&File", "New", "Print", "Store datasheet", "Results list", "Exit", "&Edit", "Modify", "Delete",
           "&Options", "Component list", "Language", "Help", "About", "Silicon transistors",
           "Parameter search - Options", "Polarity:", "Search term (type):", "Type:", "Package:", "Diagram:",
-          "Cancel", "Parameter search", "stop at 100 types"},
+          "Cancel", "Parameter search", "stop at 100 types"}),
          {"Polarity", "Voltage (V)", "Current (A)", "Power (W)", "ß-hfe", "Package"},
          {"Equivalent types", "Darlington", "Diagram", "Quantity"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
@@ -61,31 +61,42 @@ QImage headingPicture(const CaptionSet& set, int strip)
 
 void applyCaptions(dbcore::Form1& f, const CaptionSet& set)
 {
-    const auto& c = set.captions;
-    f.Menü1->setTitle(c[0]);
-    f.M1New->setText(c[1]);
-    f.M1Print->setTitle(c[2]);
-    f.M1Datasheet->setText(c[3]);
-    f.M1PrintList->setText(c[4]);
-    f.M1Exit->setText(c[5]);
-    f.Menü2->setTitle(c[6]);
-    f.M2Edit->setText(c[7]);
-    f.M2Del->setText(c[8]);
-    f.Menü3->setTitle(c[9]);
-    f.M3ListView->setText(c[10]);
-    f.M3Lang->setTitle(c[11]);
-    f.M4Help->setText(c[12]);
-    f.M4About->setText(c[13]);
-    f.setWindowTitle(c[14]);
-    f.Frame2->setCaption(c[15]);
-    f.Label1->setCaption(c[16]);
-    f.Frame3->setCaption(c[17]);
-    f.Label2->setCaption(c[18]);
-    f.Label6->setCaption(c[19]);
-    f.Label7->setCaption(c[20]);
-    f.cmdCancel->setCaption(c[21]);
-    f.cmdPSuch->setCaption(c[22]);
-    f.chk100->setCaption(c[23]);
+    using Form1 = dbcore::Form1;
+    using Setter = void (*)(Form1&, const QString&);
+    static const std::pair<const char*, Setter> setters[] = {
+        {"Menü1", [](Form1& w, const QString& t) { w.Menü1->setTitle(t); }},
+        {"M1New", [](Form1& w, const QString& t) { w.M1New->setText(t); }},
+        {"M1Print", [](Form1& w, const QString& t) { w.M1Print->setTitle(t); }},
+        {"M1Datasheet", [](Form1& w, const QString& t) { w.M1Datasheet->setText(t); }},
+        {"M1PrintList", [](Form1& w, const QString& t) { w.M1PrintList->setText(t); }},
+        {"M1Exit", [](Form1& w, const QString& t) { w.M1Exit->setText(t); }},
+        {"Menü2", [](Form1& w, const QString& t) { w.Menü2->setTitle(t); }},
+        {"M2Edit", [](Form1& w, const QString& t) { w.M2Edit->setText(t); }},
+        {"M2Del", [](Form1& w, const QString& t) { w.M2Del->setText(t); }},
+        {"Menü3", [](Form1& w, const QString& t) { w.Menü3->setTitle(t); }},
+        {"M3ListView", [](Form1& w, const QString& t) { w.M3ListView->setText(t); }},
+        {"M3Lang", [](Form1& w, const QString& t) { w.M3Lang->setTitle(t); }},
+        {"M4Help", [](Form1& w, const QString& t) { w.M4Help->setText(t); }},
+        {"M4About", [](Form1& w, const QString& t) { w.M4About->setText(t); }},
+        {"Form1", [](Form1& w, const QString& t) { w.setWindowTitle(t); }},
+        {"Frame2", [](Form1& w, const QString& t) { w.Frame2->setCaption(t); }},
+        {"Label1", [](Form1& w, const QString& t) { w.Label1->setCaption(t); }},
+        {"Frame3", [](Form1& w, const QString& t) { w.Frame3->setCaption(t); }},
+        {"Label2", [](Form1& w, const QString& t) { w.Label2->setCaption(t); }},
+        {"Label6", [](Form1& w, const QString& t) { w.Label6->setCaption(t); }},
+        {"Label7", [](Form1& w, const QString& t) { w.Label7->setCaption(t); }},
+        {"cmdCancel", [](Form1& w, const QString& t) { w.cmdCancel->setCaption(t); }},
+        {"cmdPSuch", [](Form1& w, const QString& t) { w.cmdPSuch->setCaption(t); }},
+        {"chk100", [](Form1& w, const QString& t) { w.chk100->setCaption(t); }},
+    };
+    for (const dbcore::Caption& c : set.captions) {
+        for (const auto& [name, setter] : setters) {
+            if (c.control == QString::fromUtf8(name)) {
+                setter(f, c.text);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace dblang

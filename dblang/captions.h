@@ -23,7 +23,8 @@ const CaptionSet* captionSet(const QString& code);
 // The heading strip pictures of a language: strip 1 or strip 2 of the running program.
 QImage headingPicture(const CaptionSet& set, int strip);
 
-// Sets the 24 captions of the main window, in table order.
+// Sets the captions of the main window's controls, each addressed by its designed name,
+// in the order of the set.
 void applyCaptions(dbcore::Form1& form, const CaptionSet& set);
 
 } // namespace dblang

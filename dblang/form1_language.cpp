@@ -25,7 +25,7 @@ void applyRunTimeSet(Form1& f, const QString& code)
         return;
     dblang::CaptionSet set = *table;
     if (code == QLatin1String("DE"))
-        set.captions[14] = f.profile().runTimeGermanTitle;   // the start-up set has the long title
+        set.setCaption(QStringLiteral("Form1"), f.profile().runTimeGermanTitle);   // the start-up set has the long title
     dblang::applyCaptions(f, set);
 
     f.showHeadingPictures(code);
@@ -73,7 +73,7 @@ void Form1::buildHeadingPictures()
         const dblang::CaptionSet* set = dblang::captionSet(QString::fromLatin1(code));
         for (int strip = 1; strip <= 2; ++strip) {
             VbPicture* p = new VbPicture(Picture3);
-            p->resize(strip == 1 ? 625 : 521, 17);
+            p->resize(strip == 1 ? m_profile.strip1.width : m_profile.strip2.width, 17);
             p->setPicture(dblang::headingPicture(*set, strip));
             *pair[static_cast<size_t>(strip - 1)] = p;
         }

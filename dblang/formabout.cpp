@@ -166,7 +166,7 @@ void FormAbout::Form_Load()
         return;
     f = dbcore::Form1::existing();
 
-    File1->setPattern(dbcore::kPicturePattern);
+    File1->setPattern(dbcore::programProfile().picturePattern);
     const QString folder = f ? f->profile().pictureFolder : QStringLiteral("\\Abb");
     File1->setPath(resolvePath(AppInfo::path(), folder));
 

@@ -82,7 +82,8 @@ QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const
     add(lines, u(t.power) + o.power, 10, true);
     add(lines, u(t.caseLabel) + o.caseName, 10, true);
     add(lines, u(t.picture) + o.picture, 10, true);
-    add(lines, u(t.hfe) + o.hfe, 10, true);
+    if (t.hfe)
+        add(lines, u(t.hfe) + o.hfe, 10, true);
     if (t.darlington)
         add(lines, u(t.darlington) + o.darlington, 10, true);
     addEmpty(lines, 2, 10, true);
@@ -107,7 +108,8 @@ QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const 
     add(lines, u(t.power) + withUnit(r.power, "W"), 10, true);
     add(lines, u(t.caseLabel) + r.caseName, 10, true);
     add(lines, u(t.picture) + r.picture, 10, true);
-    add(lines, u(t.hfe) + r.hfe, 10, true);
+    if (t.hfe)
+        add(lines, u(t.hfe) + r.hfe, 10, true);
     if (t.darlington)
         add(lines, u(t.darlington) + r.darlington, 10, true);
     add(lines, u(t.equivalents) + r.equivalents, 10, true);

@@ -22,7 +22,7 @@ struct PrintTexts {
     const char* power;
     const char* caseLabel;
     const char* picture;
-    const char* hfe;
+    const char* hfe;             // nullptr: the program has no current-gain field
     const char* darlington;      // nullptr: the program has no Darlington field
     const char* equivalents;     // record print only
     const char* quantity;        // record print only

@@ -116,20 +116,32 @@ TEST_F(Browse, ArrowButtonsMoveAndStopAtTheEnds)
     EXPECT_TRUE(f->txtSuch->hasFocus());
 }
 
-TEST_F(Browse, HitClickSelectsFirstRecordWithThatBeginning)
+TEST_F(Browse, HitClickShowsTheRecordOfThatVeryType)
 {
-    Form1* f = startWith(record("BC547") + record("BC547B") + record("ABCDEFGHIJKLMNOPQ") + record("ABCDEFGHIJKLMNOXX"));
+    Form1* f = startWith(record("BC547") + record("BC547B") + record("ABCDEFGHIJKLMNOPQ") + record("ABCDEFGHIJKLMNOXX")
+                         + record("BD139", "npn", "TO126") + record("BD139", "pnp", "TO3"));
     ASSERT_NE(f, nullptr);
     f->List1->AddItem(QStringLiteral("BC547B"));
     f->List1->AddItem(QStringLiteral("bc547"));
     f->List1->AddItem(QStringLiteral("ABCDEFGHIJKLMNOXX"));
+    f->List1->AddItem(QStringLiteral("BD139"));
+    f->List1->AddItem(QStringLiteral("BD139"));
     f->List1->setListIndex(0);
     EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547B"));
+    // No record of that very type: the first that begins with it, letter case ignored.
     f->List1->setListIndex(1);
     EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547"));
-    f->List1->setListIndex(2);   // cut to 15 characters: the first record with that beginning
+    // A hit longer than the search box shows its own record; the box holds its beginning.
+    f->List1->setListIndex(2);
     EXPECT_EQ(f->txtSuch->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("ABCDEFGHIJKLMNOXX"));
+    // The second entry of a repeated type shows the second record of that type.
+    f->List1->setListIndex(3);
+    EXPECT_EQ(f->cboCase2->text(), QStringLiteral("TO126"));
+    f->List1->setListIndex(4);
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
+    EXPECT_EQ(f->cboCase2->text(), QStringLiteral("TO3"));
+    EXPECT_EQ(f->txtPol->text(), QStringLiteral("pnp"));
 }
 
 TEST_F(Browse, SearchBoxFilterAndEmptying)

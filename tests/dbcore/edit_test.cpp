@@ -116,7 +116,9 @@ TEST_F(Editing, EditThenOkStoresTheBoxesAndRewritesTheFile)
 
 TEST_F(Editing, OkStoresWhatTheControlsShow)
 {
-    // Values the controls cannot show come back in the form they are shown in.
+    // A list-backed field (polarity, Darlington, case) whose control was not changed keeps
+    // its stored text, even one the control cannot show; the other fields are written as
+    // the boxes show them.
     Form1* f = startWith(QByteArray("K1\tODD\tPNP\tMaybe\t1\t2\t3\t4\t\tto92\tX\t\r\n"
                                     "\tDARL\tnpn\tYes\t1\t2\t3\t4\tt01\tTO92\tX\t7\r\n"));
     ASSERT_NE(f, nullptr);
@@ -127,9 +129,61 @@ TEST_F(Editing, OkStoresWhatTheControlsShow)
     showRecord(f, 1);
     f->M2Edit->trigger();
     f->cmdOK->click();
-    EXPECT_EQ(dataFile(), QByteArray("K1\tODD\tpnp\t\t1\t2\t3\t4\tAbb00\t\tX\t0\r\n"
+    EXPECT_EQ(dataFile(), QByteArray("K1\tODD\tPNP\tMaybe\t1\t2\t3\t4\tAbb00\tto92\tX\t0\r\n"
                                      "\tDARL\tnpn\tYes\t1\t2\t3\t4\tt01\tTO92\tX\t7\r\n"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(Editing, EditStoreWritesAListBackedFieldOnlyWhenItsControlChanged)
+{
+    // A lower-case case name matches no entry of the list: stored unchanged it stays,
+    // chosen anew it is replaced; the polarity option follows the same rule.
+    Form1* f = startWith(QByteArray("\tA\tnpn\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"
+                                    "\tB\tNPN\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
+    ASSERT_NE(f, nullptr);
+    showRecord(f, 0);
+    EXPECT_EQ(f->cboCase2->ListIndex(), -1);
+    f->M2Edit->trigger();
+    f->cmdOK->click();
+    EXPECT_TRUE(dataFile().startsWith("\tA\tnpn\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
+
+    showRecord(f, 0);
+    f->M2Edit->trigger();
+    f->cboCase2->setListIndex(f->cboCase2->findText(QStringLiteral("TO18")));
+    f->optPNP1->setValue(true);
+    f->cmdOK->click();
+    EXPECT_TRUE(dataFile().startsWith("\tA\tpnp\tNo\t1\t2\t3\t4\tt01\tTO18\tX\t5\r\n"));
+
+    // "NPN" shows as pnp; choosing npn writes it, a stock store keeps it as it is.
+    showRecord(f, 1);
+    EXPECT_TRUE(f->optPNP1->isChecked());
+    f->cmdSafe->click();
+    EXPECT_TRUE(dataFile().endsWith("\tB\tNPN\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
+    showRecord(f, 1);
+    f->M2Edit->trigger();
+    f->optNPN1->setValue(true);
+    f->cmdOK->click();
+    EXPECT_TRUE(dataFile().endsWith("\tB\tnpn\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(Editing, StockArrowsLeaveAQuantityOutsideTheirRangeAlone)
+{
+    Form1* f = startWith(QByteArray("\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t12000\r\n"
+                                    "\tB\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t2,5\r\n"));
+    ASSERT_NE(f, nullptr);
+    platform::VbScrollBar* bar = f->VScroll1;
+    for (int row : {0, 1}) {
+        showRecord(f, row);
+        const QString shown = f->txtMenge->text();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(f->txtMenge->text(), shown);
+        f->cmdSafe->click();
+    }
+    EXPECT_EQ(dataFile(), QByteArray("\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t12000\r\n"
+                                     "\tB\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t2,5\r\n"));
 }
 
 TEST_F(Editing, NewRecordGoesToItsSortedPlaceWithAnEmptyKey)
@@ -422,7 +476,8 @@ TEST_F(Editing, ScrollBarAndQuantityBoxFollowEachOther)
     up();
     EXPECT_TRUE(f->txtMenge->text().isEmpty());
 
-    // A negative quantity is shown as stored and leaves the bar where it was.
+    // A negative quantity is shown as stored, leaves the bar where it was, and the arrows
+    // do not touch it.
     showRecord(f, 1);
     up();
     up();
@@ -430,7 +485,7 @@ TEST_F(Editing, ScrollBarAndQuantityBoxFollowEachOther)
     EXPECT_EQ(f->txtMenge->text(), QStringLiteral("-5"));
     EXPECT_EQ(bar->value(), 0);    // ClearFields set it to 0 before
     up();
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("-5"));
 
     // Arrows changed nothing stored; in edit mode the arrows and typing change the quantity
     // and OK stores it.

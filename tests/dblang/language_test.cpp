@@ -62,7 +62,9 @@ protected:
         for (const char* c : {"DE", "FR", "NL", "UK"})
             EXPECT_EQ(item(f, QString::fromLatin1(c))->isChecked(), code == QLatin1String(c)) << c;
 
-        QStringList expected(set->captions.begin(), set->captions.end());
+        QStringList expected;
+        for (const dbcore::Caption& c : set->captions)
+            expected << c.text;
         // At run time the German window carries the program's short name.
         if (code == QLatin1String("DE"))
             expected[14] = QStringLiteral("Quarvo");

@@ -1,0 +1,184 @@
+// The FET's printouts and datasheet: no current-gain line, its own kind text, labels and
+// questions.
+#include "fetfixture.h"
+
+#include "dbcore/langtable.h"
+#include "dblang/printlayout.h"
+#include "platform/core/cp1252.h"
+
+#include <ostream>
+
+using dbcore::Form1;
+using dblang::PrintLine;
+
+namespace dblang {
+static void PrintTo(const PrintLine& line, std::ostream* os)
+{
+    *os << '"' << line.text.toStdString() << "\" " << line.points << (line.bold ? " bold" : "");
+}
+} // namespace dblang
+
+namespace {
+
+QList<PrintLine> linesOf(const platform::PrintedDocument& doc)
+{
+    QList<PrintLine> out;
+    for (const platform::PrintedPage& page : doc.pages)
+        for (const platform::PrintedLine& l : page.lines)
+            out.append(PrintLine{l.text, l.fontSize, l.bold});
+    return out;
+}
+
+class FetOutput : public FetFixture {
+protected:
+    platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
+    platform::ScriptedPrintDialog printDialog;
+    platform::RecordingPrinter printer;
+    platform::ScriptedSaveDialog saveDialog;
+
+    QStringList sheet(Form1* f, const QString& type)
+    {
+        show(f, type);
+        const QString name = type + QStringLiteral(".htm");
+        saveDialog.choose(path(name));
+        f->M1Datasheet_Click();
+        QStringList lines = platform::fromAnsi(readFile(name)).split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        return lines;
+    }
+};
+
+TEST_F(FetOutput, RecordPrintWithoutCurrentGain)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("J175"));
+    boxes.answer(platform::vbNo);
+    printDialog.accept();
+    f->M1PrintTyp->trigger();
+
+    ASSERT_EQ(printer.documents().size(), 1);
+    const QList<PrintLine> expected{
+        {"", 14, true},
+        {"", 14, true},
+        {"    J175", 14, true},
+        {"       Feldeffekt Transistoren, v:4.0.0", 8, false},
+        {"", 8, false},
+        {"", 8, false},
+        {"     Polarität: ........ p-ch", 10, true},
+        {"     Spannung: ......... ", 10, true},
+        {"     Strom: ............ 0,05 A", 10, true},
+        {"     Leistung: ......... 0,35 W", 10, true},
+        {"     Gehäuseform: ...... ", 10, true},
+        {"     Abbildung: ........ Abb00", 10, true},
+        {"     Vergleichstypen: .. ", 10, true},
+        {"     Menge: ............ 0", 10, true},
+        {"", 10, true},
+        {"      Datum: 15.03.2024", 8, false},
+    };
+    EXPECT_EQ(linesOf(printer.documents()[0]), expected);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Soll auch die Abbildung von \"J175\" gedruckt werden ?"));
+}
+
+TEST_F(FetOutput, EnglishPictureQuestionHasTwoBlanksBeforeTheType)
+{
+    Form1* f = startFet(QByteArray("UK\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("BS250"));
+    boxes.answer(platform::vbCancel);
+    f->M1PrintTyp->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Do you also wish to print the diagram for  \"BS250\""));
+    EXPECT_TRUE(printer.documents().isEmpty());
+}
+
+TEST_F(FetOutput, EnglishHitListWithTheFetKindAndNoCurrentGain)
+{
+    Form1* f = startFet(QByteArray("UK\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    f->lblI->setCaption(QStringLiteral("I ="));
+    f->cboI->setText(QStringLiteral("0,02"));
+    f->cmdPSuch->click();
+    ASSERT_EQ(f->List1->ListCount(), 1);
+    printDialog.accept();
+    f->M1PrintList->trigger();
+
+    ASSERT_EQ(printer.documents().size(), 1);
+    const QList<PrintLine> expected{
+        {"", 14, true},
+        {"    Results list:", 14, true},
+        {"       Feldeffekt Transistoren, v:4.0.0", 8, false},
+        {"", 8, false},
+        {"", 8, false},
+        {"    Search options:", 12, true},
+        {"     Component type: ... Field-effect transistor (FET)", 10, true},
+        {"     Polarity: ......... n-ch", 10, true},
+        {"     Voltage: .......... NONE", 10, true},
+        {"     Current: .......... = 0,02 A", 10, true},
+        {"     Power: ............ NONE", 10, true},
+        {"     Package type: ..... NONE", 10, true},
+        {"     Diagram: .......... NONE", 10, true},
+        {"", 10, true},
+        {"", 10, true},
+        {"     2N3819", 10, false},
+        {"", 10, false},
+        {"      Date: 15.03.2024", 8, false},
+    };
+    EXPECT_EQ(linesOf(printer.documents()[0]), expected);
+}
+
+struct KindCase {
+    const char* code;
+    const char* kindLine;
+};
+
+class FetPrintTexts : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(FetPrintTexts, KindTextAndLabelsOfTwentyFiveCharacters)
+{
+    const KindCase& c = GetParam();
+    const dblang::PrintTexts* t = dbcore::textsFor(fet::fetProfile().printTexts, 4, QString::fromLatin1(c.code));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->hfe, nullptr);
+    EXPECT_EQ(t->darlington, nullptr);
+    for (const char* label : {t->typeLabel, t->polarity, t->voltage, t->current, t->power, t->caseLabel, t->picture,
+                              t->equivalents, t->quantity}) {
+        const QString text = QString::fromUtf8(label);
+        EXPECT_EQ(text.size(), 25) << c.code << " \"" << label << '"';
+        EXPECT_TRUE(text.startsWith(QStringLiteral("     ")) && text[5] != QLatin1Char(' ')) << label;
+        EXPECT_TRUE(text.endsWith(QLatin1Char(' '))) << label;
+    }
+    const QList<PrintLine> lines = dblang::hitListLines(*t, QString(), {}, {}, QString());
+    EXPECT_EQ(lines[6], (PrintLine{QString::fromUtf8(c.kindLine), 10, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FetPrintTexts,
+                         ::testing::Values(KindCase{"DE", "     Bauteiltype: ...... Feldeffekttransistor (FET)"},
+                                           KindCase{"FR", "     Type de composant:  Transistor à effet de champ (FET)"},
+                                           KindCase{"NL", "     Type onderdeel: ... Veldeffect-transistor (FET)"},
+                                           KindCase{"UK", "     Component type: ... Field-effect transistor (FET)"}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.code); });
+
+TEST_F(FetOutput, DatasheetWithoutCurrentGainLine)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    const QStringList expected{
+        "<html>", "<head>", "<title>J175, Datasheet</title>", "<hr>", "<b><h1><center>J175</b></h1></center>",
+        "<hr><br>", "<center><img src=\"" + path(QStringLiteral("Abb/Abb00.bmp")) + "\"></center>", "<br><hr><br>",
+        "<b><u>Feldeffekt-Transistoren (FET):</b></u><br>", "Polarität: p-ch<br>", "U:<br>", "I: 0,05 A<br>",
+        "P: 0,35 W<br>", "Gehäuse: <br>", "Vergleichstypen: <br>", "<br><hr>",
+        "<h6>Produced by Lumora, 15.03.2024</h6>", "<hr><br>", "</html></head>"};
+    EXPECT_EQ(sheet(f, QStringLiteral("J175")), expected);
+
+    f->M3LangUK->trigger();
+    const QStringList lines = sheet(f, QStringLiteral("2N3819"));
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_EQ(lines[8], QStringLiteral("<b><u>Field-effect transistors (FETs):</b></u><br>"));
+    EXPECT_EQ(lines[9], QStringLiteral("Polarity: n-ch<br>"));
+    EXPECT_EQ(lines[13], QStringLiteral("Package: TO92<br>"));
+    EXPECT_TRUE(saveDialog.unscripted().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// What the FET configuration changes in the window: record layout, captions, heading
+// strips, value lists, polarity words and the missing current gain.
+#include "fetfixture.h"
+
+#include "dbcore/formpic.h"
+#include "dblang/formabout.h"
+#include "platform/gui/twips.h"
+#include "support/testsupport.h"
+
+using dbcore::Form1;
+using platform::twipsToPx;
+
+namespace {
+
+class FetWindow : public FetFixture {
+protected:
+    static QStringList headers(Form1* f)
+    {
+        QStringList out;
+        const auto* records = f->ListView1->records();
+        for (int k = 0; k < records->columnHeaderCount(); ++k)
+            out << records->column(k).text;
+        return out;
+    }
+};
+
+TEST_F(FetWindow, NineColumnsAndNoCurrentGainAnywhere)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    const auto* records = f->ListView1->records();
+    ASSERT_EQ(records->columnHeaderCount(), 9);
+    EXPECT_EQ(headers(f), (QStringList{"Type", "Pol.", "U", "I", "P", "Abb.", "Geh.", "Vergleichstypen", "Menge"}));
+    // One unit is (9615 - 255) / 25 = 374.4 twips.
+    const int widths[] = {1123, 374, 374, 374, 374, 748, 374, 3369, 748};
+    const bool centred[] = {false, true, true, true, true, true, true, false, true};
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(records->column(k).widthTwips, widths[k]) << k;
+        EXPECT_EQ(records->column(k).centred, centred[k]) << k;
+    }
+    EXPECT_EQ(f->col(QStringLiteral("Hfe")), -1);
+    EXPECT_EQ(f->col(QStringLiteral("Dar")), -1);
+
+    // Five boxes in the first row: the package box takes the current gain's place.
+    EXPECT_TRUE(f->txthfe->isHidden());
+    EXPECT_TRUE(f->chkHFE->isHidden());
+    EXPECT_TRUE(f->chkDarl->isHidden());
+    EXPECT_TRUE(f->cboDar->isHidden());
+    EXPECT_EQ(f->cboCase2->geometry(), QRect(twipsToPx(6360), twipsToPx(1080), twipsToPx(1575), twipsToPx(315)));
+    EXPECT_EQ(f->Image1->width(), 521);
+    EXPECT_EQ(f->Image1->picture().width(), 521);
+    EXPECT_EQ(f->Image2->picture().width(), 521);
+    EXPECT_EQ(f->txtRep->width(), twipsToPx(4695));
+    show(f, QStringLiteral("IRF540"));
+    f->M2Edit_Click();
+    EXPECT_TRUE(f->txthfe->isHidden());
+    f->cmdCancel->click();
+}
+
+struct LanguageCase {
+    const char* name;
+    std::optional<QByteArray> lang;
+    QString title;
+    QString search;      // cmdPSuch
+    QString printList;   // M1PrintList
+    QStringList headers;
+};
+
+class FetStartLanguage : public FetWindow, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(FetStartLanguage, CaptionsOfTheStartUpSet)
+{
+    const LanguageCase& c = GetParam();
+    Form1* f = startFet(c.lang, fetRecords());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), c.title);
+    EXPECT_EQ(f->cmdPSuch->caption(), c.search);
+    EXPECT_EQ(Form1::caption(f->M1PrintList), c.printList);
+    EXPECT_EQ(headers(f), c.headers);
+    EXPECT_EQ(f->optNPN->text(), QStringLiteral("n-ch"));
+    EXPECT_EQ(f->optPNP1->text(), QStringLiteral("p-ch"));
+    EXPECT_EQ(f->ListView1->records()->count(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LangFile, FetStartLanguage,
+    ::testing::Values(
+        LanguageCase{"missing", std::nullopt, "Feldeffekt-Transistoren (FET)", "Parametersuche", "Ergebnisliste",
+                     {"Type", "Pol.", "U", "I", "P", "Abb.", "Geh.", "Vergleichstypen", "Menge"}},
+        LanguageCase{"french", QByteArray("FR\r\n"), "Transistors à effet de champ (FET)", "Recherche par paramètres",
+                     "Liste de résultats",
+                     {"Type", "Pol.", "U", "I", "P", "Des.", "Boî.", "Types similaires", "Nombre"}},
+        LanguageCase{"dutch", QByteArray("NL\r\n"), "Veldeffect-transistoren (FET's)", "Parameter-zoeken ",
+                     "Lijst met resultaten",
+                     {"Type", "Pol.", "U", "I", "P", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
+        LanguageCase{"english", QByteArray("UK\r\n"), "Field-effect transistors (FETs)", "Parameter search",
+                     "Results list",
+                     {"Type", "Pol.", "U", "I", "P", "Dia.", "Pac.", "Equivalent types", "Quantity"}}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FetWindow, GermanFromTheMenuHasItsOwnTitleAndTheListKeepsNineColumns)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    f->M3LangDE->trigger();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Feldeffekt-Transitoren (FET)"));
+    f->M3LangNL->trigger();
+    EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parameter-zoeken "));
+    f->M3LangUK->trigger();
+    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 9);
+    EXPECT_EQ(headers(f).value(8), QStringLiteral("Quantity"));
+    // The heading strips of the language: five cells above, three below.
+    EXPECT_EQ(f->Image1->picture(), f->imgUK1->picture());
+    EXPECT_EQ(f->imgUK1->picture().width(), 521);
+
+    // Every record keeps its ten fields through a store after the switches.
+    show(f, QStringLiteral("IRF540"));
+    f->M2Edit_Click();
+    f->txtMenge->setText(QStringLiteral("3"));
+    f->cmdOK->click();
+    QByteArray expected = fetRecords();
+    expected.replace("\tBUZ11\t2\r\n", "\tBUZ11\t3\r\n");
+    EXPECT_EQ(dataFile(), expected);
+}
+
+TEST_F(FetWindow, ValueListsFromTheirSeries)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cboU->ListCount(), 51);
+    EXPECT_EQ(f->cboI->ListCount(), 186);
+    EXPECT_EQ(f->cboP->ListCount(), 172);
+    EXPECT_EQ(f->cboCase->ListCount(), 18);
+    auto follows = [](platform::VbComboBox* c, const QString& a, const QString& b) {
+        const int k = c->findText(a, Qt::MatchExactly);
+        return k >= 0 && c->itemText(k + 1) == b;
+    };
+    EXPECT_TRUE(follows(f->cboI, QStringLiteral("0,95"), QStringLiteral("1")));
+    EXPECT_TRUE(follows(f->cboI, QStringLiteral("5"), QStringLiteral("5,5")));
+    EXPECT_TRUE(follows(f->cboP, QStringLiteral("1,95"), QStringLiteral("2")));
+    EXPECT_EQ(f->cboI->itemText(1), QStringLiteral("0,05"));
+    EXPECT_EQ(f->cboP->itemText(171), QStringLiteral("1000"));
+    EXPECT_EQ(f->cboU->itemText(50), QStringLiteral("2000"));
+    for (platform::VbComboBox* c : {f->cboU, f->cboI, f->cboP}) {
+        QStringList items;
+        for (int k = 0; k < c->ListCount(); ++k)
+            items << c->itemText(k);
+        EXPECT_EQ(items.removeDuplicates(), 0);
+    }
+}
+
+TEST_F(FetWindow, StoredPolarityIsShownAsStoredAndKeptByAStore)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->optNPN->isChecked());
+    const std::pair<const char*, const char*> shown[] = {{"2N3819", "n-ch"}, {"BS250", "p-ch"}, {"BSS84", "P-CH"}};
+    for (const auto& [type, pol] : shown) {
+        show(f, QString::fromLatin1(type));
+        EXPECT_EQ(f->txtPol->text(), QString::fromLatin1(pol)) << type;
+    }
+    EXPECT_TRUE(f->optPNP1->isChecked());
+
+    // Stored unchanged, by the edit store and by the stock store: the text stays.
+    f->M2Edit_Click();
+    f->cmdOK->click();
+    show(f, QStringLiteral("BSS84"));
+    f->cmdSafe->click();
+    EXPECT_EQ(dataFile(), fetRecords());
+
+    // Choosing a polarity writes its word.
+    show(f, QStringLiteral("BSS84"));
+    f->M2Edit_Click();
+    f->optNPN1->setValue(true);
+    f->cmdOK->click();
+    EXPECT_TRUE(dataFile().contains("\tBSS84\tn-ch\t50\t"));
+
+    // A new record takes the polarity of the record shown last.
+    show(f, QStringLiteral("BS250"));
+    f->M1New_Click();
+    f->txtType->setText(QStringLiteral("J176"));
+    f->cmdOKNew->click();
+    EXPECT_TRUE(dataFile().contains("\tJ176\tp-ch\t\t\t\tAbb00\t\t\t0\r\n"));
+}
+
+TEST_F(FetWindow, SearchComparesTheChannelWords)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    f->cmdPSuch->click();
+    ASSERT_EQ(f->List1->ListCount(), 2);
+    EXPECT_EQ(f->List1->List(0), QStringLiteral("2N3819"));
+    EXPECT_EQ(f->List1->List(1), QStringLiteral("IRF540"));
+    EXPECT_EQ(f->lblPrintPol->caption(), QStringLiteral("n-ch"));
+
+    // "P-CH" is no p-channel hit; an empty voltage fails a voltage criterion.
+    f->optPNP->setValue(true);
+    f->cmdPSuch->click();
+    ASSERT_EQ(f->List1->ListCount(), 2);
+    EXPECT_EQ(f->List1->List(0), QStringLiteral("BS250"));
+    EXPECT_EQ(f->List1->List(1), QStringLiteral("J175"));
+    f->lblU->setCaption(QStringLiteral("U <="));
+    f->cboU->setText(QStringLiteral("45"));
+    f->cmdPSuch->click();
+    ASSERT_EQ(f->List1->ListCount(), 1);
+    EXPECT_EQ(f->List1->List(0), QStringLiteral("BS250"));
+    EXPECT_EQ(f->lblPrintPol->caption(), QStringLiteral("p-ch"));
+    EXPECT_EQ(f->lblPrintU->caption(), QStringLiteral("<= 45 V"));
+
+    // The copy of a shown record into the criteria takes its channel and values.
+    show(f, QStringLiteral("IRF540"));
+    f->cmdPost->click();
+    EXPECT_TRUE(f->optNPN->isChecked());
+    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U >="));
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("TO220"));
+    f->cmdPSuch->click();
+    ASSERT_EQ(f->List1->ListCount(), 1);
+    EXPECT_EQ(f->List1->List(0), QStringLiteral("IRF540"));
+}
+
+TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
+{
+    Form1* f = startFet(QByteArray("UK\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    for (const char* name : {"Abb/f01.bmp", "Abb/f02.bmp", "Abb/t01.bmp", "Abb/th01.bmp"})
+        writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
+    f->cmdAbb2->click();
+    dbcore::FormPic* pic = dbcore::FormPic::existing();
+    ASSERT_NE(pic, nullptr);
+    ASSERT_EQ(pic->File1->ListCount(), 3);
+    EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));
+    EXPECT_EQ(pic->File1->List(1), QStringLiteral("f01.bmp"));
+    EXPECT_EQ(pic->File1->List(2), QStringLiteral("f02.bmp"));
+    pic->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    f->M4About->trigger();
+    dblang::FormAbout* box = dblang::FormAbout::existing();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About [Lumora]"));
+    EXPECT_EQ(box->Label1->caption(), QStringLiteral("Feldeffekt Transistoren"));
+    EXPECT_EQ(box->Label4->caption(), QStringLiteral("Components: 5"));
+    EXPECT_EQ(box->Label5->caption(), QStringLiteral("Diagrams: 3"));
+    box->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FetWindow, RendersTheMainWindowWithARecord)
+{
+    Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("2N3819"));
+    const QImage shot = f->grab().toImage();
+    EXPECT_EQ(shot.deviceIndependentSize().toSize(), QSize(651, 410));
+    EXPECT_TRUE(shot.save(testsupport::outputDir() + QStringLiteral("/fet-main-window.png")));
+    show(f, QStringLiteral("BS250"));
+    f->M2Edit_Click();
+    EXPECT_TRUE(f->grab().toImage().save(testsupport::outputDir() + QStringLiteral("/fet-main-window-edit.png")));
+    f->cmdCancel->click();
+}
+
+} // namespace
