@@ -184,6 +184,16 @@ bool testRecord(Form1& f, const dbdata::Criteria& criteria, int row, ShownHfe& s
     return match;
 }
 
+// The criteria controls, locked while a run is under way so that one hit list never mixes
+// the results of two sets of criteria. A disabled operator label takes no clicks.
+void setCriteriaEnabled(Form1& f, bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cboU, f.cboI, f.cboP, f.cboCase, f.lblAbb2, f.chkHFE, f.chkDarl,
+                                                      f.chk100, f.optNPN, f.optPNP, f.cmdAbb2, f.cmdPost, f.cmdReset,
+                                                      f.lblU, f.lblI, f.lblP})
+        w->setEnabled(on);
+}
+
 } // namespace
 
 void Form1::cmdPSuch_Click()
@@ -202,8 +212,8 @@ void Form1::cmdPSuch_Click()
         cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
         lblCount->setCaption(QString::fromUtf8(texts->running));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{List1, cboU, cboI, cboP, cboCase, lblAbb2, chkHFE, chkDarl, chk100, optNPN, optPNP, cmdAbb2})
-        w->setEnabled(false);
+    List1->setEnabled(false);
+    setCriteriaEnabled(*this, false);
     ListView1->hide();
     Frame3->setEnabled(false);
     setTopMenusEnabled(false);
@@ -270,8 +280,7 @@ void Form1::endParamSearch()
     }
     Frame3->setEnabled(true);
     ListView1->setVisible(fullView());
-    for (QWidget* w : std::initializer_list<QWidget*>{cboU, cboI, cboP, cboCase, lblAbb2, chkHFE, chkDarl, chk100, optNPN, optPNP, cmdAbb2})
-        w->setEnabled(true);
+    setCriteriaEnabled(*this, true);
     setTopMenusEnabled(true);
     List1->setEnabled(true);
     Timer2->setEnabled(false);

@@ -289,6 +289,55 @@ TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
     }
 }
 
+TEST_F(Criteria, CriteriaControlsLockedWhileARunIsUnderWay)
+{
+    Form1* f = startWith(npnRecords(3));
+    ASSERT_NE(f, nullptr);
+    f->cboU->setText(QStringLiteral("45"));
+    f->cboI->setText(QStringLiteral("0,1"));
+    const QStringList operators{f->lblU->caption(), f->lblI->caption(), f->lblP->caption()};
+    const auto lockedOf = [](Form1* form) {
+        return std::vector<QWidget*>{form->cmdPost, form->cmdReset, form->lblU, form->lblI, form->lblP};
+    };
+    const auto expectEnabled = [&lockedOf](Form1* form, bool on) {
+        const std::vector<QWidget*> controls = lockedOf(form);
+        for (size_t i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(controls[i]->isEnabled(), on) << "control " << i;
+    };
+    bool ranInside = false;
+    // Clicks that arrive while the run hands control to the message loop.
+    QTimer::singleShot(0, f, [&] {
+        ranInside = true;
+        expectEnabled(f, false);
+        for (QWidget* w : lockedOf(f))
+            QTest::mouseClick(w, Qt::LeftButton);
+        f->cmdPost->click();
+        f->cmdReset->click();
+    });
+    f->cmdPSuch->click();
+    ASSERT_TRUE(ranInside);
+    EXPECT_EQ(f->cboU->text(), QStringLiteral("45"));
+    EXPECT_EQ(f->cboI->text(), QStringLiteral("0,1"));
+    EXPECT_EQ((QStringList{f->lblU->caption(), f->lblI->caption(), f->lblP->caption()}), operators);
+    EXPECT_EQ(f->List1->ListCount(), 3);
+    expectEnabled(f, true);
+
+    // Every way a run ends unlocks them: the hundred-hit stop and a stop press.
+    Form1::destroyInstance();
+    f = startWith(npnRecords(150));
+    ASSERT_NE(f, nullptr);
+    f->cmdPSuch->click();
+    ASSERT_EQ(f->List1->ListCount(), 100);
+    expectEnabled(f, true);
+    f->chk100->setValue(0);
+    QTimer::singleShot(0, f, [f] { f->cmdPSuch->click(); });
+    f->cmdPSuch->click();
+    ASSERT_LT(f->List1->ListCount(), 150);
+    expectEnabled(f, true);
+    QTest::mouseClick(f->lblU, Qt::LeftButton);
+    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U <="));
+}
+
 // A parameter search with the current-gain criterion confirmed in its dialog: the run
 // judges each record's current gain as well as the other criteria.
 struct HfeRunCase {
