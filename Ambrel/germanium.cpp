@@ -1,5 +1,6 @@
 #include "Ambrel/germanium.h"
 
+#include "Quarvo/silicon.h"
 #include "dblang/printlayout.h"
 
 namespace ambrel {
@@ -96,7 +97,7 @@ const dbcore::DbProfile& germaniumProfile()
 {
     // The value series and the case list are those of the silicon program.
     static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p = dbcore::siliconProfile();
+        dbcore::DbProfile p = quarvo::siliconProfile();
         p.programName = QStringLiteral("Ambrel");
         p.appTitle = QStringLiteral("Vivododoz Ovorodadever");
         p.designTitle = QStringLiteral("Germanium-Transistoren");

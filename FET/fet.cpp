@@ -1,5 +1,6 @@
 #include "FET/fet.h"
 
+#include "Quarvo/silicon.h"
 #include "dblang/printlayout.h"
 
 namespace fet {
@@ -88,7 +89,7 @@ const dbcore::DbProfile& fetProfile()
     // The value series, the package list and the delete question are those of the silicon
     // program.
     static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p = dbcore::siliconProfile();
+        dbcore::DbProfile p = quarvo::siliconProfile();
         p.programName = QStringLiteral("FET");
         p.appTitle = QStringLiteral("Feldeffekt Transistoren");
         p.designTitle = QStringLiteral("Feldeffekt-Transistoren (FET)");

@@ -1,7 +1,8 @@
 // Quarvo: the silicon transistor database.
+#include "Quarvo/silicon.h"
 #include "dbcore/program.h"
 
 int main(int argc, char** argv)
 {
-    return dbcore::runDatabaseProgram(argc, argv, dbcore::siliconProfile());
+    return dbcore::runDatabaseProgram(argc, argv, quarvo::siliconProfile());
 }

@@ -3,6 +3,7 @@
 // offscreen window, scripted message boxes), shared by the window benchmarks.
 #pragma once
 
+#include "Quarvo/silicon.h"
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
@@ -67,6 +68,8 @@ public:
 
     static dbcore::Form1* startProgram(int expectedRecords, const platform::ScriptedMessageBoxes& boxes, const bool& ended)
     {
+        // The silicon program, as its own start sets it.
+        dbcore::setProgramProfile(quarvo::siliconProfile());
         auto* splash = new dbcore::frmSplash();
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

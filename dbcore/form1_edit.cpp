@@ -32,17 +32,6 @@ const LangTexts kTypeMissing[] = {
     {"UK", "Type missing", "No component type specified."},
 };
 
-} // namespace
-
-const DeleteQuestion kSiliconDeleteQuestion[4] = {
-    {"DE", "Löschen", "Ein gelöschtes Bauteil kann nicht wieder hergestellt werden.", "Soll ", " wirklich gelöscht werden ?"},
-    {"FR", "Supprimer", "Il est impossible d'annuler la suppression d'un composant.", "Faut-il vraiment supprimer ", " ?"},
-    {"NL", "Wissen", "Het wissen van een component kan niet ongedaan worden gemaakt.", "Moet ", " werkelijk worden gewist ?"},
-    {"UK", "Delete", "Deleted components cannot be restored.", "Are you sure you want to delete ", " ?"},
-};
-
-namespace {
-
 // The rewrite failed: the title, the first line and the closing line around the path.
 struct WriteFailureTexts {
     const char* code;

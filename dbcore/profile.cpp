@@ -1,7 +1,5 @@
 #include "dbcore/profile.h"
 
-#include "dblang/captions.h"
-#include "dblang/printlayout.h"
 #include "platform/core/regional.h"
 
 namespace dbcore {
@@ -54,56 +52,15 @@ QStringList valueList(const std::vector<Series>& series)
     return items;
 }
 
-const DbProfile& siliconProfile()
-{
-    static const DbProfile profile = [] {
-        DbProfile p;
-        p.programName = QStringLiteral("Quarvo");
-        p.appTitle = QStringLiteral("Zerurizo Vureruveduda");
-        p.designTitle = QStringLiteral("Zerurizo-Vureruveduda");
-        p.runTimeGermanTitle = QStringLiteral("Quarvo");
-        p.dataFile = QStringLiteral("\\Dat\\Si.zdt");
-        p.pictureFolder = QStringLiteral("\\Abb");
-        p.placeholder = QStringLiteral("Abb00");
-        p.helpPrefix = QStringLiteral("\\SiHlp");
-        p.fields = {
-            {QStringLiteral("Type"), 3, false},
-            {QStringLiteral("Pol"), 1, true},
-            {QStringLiteral("Dar"), 1, true},
-            {QStringLiteral("U"), 1, true},
-            {QStringLiteral("I"), 1, true},
-            {QStringLiteral("P"), 1, true},
-            {QStringLiteral("Hfe"), 2, true},
-            {QStringLiteral("Abb"), 1, true},
-            {QStringLiteral("Geh"), 1, true},
-            {QStringLiteral("Vergleichstypen"), 6, false},
-            {QStringLiteral("Menge"), 2, true},
-        };
-        p.caseList = {QStringLiteral("NONE"), QStringLiteral("SOT23"), QStringLiteral("SOT25"),
-                      QStringLiteral("SOT33"), QStringLiteral("SOT89"), QStringLiteral("TO126"),
-                      QStringLiteral("TO127"), QStringLiteral("TO18"), QStringLiteral("TO202"),
-                      QStringLiteral("TO218"), QStringLiteral("TO220"), QStringLiteral("TO3"),
-                      QStringLiteral("TO39"), QStringLiteral("TO5"), QStringLiteral("TO59"),
-                      QStringLiteral("TO61"), QStringLiteral("TO66"), QStringLiteral("TO92")};
-        p.voltageSeries = {{1000, 10000, 500}, {12500, 25000, 2500}, {30000, 100000, 5000}, {110000, 200000, 10000}};
-        p.currentSeries = {{5, 95, 5}, {100, 500, 10}, {550, 2000, 50}, {2100, 5000, 100},
-                           {5500, 25000, 500}, {26000, 50000, 1000}};
-        p.powerSeries = {{5, 195, 5}, {200, 1000, 50}, {1100, 5000, 100}, {5500, 25000, 500},
-                         {26000, 50000, 1000}, {55000, 100000, 5000}};
-        p.captions = dblang::siliconCaptionSets();
-        p.strip1 = {625, {0, 104, 208, 312, 416, 520}};
-        p.strip2 = {521, {0, 248, 312, 416}};
-        p.printTexts = dblang::siliconPrintTexts(QStringLiteral("DE"));
-        return p;
-    }();
-    return profile;
-}
-
 namespace {
 const DbProfile* g_program = nullptr;
 }
 
-const DbProfile& programProfile() { return g_program ? *g_program : siliconProfile(); }
+const DbProfile& programProfile()
+{
+    static const DbProfile none;
+    return g_program ? *g_program : none;
+}
 
 void setProgramProfile(const DbProfile& profile) { g_program = &profile; }
 

@@ -54,10 +54,6 @@ struct PictureQuestion {
     const char* second;
 };
 
-// The silicon program's question texts, four rows: DE, FR, NL, UK.
-extern const DeleteQuestion kSiliconDeleteQuestion[4];
-extern const PictureQuestion kSiliconPictureQuestion[4];
-
 // A heading strip above a row of detail boxes: its width in pixels and the left edge of
 // each cell (17 pixels high).
 struct HeadingStrip {
@@ -105,7 +101,7 @@ struct DbProfile {
     QString pictureFolder;       // "\Abb"
     QString placeholder;         // "Abb00"
     // The picture files the chooser lists and the about box counts.
-    QString picturePattern = QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
+    QString picturePattern;      // "t0*.bmp;...;Abb00.bmp"
     QString helpPrefix;          // "\SiHlp": + code + ".pdf" is the help document
     std::vector<FieldSpec> fields;
     QStringList caseList;        // the case names, "NONE" first
@@ -116,8 +112,8 @@ struct DbProfile {
     // The datasheet's current-gain line: "ßhfe: " + value always, or like the U, I and P
     // lines ("ßhfe:" alone when the value is empty).
     bool datasheetHfeLikeUnits = false;
-    const DeleteQuestion* deleteQuestion = kSiliconDeleteQuestion;      // four rows
-    const PictureQuestion* pictureQuestion = kSiliconPictureQuestion;   // four rows
+    const DeleteQuestion* deleteQuestion = nullptr;    // four rows: DE, FR, NL, UK
+    const PictureQuestion* pictureQuestion = nullptr;  // four rows: DE, FR, NL, UK
 
     bool hasDarlington() const { return column(QStringLiteral("Dar")) >= 0; }
     // A program without a current-gain field has neither its box, its criterion, its
@@ -128,10 +124,8 @@ struct DbProfile {
     int column(const QString& name) const;
 };
 
-const DbProfile& siliconProfile();
-
-// The profile of the program that runs (one per process): the silicon one until a program
-// sets its own before its first window is made.
+// The profile of the program that runs (one per process), set by the program before its
+// first window is made; until then an empty profile.
 const DbProfile& programProfile();
 void setProgramProfile(const DbProfile& profile);
 

@@ -5,45 +5,6 @@
 
 namespace dblang {
 
-std::array<CaptionSet, 4> siliconCaptionSets()
-{
-    return {{
-        {QStringLiteral("DE"),
-         dbcore::transistorCaptions({"&Datei", "Neu", "Drucken", "Datenblatt speichern", "Ergebnisliste", "Beenden", "&Bearbeiten", "Ändern",
-          "Löschen", "&Optionen", "Bauteilliste", "Sprache", "Hilfe", "Über", "Zerurizo Vureruveduda",
-          "Parametersuche - Optionen", "Polarität:", "Suchbegriff (Type):", "Type:", "Gehäuse:", "Abbildung:",
-          "Abbrechen", "Parametersuche", "bei 100 Typen stoppen"}),
-         {"Polarität", "Spannung (V)", "Strom (A)", "Leistung (W)", "ß-hfe", "Gehäuse"},
-         {"Vergleichstypen", "Darlington", "Abbildung", "Menge"},
-         {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"}},
-        {QStringLiteral("FR"),
-         dbcore::transistorCaptions({"&Fichier", "Nouveau", "Imprimer", "Sauvegarder la feuille de caractéristiques", "Liste des résultats",
-          "Quitter", "&Adapter", "Modifier", "Supprimer", "&Options", "Liste des composants", "Langue", "Aide",
-          "À propos de", "Transistors au silicium", "Recherche par paramètres - Options", "Polarité:",
-          "Objet de la recherche (Type):", "Type:", "Boîtier:", "Dessin:", "Annuler", "Recherche par paramètres",
-          "arrêter à 100 types"}),
-         {"Polarité", "Tension (V)", "Courant (A)", "Puissance (W)", "ß-hfe", "Boîtier"},
-         {"Types similaires", "Darlington", "Dessin", "Nombre"},
-         {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"}},
-        {QStringLiteral("NL"),
-         dbcore::transistorCaptions({"&Bestand", "Nieuw", "Afdrukken", "Datablad opslaan", "Lijst met resultaten", "Beëindigen", "Be&werken",
-          "Wijzigen", "Wissen", "&Opties", "Onderdelenlijst", "Taal", "Help", "Over", "Silicium-transistoren",
-          "Parameter-zoeken - opties", "Polariteit:", "Zoekterm (type):", "Type:", "Behuizing:", "Afbeelding:",
-          "Annuleren", "Parameter-zoeken", "Stoppen bij 100 typen"}),
-         {"Polariteit", "Spanning (V)", "Stroom (A)", "Vermogen (W)", "ß-hfe", "Behuizing"},
-         {"Vergelijkbare typen", "Darlington", "Afbeelding", "Aantal"},
-         {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
-        {QStringLiteral("UK"),
-         dbcore::transistorCaptions({"&File", "New", "Print", "Store datasheet", "Results list", "Exit", "&Edit", "Modify", "Delete",
-          "&Options", "Component list", "Language", "Help", "About", "Silicon transistors",
-          "Parameter search - Options", "Polarity:", "Search term (type):", "Type:", "Package:", "Diagram:",
-          "Cancel", "Parameter search", "stop at 100 types"}),
-         {"Polarity", "Voltage (V)", "Current (A)", "Power (W)", "ß-hfe", "Package"},
-         {"Equivalent types", "Darlington", "Diagram", "Quantity"},
-         {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
-    }};
-}
-
 const CaptionSet* captionSet(const QString& code)
 {
     for (const CaptionSet& s : dbcore::programProfile().captions)

@@ -12,10 +12,6 @@ namespace dblang {
 
 using dbcore::CaptionSet;
 
-// The silicon program's four caption sets, German first.
-std::array<CaptionSet, 4> siliconCaptionSets();
-
-
 // The running program's caption set of a language code, compared exactly; nullptr for any
 // other text.
 const CaptionSet* captionSet(const QString& code);

@@ -35,17 +35,6 @@ const ListQuestion kListQuestion[] = {
      "Do you still wish to print the list ?"},
 };
 
-} // namespace
-
-const PictureQuestion kSiliconPictureQuestion[4] = {
-    {"DE", "Drucken", "Soll auch die Abbildung von ", " gedruckt werden ?"},
-    {"FR", "Imprimer", "Faut-il aussi imprimer le dessin de ", " ?"},
-    {"NL", "Afdrukken", "Moet de afbeelding van ", " ook worden afgedrukt ?"},
-    {"UK", "Print", "Do you also wish to print the diagram for ", " ?"},
-};
-
-namespace {
-
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The printout texts of a language code; German for a code that is none of the four, as

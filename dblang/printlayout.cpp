@@ -7,29 +7,6 @@ namespace dblang {
 
 namespace {
 
-const PrintTexts kSiliconTexts[] = {
-    {"DE", "    Ergebnissliste:", "    Suchoptionen:", "     Bauteiltype: ...... ", "Siliziumtransistor",
-     "     Polarität: ........ ", "     Spannung: ......... ", "     Strom: ............ ",
-     "     Leistung: ......... ", "     Gehäuseform: ...... ", "     Abbildung: ........ ",
-     "     ß-hfe: ............ ", "     Darlington: ....... ", "     Vergleichstypen: .. ",
-     "     Menge: ............ ", "      Datum: "},
-    {"FR", "    Liste des résultats:", "    Options de recherche:", "     Type de composant:  ",
-     "Transistor au silicium", "     Polarité: ......... ", "     Tension: .......... ",
-     "     Courant: .......... ", "     Puissance: ........ ", "     Modèle de boîtier:  ",
-     "     Dessin: ........... ", "     ß-hfe: ............ ", "     Darlington: ....... ",
-     "     Types similaires: . ", "     Nombre: ........... ", "      Date: "},
-    {"NL", "    Lijst met resultaten:", "    Zoekopties:", "     Type onderdeel: ... ", "Silicium-transistor",
-     "     Polariteit: ....... ", "     Spanning: ......... ", "     Stroom: ........... ",
-     "     Vermogen: ......... ", "     Behuizing: ........ ", "     Afbeelding: ....... ",
-     "     ß-hfe: ............ ", "     Darlington: ....... ", "     Vergelijkbare type: ",
-     "     Aantal: ........... ", "      Datum: "},
-    {"UK", "    Results list:", "    Search options:", "     Component type: ... ", "Silicon transistor",
-     "     Polarity: ......... ", "     Voltage: .......... ", "     Current: .......... ",
-     "     Power: ............ ", "     Package type: ..... ", "     Diagram: .......... ",
-     "     ß-hfe: ............ ", "     Darlington: ....... ", "     Equivalent types: . ",
-     "     Quantity: ......... ", "      Date: "},
-};
-
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 // A value with its unit, or nothing when there is no value.
@@ -50,16 +27,6 @@ void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
 }
 
 } // namespace
-
-const PrintTexts* siliconPrintTexts(const QString& code) { return dbcore::textsFor(kSiliconTexts, code); }
-
-QList<const PrintTexts*> siliconPrintLanguages()
-{
-    QList<const PrintTexts*> all;
-    for (const PrintTexts& t : kSiliconTexts)
-        all.append(&t);
-    return all;
-}
 
 QString versionLine(const QString& appTitle, int major, int minor, int revision)
 {

@@ -29,12 +29,6 @@ struct PrintTexts {
     const char* date;            // six blanks, the word and its colon, one blank
 };
 
-// The silicon transistor program's texts of a language code, compared exactly; nullptr
-// for any other code.
-const PrintTexts* siliconPrintTexts(const QString& code);
-// All four languages, German first.
-QList<const PrintTexts*> siliconPrintLanguages();
-
 // One line of a printout: its text and the size and weight of the print font for it.
 struct PrintLine {
     QString text;

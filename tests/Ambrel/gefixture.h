@@ -20,7 +20,7 @@ protected:
     {
         DbProgramFixture::TearDown();
         platform::AppInfo::setTitle(QString());
-        dbcore::setProgramProfile(dbcore::siliconProfile());
+        dbcore::setProgramProfile(quarvo::siliconProfile());
     }
 
     void installGe(std::optional<QByteArray> lang, const QByteArray& data)

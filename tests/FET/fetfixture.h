@@ -19,7 +19,7 @@ protected:
     {
         DbProgramFixture::TearDown();
         platform::AppInfo::setTitle(QString());
-        dbcore::setProgramProfile(dbcore::siliconProfile());
+        dbcore::setProgramProfile(quarvo::siliconProfile());
     }
 
     dbcore::Form1* startFet(std::optional<QByteArray> lang, const QByteArray& data)

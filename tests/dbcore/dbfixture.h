@@ -1,4 +1,5 @@
 #pragma once
+#include "Quarvo/silicon.h"
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
@@ -15,7 +16,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-// A temporary installation folder for one database program, with the start-up run on it.
+// A temporary installation folder for one database program, with the start-up run on it;
+// the program is the silicon one unless a derived fixture sets another profile.
 class DbProgramFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -25,6 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        dbcore::setProgramProfile(quarvo::siliconProfile());
         platform::AppInfo::setPath(dir.path());
         platform::resetEnding();
         platform::setEndAction([this] { ended = true; });

@@ -185,7 +185,7 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
     for (const char* lang : {"DE", "FR", "NL", "UK"}) {
         const QByteArray langFile = QByteArray(lang) + "\r\n";
 
-        dbcore::setProgramProfile(dbcore::siliconProfile());
+        dbcore::setProgramProfile(quarvo::siliconProfile());
         install(langFile, bundled("Si.zdt"));
         checkProgram(QStringLiteral("Quarvo"), lang, found);
 

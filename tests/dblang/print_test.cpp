@@ -1,4 +1,5 @@
 #include "dbcore/dbfixture.h"
+#include "Quarvo/silicon.h"
 #include "dblang/printlayout.h"
 #include "support/testsupport.h"
 
@@ -151,7 +152,7 @@ QList<PrintLine> emptyLines(int n, double points, bool bold)
 
 TEST(PrintLayout, EveryLabelPutsItsValueInColumn26)
 {
-    for (const dblang::PrintTexts* t : dblang::siliconPrintLanguages()) {
+    for (const dblang::PrintTexts* t : quarvo::siliconPrintLanguages()) {
         const char* labels[] = {t->typeLabel, t->polarity, t->voltage,    t->current,    t->power,   t->caseLabel,
                                 t->picture,   t->hfe,      t->darlington, t->equivalents, t->quantity};
         for (const char* label : labels) {
@@ -163,13 +164,13 @@ TEST(PrintLayout, EveryLabelPutsItsValueInColumn26)
         EXPECT_TRUE(QString::fromUtf8(t->listTitle).startsWith(QStringLiteral("    ")) && t->listTitle[4] != ' ');
         EXPECT_TRUE(QString::fromUtf8(t->date).startsWith(QStringLiteral("      ")) && t->date[6] != ' ');
     }
-    EXPECT_EQ(dblang::siliconPrintTexts(QStringLiteral("de")), nullptr);
-    EXPECT_EQ(dblang::siliconPrintTexts(QString()), nullptr);
+    EXPECT_EQ(quarvo::siliconPrintTexts(QStringLiteral("de")), nullptr);
+    EXPECT_EQ(quarvo::siliconPrintTexts(QString()), nullptr);
 }
 
 TEST(PrintLayout, EmptyHitListStillPrintsOptionsAndDate)
 {
-    const dblang::PrintTexts& uk = *dblang::siliconPrintTexts(QStringLiteral("UK"));
+    const dblang::PrintTexts& uk = *quarvo::siliconPrintTexts(QStringLiteral("UK"));
     const QList<PrintLine> lines = dblang::hitListLines(uk, dblang::versionLine(QStringLiteral("T"), 4, 10, 2), {}, {},
                                                         QStringLiteral("3/15/2024"));
     ASSERT_EQ(lines.size(), 19);

@@ -1,0 +1,22 @@
+#pragma once
+#include "dbcore/profile.h"
+
+#include <QList>
+#include <QString>
+
+namespace dblang { struct PrintTexts; }
+
+namespace quarvo {
+
+// The silicon transistor database: the shared database program configured with the
+// silicon record, its files, value lists, caption sets, print texts and questions. The
+// germanium and FET programs start from it. The profile lives for the whole process.
+const dbcore::DbProfile& siliconProfile();
+
+// The silicon program's print texts of a language code, compared exactly; nullptr for any
+// other code.
+const dblang::PrintTexts* siliconPrintTexts(const QString& code);
+// All four languages, German first.
+QList<const dblang::PrintTexts*> siliconPrintLanguages();
+
+} // namespace quarvo
