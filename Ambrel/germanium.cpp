@@ -111,8 +111,6 @@ const dbcore::DbProfile& germaniumProfile()
         p.equivalentsWidthTwips = 4695;
         p.pictureButtonLeftTwips = 6105;
         p.dataFile = QStringLiteral("\\Dat\\Ge.zdt");
-        p.pictureFolder = QStringLiteral("\\Abb");
-        p.placeholder = QStringLiteral("Abb00");
         p.helpPrefix = QStringLiteral("\\GeHlp");
         p.fields = {
             {QStringLiteral("Type"), 3, false},

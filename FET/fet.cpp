@@ -106,8 +106,6 @@ const dbcore::DbProfile& fetProfile()
         p.pictureButtonLeftTwips = 6105;
         p.caseBoxLeftTwips = 6360;
         p.dataFile = QStringLiteral("\\Dat\\FET.zdt");
-        p.pictureFolder = QStringLiteral("\\Abb");
-        p.placeholder = QStringLiteral("Abb00");
         p.picturePattern = QStringLiteral("f*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\FETHlp");
         p.fields = {

@@ -11,46 +11,13 @@ protected:
     void SetUp() override
     {
         DbProgramFixture::SetUp();
-        dbcore::setProgramProfile(ambrel::germaniumProfile());
-        // As the program's start sets it from the profile.
-        platform::AppInfo::setTitle(ambrel::germaniumProfile().appTitle);
-    }
-
-    void TearDown() override
-    {
-        DbProgramFixture::TearDown();
-        platform::AppInfo::setTitle(QString());
-        dbcore::setProgramProfile(quarvo::siliconProfile());
-    }
-
-    void installGe(std::optional<QByteArray> lang, const QByteArray& data)
-    {
-        if (lang)
-            writeFile(QStringLiteral("Lang.lng"), *lang);
-        writeFile(QStringLiteral("Dat/Ge.zdt"), data);
-        writePlaceholder();
+        useProfile(ambrel::germaniumProfile());
     }
 
     dbcore::Form1* startGe(const QByteArray& lang, const QByteArray& data)
     {
-        installGe(lang, data);
+        install(lang, data);
         return start();
-    }
-
-    // Shows the record of a type as a click in the list does, and captions the print item
-    // as the file menu does when it opens.
-    static void show(dbcore::Form1* f, const QString& type)
-    {
-        const platform::RecordListModel* records = f->ListView1->records();
-        for (int row = 0; row < records->count(); ++row) {
-            if (records->text(row) == type) {
-                f->ListView1->selectRow(row);
-                f->ListView1_Click();
-                f->M1PrintTyp->setText(f->Frame1->caption());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no record " << type.toStdString();
     }
 };
 

@@ -86,7 +86,7 @@ class GermaniumStartLanguage : public GermaniumStart, public ::testing::WithPara
 TEST_P(GermaniumStartLanguage, TitleAndHeadersOfTheStartUpSet)
 {
     const LanguageCase& c = GetParam();
-    installGe(c.lang, germaniumRecords());
+    install(c.lang, germaniumRecords());
     if (c.code.isEmpty())
         boxes.answer(platform::vbOK);   // without columns the read stops at once, and is told
     Form1* f = start();

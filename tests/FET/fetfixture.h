@@ -11,43 +11,16 @@ protected:
     void SetUp() override
     {
         DbProgramFixture::SetUp();
-        dbcore::setProgramProfile(fet::fetProfile());
-        platform::AppInfo::setTitle(fet::fetProfile().appTitle);
-    }
-
-    void TearDown() override
-    {
-        DbProgramFixture::TearDown();
-        platform::AppInfo::setTitle(QString());
-        dbcore::setProgramProfile(quarvo::siliconProfile());
+        useProfile(fet::fetProfile());
     }
 
     dbcore::Form1* startFet(std::optional<QByteArray> lang, const QByteArray& data)
     {
-        if (lang)
-            writeFile(QStringLiteral("Lang.lng"), *lang);
-        writeFile(QStringLiteral("Dat/FET.zdt"), data);
-        writePlaceholder();
+        install(lang, data);
         return start();
     }
 
-    QByteArray dataFile() const { return readFile(QStringLiteral("Dat/FET.zdt")); }
-
-    // Shows the record of a type as a click in the list does, and captions the print item
-    // as the file menu does when it opens.
-    static void show(dbcore::Form1* f, const QString& type)
-    {
-        const platform::RecordListModel* records = f->ListView1->records();
-        for (int row = 0; row < records->count(); ++row) {
-            if (records->text(row) == type) {
-                f->ListView1->selectRow(row);
-                f->ListView1_Click();
-                f->M1PrintTyp->setText(f->Frame1->caption());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no record " << type.toStdString();
-    }
+    QByteArray dataFile() const { return readFile(dataFileName()); }
 };
 
 // Five FETs in the ten-field layout, in type order: n- and p-channel, one with a

@@ -17,12 +17,13 @@
 #include <optional>
 
 // A temporary installation folder for one database program, with the start-up run on it;
-// the program is the silicon one unless a derived fixture sets another profile.
+// the program is the silicon one unless a derived fixture runs another (useProfile).
 class DbProgramFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
+    const dbcore::DbProfile* m_profile = &quarvo::siliconProfile();
 
     void SetUp() override
     {
@@ -42,8 +43,22 @@ protected:
         platform::setEndAction(nullptr);
         platform::resetEnding();
         platform::AppInfo::setPath(QString());
+        platform::AppInfo::setTitle(QString());
         platform::Regional::resetToSystem();
+        dbcore::setProgramProfile(quarvo::siliconProfile());
     }
+
+    // Runs the fixture as another program of the library: its profile, its title as the
+    // program's start sets it, and its data file.
+    void useProfile(const dbcore::DbProfile& profile)
+    {
+        m_profile = &profile;
+        dbcore::setProgramProfile(profile);
+        platform::AppInfo::setTitle(profile.appTitle);
+    }
+
+    // The program's data file below the installation folder ("Dat/Si.zdt").
+    QString dataFileName() const { return QString(m_profile->dataFile).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1); }
 
     QString path(const QString& rel) const { return dir.filePath(rel); }
 
@@ -72,8 +87,24 @@ protected:
     {
         if (lang)
             writeFile(QStringLiteral("Lang.lng"), *lang);
-        writeFile(QStringLiteral("Dat/Si.zdt"), data);
+        writeFile(dataFileName(), data);
         writePlaceholder();
+    }
+
+    // Shows the record of a type as a click in the list does, and captions the print item
+    // as the file menu does when it opens.
+    static void show(dbcore::Form1* f, const QString& type)
+    {
+        const platform::RecordListModel* records = f->ListView1->records();
+        for (int row = 0; row < records->count(); ++row) {
+            if (records->text(row) == type) {
+                f->ListView1->selectRow(row);
+                f->ListView1_Click();
+                f->M1PrintTyp->setText(f->Frame1->caption());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no record " << type.toStdString();
     }
 
     // Runs the start-up window's loader; returns the main window when the program goes on.

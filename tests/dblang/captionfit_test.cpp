@@ -138,11 +138,6 @@ QByteArray bundled(const char* name)
 
 class CaptionFit : public GermaniumFixture {
 protected:
-    void SetUp() override
-    {
-        GermaniumFixture::SetUp();
-    }
-
     // Every window of the running program in one language; the main window shows the
     // first record.
     void checkProgram(const QString& program, const char* lang, QStringList& found)
@@ -185,12 +180,12 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
     for (const char* lang : {"DE", "FR", "NL", "UK"}) {
         const QByteArray langFile = QByteArray(lang) + "\r\n";
 
-        dbcore::setProgramProfile(quarvo::siliconProfile());
+        useProfile(quarvo::siliconProfile());
         install(langFile, bundled("Si.zdt"));
         checkProgram(QStringLiteral("Quarvo"), lang, found);
 
-        dbcore::setProgramProfile(ambrel::germaniumProfile());
-        installGe(langFile, bundled("Ge.zdt"));
+        useProfile(ambrel::germaniumProfile());
+        install(langFile, bundled("Ge.zdt"));
         checkProgram(QStringLiteral("Ambrel"), lang, found);
 
         launcher::Form1 launcherWindow;

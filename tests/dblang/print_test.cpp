@@ -96,22 +96,6 @@ protected:
         f->cmdPSuch->click();
     }
 
-    // Shows the record of the type and sets the print item's caption as the file menu does
-    // when it opens.
-    static void show(Form1* f, const QString& type)
-    {
-        const platform::RecordListModel* records = f->ListView1->records();
-        for (int row = 0; row < records->count(); ++row) {
-            if (records->text(row) == type) {
-                f->ListView1->selectRow(row);
-                f->ListView1_Click();
-                f->M1PrintTyp->setText(f->Frame1->caption());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no record " << str(type);
-    }
-
     void writePicture(const QString& name, QSize size, QColor color)
     {
         QImage img(size, QImage::Format_RGB32);
