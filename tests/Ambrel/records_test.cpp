@@ -1,6 +1,7 @@
 // The germanium record in the search, the editor, the datasheet, the printouts and the
 // about box.
 #include "gefixture.h"
+#include "dblang/printedlines.h"
 
 #include "dbcore/langtable.h"
 #include "dblang/formabout.h"
@@ -11,13 +12,7 @@
 
 using dbcore::Form1;
 using dblang::PrintLine;
-
-namespace dblang {
-static void PrintTo(const PrintLine& line, std::ostream* os)
-{
-    *os << '"' << line.text.toStdString() << "\" " << line.points << (line.bold ? " bold" : "");
-}
-} // namespace dblang
+using printedlines::linesOf;
 
 namespace {
 
@@ -27,15 +22,6 @@ protected:
 
     QStringList dataLines() const { return QString::fromLatin1(readFile(QStringLiteral("Dat/Ge.zdt"))).split(QStringLiteral("\r\n")); }
 };
-
-QList<PrintLine> linesOf(const platform::PrintedDocument& doc)
-{
-    QList<PrintLine> out;
-    for (const platform::PrintedPage& page : doc.pages)
-        for (const platform::PrintedLine& l : page.lines)
-            out.append(PrintLine{l.text, l.fontSize, l.bold});
-    return out;
-}
 
 TEST_F(GermaniumRecords, SearchStartsWithPnpSelected)
 {

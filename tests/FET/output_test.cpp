@@ -1,6 +1,7 @@
 // The FET's printouts and datasheet: no current-gain line, its own kind text, labels and
 // questions.
 #include "fetfixture.h"
+#include "dblang/printedlines.h"
 
 #include "dbcore/langtable.h"
 #include "dblang/printlayout.h"
@@ -10,24 +11,9 @@
 
 using dbcore::Form1;
 using dblang::PrintLine;
-
-namespace dblang {
-static void PrintTo(const PrintLine& line, std::ostream* os)
-{
-    *os << '"' << line.text.toStdString() << "\" " << line.points << (line.bold ? " bold" : "");
-}
-} // namespace dblang
+using printedlines::linesOf;
 
 namespace {
-
-QList<PrintLine> linesOf(const platform::PrintedDocument& doc)
-{
-    QList<PrintLine> out;
-    for (const platform::PrintedPage& page : doc.pages)
-        for (const platform::PrintedLine& l : page.lines)
-            out.append(PrintLine{l.text, l.fontSize, l.bold});
-    return out;
-}
 
 class FetOutput : public FetFixture {
 protected:

@@ -1,4 +1,5 @@
 #include "dbcore/dbfixture.h"
+#include "dblang/printedlines.h"
 #include "Quarvo/silicon.h"
 #include "dblang/printlayout.h"
 #include "support/testsupport.h"
@@ -11,13 +12,6 @@
 
 using dbcore::Form1;
 using dblang::PrintLine;
-
-namespace dblang {
-static void PrintTo(const PrintLine& line, std::ostream* os)
-{
-    *os << '"' << line.text.toStdString() << "\" " << line.points << (line.bold ? " bold" : "");
-}
-} // namespace dblang
 
 namespace {
 
