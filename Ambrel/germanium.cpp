@@ -108,8 +108,8 @@ const dbcore::DbProfile& germaniumProfile()
         p.deleteQuestion = kGermaniumDelete;
         p.pictureQuestion = kGermaniumPicture;
         // No Darlington box: the equivalent types take its place.
-        p.equivalentsWidthTwips = 4695;
-        p.pictureButtonLeftTwips = 6105;
+        p.places = {{QStringLiteral("txtRep"), 120, 1920, 4695, 315},
+                    {QStringLiteral("cmdAbb"), 6105, 1950, 255, 255}};
         p.dataFile = QStringLiteral("\\Dat\\Ge.zdt");
         p.helpPrefix = QStringLiteral("\\GeHlp");
         p.fields = {

@@ -102,9 +102,9 @@ const dbcore::DbProfile& fetProfile()
         p.showStoredPolarity = true;
         p.pictureQuestion = kFetPicture;
         // Five boxes in the first row (no current gain), three in the second.
-        p.equivalentsWidthTwips = 4695;
-        p.pictureButtonLeftTwips = 6105;
-        p.caseBoxLeftTwips = 6360;
+        p.places = {{QStringLiteral("txtRep"), 120, 1920, 4695, 315},
+                    {QStringLiteral("cmdAbb"), 6105, 1950, 255, 255},
+                    {QStringLiteral("cboCase2"), 6360, 1080, 1575, 315}};
         p.dataFile = QStringLiteral("\\Dat\\FET.zdt");
         p.picturePattern = QStringLiteral("f*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\FETHlp");

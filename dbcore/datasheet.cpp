@@ -61,8 +61,9 @@ QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, co
           << QStringLiteral("<hr><br>")
           << QStringLiteral("<center><img src=\"") + htmlEscape(picturePath) + QStringLiteral("\"></center>")
           << QStringLiteral("<br><hr><br>")
-          << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>")
-          << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>");
+          << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>");
+    if (v.withPolarity)
+        lines << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>");
     if (v.withDarlington)
         lines << htmlEscape(v.darlingtonLabel) + QStringLiteral(": ") + htmlEscape(v.dar) + QStringLiteral("<br>");
     lines << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W");

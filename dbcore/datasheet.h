@@ -19,6 +19,7 @@ struct DatasheetValues {
     QString hfe;
     QString gehaeuse;
     QString equivalents;
+    bool withPolarity = true;      // the program has a polarity field
     bool withDarlington = true;    // the program has a Darlington field
     bool withHfe = true;           // the program has a current-gain field
     bool hfeLikeUnits = false;     // "ßhfe:" alone when the value is empty

@@ -9,6 +9,7 @@
 #include "platform/gui/twips.h"
 #include "menukit/menukit.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -58,6 +59,12 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     buildMenus();
     buildLayout();
     buildWorkingControls();
+    nameControls();
+    placeControls();
+    for (const Caption& c : profile.designCaptions)
+        setControlCaption(c.control, c.text);
+    if (profile.windowIcon)
+        setWindowIcon(QIcon(QPixmap::fromImage(profile.windowIcon())));
     setHeightTwips(6525);
     wireBrowsing();
     wireSearches();
@@ -82,9 +89,59 @@ void Form1::setHeightTwips(int twips)
 {
     m_heightTwips = twips;
     m_fullView = twips != 6525;
-    const int outerW = twipsToPx(9855);
+    const int outerW = twipsToPx(m_profile.windowWidthTwips);
     const int outerH = twipsToPx(twips);
     setFixedSize(outerW - 2 * kFramePx, outerH - 2 * kFramePx - kCaptionPx);
+}
+
+void Form1::nameControls()
+{
+    const std::pair<const char*, QObject*> named[] = {
+        {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU}, {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1}, {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep}, {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1}, {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3}, {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch}, {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP}, {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU}, {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10}, {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2}, {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset}, {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang}, {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2}, {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI}, {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic}, {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1}, {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2}, {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menü1}, {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2}, {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3}, {"M1Exit", M1Exit}, {"Menü2", Menü2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menü3}, {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP}, {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient}, {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR}, {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menü4}, {"M4Help", M4Help}, {"M4leer1", M4leer1}, {"M4About", M4About}, {"Menü5", Menü5}, {"M5Btl", M5Btl}};
+    for (const auto& [name, object] : named)
+        if (object)
+            object->setObjectName(QString::fromUtf8(name));
+}
+
+QObject* Form1::control(const QString& name)
+{
+    if (name == QLatin1String("Form1"))
+        return this;
+    return name.isEmpty() ? nullptr : findChild<QObject*>(name);
+}
+
+void Form1::placeControls()
+{
+    for (const ControlPlace& p : m_profile.places) {
+        auto* w = qobject_cast<QWidget*>(control(p.control));
+        if (!w)
+            continue;
+        if (p.width > 0 && p.height > 0)
+            placeTwips(w, p.left, p.top, p.width, p.height);
+        else
+            w->move(twipsToPx(p.left), twipsToPx(p.top));
+    }
+}
+
+bool Form1::setControlCaption(const QString& name, const QString& text)
+{
+    QObject* o = control(name);
+    if (o == this) {
+        setWindowTitle(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(o)) {
+        menu->setTitle(text);
+    } else if (auto* action = qobject_cast<QAction*>(o)) {
+        action->setText(text);
+    } else if (auto* frame = qobject_cast<VbFrame*>(o)) {
+        frame->setCaption(text);
+    } else if (auto* label = qobject_cast<VbLabel*>(o)) {
+        label->setCaption(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+        button->setText(text);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 QString Form1::picturePath(const QString& name) const
@@ -155,7 +212,7 @@ void Form1::showHeadingPictures(const QString& code)
 void Form1::addRecordColumns(const QStringList& headers)
 {
     // One column unit is (list width - 255) / 25 twips, in single precision.
-    const float unit = (static_cast<float>(9615) - 255.0f) / 25.0f;
+    const float unit = (static_cast<float>(m_profile.listWidthTwips) - 255.0f) / 25.0f;
     RecordListModel* model = ListView1->records();
     for (size_t i = 0; i < m_profile.fields.size(); ++i) {
         const FieldSpec& f = m_profile.fields[i];
@@ -218,9 +275,11 @@ void Form1::buildMenus()
     M4leer1 = Menü4->addSeparator();
     M4About = item(Menü4, QStringLiteral("Über"));
 
-    Menü5 = addMenu(bar, QStringLiteral("Lager"));
-    M5Btl = item(Menü5, QStringLiteral("nur vorhandene Typen anzeigen"));
-    Menü5->menuAction()->setVisible(false);
+    if (m_profile.stockMenu) {
+        Menü5 = addMenu(bar, QStringLiteral("Lager"));
+        M5Btl = item(Menü5, QStringLiteral("nur vorhandene Typen anzeigen"));
+        Menü5->menuAction()->setVisible(false);
+    }
 
     for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
         a->setCheckable(true);
@@ -263,7 +322,7 @@ void Form1::buildLayout()
     txtP = detailBox(4800, 1080, 1575, 6);
     txthfe = detailBox(6360, 1080, 1575, 12);
     cboCase2 = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
-    placeTwips(cboCase2, m_profile.caseBoxLeftTwips, 1080, 1575, 315);
+    placeTwips(cboCase2, 7920, 1080, 1575, 315);
     cboCase2->setLocked(true);
     cboCase2->setBackColor(info);
 
@@ -289,8 +348,8 @@ void Form1::buildLayout()
     txtType->hide();
 
     Image2 = new VbPicture(Frame1);
-    placeTwips(Image2, 120, 1560, 7815, 255);
-    txtRep = detailBox(120, 1920, m_profile.equivalentsWidthTwips, 200);
+    placeTwips(Image2, 120, 1560, m_profile.strip2.width * kTwipsPerPixel, 255);
+    txtRep = detailBox(120, 1920, 3735, 200);
     txtRep->setAlignment(VbAlign::Left);
     cboDar = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
     placeTwips(cboDar, 3840, 1920, 975, 315);
@@ -303,7 +362,7 @@ void Form1::buildLayout()
     lblAbb->setAlignment(VbAlign::Center);
     lblAbb->QLabel::setAlignment(Qt::AlignCenter);
     cmdAbb = withFont(new VbCommandButton(QString(), Frame1), sansFont());
-    placeTwips(cmdAbb, m_profile.pictureButtonLeftTwips, 1950, 255, 255);
+    placeTwips(cmdAbb, 6090, 1950, 255, 255);
     cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, cmdAbb->width(), cmdAbb->height()));
     cmdAbb->hide();
     txtMenge = detailBox(6360, 1920, 975, 4);
@@ -444,7 +503,7 @@ void Form1::buildLayout()
         else
             new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
     };
-    etched(2280, 240, 2280, 2640, 15, true);
+    etched(2280, 240, 2280, m_profile.panelSeparatorBottomTwips, 15, true);
     etched(120, 900, 2160, 900, 15, false);
     etched(2400, 900, 4080, 900, 10, false);
     etched(2400, 2160, 4080, 2160, 10, false);
@@ -455,12 +514,15 @@ void Form1::buildLayout()
     lblAVI->setTransparent(true);
 
     ListView1 = withFont(new VbListView(client), courierFont());
-    placeTwips(ListView1, 120, 5880, 9615, 2055);
+    placeTwips(ListView1, 120, 5880, m_profile.listWidthTwips, 2055);
     setBackColor(ListView1->viewport(), listBack);
-    ImageList1.Add(artwork::recordIcon(), QColor(192, 192, 192));
+    ImageList1.Add(m_profile.menuResource(m_profile.recordIconResource), QColor(192, 192, 192));
     ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
     ListView1->hide();
 
+    // A program without a polarity field has neither its box, its options nor its criterion.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtPol, Label1, optNPN, optPNP})
+        w->setVisible(m_profile.hasPolarity());
     // A program without a Darlington field has neither its box nor its criterion.
     cboDar->setVisible(m_profile.hasDarlington());
     chkDarl->setVisible(m_profile.hasDarlington());

@@ -46,6 +46,13 @@ public:
 
     const DbProfile& profile() const { return m_profile; }
 
+    // A control, menu or menu item by its designed name ("Form1" is the window itself);
+    // nullptr for a name the window does not have.
+    QObject* control(const QString& name);
+    // Sets the text a named control shows: a window title, menu title, item text, frame,
+    // label, button or check box caption. False for a name without such a text.
+    bool setControlCaption(const QString& name, const QString& text);
+
     // Window height as designed, outer frame in twips (6525 compact, 8775 full).
     int heightTwips() const { return m_heightTwips; }
     void setHeightTwips(int twips);
@@ -372,6 +379,9 @@ private:
     void buildLayout();
     void buildMenus();
     void buildWorkingControls();
+    // Gives every control its designed name, then moves the controls the profile places.
+    void nameControls();
+    void placeControls();
 
     const DbProfile& m_profile;
     int m_heightTwips = 6525;

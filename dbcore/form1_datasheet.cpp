@@ -70,6 +70,7 @@ void Form1::M1Datasheet_Click()
     v.windowCaption = windowTitle();
     v.polarityLabel = Label1->caption();
     v.darlingtonLabel = chkDarl->text();
+    v.withPolarity = m_profile.hasPolarity();
     v.withDarlington = m_profile.hasDarlington();
     v.withHfe = m_profile.hasHfe();
     v.hfeLikeUnits = m_profile.datasheetHfeLikeUnits;

@@ -136,7 +136,7 @@ void Form1::UnlockFields()
     txtPol->hide();
     for (VbOptionButton* o : {optNPN1, optPNP1}) {
         o->setEnabled(true);
-        o->show();
+        o->setVisible(m_profile.hasPolarity());
     }
     for (VbComboBox* c : {cboDar, cboCase2}) {
         c->setLocked(false);
@@ -159,7 +159,7 @@ void Form1::UnlockFields()
 void Form1::LockFields()
 {
     const QColor info = vbColor(kInfoBackground);
-    txtPol->show();
+    txtPol->setVisible(m_profile.hasPolarity());
     for (VbOptionButton* o : {optNPN1, optPNP1}) {
         o->hide();
         o->setEnabled(false);

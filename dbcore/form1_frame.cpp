@@ -23,11 +23,16 @@ void Form1::wireFrame()
 {
     const appframe::SettingsFiles files(AppInfo::path());
     MenuImages = std::make_unique<menukit::clsImageList>();
-    m_menuPictures = std::make_unique<appframe::MenuPictures>(
-        *MenuImages, std::vector<appframe::MenuPicture>{
-                         {M1New, 12}, {M1Datasheet, 16}, {M1Print->menuAction(), 7}, {M1PrintTyp, 9},
-                         {M1PrintList, 8}, {M1Exit, 3}, {M2Edit, 1}, {M2Del, 11}, {M3ListView, 2},
-                         {M3Skin->menuAction(), 15}, {M3Lang->menuAction(), 14}, {M4Help, 10}, {M4About, 0}});
+    // The profile's bindings, each item by its designed name (a submenu by its menu action).
+    std::vector<appframe::MenuPicture> bindings;
+    for (const MenuPictureBinding& b : m_profile.menuPictures) {
+        QObject* o = control(b.control);
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            bindings.push_back({menu->menuAction(), b.image});
+        else if (auto* action = qobject_cast<QAction*>(o))
+            bindings.push_back({action, b.image});
+    }
+    m_menuPictures = std::make_unique<appframe::MenuPictures>(*MenuImages, std::move(bindings));
     m_skinMenu = new appframe::SkinMenu(M3Skin, {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient}, files,
                                         [this] { ResetMenu(); }, this);
     m_languageMenu = new appframe::LanguageMenu({M3LangDE, M3LangFR, M3LangNL, M3LangUK}, files,
@@ -49,7 +54,7 @@ void Form1::wireFrame()
 void Form1::loadFrame()
 {
     for (int n = 101; n <= 117; ++n)
-        m_menuPictures->add(artwork::menuResource(n));
+        m_menuPictures->add(m_profile.menuResource(n));
     appframe::startMenuKit(this);
     m_skinMenu->load();
     doEvents();

@@ -1,5 +1,6 @@
 #include "dbcore/profile.h"
 
+#include "dbcore/artwork.h"
 #include "platform/core/regional.h"
 
 namespace dbcore {
@@ -10,6 +11,11 @@ int DbProfile::column(const QString& name) const
         if (fields[i].name == name)
             return static_cast<int>(i);
     return -1;
+}
+
+QImage DbProfile::menuResource(int id) const
+{
+    return menuArtwork ? menuArtwork(id) : artwork::menuResource(id);
 }
 
 QString CaptionSet::caption(const QString& control) const
@@ -41,6 +47,15 @@ std::vector<Caption> transistorCaptions(const std::array<QString, 24>& texts)
     for (size_t i = 0; i < texts.size(); ++i)
         out.push_back({QString::fromUtf8(controls[i]), texts[i]});
     return out;
+}
+
+std::vector<MenuPictureBinding> standardMenuPictures()
+{
+    return {{QStringLiteral("M1New"), 12},    {QStringLiteral("M1Datasheet"), 16}, {QStringLiteral("M1Print"), 7},
+            {QStringLiteral("M1PrintTyp"), 9}, {QStringLiteral("M1PrintList"), 8}, {QStringLiteral("M1Exit"), 3},
+            {QStringLiteral("M2Edit"), 1},     {QStringLiteral("M2Del"), 11},       {QStringLiteral("M3ListView"), 2},
+            {QStringLiteral("M3Skin"), 15},    {QStringLiteral("M3Lang"), 14},      {QStringLiteral("M4Help"), 10},
+            {QStringLiteral("M4About"), 0}};
 }
 
 QStringList valueList(const std::vector<Series>& series)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -76,6 +77,25 @@ struct Series {
     int step;
 };
 
+// The place of a control in its container, in twips, addressed by the control's designed
+// name. A width or height of 0 keeps the control's own size (an auto-sized label).
+struct ControlPlace {
+    QString control;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A menu item, by its designed name, bound to a picture of the menu image list.
+struct MenuPictureBinding {
+    QString control;
+    int image = -1;
+};
+
+// The menu picture bindings every database window has unless its profile says otherwise.
+std::vector<MenuPictureBinding> standardMenuPictures();
+
 // What makes one database program what it is: its files, its record layout, its fixed
 // value lists and its texts. The windows, the data file code, the prints and the datasheet
 // read everything program-specific from here. Fields are addressed by name: a program
@@ -94,9 +114,27 @@ struct DbProfile {
     // How the record view shows a stored polarity other than the first word: as the
     // second word, or as it is stored.
     bool showStoredPolarity = false;
-    int equivalentsWidthTwips = 3735;   // txtRep; wider where there is no Darlington box
-    int pictureButtonLeftTwips = 6090;  // cmdAbb
-    int caseBoxLeftTwips = 7920;        // cboCase2; further left where there is no hfe box
+    // The main window's outer width and the record list's width (the list columns' unit
+    // is (list width - 255) / 25 twips).
+    int windowWidthTwips = 9855;
+    int listWidthTwips = 9615;
+    // Controls whose place differs from the shared design (applied after it is built).
+    std::vector<ControlPlace> places;
+    // Texts a control shows before any caption set runs, where they differ from the shared
+    // design ("Form1" is the window title, which designTitle already gives).
+    std::vector<Caption> designCaptions;
+    // Where the vertical separator of the criteria panel ends.
+    int panelSeparatorBottomTwips = 2640;
+    // The hidden stock menu (never offered); a program may have none.
+    bool stockMenu = true;
+    // The menu pictures: which item shows which picture of the menu image list, and the
+    // artwork of the bitmap resources 101 to 117 (null: the shared drawings). The record
+    // list's small icon is resource recordIconResource.
+    std::vector<MenuPictureBinding> menuPictures = standardMenuPictures();
+    QImage (*menuArtwork)(int id) = nullptr;
+    int recordIconResource = 110;
+    // The window's icon; null: none of its own.
+    QImage (*windowIcon)() = nullptr;
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder;       // "\Abb"
     QString placeholder;         // "Abb00"
@@ -115,10 +153,16 @@ struct DbProfile {
     const DeleteQuestion* deleteQuestion = nullptr;    // four rows: DE, FR, NL, UK
     const PictureQuestion* pictureQuestion = nullptr;  // four rows: DE, FR, NL, UK
 
+    // A program without a polarity field has neither its detail box and options, its
+    // criterion, nor its print and datasheet lines.
+    bool hasPolarity() const { return column(QStringLiteral("Pol")) >= 0; }
     bool hasDarlington() const { return column(QStringLiteral("Dar")) >= 0; }
     // A program without a current-gain field has neither its box, its criterion, its
     // dialog nor its print and datasheet lines.
     bool hasHfe() const { return column(QStringLiteral("Hfe")) >= 0; }
+
+    // The program's bitmap resource id (101 to 117): its own artwork, else the shared one.
+    QImage menuResource(int id) const;
 
     // List column (0-based, 0 = type) of a named field; -1 when the program has none.
     int column(const QString& name) const;

@@ -43,7 +43,8 @@ QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const
     addEmpty(lines, 2, 8, false);
     add(lines, u(t.optionsHeading), 12, true);
     add(lines, u(t.typeLabel) + u(t.typeText), 10, true);
-    add(lines, u(t.polarity) + o.polarity, 10, true);
+    if (t.polarity)
+        add(lines, u(t.polarity) + o.polarity, 10, true);
     add(lines, u(t.voltage) + o.voltage, 10, true);
     add(lines, u(t.current) + o.current, 10, true);
     add(lines, u(t.power) + o.power, 10, true);
@@ -69,7 +70,8 @@ QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const 
     add(lines, QStringLiteral("    ") + r.type, 14, true);
     add(lines, version, 8, false);
     addEmpty(lines, 2, 8, false);
-    add(lines, u(t.polarity) + r.polarity, 10, true);
+    if (t.polarity)
+        add(lines, u(t.polarity) + r.polarity, 10, true);
     add(lines, u(t.voltage) + withUnit(r.voltage, "V"), 10, true);
     add(lines, u(t.current) + withUnit(r.current, "A"), 10, true);
     add(lines, u(t.power) + withUnit(r.power, "W"), 10, true);

@@ -16,7 +16,7 @@ struct PrintTexts {
     const char* optionsHeading;  // hit list: heading of the search options
     const char* typeLabel;       // hit list: component-type label
     const char* typeText;        // hit list: the program's kind of component
-    const char* polarity;
+    const char* polarity;        // nullptr: the program has no polarity field
     const char* voltage;
     const char* current;
     const char* power;
