@@ -1,0 +1,23 @@
+#pragma once
+#include "dbcore/profile.h"
+
+#include <QImage>
+
+namespace thyristor {
+
+// The thyristor database: the shared database program configured with the thyristor
+// record (voltage, current, power, picture, package, equivalent types, quantity; no
+// polarity, current gain or Darlington field), its window layout, files, texts and print
+// layouts. The profile lives for the whole process.
+const dbcore::DbProfile& thyristorProfile();
+
+// The triac database: the thyristor program with its own data file, help documents,
+// pictures, symbol, titles and a few texts.
+const dbcore::DbProfile& triacProfile();
+
+// The programs' symbol in its circular badge, 16 x 16 on the light grey transparent colour:
+// bitmap resource 110, the record list's icon and the window icon.
+QImage thyristorBadge();
+QImage triacBadge();
+
+} // namespace thyristor
