@@ -4,6 +4,9 @@
 #include "dbcore/artwork.h"
 #include "dblang/printlayout.h"
 
+#include <algorithm>
+#include <array>
+
 namespace thyristor {
 
 namespace {
@@ -16,13 +19,6 @@ const dbcore::PictureQuestion kThyristorPicture[4] = {
     {"FR", "Imprimer", "Faut-il aussi imprimer le dessin de  ", " ?"},
     {"NL", "Afdrukken", "Moet de afbeelding van ", " ook worden afgedrukt ?"},
     {"UK", "Print", "Do you also wish to print the diagram for ", " ?"},
-};
-
-const dbcore::PictureQuestion kTriacPicture[4] = {
-    {"DE", "Drucken", "Soll auch die Abbildung von ", " gedruckt werden ?"},
-    {"FR", "Imprimer", "Faut-il aussi imprimer le dessin de ", " ?"},
-    {"NL", "Afdrukken", "Moet de afbeelding van ", " ook worden afgedrukt ?"},
-    {"UK", "Print", "Do you also want to print the diagram for ", " ?"},
 };
 
 // Four languages, German first. Labels are 25 characters so every value starts in column
@@ -47,24 +43,26 @@ const dblang::PrintTexts kThyristorTexts[] = {
      "     Quantity: ......... ", "      Date: "},
 };
 
-const dblang::PrintTexts kTriacTexts[] = {
-    {"DE", "    Ergebnisliste:", "    Suchoptionen:", "     Bauteiltype: ...... ", "Triac", nullptr,
-     "     Spannung: ......... ", "     Strom: ............ ", "     Leistung: ......... ",
-     "     Gehäuseform: ...... ", "     Abbildung: ........ ", nullptr, nullptr, "     Vergleichstypen: .. ",
-     "     Menge: ............ ", "      Datum: "},
-    {"FR", "    Liste des résultats:", "    Options de recherche:", "     Type de composant:  ", "Triac", nullptr,
-     "     Tension: .......... ", "     Courant: .......... ", "     Puissance: ........ ",
-     "     Modèle de boîtier:  ", "     Dessin: ........... ", nullptr, nullptr, "     Types similaires: . ",
-     "     Nombre: ........... ", "      Date: "},
-    {"NL", "    Lijst met resultaten:", "    Zoekopties:", "     Type onderdeel: ... ", "Triac", nullptr,
-     "     Spanning: ......... ", "     Stroom: ........... ", "     Vermogen: ......... ",
-     "     Behuizing: ........ ", "     Afbeelding: ....... ", nullptr, nullptr, "     Vergelijkbare type: ",
-     "     Aantal: ........... ", "      Datum: "},
-    {"UK", "    Results list:", "    Search options:", "     Component type: ... ", "Triac", nullptr,
-     "     Voltage: .......... ", "     Current: .......... ", "     Power: ............ ",
-     "     Package type: ..... ", "     Diagram: .......... ", nullptr, nullptr, "     Equivalent types: . ",
-     "     Quantity: ......... ", "      Date: "},
-};
+// The triac's texts are the thyristor's with its kind, the German hit-list title with
+// one s, the French quantity label without the blank, and one blank less in the French
+// and other words in the English picture question.
+const std::array<dblang::PrintTexts, 4> kTriacTexts = [] {
+    std::array<dblang::PrintTexts, 4> t;
+    std::copy(std::begin(kThyristorTexts), std::end(kThyristorTexts), t.begin());
+    for (dblang::PrintTexts& row : t)
+        row.typeText = "Triac";
+    t[0].listTitle = "    Ergebnisliste:";
+    t[1].quantity = "     Nombre: ........... ";
+    return t;
+}();
+
+const std::array<dbcore::PictureQuestion, 4> kTriacPicture = [] {
+    std::array<dbcore::PictureQuestion, 4> q;
+    std::copy(std::begin(kThyristorPicture), std::end(kThyristorPicture), q.begin());
+    q[1].first = "Faut-il aussi imprimer le dessin de ";
+    q[3].first = "Do you also want to print the diagram for ";
+    return q;
+}();
 
 // The 23 captions of a caption set, in the order they are applied: the menus, the window
 // title, the search frames, the labels and the buttons.
@@ -196,8 +194,8 @@ const dbcore::DbProfile& triacProfile()
             if (set.code == QLatin1String("NL"))
                 set.setCaption(QStringLiteral("M1Print"), QStringLiteral("Afdrukken"));
         }
-        p.printTexts = kTriacTexts;
-        p.pictureQuestion = kTriacPicture;
+        p.printTexts = kTriacTexts.data();
+        p.pictureQuestion = kTriacPicture.data();
         p.menuArtwork = triacArtwork;
         p.windowIcon = triacBadge;
         return p;

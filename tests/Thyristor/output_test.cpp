@@ -20,16 +20,7 @@ protected:
     platform::RecordingPrinter printer;
     platform::ScriptedSaveDialog saveDialog;
 
-    QStringList sheet(Form1* f, const QString& type)
-    {
-        show(f, type);
-        const QString name = type + QStringLiteral(".htm");
-        saveDialog.choose(path(name));
-        f->M1Datasheet_Click();
-        QStringList lines = platform::fromAnsi(readFile(name)).split(QStringLiteral("\r\n"));
-        lines.removeLast();
-        return lines;
-    }
+    QStringList sheet(Form1* f, const QString& type) { return savedDatasheet(f, type, saveDialog); }
 
     // Prints the hit list of a search for every record.
     QList<PrintLine> hitList(Form1* f)

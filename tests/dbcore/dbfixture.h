@@ -3,6 +3,7 @@
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
@@ -105,6 +106,19 @@ protected:
             }
         }
         ADD_FAILURE() << "no record " << type.toStdString();
+    }
+
+    // Shows a type and saves its datasheet under its name through the scripted save
+    // dialog; the file's lines without their CR LF.
+    QStringList savedDatasheet(dbcore::Form1* f, const QString& type, platform::ScriptedSaveDialog& saveDialog)
+    {
+        show(f, type);
+        const QString name = type + QStringLiteral(".htm");
+        saveDialog.choose(path(name));
+        f->M1Datasheet_Click();
+        QStringList lines = platform::fromAnsi(readFile(name)).split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        return lines;
     }
 
     // Runs the start-up window's loader; returns the main window when the program goes on.
