@@ -1,8 +1,9 @@
-// Every caption of both database programs and of the launcher fits its control in every
+// Every caption of the database programs and of the launcher fits its control in every
 // language: labels, buttons, check and option boxes, frames, the texts a combo box can show
 // and the owner-drawn menu items with their arrow column. Widths are measured with the
 // font metrics the controls paint with.
 #include "Ambrel/gefixture.h"
+#include "Thyristor/thyristor.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
 #include "dblang/formabout.h"
@@ -187,6 +188,14 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         useProfile(ambrel::germaniumProfile());
         install(langFile, bundled("Ge.zdt"));
         checkProgram(QStringLiteral("Ambrel"), lang, found);
+
+        useProfile(thyristor::thyristorProfile());
+        install(langFile, bundled("Thy.zdt"));
+        checkProgram(QStringLiteral("Thyristor"), lang, found);
+
+        useProfile(thyristor::triacProfile());
+        install(langFile, bundled("Tri.zdt"));
+        checkProgram(QStringLiteral("Triac"), lang, found);
 
         launcher::Form1 launcherWindow;
         launcherWindow.Form_Resize();
