@@ -24,6 +24,31 @@ Axis axisOf(int x1, int y1, int x2, int y2)
     return {0, s, 1, 0, std::abs(y2 - y1)};
 }
 
+// A part of the given length in the middle of a wire: the wire is drawn up to it from
+// both ends; the part's own ends are returned.
+struct Gap {
+    Axis a;
+    QPoint from, to;
+};
+
+Gap leadsAround(QPainter& p, int x1, int y1, int x2, int y2, int partLength)
+{
+    const Axis a = axisOf(x1, y1, x2, y2);
+    const int start = (a.length - partLength) / 2;
+    const QPoint from(x1 + a.dx * start, y1 + a.dy * start);
+    const QPoint to(from.x() + a.dx * partLength, from.y() + a.dy * partLength);
+    p.drawLine(QPoint(x1, y1), from);
+    p.drawLine(to, QPoint(x2, y2));
+    return {a, from, to};
+}
+
+// The rectangle from one point to another along the axis, half-width h across it.
+QRect across(const Axis& a, QPoint from, QPoint to, int h)
+{
+    return QRect(QPoint(std::min(from.x(), to.x()) - a.nx * h, std::min(from.y(), to.y()) - a.ny * h),
+                 QPoint(std::max(from.x(), to.x()) + a.nx * h, std::max(from.y(), to.y()) + a.ny * h));
+}
+
 } // namespace
 
 SchematicPainter::SchematicPainter(QPainter& painter) : m_p(painter)
@@ -44,48 +69,35 @@ void SchematicPainter::wire(int x1, int y1, int x2, int y2) { m_p.drawLine(x1, y
 
 void SchematicPainter::resistor(int x1, int y1, int x2, int y2, int boxLength, int boxWidth)
 {
-    const Axis a = axisOf(x1, y1, x2, y2);
-    const int start = (a.length - boxLength) / 2;
-    const int bx1 = x1 + a.dx * start, by1 = y1 + a.dy * start;
-    const int bx2 = bx1 + a.dx * boxLength, by2 = by1 + a.dy * boxLength;
-    wire(x1, y1, bx1, by1);
-    wire(bx2, by2, x2, y2);
-    const int h = boxWidth / 2;
-    const QRect box = QRect(QPoint(std::min(bx1, bx2) - a.nx * h, std::min(by1, by2) - a.ny * h),
-                            QPoint(std::max(bx1, bx2) + a.nx * h, std::max(by1, by2) + a.ny * h));
-    m_p.drawRect(box);
+    const Gap g = leadsAround(m_p, x1, y1, x2, y2, boxLength);
+    // An outline drawn one pixel right of and below its rectangle: the box covers exactly
+    // its corners.
+    m_p.drawRect(across(g.a, g.from, g.to, boxWidth / 2).adjusted(0, 0, -1, -1));
 }
 
 void SchematicPainter::capacitor(int x1, int y1, int x2, int y2, bool polarised, int gap, int plate)
 {
-    const Axis a = axisOf(x1, y1, x2, y2);
-    const int start = (a.length - gap) / 2;
-    const int px1 = x1 + a.dx * start, py1 = y1 + a.dy * start;
-    const int px2 = px1 + a.dx * gap, py2 = py1 + a.dy * gap;
-    wire(x1, y1, px1, py1);
-    wire(px2, py2, x2, y2);
+    const Gap g = leadsAround(m_p, x1, y1, x2, y2, gap);
+    const Axis& a = g.a;
     const int h = plate / 2;
-    m_p.drawLine(px1 - a.nx * h, py1 - a.ny * h, px1 + a.nx * h, py1 + a.ny * h);
+    m_p.drawLine(g.from.x() - a.nx * h, g.from.y() - a.ny * h, g.from.x() + a.nx * h, g.from.y() + a.ny * h);
     if (polarised) {
-        m_p.fillRect(QRect(QPoint(std::min(px2, px2 + a.dx * 2) - a.nx * h, std::min(py2, py2 + a.dy * 2) - a.ny * h),
-                           QPoint(std::max(px2, px2 + a.dx * 2) + a.nx * h, std::max(py2, py2 + a.dy * 2) + a.ny * h)),
-                     Qt::black);
-        const int mx = px1 - a.dx * 5 + a.nx * (h - 2), my = py1 - a.dy * 5 + a.ny * (h - 2);
+        // A filled second plate and a "+" beside the first.
+        m_p.fillRect(across(a, g.to, g.to + QPoint(a.dx * 2, a.dy * 2), h), Qt::black);
+        const int mx = g.from.x() - a.dx * 5 + a.nx * (h - 2), my = g.from.y() - a.dy * 5 + a.ny * (h - 2);
         m_p.drawLine(mx - 2, my, mx + 2, my);
         m_p.drawLine(mx, my - 2, mx, my + 2);
     } else {
-        m_p.drawLine(px2 - a.nx * h, py2 - a.ny * h, px2 + a.nx * h, py2 + a.ny * h);
+        m_p.drawLine(g.to.x() - a.nx * h, g.to.y() - a.ny * h, g.to.x() + a.nx * h, g.to.y() + a.ny * h);
     }
 }
 
 void SchematicPainter::diode(int x1, int y1, int x2, int y2, DiodeKind kind, int size)
 {
-    const Axis a = axisOf(x1, y1, x2, y2);
-    const int start = (a.length - size) / 2;
-    const int ax = x1 + a.dx * start, ay = y1 + a.dy * start;        // anode side of the triangle
-    const int kx = ax + a.dx * size, ky = ay + a.dy * size;          // cathode bar
-    wire(x1, y1, ax, ay);
-    wire(kx, ky, x2, y2);
+    const Gap g = leadsAround(m_p, x1, y1, x2, y2, size);
+    const Axis& a = g.a;
+    const int ax = g.from.x(), ay = g.from.y();   // anode side of the triangle
+    const int kx = g.to.x(), ky = g.to.y();       // cathode bar
     const int h = size / 2;
     m_p.setBrush(Qt::black);
     m_p.drawPolygon(QPolygon({QPoint(ax - a.nx * h, ay - a.ny * h), QPoint(ax + a.nx * h, ay + a.ny * h),

@@ -1,5 +1,6 @@
 // Chromar and Wendix driven through their real windows: bands chosen in the picker, the
 // results, reset, the picker's rules and docking, languages, and the chart with its print.
+#include "appframe/folderfixture.h"
 #include "calculators/Chromar/profile.h"
 #include "calculators/Wendix/profile.h"
 #include "calculators/calc/colourcode.h"
@@ -17,8 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,9 +30,8 @@ using platform::RegionalSettings;
 
 const QColor kFace(192, 192, 192);
 
-class ColourCodeWindow : public ::testing::Test {
+class ColourCodeWindow : public FolderFixture {
 protected:
-    QTemporaryDir dir;
     std::unique_ptr<Form1> form;
 
     void SetUp() override
@@ -49,12 +47,7 @@ protected:
         menukit::ResetKitState();
         Regional::resetToSystem();
     }
-    void putLanguage(const char* code)
-    {
-        QFile f(dir.filePath(QStringLiteral("Lang.lng")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(code) + "\r\n");
-    }
+    void putLanguage(const char* code) { put(QStringLiteral("Lang.lng"), QByteArray(code) + "\r\n"); }
     void start(const colourcode::ColourCodeProfile& profile)
     {
         form = std::make_unique<Form1>(profile);

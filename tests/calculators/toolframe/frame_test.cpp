@@ -1,7 +1,9 @@
 // The tool frame driven through a line-A and a line-B window: start-up over a table of
 // settings files, the language switch, activation and the exit path.
+#include "appframe/folderfixture.h"
 #include "appframe/settingsfiles.h"
 #include "calculators/toolframe/menuart.h"
+#include "calculators/toolframe/schematic.h"
 #include "calculators/toolframe/toolwindow.h"
 #include "menukit/menukit.h"
 #include "platform/core/app.h"
@@ -11,9 +13,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QMenuBar>
-#include <QTemporaryDir>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -71,9 +72,8 @@ int ticked(const std::array<QAction*, 4>& items)
     return found;
 }
 
-class ToolFrameTest : public ::testing::Test {
+class ToolFrameTest : public FolderFixture {
 protected:
-    QTemporaryDir dir;
     bool ended = false;
 
     void SetUp() override
@@ -88,17 +88,6 @@ protected:
         menukit::ResetKitState();
         platform::setEndAction(nullptr);
         platform::resetEnding();
-    }
-    void put(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray bytesOf(const QString& name) const
-    {
-        QFile f(dir.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 };
 
@@ -254,6 +243,27 @@ TEST(MenuArt, EveryPictureIsSixteenSquareOnTheTransparentGreyAndDrawn)
                 drawn += img.pixelColor(x, y).rgb() != QColor(192, 192, 192).rgb();
         EXPECT_GT(drawn, 20) << i;
     }
+}
+
+TEST(SchematicPainter, PartsSitInTheMiddleOfTheirWiresWithLeadsToBothEnds)
+{
+    QImage img = toolframe::SchematicPainter::canvas(60, 60);
+    {
+        QPainter p(&img);
+        toolframe::SchematicPainter s(p);
+        s.resistor(0, 10, 60, 10);          // box from x 18 to 42, 10 high
+        s.capacitor(30, 20, 30, 60);        // plates at y 37 and 43, 16 wide
+    }
+    const auto black = [&](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::black); };
+    EXPECT_TRUE(black(2, 10));
+    EXPECT_TRUE(black(58, 10));
+    EXPECT_TRUE(black(18, 6));
+    EXPECT_TRUE(black(42, 14));
+    EXPECT_FALSE(black(30, 10));   // the box is open inside
+    EXPECT_TRUE(black(30, 25));
+    EXPECT_TRUE(black(23, 37));
+    EXPECT_TRUE(black(37, 43));
+    EXPECT_FALSE(black(30, 40));   // the gap between the plates
 }
 
 } // namespace
