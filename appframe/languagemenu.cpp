@@ -4,14 +4,6 @@
 
 namespace appframe {
 
-int languageIndex(const QString& code)
-{
-    for (size_t i = 0; i < kLanguageCodes.size(); ++i)
-        if (code == QLatin1String(kLanguageCodes[i]))
-            return static_cast<int>(i);
-    return -1;
-}
-
 LanguageMenu::LanguageMenu(std::array<QAction*, 4> items, SettingsFiles files,
                            std::function<void(const QString&)> apply, QObject* parent)
     : QObject(parent), m_items(items), m_files(std::move(files)), m_apply(std::move(apply))

@@ -10,12 +10,6 @@ class QAction;
 
 namespace appframe {
 
-// The four language codes, in menu order.
-inline constexpr std::array<const char*, 4> kLanguageCodes = {"DE", "FR", "NL", "UK"};
-// Index of a code in kLanguageCodes, compared exactly (letter case and blanks count); -1
-// for any other text.
-int languageIndex(const QString& code);
-
 // The language submenu of a main window: four items (deutsch, français, dutch, english)
 // that tick themselves alone, rewrite Lang.lng and hand the code to the window, which
 // applies its captions (and binds its menu pictures again). The items are connected on

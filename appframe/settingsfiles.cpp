@@ -7,6 +7,14 @@ namespace appframe {
 
 using namespace platform;
 
+int languageIndex(const QString& code)
+{
+    for (size_t i = 0; i < kLanguageCodes.size(); ++i)
+        if (code == QLatin1String(kLanguageCodes[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
 SettingsFiles::SettingsFiles(QString folder) : m_folder(std::move(folder)) {}
 
 QString SettingsFiles::languageFile() const { return resolvePath(m_folder, QStringLiteral("\\Lang.lng")); }

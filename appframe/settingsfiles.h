@@ -1,8 +1,15 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace appframe {
+
+// The four language codes, in menu order.
+inline constexpr std::array<const char*, 4> kLanguageCodes = {"DE", "FR", "NL", "UK"};
+// Index of a code in kLanguageCodes, compared exactly (letter case and blanks count); -1
+// for any other text.
+int languageIndex(const QString& code);
 
 // The settings files of a program folder: Lang.lng (first line the language code),
 // Skin.skn (first line the skin code) and the marker Win.txt. Names are found without

@@ -226,6 +226,7 @@ public:
     void setStretch(bool on) { m_stretch = on; update(); }
     void setBorder(bool on) { m_border = on; update(); }
     void setBackColor(const QColor& c) { m_back = c; update(); }
+    QColor backColor() const { return m_back; }
 signals:
     void Click();
 protected:

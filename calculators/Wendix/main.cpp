@@ -1,0 +1,8 @@
+// Wendix: the inductor colour code.
+#include "calculators/Wendix/profile.h"
+#include "calculators/toolframe/program.h"
+
+int main(int argc, char** argv)
+{
+    return toolframe::runTool(argc, argv, "Wendix", [] { return std::make_unique<colourcode::Form1>(wendix::profile()); });
+}

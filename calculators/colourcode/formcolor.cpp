@@ -1,0 +1,103 @@
+#include "calculators/colourcode/formcolor.h"
+
+#include "appframe/settingsfiles.h"
+#include "calculators/colourcode/form1.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/twips.h"
+
+#include <QAction>
+#include <QEvent>
+
+namespace colourcode {
+
+using namespace platform;
+using calc::CodeColour;
+
+FormColor::FormColor(Form1& main) : m_main(main)
+{
+    setObjectName(QStringLiteral("FormColor"));
+    setFixedSize(twipsToPx(1695), twipsToPx(3555));
+
+    // A frame without caption whose top border lies above the client area.
+    Frame1 = new VbFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(Frame1, 0, -60, 1695, 3615);
+
+    const auto& colours = calc::codeColours();
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const calc::CodeColourInfo& c = colours[i];
+        // Black to white one under the other, then an empty row, gold and silver.
+        const int top = 240 + 240 * static_cast<int>(i) + (i >= 10 ? 240 : 0);
+        auto* swatch = new VbPicture(Frame1);
+        swatch->setObjectName(QStringLiteral("P") + QLatin1String(c.suffix));
+        swatch->setBackColor(vbColor(c.swatchColour));
+        placeTwips(swatch, 120, top, 255, 255);
+        auto* name = new VbLabel(Frame1);
+        name->setObjectName(QStringLiteral("lbl") + QLatin1String(c.suffix));
+        name->setAutoSize(true);
+        name->setCaption(QStringLiteral("Label1"));
+        name->move(twipsToPx(480), twipsToPx(top + 30));
+        P[i] = swatch;
+        lbl[i] = name;
+        const CodeColour colour = c.colour;
+        connect(swatch, &VbPicture::Click, this, [this, colour] { P_Click(colour); });
+        connect(name, &VbLabel::Click, this, [this, colour] { P_Click(colour); });
+    }
+    lblTemp = new VbLabel(this);
+    lblTemp->setObjectName(QStringLiteral("lblTemp"));
+    lblTemp->setCaption(QStringLiteral("lblTemp"));
+    lblTemp->setVisible(false);
+
+    Form_Load();
+}
+
+void FormColor::Form_Load()
+{
+    const int language = appframe::languageIndex(m_main.langCode());
+    if (language >= 0) {
+        for (size_t i = 0; i < lbl.size(); ++i)
+            lbl[i]->setCaption(calc::colourName(static_cast<CodeColour>(i), language, m_main.resistorTool()));
+    }
+    setWindowTitle(m_main.M1ColorCode->text());
+    move(m_main.pickerPlace());
+}
+
+void FormColor::openFor(const QString& bandId)
+{
+    lblTemp->setCaption(bandId);
+    applyAllowedColours();
+}
+
+void FormColor::applyAllowedColours()
+{
+    const std::optional<calc::BandRole> role = calc::bandRole(lblTemp->caption(), m_main.resistorTool());
+    if (!role)
+        return;
+    for (size_t i = 0; i < P.size(); ++i) {
+        const bool allowed = calc::colourAllowed(*role, static_cast<CodeColour>(i));
+        if (!allowed) {
+            P[i]->setEnabled(false);
+            lbl[i]->setEnabled(false);
+        }
+    }
+}
+
+void FormColor::changeEvent(QEvent* e)
+{
+    VbToolForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        applyAllowedColours();
+}
+
+void FormColor::P_Click(CodeColour colour)
+{
+    if (const Band* b = m_main.band(lblTemp->caption())) {
+        const calc::CodeColourInfo& c = calc::codeColour(colour);
+        b->C->setBackColor(vbColor(c.bandColour));
+        b->lblX->setVisible(false);
+        b->lbl->setCaption(QLatin1String(c.bandCode));   // recomputes the value
+    }
+    Unload();
+}
+
+} // namespace colourcode

@@ -1,0 +1,49 @@
+#pragma once
+#include "calculators/calc/colourcode.h"
+#include "platform/gui/forms.h"
+
+#include <array>
+
+namespace platform {
+class VbFrame;
+class VbLabel;
+class VbPicture;
+} // namespace platform
+
+namespace colourcode {
+
+class Form1;
+
+// The colour picker of the colour-code tools: the twelve code colours as swatches with
+// their names, the colours the band may not take disabled. A click on an enabled colour
+// paints the band of the main window, hides its "?", writes its code (which recomputes
+// the value) and closes the picker. Each opening is a fresh picker.
+class FormColor : public platform::VbToolForm {
+    Q_OBJECT
+public:
+    explicit FormColor(Form1& main);
+
+    // Closes the picker without a choice, its state discarded.
+    void discard() { dropSilently(); }
+    // Takes the BandId and applies the allowed colours of its role.
+    void openFor(const QString& bandId);
+
+    platform::VbFrame* Frame1 = nullptr;
+    std::array<platform::VbPicture*, calc::kCodeColourCount> P{};     // P0 ... P9, PG, PS
+    std::array<platform::VbLabel*, calc::kCodeColourCount> lbl{};     // lbl0 ... lbl9, lblG, lblS
+    platform::VbLabel* lblTemp = nullptr;
+
+    // A swatch (or its name label) was clicked.
+    void P_Click(calc::CodeColour colour);
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Form_Load();
+    void applyAllowedColours();
+
+    Form1& m_main;
+};
+
+} // namespace colourcode

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/gui/forms.h"
+
+class QImage;
+
+namespace platform {
+class VbCommandButton;
+class VbPicture;
+} // namespace platform
+
+namespace colourcode {
+
+class Form1;
+
+// The chart window of the colour-code tools: the tool's colour-code chart, printed on the
+// current printer with one click. Its title and button captions come from the main
+// window; closing it by any way brings the main window to the front.
+class FormColorCode : public platform::VbToolForm {
+    Q_OBJECT
+public:
+    explicit FormColorCode(Form1& main);
+
+    platform::VbPicture* Picture1 = nullptr;
+    platform::VbCommandButton* cmdPrint = nullptr;
+    platform::VbCommandButton* cmdClose = nullptr;
+
+    // Title and captions of the main window's current language.
+    void applyTexts();
+
+    void cmdPrint_Click();
+    void cmdClose_Click();
+
+protected:
+    void Form_Unload() override;
+
+private:
+    // One page with the picture; a printout that fails is discarded and reported.
+    void PrintChart(const QImage& picture);
+
+    Form1& m_main;
+};
+
+} // namespace colourcode

@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+namespace toolframe {
+
+class ToolWindow;
+
+// A calculator's main: the application, the fonts, the main window (made by the factory
+// once the application exists), its load, centred on the screen and shown; then the
+// message loop until the exit path ends the program.
+int runTool(int argc, char** argv, const char* programName, const std::function<std::unique_ptr<ToolWindow>()>& make);
+
+} // namespace toolframe

@@ -1,0 +1,162 @@
+#include "calculators/toolframe/toolwindow.h"
+
+#include "appframe/exitpath.h"
+#include "appframe/languagemenu.h"
+#include "appframe/settingsfiles.h"
+#include "appframe/skinmenu.h"
+#include "menukit/menukit.h"
+#include "platform/core/app.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/events.h"
+#include "platform/gui/twips.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+
+namespace toolframe {
+
+using namespace platform;
+
+namespace {
+
+QString itemName(ItemNames names, const char* menuPart, const char* word)
+{
+    return (names == ItemNames::M ? QString::fromLatin1(menuPart) : QStringLiteral("mnu")) + QLatin1String(word);
+}
+
+} // namespace
+
+SkinItems addSkinMenu(QMenu* parent, ItemNames names)
+{
+    SkinItems s;
+    s.menu = menukit::addMenu(parent, QStringLiteral("Skin"));
+    s.menu->setObjectName(itemName(names, "M3", "Skin"));
+    const std::array<std::pair<const char*, const char*>, 4> kItems = {
+        {{"SkinXP", "OfficeXP"}, {"SkinStandard", "Standard"}, {"SkinButton", "Button"}, {"SkinGradient", "Gradient"}}};
+    for (size_t i = 0; i < kItems.size(); ++i) {
+        s.items[i] = s.menu->addAction(QString::fromLatin1(kItems[i].second));
+        s.items[i]->setObjectName(itemName(names, "M3", kItems[i].first));
+    }
+    return s;
+}
+
+LanguageItems addLanguageMenu(QMenu* parent, ItemNames names, const QString& caption)
+{
+    LanguageItems l;
+    l.menu = menukit::addMenu(parent, caption);
+    l.menu->setObjectName(itemName(names, "M3", "Lang"));
+    const std::array<const char*, 4> kCaptions = {"deutsch", "français", "dutch", "english"};
+    for (size_t i = 0; i < kCaptions.size(); ++i) {
+        l.items[i] = l.menu->addAction(QString::fromUtf8(kCaptions[i]));
+        l.items[i]->setObjectName(itemName(names, "M3", "Lang") + QLatin1String(appframe::kLanguageCodes[i]));
+    }
+    return l;
+}
+
+ToolWindow::ToolWindow(ToolProfile profile, QWidget* parent)
+    : QMainWindow(parent), m_profile(std::move(profile)), m_images(std::make_unique<menukit::clsImageList>())
+{
+    // Fixed single border without a maximise box; the client area below the menu bar has
+    // the tool's designed size, so no control is cut.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Form1"));
+    if (!m_profile.icon.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(m_profile.icon)));
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(twipsToPx(m_profile.clientWidthTwips), twipsToPx(m_profile.clientHeightTwips));
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (m_profile.line == FrameLine::B) {
+        lblLang = new VbLabel(m_client);
+        lblLang->setObjectName(QStringLiteral("lblLang"));
+        lblLang->setCaption(QStringLiteral("lblLang"));
+        lblLang->setVisible(false);
+    }
+    exitTimer = new VbTimer(100, this);
+    exitTimer->setObjectName(m_profile.names == ItemNames::M ? QStringLiteral("Timer1") : QStringLiteral("tmrExit"));
+    m_exitPath = new appframe::ExitPath(this, exitTimer);
+}
+
+ToolWindow::~ToolWindow()
+{
+    // The kit must not keep a list that goes with this window.
+    menukit::modPicMenu::SetImageList(nullptr);
+}
+
+void ToolWindow::attachFrame(const SkinItems& skin, const LanguageItems& language,
+                             const std::vector<QAction*>& exitItems, std::vector<appframe::MenuPicture> pictures)
+{
+    const appframe::SettingsFiles files(AppInfo::path());
+    m_pictures = std::make_unique<appframe::MenuPictures>(*m_images, std::move(pictures));
+    m_skinMenu = new appframe::SkinMenu(skin.menu, skin.items, files, [this] { ResetMenu(); }, this);
+    m_languageMenu = new appframe::LanguageMenu(language.items, files,
+                                                [this](const QString& code) {
+                                                    setLangCode(code);
+                                                    SetLanguage();
+                                                },
+                                                this);
+    for (QAction* item : exitItems)
+        connect(item, &QAction::triggered, this, &ToolWindow::exitProgram);
+}
+
+void ToolWindow::Form_Load()
+{
+    const appframe::SettingsFiles files(AppInfo::path());
+    loadBeforeLanguage();
+    setLangCode(files.languageCode());
+    SetLanguage();
+    loadAfterLanguage();
+    for (MenuArt art : m_profile.menuPictures)
+        m_pictures->add(menuPicture(art));
+    appframe::startMenuKit(this);
+    m_skinMenu->load();
+    doEvents();
+    m_skinMenu->hookUnlessSystemMenus();
+    ResetMenu();
+}
+
+QString ToolWindow::langCode() const { return lblLang ? lblLang->caption() : LangCode; }
+
+void ToolWindow::setLangCode(const QString& code)
+{
+    if (lblLang)
+        lblLang->setCaption(code);
+    else
+        LangCode = code;
+}
+
+void ToolWindow::ResetMenu()
+{
+    if (m_pictures)
+        m_pictures->rebind();
+}
+
+void ToolWindow::tickLanguage(const QString& code)
+{
+    if (m_languageMenu)
+        m_languageMenu->tick(code);
+}
+
+void ToolWindow::exitProgram() { m_exitPath->exit(); }
+
+void ToolWindow::Form_Activate()
+{
+    if (m_profile.line == FrameLine::B)
+        ResetMenu();
+}
+
+void ToolWindow::closeEvent(QCloseEvent* e) { m_exitPath->closeRequested(e); }
+
+void ToolWindow::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        Form_Activate();
+}
+
+} // namespace toolframe
