@@ -68,6 +68,7 @@ QString withSlash(const QString& folder)
 Form1::Form1() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form1"));
+    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
@@ -82,8 +83,8 @@ Form1::Form1() : QWidget(nullptr)
     lbl2 = make<VbLabel>(this, "lbl2", 1920, 1200, 5655, 2895);
     lbl2->setAlignment(VbAlign::Center);
     lbl2->setWordWrap(true);
-    new VbLine(this, twipsToPx(2040), twipsToPx(5280), twipsToPx(7440), twipsToPx(5280), systemColor(19));
-    new VbLine(this, twipsToPx(2040), twipsToPx(5290), twipsToPx(7440), twipsToPx(5290), Qt::white);
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5280), twipsToPx(7440), twipsToPx(5280), systemColor(19)))->lower();
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5290), twipsToPx(7440), twipsToPx(5290), Qt::white))->lower();
     cmdOK = new VbCommandButton(QString(), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeTwips(cmdOK, 2040, 5520, 1455, 375);

@@ -4,6 +4,7 @@
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/twips.h"
@@ -47,6 +48,7 @@ QImage discPicture(QSize size)
 Form1::Form1() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form1"));
+    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     // A fixed single border without a control box: no Close button, no system menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Lumora"));

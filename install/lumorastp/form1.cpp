@@ -69,6 +69,7 @@ T* make(QWidget* parent, const char* name, int left, int top, int width, int hei
 Form1::Form1() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form1"));
+    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
@@ -141,8 +142,8 @@ Form1::Form1() : QWidget(nullptr)
     Label1->setFont(underlined);
     lblPfad = make<VbLabel>(this, "lblPfad", 2040, 5040, 5895, 255);
 
-    new VbLine(this, twipsToPx(2040), twipsToPx(5400), twipsToPx(7920), twipsToPx(5400), systemColor(19));
-    new VbLine(this, twipsToPx(2040), twipsToPx(5410), twipsToPx(7920), twipsToPx(5410), Qt::white);
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5400), twipsToPx(7920), twipsToPx(5400), systemColor(19)))->lower();
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5410), twipsToPx(7920), twipsToPx(5410), Qt::white))->lower();
 
     cmdOK = new VbCommandButton(QStringLiteral("Next"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
