@@ -112,6 +112,9 @@ void Form1::showCentred()
         const QSize outer(width() + 2 * kFramePx, height() + 2 * kFramePx + kCaptionPx);
         move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
+    // The texts stand in the window from the start, also where the window system does not
+    // activate a new window.
+    Form_Activate();
     show();
 }
 

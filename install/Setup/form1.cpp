@@ -19,9 +19,11 @@ using namespace platform;
 
 namespace {
 
-// Outer size 3600 x 1185 twips, without a control box.
+// Outer width 3600 twips, without a control box. The designed height (1185 twips) leaves
+// the picture's lower edge (825 twips) outside the client area: the client area is made
+// tall enough to show it whole, with the margin it has above.
 constexpr int kClientWidthTwips = 3600 - 2 * kFramePx * kTwipsPerPixel;
-constexpr int kClientHeightTwips = 1185 - (2 * kFramePx + kCaptionPx) * kTwipsPerPixel;
+constexpr int kClientHeightTwips = 825 + 360;
 
 // A disc beside the text.
 QImage discPicture(QSize size)

@@ -111,6 +111,7 @@ Form1::Form1() : QWidget(nullptr)
     txtEULA->hide();
 
     Frame1 = make<VbFrame>(this, "Frame1", 1920, 4560, 6135, 975);
+    Frame1->setAutoFillBackground(true);   // the etched rule passes behind it
     Frame1->hide();
     optYes = new VbOptionButton(QString(), Frame1);
     optYes->setObjectName(QStringLiteral("optYes"));

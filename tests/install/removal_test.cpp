@@ -86,6 +86,15 @@ TEST_F(RemovalTest, PurgelAsksInTheInstalledLanguageAndRemovesEverything)
     EXPECT_TRUE(QFileInfo(home() + QStringLiteral("/Programme")).isDir());
 }
 
+TEST_F(RemovalTest, TheButtonsStandWholeInTheWindow)
+{
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    for (QWidget* w : std::initializer_list<QWidget*>{run.form->cmdOK, run.form->cmdCancel, run.form->lbl1, run.form->lbl2, run.form->Image1})
+        EXPECT_TRUE(run.form->rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GE(run.form->lblPfad->y(), run.form->height()) << "working values lie below the client area";
+}
+
 TEST_F(RemovalTest, NoAndCancelLeaveEverything)
 {
     const QMap<QString, QByteArray> before = snapshot();

@@ -103,6 +103,16 @@ TEST_F(StarterTest, AMissingPreparatoryProgramIsNotWaitedFor)
     EXPECT_EQ(shell.started(), QStringList{medium() + QStringLiteral("/lumorastp")});
 }
 
+TEST_F(StarterTest, TheWindowShowsItsPictureAndTextWhole)
+{
+    setup::Form1 form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Lumora"));
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(form.Label1->caption(), QStringLiteral("Please wait"));
+    EXPECT_TRUE(form.rect().contains(form.Image1->geometry()));
+    EXPECT_TRUE(form.rect().contains(form.Label1->geometry()));
+}
+
 TEST(StarterPaths, SourcePathHasOneTrailingSeparator)
 {
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("/")), QStringLiteral("/"));
