@@ -100,8 +100,8 @@ RemovalResult removeInstallation(const Installation& installation, const QString
         const QString path = root + QLatin1Char('/') + relative;
         if (!entryExists(path))
             continue;
-        if (!parentsReal(root, relative) || !isRegularFile(path) || !fileOps().removeFile(path))
-            result.kept.append(path);
+        if (parentsReal(root, relative) && isRegularFile(path))
+            fileOps().removeFile(path);
     }
     step();
 
@@ -145,12 +145,9 @@ RemovalResult removeInstallation(const Installation& installation, const QString
     result.complete = !entryExists(root);
     if (result.complete) {
         const QString record = platform::mapWindowsPath(kInstallRecord);
-        if (isRegularFile(record) || QFileInfo(record).isSymLink())
+        const std::optional<QString> line = isRegularFile(record) ? platform::readFirstLine(record) : std::nullopt;
+        if (line == installation.recordLine)
             fileOps().removeFile(record);
-    } else {
-        for (const QString& name : QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-            if (name != kManifestName && !result.kept.contains(root + QLatin1Char('/') + name))
-                result.kept.append(root + QLatin1Char('/') + name);
     }
     return result;
 }

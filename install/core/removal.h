@@ -27,15 +27,14 @@ std::optional<Installation> checkInstallation(const QString& recordLine);
 
 struct RemovalResult {
     bool complete = false;       // the installation folder is gone
-    QStringList kept;            // what could not be removed or was not ours
 };
 
 // Removes what the manifest names: regular files only (never through a symlink, never
 // recursively), then the folders with rmdir, deepest first, the whole pass twice; then
 // the shortcuts in the two folders when they start a program inside the installation;
 // then the manifest and the folder itself when nothing else is left in it. The record is
-// removed only when the folder is gone, so that a second run can finish an incomplete
-// removal. `yield` runs between the groups.
+// removed only when the folder is gone and the record still names it, so that a second
+// run can finish an incomplete removal. `yield` runs between the groups.
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,
                                  const QString& programsFolder, const std::function<void()>& yield = {});
 

@@ -69,6 +69,7 @@ WizardTexts german()
     t.failedText = lines({QStringLiteral("Die Installation ist fehlgeschlagen."), QString(),
                           QStringLiteral("Nicht möglich war: %1"), QString(),
                           QStringLiteral("Alles, was diese Installation angelegt hatte, wurde wieder entfernt.")});
+    t.leftBehindText = QStringLiteral("Einige der angelegten Dateien konnten nicht wieder entfernt werden.");
     t.shortcutFailedTitle = QStringLiteral("Verknüpfung");
     t.shortcutFailedText = QStringLiteral("Die Verknüpfung konnte nicht erstellt werden:\n\n%1");
     return t;
@@ -107,6 +108,7 @@ WizardTexts french()
     t.failedText = lines({QStringLiteral("L'installation a échoué."), QString(),
                           QStringLiteral("Impossible : %1"), QString(),
                           QStringLiteral("Tout ce que cette installation avait créé a été supprimé.")});
+    t.leftBehindText = QStringLiteral("Certains des fichiers créés n'ont pas pu être supprimés.");
     t.shortcutFailedTitle = QStringLiteral("Raccourci");
     t.shortcutFailedText = QStringLiteral("Le raccourci n'a pas pu être créé :\n\n%1");
     return t;
@@ -145,6 +147,7 @@ WizardTexts dutch()
     t.failedText = lines({QStringLiteral("De installatie is mislukt."), QString(),
                           QStringLiteral("Niet gelukt: %1"), QString(),
                           QStringLiteral("Alles wat deze installatie had aangemaakt, is weer verwijderd.")});
+    t.leftBehindText = QStringLiteral("Enkele aangemaakte bestanden konden niet worden verwijderd.");
     t.shortcutFailedTitle = QStringLiteral("Snelkoppeling");
     t.shortcutFailedText = QStringLiteral("De snelkoppeling kon niet worden gemaakt:\n\n%1");
     return t;
@@ -183,6 +186,7 @@ WizardTexts english()
     t.failedText = lines({QStringLiteral("The installation failed."), QString(),
                           QStringLiteral("Could not be done: %1"), QString(),
                           QStringLiteral("Everything this installation had created has been removed again.")});
+    t.leftBehindText = QStringLiteral("Some of the files it had created could not be removed.");
     t.shortcutFailedTitle = QStringLiteral("Shortcut");
     t.shortcutFailedText = QStringLiteral("The shortcut could not be created:\n\n%1");
     return t;

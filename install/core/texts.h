@@ -31,6 +31,7 @@ struct WizardTexts {
     QString finishButton, finishText;
     // Our own: the copy job failed and took back what it had made; a shortcut failed.
     QString failedText;      // %1: the file or folder that failed
+    QString leftBehindText;  // replaces the last line when not all of it could be removed
     QString shortcutFailedTitle, shortcutFailedText;   // %1: the shortcut file
 };
 const WizardTexts& wizardTexts(Language language);

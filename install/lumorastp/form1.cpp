@@ -370,8 +370,10 @@ void Form1::cmdOK_Click()
         cmdOK->setCaption(t->finishButton);
         if (lastResult.installed)
             lbl2->setCaption(t->finishText);
-        else
+        else if (lastResult.rolledBack)
             lbl2->setCaption(t->failedText.arg(lastResult.failedItem));
+        else
+            lbl2->setCaption(t->failedText.arg(lastResult.failedItem).section(kCrLf, 0, -2) + kCrLf + t->leftBehindText);
         for (const QString& shortcut : lastResult.failedShortcuts)
             MsgBox(t->shortcutFailedText.arg(shortcut), vbExclamation, t->shortcutFailedTitle);
         cmdOK->setEnabled(true);

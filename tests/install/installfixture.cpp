@@ -30,6 +30,7 @@ void InstallTest::SetUp()
     ASSERT_TRUE(QDir().mkpath(desktop()));
     ASSERT_TRUE(QDir().mkpath(m_home + QStringLiteral("/Programme")));
     platform::Regional::set(platform::RegionalSettings::german());
+    ASSERT_NO_FATAL_FAILURE(expectPlacesInsideHome());
 
     // The medium: programs and settings at the top, calculators, pictures, data, sheets.
     const QString tree = medium() + QStringLiteral("/Lumora");

@@ -57,6 +57,7 @@ public:
 
     int failAt = 0;
     QString failPath;
+    QString failRemovalPath;   // only deleting a file of this ending fails
     int count = 0;
 
     bool makeFolder(const QString& path) override { return pass(path) && FileOps::makeFolder(path); }
@@ -65,7 +66,12 @@ public:
     {
         return pass(path) && FileOps::writeFile(path, bytes);
     }
-    bool removeFile(const QString& path) override { return pass(path) && FileOps::removeFile(path); }
+    bool removeFile(const QString& path) override
+    {
+        if (!failRemovalPath.isEmpty() && path.endsWith(failRemovalPath))
+            return false;
+        return pass(path) && FileOps::removeFile(path);
+    }
     bool removeFolder(const QString& path) override { return pass(path) && FileOps::removeFolder(path); }
 
 private:

@@ -247,6 +247,16 @@ TEST_F(RemovalTest, AManifestThatNamesAnotherFolderOrEscapesIsRefused)
     EXPECT_TRUE(checkInstallation(kFolder));
 }
 
+// A record that a newer installation wrote meanwhile names another folder: it stays.
+TEST_F(RemovalTest, ARecordOfAnotherInstallationStays)
+{
+    const std::optional<Installation> found = checkInstallation(kFolder);
+    ASSERT_TRUE(found);
+    writeFile(recordPath(), "H:\\Neu\\Lumora\\\r\n\r\n15.03.2024\r\n");
+    EXPECT_TRUE(removeInstallation(*found, desktop(), applications()).complete);
+    EXPECT_EQ(readFile(recordPath()), "H:\\Neu\\Lumora\\\r\n\r\n15.03.2024\r\n");
+}
+
 TEST_F(RemovalTest, NoRecordShowsOnlyTheGermanMessage)
 {
     QFile::remove(recordPath());

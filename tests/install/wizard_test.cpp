@@ -185,6 +185,24 @@ TEST_F(WizardTest, AFailedCopyIsToldAndNothingStays)
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
+TEST_F(WizardTest, AFileThatCannotBeTakenBackIsToldToo)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toLocation(3);
+    form.cboDrive->setListIndex(1);
+    form.cmdOK_Click();
+    form.optYes->setValue(true);
+    form.cmdOK_Click();
+    FailingFileOps ops;
+    ops.failPath = QStringLiteral("/Dat/Si.zdt");
+    ops.failRemovalPath = QStringLiteral("/Abb/th01.bmp");
+    form.cmdOK_Click();
+    EXPECT_FALSE(form.lastResult.rolledBack);
+    EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("The installation failed.")));
+    EXPECT_TRUE(form.lbl2->caption().endsWith(QStringLiteral("Some of the files it had created could not be removed.")));
+    EXPECT_FALSE(QFileInfo::exists(recordPath()));
+}
+
 TEST_F(WizardTest, AFailedShortcutIsReportedInTheLanguage)
 {
     platform::ScriptedMessageBoxes boxes;
