@@ -1,7 +1,5 @@
 #include "install/dirlist.h"
 
-#include <QKeyEvent>
-
 namespace install {
 
 namespace {
@@ -29,15 +27,6 @@ void VbDirListBox::openRow(int row)
         return;
     const QStringList names = entry->data(kFolderRole).toStringList();
     setPath(DriveFolder{m_path.letter, names});
-}
-
-void VbDirListBox::keyPressEvent(QKeyEvent* e)
-{
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        openRow(currentRow());
-        return;
-    }
-    QListWidget::keyPressEvent(e);
 }
 
 void VbDirListBox::refill()

@@ -7,8 +7,8 @@ namespace install {
 
 // The folder list of the location page: the current folder's drive root and the folders
 // down to it, then the folders inside it that may hold an installation. Opening an entry
-// (double click, Enter) makes it the current folder and runs Change. It never leaves the
-// drive's folder.
+// (double click) makes it the current folder and runs Change; Enter is left to the form's
+// default button. It never leaves the drive's folder.
 class VbDirListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -20,8 +20,6 @@ public:
     void openRow(int row);
 signals:
     void Change();
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 private:
     void refill();
     DriveFolder m_path;

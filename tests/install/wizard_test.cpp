@@ -118,13 +118,16 @@ TEST_F(WizardTest, TheWholeRunInstallsTheSuite)
     EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\"));
     open(form, QStringLiteral("Programme"));
     EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme"));
+    form.Dir1->setFocus();
+    form.Dir1->setCurrentRow(form.Dir1->count() - 1);
 
     // Something named Lumora in any case: the message, and the location page stays.
     writeFile(home() + QStringLiteral("/Programme/LUMORA"), "planted");
     boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    QTest::keyClick(form.Dir1, Qt::Key_Return);   // Enter in the folder list presses Next
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Invalid installation path"));
+    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\"));
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Critical);
     EXPECT_EQ(form.lblSite->caption(), QStringLiteral("2"));
     EXPECT_TRUE(form.Dir1->isVisible());
