@@ -7,12 +7,6 @@ namespace menukit {
 
 namespace {
 
-OsFacts& facts()
-{
-    static OsFacts f;
-    return f;
-}
-
 QHash<QString, QVariant>& registry()
 {
     static QHash<QString, QVariant> values;
@@ -31,7 +25,7 @@ const QString kCurrentVersion = QStringLiteral("Software\\Microsoft\\Windows\\Cu
 // The "Version" value a Windows 9x system keeps; none on the NT line.
 QVariant impliedVersionValue()
 {
-    const OsFacts& f = facts();
+    const OsFacts& f = osFacts();
     if (f.platformId != 1 || f.majorVersion != 4)
         return {};
     switch (f.minorVersion) {
@@ -52,30 +46,6 @@ LOGFONT sansFont(int weight)
 }
 
 } // namespace
-
-OsFacts OsFacts::fromText(const QString& text)
-{
-    OsFacts f;
-    const QStringList parts = text.split(QLatin1Char('.'));
-    int* fields[4] = {&f.platformId, &f.majorVersion, &f.minorVersion, &f.buildNumber};
-    for (int i = 0; i < 4 && i < parts.size(); ++i) {
-        bool ok = false;
-        const int v = parts[i].trimmed().toInt(&ok);
-        if (ok)
-            *fields[i] = v;
-    }
-    return f;
-}
-
-const OsFacts& osFacts()
-{
-    return facts();
-}
-
-void setOsFacts(const OsFacts& f)
-{
-    facts() = f;
-}
 
 void setRegistryValue(quint32 root, const QString& subKey, const QString& name, const QVariant& value)
 {

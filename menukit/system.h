@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/osfacts.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -9,19 +11,10 @@ namespace menukit {
 // settings with classic 96-dpi defaults, so that drawing is the same on every machine and
 // tests can pose as another system.
 
-// The version the system reports. The default is an NT-line system ("platform 2, major
-// 10"), which is not Windows 95.
-struct OsFacts {
-    int platformId = 2;      // 1 = the Windows 9x line, 2 = the NT line
-    int majorVersion = 10;
-    int minorVersion = 0;
-    int buildNumber = 0;
-    // "1.4.0.950" = platform 1, version 4.0, build 950 (Windows 95). Parts that are not
-    // numbers leave the defaults.
-    static OsFacts fromText(const QString& text);
-};
-const OsFacts& osFacts();
-void setOsFacts(const OsFacts& facts);
+// The version the system reports: the platform's OS facts.
+using platform::OsFacts;
+using platform::osFacts;
+using platform::setOsFacts;
 
 // A registry read. Root keys and value types as the system numbers them.
 constexpr quint32 HKEY_LOCAL_MACHINE = 0x80000002u;

@@ -1,0 +1,198 @@
+#include "install/Purgel/form1.h"
+
+#include "install/core/copyjob.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+#include "platform/core/textfile.h"
+#include "platform/gui/events.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/forms.h"
+#include "platform/gui/msgbox.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/twips.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace purgel {
+
+using namespace platform;
+
+namespace {
+
+// Designed outer size 7665 x 6075 twips; the client area is made tall enough to show the
+// buttons whole (their bottom at 5895 twips, and a margin).
+constexpr int kClientWidthTwips = 7665 - 2 * kFramePx * kTwipsPerPixel;
+constexpr int kClientHeightTwips = 6015;
+
+QImage purgelPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(110, 20, 20));
+    g.setColorAt(1, QColor(220, 120, 90));
+    p.fillRect(image.rect(), g);
+    p.setPen(QColor(255, 255, 255, 60));
+    for (int y = 20; y < size.height(); y += 24)
+        p.drawLine(8, y + 10, size.width() - 8, y);
+    p.translate(size.width() / 2 + 10, size.height() - 20);
+    p.rotate(-90);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(36);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(0, 0, QStringLiteral("Purgel"));
+    return image;
+}
+
+template <typename T>
+T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromUtf8(name));
+    placeTwips(w, left, top, width, height);
+    return w;
+}
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+Form1::Form1() : QWidget(nullptr)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
+
+    Image1 = make<VbPicture>(this, "Image1", 120, 120, 1710, 5880);
+    Image1->setBorder(true);
+    Image1->setPicture(purgelPicture(Image1->size()));
+    lbl1 = make<VbLabel>(this, "lbl1", 1920, 240, 5655, 615);
+    lbl1->setAlignment(VbAlign::Center);
+    lbl1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lbl1->setWordWrap(true);
+    lbl2 = make<VbLabel>(this, "lbl2", 1920, 1200, 5655, 2895);
+    lbl2->setAlignment(VbAlign::Center);
+    lbl2->setWordWrap(true);
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5280), twipsToPx(7440), twipsToPx(5280), systemColor(19)))->lower();
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5290), twipsToPx(7440), twipsToPx(5290), Qt::white))->lower();
+    cmdOK = new VbCommandButton(QString(), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    placeTwips(cmdOK, 2040, 5520, 1455, 375);
+    connect(cmdOK, &VbCommandButton::Click, this, &Form1::cmdOK_Click);
+    cmdCancel = new VbCommandButton(QString(), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    placeTwips(cmdCancel, 6000, 5520, 1455, 375);
+    connect(cmdCancel, &VbCommandButton::Click, this, &Form1::cmdCancel_Click);
+
+    // Working values below the visible client area.
+    lblPfad = make<VbLabel>(this, "lblPfad", 120, 6360, 6855, 255);
+    lblPfad->setCaption(QStringLiteral("lblPfad"));
+    lblLang = make<VbLabel>(this, "lblLang", 6960, 6360, 615, 255);
+    lblLang->setCaption(QStringLiteral("lblLang"));
+    lblDesktop = make<VbLabel>(this, "lblDesktop", 120, 6720, 3735, 255);
+    lblStartmenü = make<VbLabel>(this, "lblStartmenü", 3840, 6720, 3735, 255);
+    File1 = make<VbFileListBox>(this, "File1", 120, 7080, 2055, 1260);
+    for (VbLabel* label : {lblPfad, lblLang, lblDesktop, lblStartmenü})
+        label->setBorderSingle(true);
+}
+
+void Form1::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer(width() + 2 * kFramePx, height() + 2 * kFramePx + kCaptionPx);
+        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    // The texts stand in the window from the start, also where the window system does not
+    // activate a new window.
+    Form_Activate();
+    show();
+}
+
+bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
+
+install::Language Form1::language() const
+{
+    return install::languageOfCode(lblLang->caption()).value_or(install::Language::DE);
+}
+
+bool Form1::Form_Load()
+{
+    removeCloseMenu(this);
+    setWindowTitle(QStringLiteral("Purgel %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
+    const QString record = mapWindowsPath(install::kInstallRecord);
+    std::optional<QString> line;
+    if (FileExist(record) && install::isRegularFile(record))
+        line = readFirstLine(record);
+    if (line)
+        lblPfad->setCaption(*line);
+    m_installation = line ? install::checkInstallation(*line) : std::nullopt;
+    if (!m_installation) {
+        MsgBox(install::purgelNotFoundText(), vbCritical, install::kPurgelNotFoundTitle);
+        return false;
+    }
+    const QString langFile = resolvePath(m_installation->localPath, QStringLiteral("lang.lng"));
+    const std::optional<QString> code = install::isRegularFile(langFile) ? readFirstLine(langFile) : std::nullopt;
+    lblLang->setCaption(code.value_or(QStringLiteral("DE")));
+    return true;
+}
+
+bool Form1::event(QEvent* e)
+{
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return handled;
+}
+
+void Form1::Form_Activate()
+{
+    const install::PurgelTexts& t = install::purgelTexts(language());
+    cmdOK->setCaption(t.ok);
+    cmdCancel->setCaption(t.cancel);
+    lbl1->setCaption(t.heading);
+    lbl2->setCaption(t.explanation);
+    if (cmdCancel->isEnabled())
+        cmdCancel->setFocus();
+    lblDesktop->setCaption(places::desktopFolder().trimmed());
+    lblStartmenü->setCaption(places::programsFolder().trimmed());
+    doEvents();
+    lblDesktop->setCaption(withSlash(lblDesktop->caption()));
+    lblStartmenü->setCaption(withSlash(lblStartmenü->caption()));
+}
+
+void Form1::cmdCancel_Click() { endProgram(); }
+
+void Form1::cmdOK_Click()
+{
+    if (!m_installation)
+        return;
+    const install::PurgelTexts& t = install::purgelTexts(language());
+    if (MsgBox(t.question, vbYesNo | vbQuestion | vbDefaultButton2, t.questionTitle) != vbYes)
+        return;
+    cmdOK->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    auto folder = [](const VbLabel* label) {
+        QString text = label->caption();
+        while (text.size() > 1 && text.endsWith(QLatin1Char('/')))
+            text.chop(1);
+        return text == QLatin1String("/") ? QString() : text;
+    };
+    m_removal = install::removeInstallation(*m_installation, folder(lblDesktop), folder(lblStartmenü),
+                                            [] { doEvents(); });
+    hide();
+    doEvents();
+    MsgBox(m_removal->complete ? t.complete : t.incomplete, vbOKOnly, install::kPurgelResultTitle);
+    endProgram();
+}
+
+} // namespace purgel

@@ -1,0 +1,54 @@
+#pragma once
+#include "install/core/removal.h"
+#include "install/core/texts.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/filelistbox.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace purgel {
+
+// The uninstaller's window: tells in the installed language what it is about to do, asks,
+// removes what the installation record and its manifest name, and tells whether the
+// installation folder is gone. The window has no Close item.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1();
+
+    // The start: false when there is no installation that may be removed (after the
+    // German message); the program then ends without its window.
+    bool Form_Load();
+    void Form_Activate();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void showCentred();
+
+    static bool FileExist(const QString& path);
+
+    // The language of the texts: the installed one, German for any other code.
+    install::Language language() const;
+    const std::optional<install::RemovalResult>& lastRemoval() const { return m_removal; }
+
+    platform::VbPicture* Image1 = nullptr;
+    platform::VbLabel* lbl1 = nullptr;
+    platform::VbLabel* lbl2 = nullptr;
+    platform::VbCommandButton* cmdOK = nullptr;
+    platform::VbCommandButton* cmdCancel = nullptr;
+    platform::VbLabel* lblPfad = nullptr;
+    platform::VbLabel* lblLang = nullptr;
+    platform::VbLabel* lblDesktop = nullptr;
+    platform::VbLabel* lblStartmenü = nullptr;
+    platform::VbFileListBox* File1 = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    std::optional<install::Installation> m_installation;
+    std::optional<install::RemovalResult> m_removal;
+};
+
+} // namespace purgel

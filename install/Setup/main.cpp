@@ -1,0 +1,17 @@
+// Setup: the installation starter on the installation medium.
+#include "install/Setup/form1.h"
+#include "platform/core/app.h"
+#include "platform/gui/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Setup"));
+    platform::AppInfo::setTitle(QStringLiteral("Setup"));
+    platform::installFontSubstitutes();
+    setup::Form1 form;
+    form.Form_Load();
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "install/core/paths.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace install {
+
+// An installation that the uninstaller may remove: the record's line 1 checked against
+// the disk, and the manifest that the copy job left in the folder.
+struct Installation {
+    QString recordLine;          // line 1 of the record, as read
+    DriveFolder folder;          // the installation folder
+    QString localPath;           // the same on this system
+    QStringList files;           // the manifest's files, relative with "/"
+    QStringList folders;         // the manifest's folders, relative with "/"
+};
+
+// Checks line 1 of the record: a folder text on a mapped fixed drive whose last name is
+// "Lumora", with no empty, "." or ".." name, lying strictly inside the drive's folder and
+// reached through no symlink, holding a manifest (a regular file) whose first line is
+// line 1 and whose entries are plain relative names. nullopt when any of it fails.
+std::optional<Installation> checkInstallation(const QString& recordLine);
+
+struct RemovalResult {
+    bool complete = false;       // the installation folder is gone
+};
+
+// Removes what the manifest names: regular files only (never through a symlink, never
+// recursively), then the folders with rmdir, deepest first, the whole pass twice; then
+// the shortcuts in the two folders when they start a program inside the installation;
+// then the manifest and the folder itself when nothing else is left in it. The record is
+// removed only when the folder is gone and the record still names it, so that a second
+// run can finish an incomplete removal. `yield` runs between the groups.
+RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,
+                                 const QString& programsFolder, const std::function<void()>& yield = {});
+
+} // namespace install

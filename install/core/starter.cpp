@@ -1,0 +1,114 @@
+#include "install/core/starter.h"
+
+#include "install/core/copyjob.h"
+#include "install/core/fileops.h"
+#include "install/core/paths.h"
+#include "platform/core/files.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace install {
+
+QString withTrailingSeparator(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QChar driveLetterOf(const QString& localPath)
+{
+    const QString path = QDir::cleanPath(localPath);
+    QChar best;
+    qsizetype bestLength = -1;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const QString drive = platform::places::driveFolder(QLatin1Char(c));
+        if (drive.isEmpty())
+            continue;
+        const bool inside = path == drive || drive == QLatin1String("/")
+                            || path.startsWith(drive + QLatin1Char('/'));
+        if (inside && drive.size() > bestLength) {
+            best = QLatin1Char(c);
+            bestLength = drive.size();
+        }
+    }
+    return best;
+}
+
+QString driveSearchText(const QString& localFolder)
+{
+    const QChar letter = driveLetterOf(localFolder);
+    return letter.isNull() ? QString() : QString(letter) + QStringLiteral(":/");
+}
+
+QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, const QString& searchText)
+{
+    QStringList urls;
+    for (const platform::ExplorerWindow& window : windows)
+        urls.append(window.locationUrl);
+    if (searchText.isEmpty())
+        return urls;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (windows[i].locationUrl.contains(searchText, Qt::CaseSensitive) && windows[i].quit)
+            windows[i].quit();
+    }
+    return urls;
+}
+
+bool createSetupMarker()
+{
+    const QString drive = platform::places::driveFolder(QLatin1Char('C'));
+    if (drive.isEmpty() || (!QFileInfo(drive).isDir() && !QDir().mkpath(drive)))
+        return false;
+    const QString marker = platform::mapWindowsPath(kSetupMarker);
+    if (marker.isEmpty())
+        return false;
+    if (QFileInfo(marker).isSymLink() && !fileOps().removeFile(marker))
+        return false;
+    const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    return ::close(fd) == 0;
+}
+
+QStringList copyToSystemFolder(const QString& instFolder)
+{
+    QStringList copied;
+    const QString system = platform::places::systemFolder();
+    const bool named = qEnvironmentVariableIsSet("LUMORA_SYSTEM_DIR");
+    if (system.isEmpty() || !QDir::isAbsolutePath(system) || (!named && driveLetterOf(system).isNull()))
+        return copied;
+    if (!QFileInfo(system).isDir() && !QDir().mkpath(system))
+        return copied;
+    for (const QString& name : platform::listFiles(instFolder, QStringLiteral("*.*"))) {
+        const QString from = QDir(instFolder).filePath(name);
+        const QString to = system + QLatin1Char('/') + name;
+        const QFileInfo existing(to);
+        if (existing.isSymLink()) {
+            if (!fileOps().removeFile(to))
+                continue;
+        } else if (existing.exists()) {
+            if (!existing.isFile() || existing.lastModified() > QFileInfo(from).lastModified())
+                continue;
+        }
+        // Into a new file beside it, then over the old one: never a half-written file.
+        const QString temporary = to + QStringLiteral(".lumora-new");
+        fileOps().removeFile(temporary);
+        if (!fileOps().copyFile(from, temporary))
+            continue;
+        if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0) {
+            fileOps().removeFile(temporary);
+            continue;
+        }
+        copied.append(name);
+    }
+    return copied;
+}
+
+} // namespace install

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/gui/shell.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace install {
+
+// The folder with one trailing separator: "/media/cd" gives "/media/cd/", "/" stays "/".
+QString withTrailingSeparator(const QString& folder);
+
+// The mapped drive whose folder holds the path (the longest match); a null QChar when none.
+QChar driveLetterOf(const QString& localPath);
+
+// What a folder window's URL must contain to lie on the drive: the letter, a colon and a
+// slash ("D:/"); empty when the folder lies on no mapped drive.
+QString driveSearchText(const QString& localFolder);
+
+// Closes every listed window whose URL contains the search text (letter case counting);
+// the URLs of all listed windows, in the shell's order.
+QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, const QString& searchText);
+
+// Leaves the setup marker as an empty file. Creates drive C's folder when it is missing
+// (a fresh account); a marker that is a symlink is replaced by a file of its own, never
+// truncated through the link. False when it cannot be made.
+bool createSetupMarker();
+
+// Copies the regular, non-hidden files of the folder (never its subfolders or symlinks)
+// into the system folder, which must lie inside a mapped drive's folder or be the one the
+// environment names. A file of that name in the system folder is replaced only when it is
+// not newer than the medium's; a symlink there is replaced itself, never written through.
+// The names copied.
+QStringList copyToSystemFolder(const QString& instFolder);
+
+} // namespace install

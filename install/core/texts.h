@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+namespace install {
+
+// The four languages of the setup wizard and the uninstaller, in the order of the wizard's
+// language list.
+enum class Language { DE = 0, FR = 1, NL = 2, UK = 3 };
+
+// "Deutsch", "Français", "Dutch", "English" (compared exactly); nullopt for other text.
+std::optional<Language> languageOfName(const QString& name);
+// "DE", "FR", "NL", "UK" (compared exactly); nullopt for other text.
+std::optional<Language> languageOfCode(const QString& code);
+QString languageName(Language language);
+QString languageCode(Language language);
+
+// Line breaks of the windows' texts.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+// The setup wizard's texts of one language.
+struct WizardTexts {
+    QString ok, cancel;
+    QString welcomeTitle, welcomeText;
+    QString locationTitle, pathCaption, locationText;
+    QString existsTitle, existsText;
+    QString eulaFile, eulaTitle, agree, disagree, eulaFrame;
+    QString shortcutsTitle, desktopShortcut, programsShortcut;
+    QString copyText;
+    QString finishButton, finishText;
+    // Our own: the copy job failed and took back what it had made; a shortcut failed.
+    QString failedText;      // %1: the file or folder that failed
+    QString leftBehindText;  // replaces the last line when not all of it could be removed
+    QString shortcutFailedTitle, shortcutFailedText;   // %1: the shortcut file
+};
+const WizardTexts& wizardTexts(Language language);
+
+inline const QString kSelectLanguage = QStringLiteral("Select Language");
+// German in every language; titled "Setup".
+inline const QString kNoFixedDrive = QStringLiteral("Kein Festplattenlaufwerk vorhanden !");
+
+// The uninstaller's texts of one language.
+struct PurgelTexts {
+    QString ok, cancel, heading, explanation;
+    QString questionTitle, question;
+    QString incomplete, complete;
+};
+const PurgelTexts& purgelTexts(Language language);
+
+inline const QString kPurgelNotFoundTitle = QStringLiteral("Lumora kann nicht gefunden werden");
+const QString& purgelNotFoundText();
+inline const QString kPurgelResultTitle = QStringLiteral("Lumora-Purgel");
+
+} // namespace install

@@ -1,0 +1,434 @@
+#include "install/lumorastp/form1.h"
+
+#include "install/core/paths.h"
+#include "install/core/shortcut.h"
+#include "install/core/starter.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+#include "platform/core/textfile.h"
+#include "platform/gui/events.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/forms.h"
+#include "platform/gui/msgbox.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace lumorastp {
+
+using namespace platform;
+using install::kCrLf;
+
+namespace {
+
+// Designed outer size 8175 x 6105 twips; the client area is made tall enough to show the
+// buttons whole (their bottom at 6015 twips, and a margin as on the sides).
+constexpr int kClientWidthTwips = 8175 - 2 * kFramePx * kTwipsPerPixel;
+constexpr int kClientHeightTwips = 6135;
+
+// The wizard's picture down the left edge: a gradient with the product's name.
+QImage wizardPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(0, 40, 120));
+    g.setColorAt(1, QColor(90, 150, 220));
+    p.fillRect(image.rect(), g);
+    p.setPen(QColor(255, 255, 255, 60));
+    for (int y = 20; y < size.height(); y += 24)
+        p.drawLine(8, y, size.width() - 8, y + 10);
+    p.translate(size.width() / 2 + 10, size.height() - 20);
+    p.rotate(-90);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(36);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(0, 0, QStringLiteral("Lumora 4"));
+    return image;
+}
+
+template <typename T>
+T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromUtf8(name));
+    placeTwips(w, left, top, width, height);
+    return w;
+}
+
+} // namespace
+
+Form1::Form1() : QWidget(nullptr)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
+    setWindowTitle(QStringLiteral("Form1"));
+
+    Image1 = make<VbPicture>(this, "Image1", 120, 120, 1710, 5880);
+    Image1->setBorder(true);
+    Image1->setPicture(wizardPicture(Image1->size()));
+
+    lbl1 = make<VbLabel>(this, "lbl1", 1920, 240, 6135, 975);
+    lbl1->setAlignment(VbAlign::Center);
+    lbl1->setFont(platform::vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lbl1->setWordWrap(true);
+
+    lbl2 = make<VbLabel>(this, "lbl2", 1920, 1080, 6135, 2895);
+    lbl2->setAlignment(VbAlign::Center);
+    lbl2->setWordWrap(true);
+
+    cboLang = new VbComboBox(VbComboBox::Style::DropDownList, this);
+    cboLang->setObjectName(QStringLiteral("cboLang"));
+    placeTwips(cboLang, 3960, 1200, 2055, 315);
+    connect(cboLang, &VbComboBox::Click, this, &Form1::cboLang_Click);
+
+    Dir1 = make<install::VbDirListBox>(this, "Dir1", 3600, 1560, 2775, 1440);
+    Dir1->hide();
+    connect(Dir1, &install::VbDirListBox::Change, this, &Form1::Dir1_Change);
+
+    cboDrive = new VbComboBox(VbComboBox::Style::DropDownList, this);
+    cboDrive->setObjectName(QStringLiteral("cboDrive"));
+    placeTwips(cboDrive, 3600, 3000, 2775, 315);
+    cboDrive->hide();
+    connect(cboDrive, &VbComboBox::Click, this, &Form1::cboDrive_Click);
+
+    txtEULA = make<QPlainTextEdit>(this, "txtEULA", 1920, 600, 6135, 3855);
+    txtEULA->setReadOnly(true);
+    txtEULA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtEULA->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setBackColor(txtEULA->viewport(), systemColor(0));
+    txtEULA->hide();
+
+    Frame1 = make<VbFrame>(this, "Frame1", 1920, 4560, 6135, 975);
+    Frame1->setAutoFillBackground(true);   // the etched rule passes behind it
+    Frame1->hide();
+    optYes = new VbOptionButton(QString(), Frame1);
+    optYes->setObjectName(QStringLiteral("optYes"));
+    placeTwips(optYes, 120, 240, 5895, 255);
+    optNo = new VbOptionButton(QString(), Frame1);
+    optNo->setObjectName(QStringLiteral("optNo"));
+    placeTwips(optNo, 120, 600, 5775, 255);
+    optNo->setChecked(true);
+    connect(optYes, &VbOptionButton::Click, this, &Form1::optYes_Click);
+    connect(optNo, &VbOptionButton::Click, this, &Form1::optNo_Click);
+
+    chkDesktop = new VbCheckBox(QString(), this);
+    chkDesktop->setObjectName(QStringLiteral("chkDesktop"));
+    placeTwips(chkDesktop, 3360, 2280, 4455, 255);
+    chkDesktop->setChecked(true);
+    chkDesktop->hide();
+    chkStartmenü = new VbCheckBox(QString(), this);
+    chkStartmenü->setObjectName(QStringLiteral("chkStartmenü"));
+    placeTwips(chkStartmenü, 3360, 2880, 4335, 255);
+    chkStartmenü->setChecked(true);
+    chkStartmenü->hide();
+
+    Animation1 = make<install::VbAnimation>(this, "Animation1", 2640, 1800, 4815, 1215);
+    Animation1->hide();
+
+    Label1 = make<VbLabel>(this, "Label1", 2040, 4800, 2100, 195);
+    QFont underlined = platform::vbFont(QStringLiteral("MS Sans Serif"), 8.25, false);
+    underlined.setUnderline(true);
+    Label1->setFont(underlined);
+    lblPfad = make<VbLabel>(this, "lblPfad", 2040, 5040, 5895, 255);
+
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5400), twipsToPx(7920), twipsToPx(5400), systemColor(19)))->lower();
+    (new VbLine(this, twipsToPx(2040), twipsToPx(5410), twipsToPx(7920), twipsToPx(5410), Qt::white))->lower();
+
+    cmdOK = new VbCommandButton(QStringLiteral("Next"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    placeTwips(cmdOK, 2040, 5640, 1335, 375);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &VbCommandButton::Click, this, &Form1::cmdOK_Click);
+    cmdCancel = new VbCommandButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    placeTwips(cmdCancel, 6600, 5640, 1335, 375);
+    connect(cmdCancel, &VbCommandButton::Click, this, &Form1::cmdCancel_Click);
+
+    // Working controls, invisible.
+    lblSite = make<VbLabel>(this, "lblSite", 120, 6600, 615, 255);
+    lblSite->setCaption(QStringLiteral("0"));
+    OSSystem = make<VbLabel>(this, "OSSystem", 840, 6600, 2055, 255);
+    File1 = make<VbFileListBox>(this, "File1", 120, 6960, 2055, 1260);
+    lblDesktop = make<VbLabel>(this, "lblDesktop", 120, 8400, 3735, 255);
+    lblStartmenü = make<VbLabel>(this, "lblStartmenü", 3840, 8400, 3735, 255);
+    txtQuell = make<VbTextBox>(this, "txtQuell", 120, 8760, 3735, 285);
+    txtQuell->setText(QStringLiteral("txtQuell"));
+    txtZiel = make<VbTextBox>(this, "txtZiel", 3840, 8760, 3735, 285);
+    txtZiel->setText(QStringLiteral("txtZiel"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSite, OSSystem, File1, lblDesktop, lblStartmenü, txtQuell, txtZiel})
+        w->hide();
+}
+
+void Form1::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer(width() + 2 * kFramePx, height() + 2 * kFramePx + kCaptionPx);
+        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    show();
+}
+
+bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
+
+bool Form1::DirExists(const QString& path) { return install::entryExists(path); }
+
+QString Form1::SpecialFolderPath(int csidl)
+{
+    if (csidl == 16)
+        return places::desktopFolder().trimmed();
+    if (csidl == 2)
+        return places::programsFolder().trimmed();
+    return QString();
+}
+
+bool Form1::Form_Load()
+{
+    const QString marker = mapWindowsPath(install::kSetupMarker);
+    if (!FileExist(marker))
+        return false;
+    if (!QFile::remove(marker)) {
+        MsgBox(QStringLiteral("Permission denied: ") + install::kSetupMarker, vbCritical, QStringLiteral("Setup"));
+        return false;
+    }
+    SourcePath = install::withTrailingSeparator(AppInfo::path());
+    removeCloseMenu(this);
+    setWindowTitle(QStringLiteral("Setup %1.%2").arg(AppInfo::major()).arg(AppInfo::minor()));
+    for (int i = 0; i < 4; ++i)
+        cboLang->AddItem(install::languageName(static_cast<install::Language>(i)));
+    cboLang->setListIndex(0);
+    lbl1->setCaption(kCrLf.repeated(3) + install::kSelectLanguage);
+    return true;
+}
+
+const install::WizardTexts* Form1::texts() const
+{
+    const std::optional<install::Language> language = install::languageOfName(cboLang->text());
+    return language ? &install::wizardTexts(*language) : nullptr;
+}
+
+void Form1::cboLang_Click()
+{
+    if (const install::WizardTexts* t = texts()) {
+        cmdOK->setCaption(t->ok);
+        cmdCancel->setCaption(t->cancel);
+    }
+}
+
+void Form1::cmdCancel_Click() { endProgram(); }
+
+void Form1::cboDrive_Click()
+{
+    const QString text = cboDrive->text();
+    if (text.isEmpty())
+        return;
+    Dir1->setPath(install::DriveFolder{text[0], {}});
+}
+
+void Form1::Dir1_Change() { lblPfad->setCaption(Dir1->path().windowsText()); }
+
+void Form1::optYes_Click() { cmdOK->setEnabled(optYes->isChecked()); }
+
+void Form1::optNo_Click() { cmdOK->setEnabled(!optNo->isChecked()); }
+
+void Form1::FillDriveList()
+{
+    cboDrive->Clear();
+    for (const QChar letter : install::fixedDrives())
+        cboDrive->AddItem(QString(letter) + QStringLiteral(":\\"));
+    if (cboDrive->ListCount() == 0) {
+        MsgBox(install::kNoFixedDrive, vbOKOnly, QStringLiteral("Setup"));
+        return;
+    }
+    cboDrive->setListIndex(0);
+    lblPfad->setCaption(cboDrive->text());
+}
+
+void Form1::FillFolderLabels()
+{
+    lblDesktop->setCaption(SpecialFolderPath(16));
+    lblStartmenü->setCaption(SpecialFolderPath(2));
+    doEvents();
+    for (VbLabel* label : {lblDesktop, lblStartmenü}) {
+        if (!label->caption().endsWith(QLatin1Char('/')))
+            label->setCaption(label->caption() + QLatin1Char('/'));
+    }
+}
+
+install::DriveFolder Form1::chosenFolder() const { return Dir1->path(); }
+
+// The check of page 3: true when the installation folder is set in lblPfad.
+bool Form1::checkLocation()
+{
+    const install::WizardTexts* t = texts();
+    const install::DriveFolder chosen = chosenFolder();
+    if (!lblPfad->caption().endsWith(QLatin1Char('\\')))
+        lblPfad->setCaption(lblPfad->caption() + QLatin1Char('\\'));
+    // A folder of no fixed drive, or one that is no longer reached as listed, is refused.
+    const std::optional<install::DriveFolder> parsed = install::parseDriveFolder(lblPfad->caption());
+    if (chosen.letter.isNull() || !parsed || !(*parsed == chosen) || !install::reachedWithoutLinks(chosen)) {
+        MsgBox(install::kNoFixedDrive, vbOKOnly, QStringLiteral("Setup"));
+        lblSite->setCaption(QStringLiteral("2"));
+        lblPfad->setCaption(chosen.letter.isNull() ? QString() : chosen.windowsText());
+        return false;
+    }
+    if (!install::entryNamedLike(chosen.localPath(), QStringLiteral("Lumora")).isEmpty()) {
+        if (t)
+            MsgBox(t->existsText, vbCritical, t->existsTitle);
+        lblSite->setCaption(QStringLiteral("2"));
+        return false;
+    }
+    lblPfad->setCaption(chosen.child(QStringLiteral("Lumora")).windowsFolderText());
+    return true;
+}
+
+void Form1::cmdOK_Click()
+{
+    lblSite->setCaption(QString::number(lblSite->caption().toInt() + 1));
+    doEvents();
+    const QString site = lblSite->caption();
+    const install::WizardTexts* t = texts();
+    if (site == QLatin1String("1")) {
+        cboLang->hide();
+        if (!t)
+            return;
+        lbl1->setCaption(t->welcomeTitle);
+        lbl2->setCaption(t->welcomeText);
+    } else if (site == QLatin1String("2")) {
+        FillDriveList();
+        doEvents();
+        Dir1->show();
+        cboDrive->show();
+        cboDrive_Click();
+        if (!t)
+            return;
+        lbl1->setCaption(t->locationTitle);
+        lbl2->setCaption(t->locationText);
+        Label1->setCaption(t->pathCaption);
+    } else if (site == QLatin1String("3")) {
+        if (!checkLocation())
+            return;
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1, lblPfad, Dir1, cboDrive})
+            w->hide();
+        lbl1->setCaption(QString());
+        lbl2->setCaption(QString());
+        if (!t)
+            return;
+        const QString eula = resolvePath(SourcePath, t->eulaFile);
+        if (!FileExist(eula)) {
+            cmdOK_Click();
+            return;
+        }
+        cmdOK->setEnabled(false);
+        lbl1->setCaption(t->eulaTitle);
+        const std::optional<QStringList> lines = readLines(eula);
+        QString text;
+        for (const QString& line : lines.value_or(QStringList()))
+            text += line + QLatin1Char('\n');
+        txtEULA->setPlainText(text);
+        optYes->setText(t->agree);
+        optNo->setText(t->disagree);
+        Frame1->setCaption(t->eulaFrame);
+        txtEULA->show();
+        Frame1->show();
+    } else if (site == QLatin1String("4")) {
+        txtEULA->hide();
+        Frame1->hide();
+        lbl1->setCaption(QString());
+        FillFolderLabels();
+        doEvents();
+        if (!t)
+            return;
+        lbl1->setCaption(t->shortcutsTitle);
+        chkDesktop->setText(t->desktopShortcut);
+        chkStartmenü->setText(t->programsShortcut);
+        chkDesktop->show();
+        chkStartmenü->show();
+    } else if (site == QLatin1String("5")) {
+        chkDesktop->hide();
+        chkStartmenü->hide();
+        lbl1->setCaption(QString());
+        if (!t)
+            return;
+        lbl2->setCaption(t->copyText);
+        cmdOK->setEnabled(false);
+        cmdCancel->setEnabled(false);
+        doEvents();
+        InstallFiles();
+        doEvents();
+        cmdOK->setCaption(t->finishButton);
+        if (lastResult.installed)
+            lbl2->setCaption(t->finishText);
+        else if (lastResult.rolledBack)
+            lbl2->setCaption(t->failedText.arg(lastResult.failedItem));
+        else
+            lbl2->setCaption(t->failedText.arg(lastResult.failedItem).section(kCrLf, 0, -2) + kCrLf + t->leftBehindText);
+        for (const QString& shortcut : lastResult.failedShortcuts)
+            MsgBox(t->shortcutFailedText.arg(shortcut), vbExclamation, t->shortcutFailedTitle);
+        cmdOK->setEnabled(true);
+    } else if (site == QLatin1String("6")) {
+        endProgram();
+    }
+}
+
+void Form1::InstallFiles()
+{
+    Animation1->show();
+    Animation1->setAutoPlay(true);
+    Animation1->Open(resolvePath(SourcePath, QStringLiteral("inst\\avi\\Copy.zdt")));
+    doEvents();
+    OSSystem->setCaption(install::osName());
+
+    install::InstallRequest request;
+    const std::optional<install::DriveFolder> folder = install::parseDriveFolder(lblPfad->caption());
+    request.installFolder = folder.value_or(install::DriveFolder{});
+    request.sourcePath = SourcePath;
+    request.languageName = cboLang->text();
+    request.desktopShortcut = chkDesktop->value() != 0;
+    request.programsShortcut = chkStartmenü->value() != 0;
+    auto folderOf = [](const VbLabel* label) {
+        QString text = label->caption();
+        while (text.endsWith(QLatin1Char('/')))
+            text.chop(1);
+        return text;
+    };
+    request.desktopFolder = folderOf(lblDesktop);
+    request.programsFolder = folderOf(lblStartmenü);
+    request.osName = OSSystem->caption();
+    const QString program = request.installFolder.localPath() + QStringLiteral("/Lumora");
+    if (request.desktopShortcut) {
+        txtQuell->setText(program);
+        txtZiel->setText(request.desktopFolder + QLatin1Char('/') + install::kShortcutName);
+    }
+    if (request.programsShortcut) {
+        txtQuell->setText(program);
+        txtZiel->setText(request.programsFolder + QLatin1Char('/') + install::kShortcutName);
+    }
+    if (folder)
+        lastResult = install::installFiles(request, [] { doEvents(); });
+    else
+        lastResult = install::InstallResult{false, lblPfad->caption(), true, {}};
+
+    Animation1->setAutoPlay(false);
+    Animation1->hide();
+}
+
+void Form1::keyPressEvent(QKeyEvent* e)
+{
+    if (pressDefaultButton(this, e, cmdOK))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace lumorastp

@@ -1,0 +1,81 @@
+#pragma once
+#include "install/animation.h"
+#include "install/core/copyjob.h"
+#include "install/dirlist.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/filelistbox.h"
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace lumorastp {
+
+// The setup wizard's window: six pages (language, welcome, location, conditions of use,
+// shortcuts, copy and finish) chosen by the page number in lblSite; the copy job does
+// the installation. The window has no Close item: only its two buttons leave it.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1();
+
+    // The start: false when there is no setup marker (the program ends without a window)
+    // or it cannot be deleted.
+    bool Form_Load();
+    void showCentred();
+
+    void cboLang_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cboDrive_Click();
+    void Dir1_Change();
+    void optYes_Click();
+    void optNo_Click();
+    void FillDriveList();
+    void FillFolderLabels();
+    void InstallFiles();
+
+    static bool FileExist(const QString& path);
+    // True when anything of that name exists (this system's path).
+    static bool DirExists(const QString& path);
+    // The desktop (16) or the Programs folder (2); "" for another number or no folder.
+    static QString SpecialFolderPath(int csidl);
+
+    QString SourcePath;
+    install::InstallResult lastResult;
+
+    platform::VbPicture* Image1 = nullptr;
+    platform::VbLabel* lbl1 = nullptr;
+    platform::VbComboBox* cboLang = nullptr;
+    platform::VbLabel* lbl2 = nullptr;
+    install::VbDirListBox* Dir1 = nullptr;
+    platform::VbComboBox* cboDrive = nullptr;
+    QPlainTextEdit* txtEULA = nullptr;
+    platform::VbFrame* Frame1 = nullptr;
+    platform::VbOptionButton* optYes = nullptr;
+    platform::VbOptionButton* optNo = nullptr;
+    platform::VbCheckBox* chkDesktop = nullptr;
+    platform::VbCheckBox* chkStartmenü = nullptr;
+    install::VbAnimation* Animation1 = nullptr;
+    platform::VbLabel* Label1 = nullptr;
+    platform::VbLabel* lblPfad = nullptr;
+    platform::VbCommandButton* cmdOK = nullptr;
+    platform::VbCommandButton* cmdCancel = nullptr;
+    platform::VbLabel* lblSite = nullptr;
+    platform::VbLabel* OSSystem = nullptr;
+    platform::VbFileListBox* File1 = nullptr;
+    platform::VbLabel* lblDesktop = nullptr;
+    platform::VbLabel* lblStartmenü = nullptr;
+    platform::VbTextBox* txtQuell = nullptr;
+    platform::VbTextBox* txtZiel = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    const install::WizardTexts* texts() const;
+    // The chosen folder as the folder list stands in it.
+    install::DriveFolder chosenFolder() const;
+    bool checkLocation();
+};
+
+} // namespace lumorastp

@@ -1,0 +1,269 @@
+#include "installfixture.h"
+
+#include "install/Purgel/form1.h"
+#include "install/core/removal.h"
+#include "install/core/shortcut.h"
+#include "platform/gui/events.h"
+#include "platform/gui/testdoubles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace install;
+
+namespace {
+
+const QString kFolder = QStringLiteral("H:\\Programme\\Lumora\\");
+
+// Runs the uninstaller's window as the user would: the start, the window's texts, and
+// with answer Yes or No to the question.
+struct PurgelRun {
+    platform::ScriptedMessageBoxes boxes;
+    bool ended = false;
+    std::unique_ptr<purgel::Form1> form;
+    bool loaded = false;
+
+    PurgelRun()
+    {
+        platform::resetEnding();
+        platform::setEndAction([this] { ended = true; });
+        form = std::make_unique<purgel::Form1>();
+    }
+    ~PurgelRun()
+    {
+        platform::setEndAction(nullptr);
+        platform::resetEnding();
+    }
+    bool start()
+    {
+        loaded = form->Form_Load();
+        if (loaded)
+            form->Form_Activate();
+        return loaded;
+    }
+};
+
+} // namespace
+
+class RemovalTest : public InstallTest {
+protected:
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        platform::FixedClock clock;
+        ASSERT_TRUE(installFiles(request(QStringLiteral("Français"))).installed);
+    }
+};
+
+TEST_F(RemovalTest, PurgelAsksInTheInstalledLanguageAndRemovesEverything)
+{
+    expectPlacesInsideHome();
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    purgel::Form1& form = *run.form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Purgel 4.0.0"));
+    EXPECT_EQ(form.lblPfad->caption(), kFolder);
+    EXPECT_EQ(form.lblLang->caption(), QStringLiteral("FR"));
+    EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Continuer"));
+    EXPECT_EQ(form.cmdCancel->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Désinstallation"));
+    EXPECT_EQ(form.lblDesktop->caption(), desktop() + QLatin1Char('/'));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+
+    run.boxes.answer(platform::vbYes);
+    run.boxes.answer(platform::vbOK);
+    form.cmdOK_Click();
+    ASSERT_EQ(run.boxes.shown().size(), 2);
+    EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Confirmez la désinstallation"));
+    EXPECT_EQ(run.boxes.shown()[0].defaultButton, platform::vbNo);
+    EXPECT_EQ(run.boxes.shown()[1].text, QStringLiteral("Lumora a été totalement désinstallée de votre système."));
+    EXPECT_EQ(run.boxes.shown()[1].title, QStringLiteral("Lumora-Purgel"));
+    EXPECT_TRUE(run.ended);
+    EXPECT_FALSE(QFileInfo::exists(installed()));
+    EXPECT_FALSE(QFileInfo::exists(recordPath()));
+    EXPECT_FALSE(QFileInfo::exists(desktop() + QLatin1Char('/') + kShortcutName));
+    EXPECT_FALSE(QFileInfo::exists(applications() + QLatin1Char('/') + kShortcutName));
+    EXPECT_TRUE(QFileInfo(home() + QStringLiteral("/Programme")).isDir());
+}
+
+TEST_F(RemovalTest, TheButtonsStandWholeInTheWindow)
+{
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    for (QWidget* w : std::initializer_list<QWidget*>{run.form->cmdOK, run.form->cmdCancel, run.form->lbl1, run.form->lbl2, run.form->Image1})
+        EXPECT_TRUE(run.form->rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GE(run.form->lblPfad->y(), run.form->height()) << "working values lie below the client area";
+}
+
+TEST_F(RemovalTest, NoAndCancelLeaveEverything)
+{
+    const QMap<QString, QByteArray> before = snapshot();
+    {
+        PurgelRun run;
+        ASSERT_TRUE(run.start());
+        run.boxes.answer(platform::vbNo);
+        run.form->cmdOK_Click();
+        EXPECT_FALSE(run.ended);
+        EXPECT_TRUE(run.form->cmdOK->isEnabled());
+        EXPECT_TRUE(run.form->cmdCancel->isEnabled());
+        run.form->cmdCancel_Click();
+        EXPECT_TRUE(run.ended);
+        EXPECT_TRUE(run.boxes.unscripted().isEmpty());
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(RemovalTest, AnUnknownLanguageStillAsksInGerman)
+{
+    writeFile(installed() + QStringLiteral("/Lang.lng"), "XX\r\n");
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.form->lblLang->caption(), QStringLiteral("XX"));
+    EXPECT_EQ(run.form->cmdOK->text(), QStringLiteral("Weiter"));
+    run.boxes.answer(platform::vbNo);
+    run.form->cmdOK_Click();
+    ASSERT_EQ(run.boxes.shown().size(), 1);
+    EXPECT_EQ(run.boxes.shown()[0].text, QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?"));
+    EXPECT_TRUE(QFileInfo(installed()).isDir());
+}
+
+// Files of the user's in the installation folder stay, with their folders, the manifest
+// and the record, so that a second run can finish once they are gone.
+TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
+{
+    writeFile(installed() + QStringLiteral("/Dat/mine.zdt"), "my own records");
+    writeFile(installed() + QStringLiteral("/Extra/notes.txt"), "notes");
+    const QByteArray record = readFile(recordPath());
+    {
+        PurgelRun run;
+        ASSERT_TRUE(run.start());
+        run.boxes.answer(platform::vbYes);
+        run.boxes.answer(platform::vbOK);
+        run.form->cmdOK_Click();
+        ASSERT_EQ(run.boxes.shown().size(), 2);
+        EXPECT_EQ(run.boxes.shown()[1].text, QStringLiteral("Lumora n'a pas pu être totalement désinstallée."));
+    }
+    EXPECT_EQ(readFile(installed() + QStringLiteral("/Dat/mine.zdt")), "my own records");
+    EXPECT_EQ(readFile(installed() + QStringLiteral("/Extra/notes.txt")), "notes");
+    EXPECT_EQ(readFile(recordPath()), record);
+    EXPECT_FALSE(QFileInfo::exists(installed() + QStringLiteral("/Dat/Si.zdt")));
+    EXPECT_FALSE(QFileInfo::exists(installed() + QStringLiteral("/Abb")));
+    EXPECT_FALSE(QFileInfo::exists(desktop() + QLatin1Char('/') + kShortcutName));
+
+    QFile::remove(installed() + QStringLiteral("/Dat/mine.zdt"));
+    QDir(installed() + QStringLiteral("/Extra")).removeRecursively();
+    PurgelRun second;
+    ASSERT_TRUE(second.start());
+    second.boxes.answer(platform::vbYes);
+    second.boxes.answer(platform::vbOK);
+    second.form->cmdOK_Click();
+    ASSERT_EQ(second.boxes.shown().size(), 2);
+    // Lang.lng went with the first run: German.
+    EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
+    EXPECT_FALSE(QFileInfo::exists(installed()));
+    EXPECT_FALSE(QFileInfo::exists(recordPath()));
+}
+
+// Nothing is deleted through a symlink, and a shortcut that starts something else stays.
+TEST_F(RemovalTest, LinksAndForeignShortcutsAreLeftAlone)
+{
+    const QString outside = home() + QStringLiteral("/precious");
+    writeFile(outside + QStringLiteral("/Si.zdt"), "precious data");
+    writeFile(outside + QStringLiteral("/th01.bmp"), "precious picture");
+    QFile::remove(installed() + QStringLiteral("/Dat/Si.zdt"));
+    QFile::link(outside + QStringLiteral("/Si.zdt"), installed() + QStringLiteral("/Dat/Si.zdt"));
+    QDir(installed() + QStringLiteral("/Abb")).removeRecursively();
+    QFile::link(outside, installed() + QStringLiteral("/Abb"));
+    writeFile(desktop() + QLatin1Char('/') + kShortcutName, desktopEntry(QStringLiteral("Other"), home() + QStringLiteral("/other/Lumora"), home()));
+
+    const std::optional<Installation> found = checkInstallation(kFolder);
+    ASSERT_TRUE(found);
+    expectPlacesInsideHome();
+    const RemovalResult result = removeInstallation(*found, desktop(), applications());
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(readFile(outside + QStringLiteral("/Si.zdt")), "precious data");
+    EXPECT_EQ(readFile(outside + QStringLiteral("/th01.bmp")), "precious picture");
+    EXPECT_TRUE(QFileInfo(installed() + QStringLiteral("/Dat/Si.zdt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(desktop() + QLatin1Char('/') + kShortcutName).isFile());
+    EXPECT_FALSE(QFileInfo::exists(applications() + QLatin1Char('/') + kShortcutName));
+    EXPECT_TRUE(QFileInfo::exists(recordPath()));
+}
+
+struct RefusedRecord {
+    const char* name;
+    QByteArray line;
+};
+
+class RefusedRecordTest : public RemovalTest, public ::testing::WithParamInterface<RefusedRecord> {};
+
+// A record that does not name a checked installation: the German message, nothing deleted,
+// the record unchanged.
+TEST_P(RefusedRecordTest, NothingIsTouched)
+{
+    QDir().mkpath(home() + QStringLiteral("/real/Lumora"));
+    QFile::link(home() + QStringLiteral("/Programme"), home() + QStringLiteral("/link"));
+    QFile::copy(installed() + QLatin1Char('/') + kManifestName, home() + QStringLiteral("/Programme/") + kManifestName);
+    const QByteArray record = GetParam().line + "\r\n\r\n15.03.2024\r\n";
+    writeFile(recordPath(), record);
+    const QMap<QString, QByteArray> before = snapshot();
+
+    PurgelRun run;
+    run.boxes.answer(platform::vbOK);
+    EXPECT_FALSE(run.start());
+    ASSERT_EQ(run.boxes.shown().size(), 1);
+    EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Lumora kann nicht gefunden werden"));
+    EXPECT_EQ(run.boxes.shown()[0].text, QStringLiteral("Lumora ist auf Ihrem System nicht, oder nicht richtig "
+                                                        "installiert.\n\nPurgel kann nicht ausgeführt werden."));
+    EXPECT_EQ(run.boxes.shown()[0].icon, platform::MsgBoxIcon::Critical);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(readFile(recordPath()), record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RefusedRecordTest,
+    ::testing::Values(RefusedRecord{"DriveRoot", "H:\\"}, RefusedRecord{"DotDot", "H:\\Programme\\..\\Programme\\Lumora\\"},
+                      RefusedRecord{"Dot", "H:\\Programme\\.\\Lumora\\"}, RefusedRecord{"Symlink", "H:\\link\\Lumora\\"},
+                      RefusedRecord{"NoDrive", "\\Programme\\Lumora\\"}, RefusedRecord{"EmptyLine", ""},
+                      RefusedRecord{"EmptyName", "H:\\Programme\\\\Lumora\\"},
+                      RefusedRecord{"NotNamedLumora", "H:\\Programme\\"},
+                      RefusedRecord{"OtherCase", "H:\\Programme\\LUMORA\\"},
+                      RefusedRecord{"UnmappedDrive", "Q:\\Programme\\Lumora\\"},
+                      RefusedRecord{"CdromDrive", "D:\\Lumora\\"},
+                      RefusedRecord{"NoManifest", "H:\\real\\Lumora\\"},
+                      RefusedRecord{"NoTrailingBackslash", "H:\\Programme\\Lumora"}),
+    [](const ::testing::TestParamInfo<RefusedRecord>& info) { return std::string(info.param.name); });
+
+TEST_F(RemovalTest, AManifestThatNamesAnotherFolderOrEscapesIsRefused)
+{
+    const QString manifest = installed() + QLatin1Char('/') + kManifestName;
+    const QByteArray original = readFile(manifest);
+    writeFile(manifest, "H:\\Other\\Lumora\\\r\nDat\\Si.zdt\r\n");
+    EXPECT_FALSE(checkInstallation(kFolder));
+    writeFile(manifest, QByteArray(original).append("..\\..\\precious\r\n"));
+    EXPECT_FALSE(checkInstallation(kFolder));
+    writeFile(manifest, QByteArray(original).append("Dat\\\\x\r\n"));
+    EXPECT_FALSE(checkInstallation(kFolder));
+    writeFile(manifest, original);
+    EXPECT_TRUE(checkInstallation(kFolder));
+}
+
+// A record that a newer installation wrote meanwhile names another folder: it stays.
+TEST_F(RemovalTest, ARecordOfAnotherInstallationStays)
+{
+    const std::optional<Installation> found = checkInstallation(kFolder);
+    ASSERT_TRUE(found);
+    writeFile(recordPath(), "H:\\Neu\\Lumora\\\r\n\r\n15.03.2024\r\n");
+    EXPECT_TRUE(removeInstallation(*found, desktop(), applications()).complete);
+    EXPECT_EQ(readFile(recordPath()), "H:\\Neu\\Lumora\\\r\n\r\n15.03.2024\r\n");
+}
+
+TEST_F(RemovalTest, NoRecordShowsOnlyTheGermanMessage)
+{
+    QFile::remove(recordPath());
+    PurgelRun run;
+    run.boxes.answer(platform::vbOK);
+    EXPECT_FALSE(run.start());
+    ASSERT_EQ(run.boxes.shown().size(), 1);
+    EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Lumora kann nicht gefunden werden"));
+    EXPECT_TRUE(QFileInfo(installed()).isDir());
+}

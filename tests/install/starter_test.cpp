@@ -1,0 +1,121 @@
+#include "installfixture.h"
+
+#include "install/Setup/form1.h"
+#include "install/core/starter.h"
+#include "platform/core/app.h"
+#include "platform/gui/testdoubles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace install;
+
+namespace {
+
+class StarterTest : public InstallTest {
+protected:
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        m_oldPath = platform::AppInfo::path();
+        platform::AppInfo::setPath(medium());
+        writeFile(medium() + QStringLiteral("/inst/Lumora.inf"), "[Lumora]\r\n");
+        writeFile(medium() + QStringLiteral("/inst/runtime.dat"), "runtime");
+        writeFile(medium() + QStringLiteral("/inst/.hidden"), "hidden");
+        writeFile(medium() + QStringLiteral("/inst/avi/Copy.zdt"), "clip");
+    }
+    void TearDown() override
+    {
+        platform::AppInfo::setPath(m_oldPath);
+        InstallTest::TearDown();
+    }
+    QString systemFolder() const { return driveC() + QStringLiteral("/WINDOWS/SYSTEM"); }
+    QString m_oldPath;
+};
+
+} // namespace
+
+TEST_F(StarterTest, TheRunWaitsLeavesTheMarkerCopiesAndStartsTheWizard)
+{
+    expectPlacesInsideHome();
+    QDir(driveC()).removeRecursively();   // a fresh account
+    platform::RecordingShell shell;
+    shell.setExplorerWindows({QStringLiteral("file:///D:/Lumora"), QStringLiteral("file:///C:/Daten"),
+                              QStringLiteral("file:///d:/"), QStringLiteral("file:///D:/")});
+    setup::Form1 form;
+    form.Form_Load();
+    EXPECT_EQ(form.SourcePath, medium() + QLatin1Char('/'));
+    ASSERT_EQ(shell.waited().size(), 1);
+    EXPECT_EQ(shell.waited()[0].path, medium() + QStringLiteral("/finst/Setup"));
+    EXPECT_TRUE(QFileInfo(markerPath()).isFile());
+    EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
+    EXPECT_EQ(shell.quitWindows(), (QStringList{QStringLiteral("file:///D:/Lumora"), QStringLiteral("file:///D:/")}));
+    EXPECT_EQ(form.lstWindows->count(), 4);
+    EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/Lumora.inf")), "[Lumora]\r\n");
+    EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/runtime.dat")), "runtime");
+    EXPECT_FALSE(QFileInfo::exists(systemFolder() + QStringLiteral("/.hidden")));
+    EXPECT_FALSE(QFileInfo::exists(systemFolder() + QStringLiteral("/avi")));
+    EXPECT_EQ(shell.started(), QStringList{medium() + QStringLiteral("/lumorastp")});
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(StarterTest, TheMarkerIsEmptiedButNeverThroughALink)
+{
+    writeFile(markerPath(), "old content");
+    EXPECT_TRUE(createSetupMarker());
+    EXPECT_EQ(readFile(markerPath()), QByteArray());
+
+    QFile::remove(markerPath());
+    writeFile(home() + QStringLiteral("/precious.txt"), "precious");
+    QFile::link(home() + QStringLiteral("/precious.txt"), markerPath());
+    EXPECT_TRUE(createSetupMarker());
+    EXPECT_EQ(readFile(home() + QStringLiteral("/precious.txt")), "precious");
+    EXPECT_FALSE(QFileInfo(markerPath()).isSymLink());
+    EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
+}
+
+TEST_F(StarterTest, ANewerSystemFileStaysAndALinkThereIsReplacedItself)
+{
+    writeFile(systemFolder() + QStringLiteral("/runtime.dat"), "newer");
+    QFile newer(systemFolder() + QStringLiteral("/runtime.dat"));
+    ASSERT_TRUE(newer.open(QIODevice::ReadWrite));
+    newer.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
+    newer.close();
+    writeFile(home() + QStringLiteral("/precious.txt"), "precious");
+    QFile::link(home() + QStringLiteral("/precious.txt"), systemFolder() + QStringLiteral("/Lumora.inf"));
+
+    const QStringList copied = copyToSystemFolder(medium() + QStringLiteral("/inst"));
+    EXPECT_EQ(copied, QStringList{QStringLiteral("Lumora.inf")});
+    EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/runtime.dat")), "newer");
+    EXPECT_EQ(readFile(home() + QStringLiteral("/precious.txt")), "precious");
+    EXPECT_FALSE(QFileInfo(systemFolder() + QStringLiteral("/Lumora.inf")).isSymLink());
+    EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/Lumora.inf")), "[Lumora]\r\n");
+}
+
+TEST_F(StarterTest, AMissingPreparatoryProgramIsNotWaitedFor)
+{
+    platform::RecordingShell shell;
+    shell.setWaitResult(std::nullopt);
+    shell.setStartResult(false);
+    setup::Form1 form;
+    form.Form_Load();
+    EXPECT_TRUE(QFileInfo(markerPath()).isFile());
+    EXPECT_EQ(shell.started(), QStringList{medium() + QStringLiteral("/lumorastp")});
+}
+
+TEST_F(StarterTest, TheWindowShowsItsPictureAndTextWhole)
+{
+    setup::Form1 form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Lumora"));
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(form.Label1->caption(), QStringLiteral("Please wait"));
+    EXPECT_TRUE(form.rect().contains(form.Image1->geometry()));
+    EXPECT_TRUE(form.rect().contains(form.Label1->geometry()));
+}
+
+TEST(StarterPaths, SourcePathHasOneTrailingSeparator)
+{
+    EXPECT_EQ(withTrailingSeparator(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(withTrailingSeparator(QStringLiteral("/media/cd")), QStringLiteral("/media/cd/"));
+    EXPECT_EQ(withTrailingSeparator(QStringLiteral("/media/cd/")), QStringLiteral("/media/cd/"));
+}
