@@ -3,7 +3,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/largepages.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -142,7 +142,15 @@ bool writeLines(const QString& path, const QStringList& lines)
 
 namespace {
 
-QByteArray hashOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
+// A fingerprint of the bytes, 128 bits from two fixed seeds: the stamp lives only while
+// the program runs and guards against accidental changes of the same size and time, so a
+// fast hash serves; a cryptographic one is a large share of reading a large file.
+QByteArray hashOf(const QByteArray& bytes)
+{
+    const size_t parts[2] = {qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0x9e3779b9u),
+                             qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0x85ebca6bu)};
+    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+}
 
 } // namespace
 
