@@ -194,16 +194,14 @@ void Form1::cmdSearch_Click()
     lblCount->setCaption(QStringLiteral("Suche läuft ..."));
     const QString search = txtSuch->text();
 
-    static const QString noType;
     SearchHits found(List1);
     bool goOn = doEvents();
     PacedYield yield;
     for (int row = 0; goOn && row < ListView1->records()->count(); ++row) {
-        const std::vector<QString>& fields = ListView1->records()->item(row).fields;
-        const QString& type = fields.empty() ? noType : fields.front();
+        const QStringView type = ListView1->records()->item(row).fields.value(0);
         const bool hit = upperCaseContains(type, search);
         if (hit)
-            found.add(type);
+            found.add(type.toString());
         // The hundred-hit stop can only come due with a hit or after handlers ran.
         if ((hit || found.eventsRan()) && chk100->value() != 0 && found.count() >= 100)
             break;

@@ -96,7 +96,7 @@ Criterion Criterion::currentGain(int field, std::optional<HfeCriterion> criterio
 
 bool Criterion::matches(const Record& record) const
 {
-    const QString& value = fieldOf(record, m_field);
+    const QStringView value = fieldOf(record, m_field);
     switch (m_kind) {
     case Kind::Text:
         return value == m_text;

@@ -2,54 +2,17 @@
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
+#include "platform/core/largepages.h"
 #include "platform/core/textfile.h"
 
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <limits>
 
 namespace dbdata {
-
-namespace {
-
-// Decodes the fields of one column, sharing the string of a value seen recently in that
-// column (polarity, case, voltage, picture ...) instead of allocating it again: a small
-// direct-mapped table of the last decoded short values. The strings are the same as
-// decoding each field; only their storage is shared (implicitly, copy on write).
-class FieldDecoder {
-public:
-    QString decode(QByteArrayView bytes)
-    {
-        const qsizetype n = bytes.size();
-        if (n == 0 || n > kMaxLength)
-            return platform::fromAnsi(bytes);
-        size_t h = 2166136261u;
-        for (qsizetype i = 0; i < n; ++i)
-            h = (h ^ static_cast<unsigned char>(bytes[i])) * 16777619u;
-        Slot& slot = m_slots[(h ^ (h >> 7)) & (kSlots - 1)];
-        if (slot.length != n || std::memcmp(slot.bytes, bytes.data(), static_cast<size_t>(n)) != 0) {
-            slot.length = n;
-            std::memcpy(slot.bytes, bytes.data(), static_cast<size_t>(n));
-            slot.text = platform::fromAnsi(bytes);
-        }
-        return slot.text;
-    }
-
-private:
-    static constexpr qsizetype kMaxLength = 24;
-    static constexpr size_t kSlots = 64;
-    struct Slot {
-        qsizetype length = -1;
-        char bytes[kMaxLength];
-        QString text;
-    };
-    std::array<Slot, kSlots> m_slots;
-};
-
-} // namespace
 
 namespace {
 
@@ -76,15 +39,30 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
         *stamp = platform::stampFile(real, *bytes);
 
     const int columns = fieldCount;
+    // The records share the decoded text of the whole file and keep where their fields lie
+    // in it; the code page gives one character a byte, so byte offsets are text offsets.
+    if (bytes->size() >= std::numeric_limits<quint32>::max())
+        return ReadStatus::ReadError;
+    auto* store = new platform::FieldStore;
+    const QExplicitlySharedDataPointer<const platform::FieldStore> shared(store);
+    store->text = QString(bytes->size(), Qt::Uninitialized);
+    platform::adviseLargePages(store->text.data(), static_cast<size_t>(store->text.size()) * sizeof(QChar));
+    platform::decodeAnsi(*bytes, store->text.data());
     QSet<QString> keys;
     for (const Record& r : records)
         if (!r.key.isEmpty())
             keys.insert(r.key);
-    const char* p = bytes->constData();
+    const char* const begin = bytes->constData();
+    const char* p = begin;
     const char* const end = p + bytes->size();
     const auto crs = std::count(p, end, '\r');
-    records.reserve(records.size() + static_cast<size_t>(crs > 0 ? crs : std::count(p, end, '\n')) + 1);
-    std::vector<FieldDecoder> decoders(static_cast<size_t>(std::max(columns, 0)) + 1);
+    const size_t lines = static_cast<size_t>(crs > 0 ? crs : std::count(p, end, '\n')) + 1;
+    records.reserve(records.size() + lines);
+    const size_t n = static_cast<size_t>(std::max(columns, 0));
+    store->bounds.reserve(lines * (n + 1));
+    platform::adviseLargePages(store->bounds.data(), store->bounds.capacity() * sizeof(quint32));
+    platform::adviseLargePages(records.data() + records.size(), (records.capacity() - records.size()) * sizeof(Record));
+    std::vector<quint32>& bounds = store->bounds;
     while (p < end) {
         // One line: up to CR LF, a lone CR, a lone LF, or the end.
         const char* const lineEnd = p + platform::lineLength(p, end - p);
@@ -92,20 +70,19 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
             // A record without its text cannot be added: the read ends here.
             return ReadStatus::StoppedEarly;
         }
+        // Field 0 of the line is the key, then come the record's fields.
+        const char* keyEnd = std::find(p, lineEnd, '\t');
         Record item;
-        item.fields.reserve(static_cast<size_t>(columns));
-        const char* f = p;
-        int k = 0;   // field number
-        if (lineEnd > p) {
-            while (k <= columns) {
-                const char* fe = f;
-                while (fe < lineEnd && *fe != '\t')
-                    ++fe;
-                QString value = decoders[static_cast<size_t>(k)].decode(QByteArrayView(f, fe - f));
-                if (k == 0)
-                    item.key = std::move(value);
-                else
-                    item.fields.push_back(std::move(value));
+        if (keyEnd > p)
+            item.key = platform::fromAnsi(QByteArrayView(p, keyEnd - p));
+        const size_t first = bounds.size();
+        const char* f = keyEnd < lineEnd ? keyEnd + 1 : lineEnd;
+        bounds.push_back(static_cast<quint32>(f - begin));
+        size_t k = 0;
+        if (keyEnd < lineEnd) {
+            while (k < n) {
+                const char* fe = std::find(f, lineEnd, '\t');
+                bounds.push_back(static_cast<quint32>(fe - begin));
                 ++k;
                 f = fe < lineEnd ? fe + 1 : lineEnd;
                 if (fe >= lineEnd)
@@ -122,7 +99,10 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
                 return ReadStatus::StoppedEarly;
             keys.insert(item.key);
         }
-        item.fields.resize(static_cast<size_t>(columns));
+        // Fields the line lacks are empty: their end lies before their start.
+        for (; k < n; ++k)
+            bounds.push_back(bounds.back());
+        item.fields = platform::FieldList(shared, first, n);
         records.push_back(std::move(item));
         p = lineEnd + platform::lineEndLength(lineEnd, end - lineEnd);
     }

@@ -58,6 +58,11 @@ inline bool hfeMatches(const HfeCriterion& criterion, const QString& recordText)
 {
     return testHfe(criterion, recordText).match;
 }
+// The same test on a view: the text is not copied, and nothing of the test outlives it.
+inline bool hfeMatches(const HfeCriterion& criterion, QStringView recordText)
+{
+    return hfeMatches(criterion, QString::fromRawData(recordText.data(), recordText.size()));
+}
 
 // Key filters: the dialog's number boxes take digits only; the record's current-gain box
 // also "-", "<" and ">". Backspace passes, and so does Enter, which goes on to the

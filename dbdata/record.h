@@ -8,14 +8,15 @@ namespace dbdata {
 
 // One record of a component database: its key (empty for most records) and its fields,
 // field 0 the type, then one field per further list column. The record list holds the
-// same items, so records pass between the list and the data file without copying.
+// same items, so records pass between the list and the data file without copying; the
+// records read from one file share one string (see platform::FieldList).
 using Record = platform::ListItem;
 
-// Field k of a record; empty when the record has no such field (k < 0 included).
-inline const QString& fieldOf(const Record& record, int k)
+// Field k of a record; empty when the record has no such field (k < 0 included). The view
+// is valid while the record lives unchanged.
+inline QStringView fieldOf(const Record& record, int k)
 {
-    static const QString none;
-    return k < 0 || static_cast<size_t>(k) >= record.fields.size() ? none : record.fields[static_cast<size_t>(k)];
+    return k < 0 ? QStringView() : record.fields.value(static_cast<size_t>(k));
 }
 
 } // namespace dbdata

@@ -65,14 +65,35 @@ inline unsigned char encodeHigh(char16_t c)
 
 } // namespace
 
-QString fromAnsi(QByteArrayView bytes)
+void decodeAnsi(QByteArrayView bytes, QChar* result)
 {
     const qsizetype n = bytes.size();
-    QString result(n, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = reinterpret_cast<char16_t*>(result);
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < n; ++i)
+    // Blocks of ASCII, by far the most text, widen without the table (the compiler turns
+    // the block loop into vector code).
+    constexpr qsizetype kBlock = 16;
+    qsizetype i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        unsigned char high = 0;
+        for (qsizetype j = 0; j < kBlock; ++j)
+            high |= in[i + j];
+        if (high < 0x80) {
+            for (qsizetype j = 0; j < kBlock; ++j)
+                out[i + j] = in[i + j];
+        } else {
+            for (qsizetype j = 0; j < kBlock; ++j)
+                out[i + j] = kDecode[in[i + j]];
+        }
+    }
+    for (; i < n; ++i)
         out[i] = kDecode[in[i]];
+}
+
+QString fromAnsi(QByteArrayView bytes)
+{
+    QString result(bytes.size(), Qt::Uninitialized);
+    decodeAnsi(bytes, result.data());
     return result;
 }
 

@@ -11,6 +11,8 @@ namespace platform {
 // read followed by a write gives the same bytes. A character outside the code page is
 // written as "?".
 QString fromAnsi(QByteArrayView bytes);
+// Decodes the bytes into out, which has room for one character a byte.
+void decodeAnsi(QByteArrayView bytes, QChar* out);
 QByteArray toAnsi(QStringView text);
 // Appends the encoded text to out (no allocation for the common ASCII case).
 void appendAnsi(QByteArray& out, QStringView text);

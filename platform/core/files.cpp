@@ -186,7 +186,7 @@ QString upperCase(const QString& text)
     return result;
 }
 
-bool upperCaseContains(const QString& text, const QString& search)
+bool upperCaseContains(QStringView text, QStringView search)
 {
     const qsizetype n = text.size();
     const qsizetype m = search.size();

@@ -39,6 +39,6 @@ QString upperCase(const QString& text);
 
 // upperCase(text).contains(search), without making the upper-case copy; search is
 // already upper case.
-bool upperCaseContains(const QString& text, const QString& search);
+bool upperCaseContains(QStringView text, QStringView search);
 
 } // namespace platform

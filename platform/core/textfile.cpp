@@ -1,11 +1,14 @@
 #include "platform/core/textfile.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/core/largepages.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <limits>
 
 namespace platform {
 
@@ -48,9 +51,31 @@ std::optional<QByteArray> readAll(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    // A regular file is read into one buffer of its size (a large one backed by large
+    // pages); what it holds beyond that size, if it grew meanwhile, is read on.
+    const qint64 size = file.size();
+    if (size <= 0 || size >= std::numeric_limits<qsizetype>::max() / 2) {
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        return bytes;
+    }
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    adviseLargePages(bytes.data(), static_cast<size_t>(bytes.size()));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<qsizetype>(n);
+    }
+    bytes.truncate(got);
+    const QByteArray rest = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    bytes += rest;
     return bytes;
 }
 
@@ -117,7 +142,15 @@ bool writeLines(const QString& path, const QStringList& lines)
 
 namespace {
 
-QByteArray hashOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
+// A fingerprint of the bytes, 128 bits from two fixed seeds: the stamp lives only while
+// the program runs and guards against accidental changes of the same size and time, so a
+// fast hash serves; a cryptographic one is a large share of reading a large file.
+QByteArray hashOf(const QByteArray& bytes)
+{
+    const size_t parts[2] = {qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0x9e3779b9u),
+                             qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0x85ebca6bu)};
+    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+}
 
 } // namespace
 

@@ -38,16 +38,12 @@ void RecordListModel::setColumnText(int column, const QString& text)
 }
 
 namespace {
-const QString& sortText(const ListItem& item)
-{
-    static const QString none;
-    return item.fields.empty() ? none : item.fields[0];
-}
+QStringView sortText(const ListItem& item) { return item.fields.value(0); }
 
 // The sort rule: ascending by text, letter case ignored.
 bool sortsBefore(const ListItem& a, const ListItem& b)
 {
-    return QString::compare(sortText(a), sortText(b), Qt::CaseInsensitive) < 0;
+    return sortText(a).compare(sortText(b), Qt::CaseInsensitive) < 0;
 }
 } // namespace
 
@@ -55,8 +51,8 @@ int RecordListModel::sortedPosition(int row, const QString& text) const
 {
     // The place a stable sort gives an item inserted at row into the sorted items: among
     // the items of equal text it keeps its side of row.
-    auto before = [](const ListItem& item, const QString& t) { return QString::compare(sortText(item), t, Qt::CaseInsensitive) < 0; };
-    auto after = [](const QString& t, const ListItem& item) { return QString::compare(t, sortText(item), Qt::CaseInsensitive) < 0; };
+    auto before = [](const ListItem& item, const QString& t) { return sortText(item).compare(t, Qt::CaseInsensitive) < 0; };
+    auto after = [](const QString& t, const ListItem& item) { return QStringView(t).compare(sortText(item), Qt::CaseInsensitive) < 0; };
     const auto first = std::lower_bound(m_items.begin(), m_items.end(), text, before);
     const auto last = std::upper_bound(first, m_items.end(), text, after);
     return std::clamp(row, static_cast<int>(first - m_items.begin()), static_cast<int>(last - m_items.begin()));
@@ -73,7 +69,7 @@ int RecordListModel::add(int row, const QString& key, const QString& text)
     beginInsertRows({}, row, row);
     ListItem item;
     item.key = key;
-    item.fields.push_back(text);
+    item.fields = FieldList{text};
     m_items.insert(m_items.begin() + row, std::move(item));
     if (!key.isEmpty())
         m_keys.insert(key);
@@ -133,18 +129,14 @@ QString RecordListModel::field(int row, int k) const
 {
     if (row < 0 || row >= count() || k < 0)
         return {};
-    const auto& f = m_items[static_cast<size_t>(row)].fields;
-    return static_cast<size_t>(k) < f.size() ? f[static_cast<size_t>(k)] : QString();
+    return m_items[static_cast<size_t>(row)].fields.value(static_cast<size_t>(k)).toString();
 }
 
 void RecordListModel::setField(int row, int k, const QString& value)
 {
     if (row < 0 || row >= count() || k < 0)
         return;
-    auto& f = m_items[static_cast<size_t>(row)].fields;
-    if (f.size() <= static_cast<size_t>(k))
-        f.resize(static_cast<size_t>(k) + 1);
-    f[static_cast<size_t>(k)] = value;
+    m_items[static_cast<size_t>(row)].fields.set(static_cast<size_t>(k), value);
     const QModelIndex i = index(row, k);
     emit dataChanged(i, i);
 }

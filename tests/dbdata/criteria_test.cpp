@@ -214,7 +214,7 @@ TEST(Criteria, EveryCriterionMustHold)
     const char* spoilt[] = {"", "pnp", "Yes", "44", "0,2", "0,6", "210-800", "t02", "TO18"};
     for (size_t k = 1; k < good.fields.size(); ++k) {
         Record r = good;
-        r.fields[k] = QString::fromUtf8(spoilt[k]);
+        r.fields.set(k, QString::fromUtf8(spoilt[k]));
         EXPECT_FALSE(criteria.matches(r)) << "field " << k;
     }
 }

@@ -239,3 +239,26 @@ TEST(DataFile, WriterWritesEveryRecordInListOrder)
 }
 
 } // namespace
+
+TEST(DataFile, ChangingOneReadRecordRewritesOnlyItsLine)
+{
+    // The records of one file share its text: a change must stay with its record, and
+    // records that grow, shrink or vanish must leave the others' bytes as they were.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    const QByteArray a = fields12("BC107"), b = "k\tBD139\tnpn\r\n", c = fields12("Stra\xDF" "e");
+    writeFile(file, a + b + c);
+    Records list;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::Ok);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1].key, QStringLiteral("k"));
+
+    list[1].fields.set(2, QStringLiteral("Yes"));
+    list[2].fields.set(0, QStringLiteral("Stra\u00DFe-16"));
+    list.insert(list.begin(), typed(QStringLiteral("new")));
+    list.erase(list.begin() + 1);
+    ASSERT_TRUE(dbdata::writeDataFile(list, kFields, file));
+    EXPECT_EQ(bytesOf(file), "\tnew\t\t\t\t\t\t\t\t\t\t\r\n"
+                             "k\tBD139\tnpn\tYes\t\t\t\t\t\t\t\t\r\n"
+                             + fields12("Stra\xDF" "e-16"));
+}
