@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace ic {
 
 QString decodeNote(const QString& stored)
@@ -62,6 +64,16 @@ int prefixRow(std::span<const IcRecord> records, const QString& prefix)
 PrefixOutcome keepPrefix(std::span<const IcRecord> records, const QString& text, int caret)
 {
     PrefixOutcome out{text, std::clamp(caret, 0, static_cast<int>(text.size())), -1};
+    // No type is longer than the longest one: the characters before the caret that would
+    // leave the text longer than that go at once.
+    qsizetype longest = 0;
+    for (const IcRecord& r : records)
+        longest = std::max(longest, r.fields.empty() ? qsizetype(0) : r.fields[0].size());
+    const qsizetype excess = std::min<qsizetype>(out.text.size() - longest, out.caret);
+    if (excess > 0) {
+        out.text.remove(out.caret - excess, excess);
+        out.caret -= static_cast<int>(excess);
+    }
     for (;;) {
         out.row = prefixRow(records, out.text);
         if (out.row >= 0 || out.text.isEmpty())
