@@ -427,7 +427,15 @@ TEST_F(IcWindow, RendersTheMainWindowWithARecord)
 {
     QFile bundled(QStringLiteral(LUMORA_FIXTURES_DIR "/../data/Dat/IC.zdt"));
     ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
-    ic::Form1* f = startWith(bundled.readAll());
+    // The drawings the build made, where there are any; the test's own otherwise.
+    const QString built = QStringLiteral(LUMORA_TEST_OUTPUT_DIR "/../Lumora/Case/DIP8.bmp");
+    const QByteArray data = bundled.readAll();
+    install(QByteArray("UK\r\n"), data);
+    if (QFile::exists(built)) {
+        QFile::remove(path(QStringLiteral("Case/DIP8.bmp")));
+        QFile::copy(built, path(QStringLiteral("Case/DIP8.bmp")));
+    }
+    ic::Form1* f = start();
     ASSERT_NE(f, nullptr);
     EXPECT_GE(f->records()->count(), 250);
     f->txtSuch->setText(QStringLiteral("NE555"));
