@@ -3,7 +3,6 @@
 #include "dbcore/artwork.h"
 
 #include <QFont>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -145,20 +144,6 @@ QImage splashPicture(int width, int height)
 {
     return dbcore::artwork::splashPicture(QStringLiteral("Lumora"), QStringLiteral("IC"))
         .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QImage aboutBackground(int width, int height)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0, QColor(0, 0, 128));
-    g.setColorAt(1, QColor(0, 64, 160));
-    p.fillRect(img.rect(), g);
-    p.setPen(QColor(255, 255, 255, 40));
-    for (int x = -height; x < width; x += 24)
-        p.drawLine(x, height, x + height, 0);
-    return img;
 }
 
 } // namespace ic::artwork

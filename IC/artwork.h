@@ -5,10 +5,9 @@ namespace ic::artwork {
 
 // The IC program's own pictures, drawn by our code: the 18 menu pictures (resources 101 to
 // 118, 16 x 16, light grey 192,192,192 where transparent), the record list's small icon,
-// the start-up picture and the about box's background.
+// and the start-up picture.
 QImage menuResource(int id);
 QImage listIcon();
 QImage splashPicture(int width, int height);
-QImage aboutBackground(int width, int height);
 
 } // namespace ic::artwork

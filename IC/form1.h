@@ -211,6 +211,10 @@ private:
     void openSearch(QAction* item);
     // Adds a record from the entry boxes (sorted into place); runs without yielding.
     void addFromEntryBoxes();
+    // The accept buttons: adds the entered record, in place of the selected one when
+    // replacing, rewrites the file and goes back to view mode; once per click, with the
+    // window disabled meanwhile.
+    void storeEntry(platform::VbCommandButton* accept, bool replace);
 
     bool m_readStoppedEarly = false;
     platform::FileStamp m_dataStamp;

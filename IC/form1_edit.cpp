@@ -116,25 +116,9 @@ void Form1::addFromEntryBoxes()
     list.setSorted(true);
 }
 
-void Form1::cmdOK_Click()
+void Form1::storeEntry(VbCommandButton* accept, bool replace)
 {
-    if (m_storing || !cmdOK->isVisible() || !cmdOK->isEnabled())
-        return;
-    m_storing = true;
-    setEnabled(false);
-    const auto done = qScopeGuard([this] {
-        m_storing = false;
-        if (!isEnding())
-            setEnabled(true);
-    });
-    addFromEntryBoxes();
-    writeAndReport();
-    cmdCancel_Click();
-}
-
-void Form1::cmdOK2_Click()
-{
-    if (m_storing || !cmdOK2->isVisible() || !cmdOK2->isEnabled())
+    if (m_storing || !accept->isVisible() || !accept->isEnabled())
         return;
     m_storing = true;
     setEnabled(false);
@@ -144,12 +128,15 @@ void Form1::cmdOK2_Click()
             setEnabled(true);
     });
     const int row = ListView1->selectedRow();
-    if (row >= 0)
+    if (replace && row >= 0)
         records()->remove(row);
     addFromEntryBoxes();
     writeAndReport();
     cmdCancel_Click();
 }
+
+void Form1::cmdOK_Click() { storeEntry(cmdOK, false); }
+void Form1::cmdOK2_Click() { storeEntry(cmdOK2, true); }
 
 void Form1::cmdCancel_Click()
 {

@@ -164,14 +164,4 @@ QString packagePicturePath(const QString& caseFolder, const QString& package)
     return platform::resolvePath(caseFolder, package + QStringLiteral(".bmp"));
 }
 
-bool isQuantity(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 4)
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 } // namespace ic

@@ -71,7 +71,4 @@ QStringList packageNames(const QString& folder, bool bitmapsOnly);
 // outside it.
 QString packagePicturePath(const QString& caseFolder, const QString& package);
 
-// True for a stock quantity the quantity box can hold: 1 to 4 digits.
-bool isQuantity(const QString& text);
-
 } // namespace ic
