@@ -69,7 +69,7 @@ void frmSplash::Form_Activate()
             if (Form1::FileExist(dataFile))
                 return appframe::StepResult::next();
             QString text, title;
-            missingFileMessage(LangCode, QDir::toNativeSeparators(dataFile), text, title);
+            dbcore::dataFileMessage(LangCode, QDir::toNativeSeparators(dataFile), text, title);
             return appframe::StepResult::fail(text, title);
         })
         .yield()

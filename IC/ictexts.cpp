@@ -32,24 +32,6 @@ const Captions kCaptions[] = {
      "Type designation", "Package", "Quantity", "IC", "OK", "Accept", "Cancel"},
 };
 
-struct MissingTexts {
-    const char* code;
-    const char* title;
-    const char* before;   // the first part up to the quoted path
-    const char* after;    // the first part after the quoted path
-    const char* second;
-    const char* third;    // after the quoted path in the third part
-};
-
-const MissingTexts kMissing[] = {
-    {"DE", "Dateifehler", "Die Datei ", " konnte nicht gefunden werden.",
-     "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", " fehlt."},
-    {"FR", "Erreur de fichier", "Impossible de trouver le fichier ", "", "Ce fichier est indispensable !", " manque."},
-    {"NL", "Bestandsfout", "Het bestand ", " is niet gevonden.", "Dit bestand is vereist voor deze toepassing !",
-     " ontbreekt."},
-    {"UK", "File error", "Cannot find file ", "", "This file is necessary for using this application !", " missing."},
-};
-
 struct DeleteTexts {
     const char* code;
     const char* title;
@@ -96,15 +78,6 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 const Captions* captionsFor(const QString& code) { return dbcore::textsFor(kCaptions, code); }
 const Captions& designCaptions() { return kDesign; }
-
-void missingFileMessage(const QString& code, const QString& path, QString& text, QString& title)
-{
-    const MissingTexts* t = &dbcore::textsOrFirst(kMissing, code);
-    const QString quoted = QLatin1Char('"') + path + QLatin1Char('"');
-    title = u(t->title);
-    text = u(t->before) + quoted + u(t->after) + QStringLiteral("\n\n") + u(t->second) + QStringLiteral("\n\n") + quoted
-           + u(t->third);
-}
 
 void deleteQuestion(const QString& code, const QString& type, QString& text, QString& title)
 {

@@ -46,9 +46,6 @@ struct Captions {
 const Captions* captionsFor(const QString& code);
 const Captions& designCaptions();
 
-// The missing data file at start; German for any other code, so the program never ends
-// without a word.
-void missingFileMessage(const QString& code, const QString& path, QString& text, QString& title);
 // The question before a record is deleted; German for any other code, so nothing is
 // deleted without a word.
 void deleteQuestion(const QString& code, const QString& type, QString& text, QString& title);
