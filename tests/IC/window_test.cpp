@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace platform;
 
@@ -301,6 +302,47 @@ TEST_F(IcWindow, PackageSearchListsEveryCaseFileAndStopsOnClose)
     f->showMinimized();
     QApplication::processEvents();
     EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+}
+
+TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("NE555"));
+    f->VScroll1->setValue(-3);
+    f->M2SearchDetail_Click();
+    ic::FormSearch* s = ic::FormSearch::instance();
+    ASSERT_NE(s, nullptr);
+    s->txtSuch->setText(QStringLiteral("a"));
+    // The store runs in the search's first yield: the search stops after one record.
+    QTimer::singleShot(0, f, [f] { f->cmdSafe_Click(); });
+    s->cmdGo_Click();
+    EXPECT_FALSE(s->searching());
+    EXPECT_LE(s->lstType->ListCount(), 1);
+    EXPECT_EQ(dataFile(), withLine(3, "\tNE555\tDIP8\tTimer\t1: GND|8: VCC\t3"));
+
+    // A delete closes the search window while its loop waits in a yield.
+    show(f, QStringLiteral("LM386"));
+    s->txtSuch->setText(QStringLiteral("a"));
+    boxes.answer(vbYes);
+    QTimer::singleShot(0, f, [f] { f->M2Clear_Click(); });
+    s->cmdGo_Click();
+    EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+    EXPECT_EQ(f->records()->count(), 3);
+}
+
+TEST_F(IcWindow, NewWithoutCaseFolderOffersNoneAlone)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    QDir(path(QStringLiteral("Case"))).removeRecursively();
+    f->M1New_Click();
+    EXPECT_EQ(f->cboCase->ListCount(), 1);
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("(NONE)"));
+    EXPECT_TRUE(f->PicCase->picture().isNull());
+    f->txtType->setText(QStringLiteral("X1"));
+    f->cmdOK_Click();
+    EXPECT_TRUE(dataFile().endsWith("\tX1\t(NONE)\t\t\t0\r\n"));
 }
 
 TEST_F(IcWindow, DatasheetAsksBeforeReplacingAndEscapes)
