@@ -3,7 +3,9 @@
 #include "IC/form1.h"
 
 #include "IC/artwork.h"
+#include "IC/formabout.h"
 #include "IC/formgate.h"
+#include "IC/formprint.h"
 #include "IC/formsearch.h"
 #include "IC/ictexts.h"
 #include "appframe/exitpath.h"
@@ -74,6 +76,10 @@ void Form1::destroyInstance()
 {
     FormSearch::closeIfOpen();
     FormGate::closeIfOpen();
+    if (FormPrint* p = FormPrint::instance())
+        p->Unload();
+    if (FormAbout* a = FormAbout::instance())
+        a->Unload();
     delete g_form1;
     g_form1 = nullptr;
 }

@@ -105,8 +105,8 @@ void Form1::addFromEntryBoxes()
     EncodePin();
     RecordListModel& list = *records();
     list.setSorted(false);
-    const QString quantity = txtMenge->text().isEmpty() ? QStringLiteral("0") : txtMenge->storedText();
-    const int row = list.add(0, QString(), txtType->storedText());
+    const QString quantity = storedQuantity(txtMenge->text());
+    const int row = list.add(0, QString(), storedType(txtType->text()));
     if (row >= 0) {
         list.setSubItem(row, kPackage, cboCase->text());
         list.setSubItem(row, kDescription, txtNote2->text());
@@ -199,7 +199,7 @@ void Form1::cmdSafe_Click()
     setEnabled(false);
     const QString type = lblType->caption();
     // Only the quantity changes; every other field stays as the file holds it.
-    records()->setSubItem(row, kQuantity, txtMenge->text().isEmpty() ? QStringLiteral("0") : txtMenge->storedText());
+    records()->setSubItem(row, kQuantity, storedQuantity(txtMenge->text()));
     writeAndReport();
     m_storing = false;
     if (!isEnding())

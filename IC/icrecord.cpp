@@ -134,6 +134,30 @@ void jumpKeyFilter(int& keyAscii)
         keyAscii = 0;
 }
 
+QString storedType(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (out.size() >= kTypeLimit)
+            break;
+        int k = c.unicode();
+        typeKeyFilter(k);
+        if (k == 0)
+            continue;
+        out += (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) ? QLatin1Char(' ') : c;
+    }
+    return out;
+}
+
+QString storedQuantity(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && out.size() < 4)
+            out += c;
+    return out.isEmpty() ? QStringLiteral("0") : out;
+}
+
 bool usablePackageName(const QString& name)
 {
     if (name.isEmpty())

@@ -59,6 +59,12 @@ void searchKeyFilter(int& keyAscii);
 // The type box of the main window: "|" refused.
 void jumpKeyFilter(int& keyAscii);
 
+// What the entry boxes store, whatever reached them (typed, pasted or dropped): the type
+// without the characters the type box refuses, at most kTypeLimit characters, TAB, CR
+// and LF as blanks; the quantity as its digits only, at most four, "0" when none.
+QString storedType(const QString& text);
+QString storedQuantity(const QString& text);
+
 // True for a package file name (without its ending) that a record can hold and the
 // search can use: storable in Windows-1252, no TAB, CR, LF or "|", at least one character.
 bool usablePackageName(const QString& name);

@@ -194,6 +194,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyFilters,
                                            KeyCase{"jump_bar", jumpKeyFilter, '|', 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StoredFieldsTest, PastedTextIsCleanedAsTypedTextWouldBe)
+{
+    EXPECT_EQ(storedType(QStringLiteral("LM3:17|\tA\"<>")), QStringLiteral("LM317 A"));
+    EXPECT_EQ(storedType(QStringLiteral("ABCDEFGHIJKLMNOPQRS")), QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(storedQuantity(QString()), QStringLiteral("0"));
+    EXPECT_EQ(storedQuantity(QStringLiteral("1a2\t3")), QStringLiteral("123"));
+    EXPECT_EQ(storedQuantity(QStringLiteral("123456")), QStringLiteral("1234"));
+    EXPECT_EQ(storedQuantity(QStringLiteral("x")), QStringLiteral("0"));
+}
+
 class FolderTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
