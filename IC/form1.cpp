@@ -95,6 +95,7 @@ Form1::Form1()
     setFont(sansFont());
     buildMenus();
     buildLayout();
+    setCaptions(designCaptions());
     setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips) + kMenuBarPx);
     wire();
 }
@@ -429,9 +430,13 @@ void Form1::applyStartupLanguage(const QString& code)
 
 void Form1::applyCaptions(const QString& code)
 {
-    const Captions* c = captionsFor(code);
-    if (!c)
-        return;
+    if (const Captions* c = captionsFor(code))
+        setCaptions(*c);
+}
+
+void Form1::setCaptions(const Captions& set)
+{
+    const Captions* c = &set;
     auto u = [](const char* s) { return QString::fromUtf8(s); };
     Menu1->setTitle(u(c->Menu1));
     M1New->setText(u(c->M1New));

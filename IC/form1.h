@@ -22,6 +22,7 @@ class SkinMenu;
 
 namespace ic {
 
+struct Captions;
 struct RecordSnapshot;
 
 // The main window of the IC database: the record list with its one visible column, the
@@ -199,6 +200,8 @@ protected:
 
 private:
     void buildMenus();
+    // Sets the captions of a caption set in the set's order.
+    void setCaptions(const Captions& set);
     void buildLayout();
     void wire();
     // Fills cboCase with the Case folder's drawings and "(NONE)".

@@ -81,6 +81,38 @@ TEST_F(IcStartup, ReadsRecordsInLanguageWithShortAndLongLines)
 
 class IcWindow : public IcFixture {};
 
+TEST_F(IcWindow, LanguageAndSkinMenus)
+{
+    writeFile(QStringLiteral("Skin.skn"), "3\r\n");
+    writeFile(QStringLiteral("Win.txt"), "");
+    ic::Form1* f = startWith(kStartLines, "DE\r\n");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ic::Form1::caption(f->M2Search), QStringLiteral("Suche  "));
+    EXPECT_EQ(ic::Form1::caption(f->M3Lang), QStringLiteral("Sprache  "));
+    EXPECT_TRUE(f->M3SkinButton->isChecked());
+    EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
+    f->M3LangUK->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), QByteArray("UK\r\n"));
+    EXPECT_EQ(f->langCode(), QStringLiteral("UK"));
+    EXPECT_EQ(ic::Form1::caption(f->Menu3), QStringLiteral("&Options"));
+    EXPECT_EQ(ic::Form1::caption(f->M2Search), QStringLiteral("Search  "));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("IC"));
+    EXPECT_TRUE(f->M3LangUK->isChecked());
+    EXPECT_FALSE(f->M3LangDE->isChecked());
+    f->M3LangFR->trigger();
+    EXPECT_EQ(ic::Form1::caption(f->M1Datasheet), QString::fromUtf8("Sauvegarder la feuille de caractéristiques"));
+}
+
+TEST_F(IcWindow, UnknownLanguageKeepsDesignCaptions)
+{
+    ic::Form1* f = startWith(kStartLines, "xx\r\n");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->langCode(), QStringLiteral("lblLang"));
+    EXPECT_EQ(ic::Form1::caption(f->Menu1), QStringLiteral("&Dat"));
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("Frame1"));
+    EXPECT_FALSE(f->M3LangDE->isChecked());
+}
+
 TEST_F(IcWindow, ShowingARecordFillsTheDetailArea)
 {
     writeFile(QStringLiteral("Sheets/NE555.txt"), "x");
