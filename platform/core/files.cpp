@@ -127,6 +127,30 @@ bool wildcardMatch(const QString& name, const QString& pattern)
     return pi == p.size();
 }
 
+namespace {
+
+// The regular, non-hidden files of a folder (no folders, symlinks or devices) whose names
+// the test accepts, sorted case-insensitively.
+template <class Accept>
+QStringList listFilesWhere(const QString& folder, Accept accept)
+{
+    const QString dir = resolveExisting(folder);
+    const QFileInfoList entries = QDir(dir).entryInfoList(
+        QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names;
+    for (const QFileInfo& info : entries) {
+        const QString name = info.fileName();
+        if (name.startsWith(QLatin1Char('.')) || info.isSymLink() || !info.isFile())
+            continue;
+        if (accept(name))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), lessCaseInsensitive);
+    return names;
+}
+
+} // namespace
+
 QStringList listFiles(const QString& folder, const QString& patterns)
 {
     QStringList wanted;
@@ -137,20 +161,17 @@ QStringList listFiles(const QString& folder, const QString& patterns)
     }
     if (wanted.isEmpty())
         return {};
-    const QString dir = resolveExisting(folder);
-    const QFileInfoList entries = QDir(dir).entryInfoList(
-        QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
-    QStringList names;
-    for (const QFileInfo& info : entries) {
-        const QString name = info.fileName();
-        if (name.startsWith(QLatin1Char('.')) || info.isSymLink() || !info.isFile())
-            continue;
-        if (std::any_of(wanted.cbegin(), wanted.cend(),
-                               [&](const QString& p) { return wildcardMatch(name, p); }))
-            names.append(name);
-    }
-    std::sort(names.begin(), names.end(), lessCaseInsensitive);
-    return names;
+    return listFilesWhere(folder, [&](const QString& name) {
+        return std::any_of(wanted.cbegin(), wanted.cend(), [&](const QString& p) { return wildcardMatch(name, p); });
+    });
+}
+
+QStringList listFilesNamedFor(const QString& folder, const QString& stem)
+{
+    if (stem.isEmpty())
+        return {};
+    const QString head = stem + QLatin1Char('.');
+    return listFilesWhere(folder, [&](const QString& name) { return name.startsWith(head, Qt::CaseInsensitive); });
 }
 
 bool isSafeFileName(const QString& name)

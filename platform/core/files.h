@@ -29,6 +29,11 @@ bool wildcardMatch(const QString& name, const QString& pattern);
 // match any of the ";"-separated patterns ("*.*" is every file), sorted case-insensitively.
 QStringList listFiles(const QString& folder, const QString& patterns);
 
+// The regular, non-hidden files of a folder whose names begin with the stem followed by a
+// dot (any letter case), sorted case-insensitively. The stem is taken literally: "LM?17"
+// or "*" name only files whose names begin with exactly those characters and a dot.
+QStringList listFilesNamedFor(const QString& folder, const QString& stem);
+
 // A name taken from a record (picture, package) that can be used as one file name inside
 // a folder: not empty, no separator ("/" or "\"), not "." or "..", no ".." inside.
 bool isSafeFileName(const QString& name);

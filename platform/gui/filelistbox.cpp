@@ -15,6 +15,14 @@ void VbFileListBox::setPath(const QString& folder)
 void VbFileListBox::setPattern(const QString& patterns)
 {
     m_pattern = patterns;
+    m_byStem = false;
+    Refresh();
+}
+
+void VbFileListBox::setNamedFor(const QString& stem)
+{
+    m_stem = stem;
+    m_byStem = true;
     Refresh();
 }
 
@@ -23,7 +31,7 @@ void VbFileListBox::Refresh()
     Clear();
     if (m_path.isEmpty())
         return;
-    for (const QString& name : listFiles(m_path, m_pattern))
+    for (const QString& name : m_byStem ? listFilesNamedFor(m_path, m_stem) : listFiles(m_path, m_pattern))
         AddItem(name);
 }
 

@@ -18,6 +18,9 @@ public:
     void setPath(const QString& folder);
     QString Pattern() const { return m_pattern; }
     void setPattern(const QString& patterns);
+    // Lists the files named after a stem instead of a pattern: the stem, a dot and any
+    // ending, matched literally (listFilesNamedFor). Setting a pattern ends it.
+    void setNamedFor(const QString& stem);
     // Reads the folder again; the selection is dropped.
     void Refresh();
     // The selected file's name (without folder); empty when nothing is selected.
@@ -26,6 +29,8 @@ public:
 private:
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
+    QString m_stem;
+    bool m_byStem = false;
 };
 
 } // namespace platform

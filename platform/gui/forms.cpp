@@ -16,6 +16,60 @@ void centreOnScreen(QWidget* w)
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+namespace {
+
+// Refuses the close requests of a window whose Close item was removed, unless the window
+// is being closed by code.
+class CloseRefusal : public QObject {
+public:
+    explicit CloseRefusal(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("lumora_CloseRefusal")); }
+    bool byCode = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && watched == parent() && !byCode) {
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+CloseRefusal* refusalOf(const QWidget* window)
+{
+    return window ? window->findChild<CloseRefusal*>(QStringLiteral("lumora_CloseRefusal"), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+} // namespace
+
+void removeCloseMenu(QWidget* window)
+{
+    if (!window || refusalOf(window))
+        return;
+    window->installEventFilter(new CloseRefusal(window));
+    const bool shown = window->isVisible();
+    window->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    if (shown)
+        window->show();
+}
+
+bool closeByCode(QWidget* window)
+{
+    if (!window)
+        return false;
+    CloseRefusal* refusal = refusalOf(window);
+    if (refusal)
+        refusal->byCode = true;
+    const bool closed = window->close();
+    if (refusal)
+        refusal->byCode = false;
+    return closed;
+}
+
+bool closeMenuRemoved(const QWidget* window) { return refusalOf(window) != nullptr; }
+
 VbToolForm::VbToolForm() : QWidget(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);

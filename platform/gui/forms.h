@@ -10,6 +10,16 @@ namespace platform {
 // the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;
 // an Unload from inside Form_Unload does nothing. The close box unloads it while it is
 // shown and enabled; Enter presses a focused button or else the default button.
+// Takes the Close item from a window's system menu: its close box goes, and every close
+// request that does not come from closeByCode (the close box, Alt+F4, the window system)
+// is refused. The window can still be closed or unloaded by code. A window that is shown
+// is shown again after its frame changed.
+void removeCloseMenu(QWidget* window);
+// Closes a window by code, also one whose Close item was removed; the result of close().
+bool closeByCode(QWidget* window);
+// True when the window's Close item was removed.
+bool closeMenuRemoved(const QWidget* window);
+
 class VbToolForm : public QWidget {
     Q_OBJECT
 public:

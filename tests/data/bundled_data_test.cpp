@@ -216,6 +216,7 @@ const DataFile kDataFiles[] = {
     {"FET", "FET.zdt", 100},
     {"Thy", "Thy.zdt", 50},
     {"Tri", "Tri.zdt", 60},
+    {"IC", "IC.zdt", 250},
 };
 
 using BundledDataFormat = DataFileTest<DataFile>;

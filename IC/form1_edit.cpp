@@ -1,0 +1,219 @@
+// The IC main window's editing: new, modify, the accept buttons, cancel, delete and the
+// quantity store. Every change rewrites the data file at once; the changes run without
+// yielding and with the window disabled, so a second click cannot act twice.
+#include "IC/form1.h"
+
+#include "IC/formsearch.h"
+#include "IC/ictexts.h"
+#include "platform/core/files.h"
+#include "platform/gui/events.h"
+#include "platform/gui/msgbox.h"
+
+#include <QScopeGuard>
+
+namespace ic {
+
+using namespace platform;
+
+void Form1::setTopMenusEnabled(bool on)
+{
+    for (QMenu* m : {static_cast<QMenu*>(Menu1), static_cast<QMenu*>(Menu2), static_cast<QMenu*>(Menu3),
+                     static_cast<QMenu*>(Menu4)})
+        m->menuAction()->setEnabled(on);
+}
+
+void Form1::fillPackageList()
+{
+    QStringList names = packageNames(caseFolder(), true);
+    names.append(kNoPackage);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const QString& name : names)
+        cboCase->AddItem(name);
+}
+
+void Form1::setEditMode(bool on)
+{
+    ListView1->setEnabled(!on);
+    Frame3->setEnabled(!on);
+    Frame4->setVisible(!on);
+    Frame5->setVisible(on);
+    Frame6->setVisible(on);
+    lblType->setVisible(!on);
+    const QColor back = vbColor(on ? kEditBackground : kInfoBackground);
+    for (VbMultiLineBox* box : {txtNote, txtPin}) {
+        box->setBackColor(back);
+        box->setLocked(!on);
+    }
+    txtMenge->setBackColor(back);
+    txtMenge->setLocked(!on);
+    cmdSafe->setEnabled(!on);
+}
+
+void Form1::M1New_Click()
+{
+    setTopMenusEnabled(false);
+    closeSearchAndGate();
+    cboCase->Clear();
+    fillPackageList();
+    lblType->setCaption(QString());
+    setEditMode(true);
+    if (cboCase->ListCount() > 0)
+        cboCase->setListIndex(0);
+    txtNote->setText(QString());
+    txtPin->setText(QString());
+    txtMenge->setText(QString());
+    cmdOK->setVisible(true);
+    cmdCancel->setVisible(true);
+    cmdOK->setEnabled(false);
+    txtType->setFocus();
+}
+
+void Form1::M2Edit_Click()
+{
+    if (lblType->caption().isEmpty())
+        return;
+    const int row = ListView1->selectedRow();
+    closeSearchAndGate();
+    setTopMenusEnabled(false);
+    cboCase->Clear();
+    fillPackageList();
+    // The stored package is kept whatever its letter case: the entry that matches it
+    // without regard to case, or the stored name itself as an entry of its own.
+    const QString package = row >= 0 ? records()->subItem(row, kPackage) : QString();
+    int index = -1;
+    for (int i = 0; i < cboCase->ListCount() && index < 0; ++i)
+        if (cboCase->List(i).compare(package, Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0 && usablePackageName(package)) {
+        cboCase->AddItem(package);
+        index = cboCase->ListCount() - 1;
+    }
+    if (index >= 0)
+        cboCase->setListIndex(index);
+    txtType->setText(lblType->caption());
+    lblType->setCaption(QString());
+    setEditMode(true);
+    cmdOK2->setVisible(true);
+    cmdCancel->setVisible(true);
+    cmdOK->setEnabled(false);
+}
+
+void Form1::addFromEntryBoxes()
+{
+    EncodeNote();
+    EncodePin();
+    RecordListModel& list = *records();
+    list.setSorted(false);
+    const QString quantity = storedQuantity(txtMenge->text());
+    const int row = list.add(0, QString(), storedType(txtType->text()));
+    if (row >= 0) {
+        list.setSubItem(row, kPackage, cboCase->text());
+        list.setSubItem(row, kDescription, txtNote2->text());
+        list.setSubItem(row, kPinout, txtPin2->text());
+        list.setSubItem(row, kQuantity, quantity);
+    }
+    list.setSorted(true);
+}
+
+void Form1::storeEntry(VbCommandButton* accept, bool replace)
+{
+    if (m_storing || !accept->isVisible() || !accept->isEnabled())
+        return;
+    m_storing = true;
+    setEnabled(false);
+    const auto done = qScopeGuard([this] {
+        m_storing = false;
+        if (!isEnding())
+            setEnabled(true);
+    });
+    const int row = ListView1->selectedRow();
+    if (replace && row >= 0)
+        records()->remove(row);
+    addFromEntryBoxes();
+    writeAndReport();
+    cmdCancel_Click();
+}
+
+void Form1::cmdOK_Click() { storeEntry(cmdOK, false); }
+void Form1::cmdOK2_Click() { storeEntry(cmdOK2, true); }
+
+void Form1::cmdCancel_Click()
+{
+    setEditMode(false);
+    cmdOK->setVisible(false);
+    cmdOK2->setVisible(false);
+    cmdCancel->setVisible(false);
+    PicCase->clear();
+    setTopMenusEnabled(true);
+    txtType->setText(QString());
+    txtNote->setText(QString());
+    txtNote2->setText(QString());
+    txtPin->setText(QString());
+    txtPin2->setText(QString());
+    txtMenge->setText(QString());
+    txtSuch->setFocus();
+}
+
+void Form1::M2Clear_Click()
+{
+    if (lblType->caption().isEmpty() || m_storing)
+        return;
+    closeSearchAndGate();
+    const int row = ListView1->selectedRow();
+    if (row < 0)
+        return;
+    QString text, title;
+    deleteQuestion(langCode(), records()->text(row), text, title);
+    if (MsgBox(text, vbYesNo | vbQuestion, title) != vbYes)
+        return;
+    // The answer came from a modal box: the list may not be the one asked about.
+    if (isEnding() || ListView1->selectedRow() != row || lblType->caption().isEmpty())
+        return;
+    m_storing = true;
+    setEnabled(false);
+    records()->remove(row);
+    lblType->setCaption(QString());
+    txtNote->setText(QString());
+    txtPin->setText(QString());
+    txtMenge->setText(QString());
+    PicCase->clear();
+    FileInfo->setPattern(QStringLiteral("000.000"));
+    writeAndReport();
+    m_storing = false;
+    if (!isEnding())
+        setEnabled(true);
+    txtSuch->setFocus();
+}
+
+void Form1::cmdSafe_Click()
+{
+    txtSuch->setFocus();
+    if (lblType->caption().isEmpty() || m_storing)
+        return;
+    const int row = ListView1->selectedRow();
+    if (row < 0)
+        return;
+    FormSearch::stopRunningSearch();
+    m_storing = true;
+    setEnabled(false);
+    const QString type = lblType->caption();
+    // Only the quantity changes; every other field stays as the file holds it.
+    records()->setSubItem(row, kQuantity, storedQuantity(txtMenge->text()));
+    writeAndReport();
+    m_storing = false;
+    if (!isEnding())
+        setEnabled(true);
+    lblType->setCaption(QString());
+    txtSuch->setText(QString());
+    txtSuch->setText(upperCase(type));
+}
+
+void Form1::txtType_Change()
+{
+    const bool any = !txtType->text().isEmpty();
+    cmdOK->setEnabled(any);
+    cmdOK2->setEnabled(any);
+}
+
+} // namespace ic

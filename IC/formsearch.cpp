@@ -1,0 +1,278 @@
+#include "IC/formsearch.h"
+
+#include "IC/form1.h"
+#include "IC/ictexts.h"
+#include "platform/core/files.h"
+#include "platform/gui/events.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/twips.h"
+
+#include <QPointer>
+
+namespace ic {
+
+using namespace platform;
+
+namespace {
+
+FormSearch* g_search = nullptr;
+
+// One step of the moving bar.
+const char* const kBar[] = {"", "|", "||", "|||", " |||", "  |||", "   |||", "    |||", "     |||", "      |||",
+                            "       |||", "        |||", "         ||", "          |"};
+
+} // namespace
+
+FormSearch* FormSearch::instance() { return g_search; }
+
+FormSearch* FormSearch::open(SearchMode mode, const QString& title)
+{
+    closeIfOpen();
+    auto* w = new FormSearch(mode, title);
+    g_search = w;
+    w->Form_Load();
+    if (!w->isLoaded())
+        return nullptr;
+    centreOnScreen(w);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void FormSearch::closeIfOpen()
+{
+    if (g_search)
+        g_search->Unload();
+}
+
+void FormSearch::stopRunningSearch()
+{
+    if (g_search && g_search->m_running)
+        g_search->StopSearch = 1;
+}
+
+void FormSearch::setOpenEnabled(bool on)
+{
+    if (g_search)
+        g_search->setEnabled(on);
+}
+
+FormSearch::FormSearch(SearchMode mode, const QString& title) : m_mode(mode)
+{
+    setObjectName(QStringLiteral("FormSearch"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowTitle(title);
+    setFixedSize(twipsToPx(3495), twipsToPx(3585));
+    setBackColor(this, vbColor(0x80C0FFu));
+    setAutoFillBackground(true);
+    const QFont sans = vbFont(QStringLiteral("MS Sans Serif"), 8.25);
+    setFont(sans);
+
+    Frame2 = new VbFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    placeTwips(Frame2, 120, 120, 3255, 1935);
+    Frame2->setCaptionFont(sans);
+    lstType = new VbListBox(Frame2);
+    lstType->setObjectName(QStringLiteral("lstType"));
+    placeTwips(lstType, 120, 360, 3015, 1425);
+    setBackColor(lstType, vbColor(kListBackground));
+    lblAVI = new VbLabel(Frame2);
+    lblAVI->setObjectName(QStringLiteral("lblAVI"));
+    placeTwips(lblAVI, 1680, 120, 1455, 255);
+    lblAVI->setTransparent(true);
+    lblAVI->setForeColor(systemColor(13));
+    lblAVI->setFont(vbFont(QStringLiteral("Courier New"), 8.25));
+    Timer1 = new VbTimer(100, this);
+
+    Frame1 = new VbFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(Frame1, 120, 2160, 3255, 855);
+    Frame1->setCaptionFont(sans);
+    txtSuch = new VbTextBox(Frame1);
+    txtSuch->setObjectName(QStringLiteral("txtSuch"));
+    placeTwips(txtSuch, 120, 360, 3015, 285);
+    txtSuch->setBackColor(vbColor(kEditBackground));
+    txtSuch->keyPress = searchKeyFilter;
+    cboCase = new VbComboBox(VbComboBox::Style::DropDownList, Frame1);
+    cboCase->setObjectName(QStringLiteral("cboCase"));
+    placeTwips(cboCase, 840, 360, 1575, 315);
+    cboCase->setBackColor(vbColor(kListBackground));
+    cboCase->setVisible(false);
+
+    cmdGo = new VbCommandButton(QStringLiteral("cmdGo"), this);
+    cmdGo->setObjectName(QStringLiteral("cmdGo"));
+    placeTwips(cmdGo, 120, 3120, 1575, 375);
+    cmdGo->setEnabled(false);
+    cmdCancel = new VbCommandButton(QStringLiteral("cmdCancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    placeTwips(cmdCancel, 1800, 3120, 1575, 375);
+    cmdStop = new VbCommandButton(QStringLiteral("cmdStop"), this);
+    cmdStop->setObjectName(QStringLiteral("cmdStop"));
+    placeTwips(cmdStop, 1800, 3120, 1575, 375);
+    cmdStop->setVisible(false);
+    setDefaultButton(cmdGo);
+
+    connect(txtSuch, &VbTextBox::Change, this, [this] { cmdGo->setEnabled(!txtSuch->text().isEmpty()); });
+    connect(cmdGo, &VbCommandButton::Click, this, &FormSearch::cmdGo_Click);
+    connect(cmdStop, &VbCommandButton::Click, this, &FormSearch::cmdStop_Click);
+    connect(cmdCancel, &VbCommandButton::Click, this, &FormSearch::cmdCancel_Click);
+    connect(lstType, &VbListBox::DblClick, this, &FormSearch::lstType_DblClick);
+    connect(Timer1, &VbTimer::Timer, this, &FormSearch::Timer1_Timer);
+}
+
+void FormSearch::Form_Load()
+{
+    StopSearch = 0;
+    removeCloseMenu(this);
+    const Form1* f = Form1::existing();
+    if (const SearchTexts* t = searchTextsFor(f ? f->langCode() : QString())) {
+        Frame1->setCaption(QString::fromUtf8(t->Frame1));
+        Frame2->setCaption(QString::fromUtf8(t->Frame2));
+        cmdGo->setCaption(QString::fromUtf8(t->cmdGo));
+        cmdCancel->setCaption(QString::fromUtf8(t->cmdCancel));
+        cmdStop->setCaption(QString::fromUtf8(t->cmdStop));
+    }
+    if (m_mode != SearchMode::Package)
+        return;
+    // Package mode: the chosen entry of the Case folder's files is the term. Without any
+    // file to choose the window closes again.
+    Frame1->setCaption(windowTitle());
+    txtSuch->setVisible(false);
+    QStringList names = packageNames(f ? f->caseFolder() : QString(), false);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    if (names.isEmpty()) {
+        Unload();
+        return;
+    }
+    for (const QString& name : names)
+        cboCase->AddItem(name);
+    cboCase->setListIndex(0);
+    cboCase->setVisible(true);
+    cmdGo->setEnabled(true);
+}
+
+void FormSearch::showEvent(QShowEvent* e)
+{
+    VbToolForm::showEvent(e);
+    if (txtSuch->isVisible())
+        txtSuch->setFocus();
+    else
+        cboCase->setFocus();
+}
+
+void FormSearch::forget()
+{
+    if (g_search == this)
+        g_search = nullptr;
+}
+
+void FormSearch::Form_Unload()
+{
+    // Closing the window ends a running search.
+    StopSearch = 1;
+    Timer1->setEnabled(false);
+}
+
+void FormSearch::addHit(const QString& type)
+{
+    int at = lstType->ListCount();
+    while (at > 0 && lstType->List(at - 1).compare(type, Qt::CaseInsensitive) > 0)
+        --at;
+    QSignalBlocker block(lstType);
+    lstType->insertItem(at, type);
+}
+
+void FormSearch::cmdGo_Click()
+{
+    if (m_running || !cmdGo->isEnabled())
+        return;
+    m_running = true;
+    StopSearch = 0;
+    cmdStop->setVisible(true);
+    cmdCancel->setEnabled(false);
+    lstType->Clear();
+    Timer1->setEnabled(true);
+    const QPointer<FormSearch> self(this);
+    const bool package = m_mode == SearchMode::Package;
+    const int field = searchField(m_mode);
+    QString term = package ? cboCase->text() : txtSuch->text();
+    doEvents();
+    PacedYield yield;
+    for (int i = 0;; ++i) {
+        if (!self || !isLoaded() || isEnding())
+            return;
+        const Form1* f = Form1::existing();
+        if (!f || i >= f->records()->count())
+            break;
+        if (i == 0) {
+            // The term in capitals from the first record on; the box stays disabled.
+            term = upperCase(term);
+            if (package) {
+                cboCase->setEnabled(false);
+            } else {
+                txtSuch->setText(term);
+                txtSuch->setEnabled(false);
+            }
+        }
+        if (!yield())
+            return;
+        if (!self || !isLoaded())
+            return;
+        // The list may have changed during the yield: the record is read afterwards.
+        const Form1* g = Form1::existing();
+        if (!g || i >= g->records()->count())
+            break;
+        if (searchMatches(g->records()->field(i, field), term))
+            addHit(g->records()->text(i));
+        if (StopSearch == 1)
+            break;
+    }
+    endSearch();
+}
+
+void FormSearch::endSearch()
+{
+    if (m_mode == SearchMode::Package)
+        cboCase->setEnabled(true);
+    else
+        txtSuch->setEnabled(true);
+    Timer1->setEnabled(false);
+    lblAVI->setCaption(QString());
+    cmdStop->setVisible(false);
+    cmdCancel->setEnabled(true);
+    m_running = false;
+}
+
+void FormSearch::cmdStop_Click() { StopSearch = 1; }
+
+void FormSearch::cmdCancel_Click()
+{
+    if (m_running)
+        StopSearch = 1;
+    else
+        Unload();
+}
+
+void FormSearch::lstType_DblClick()
+{
+    const int row = lstType->ListIndex();
+    Form1* f = Form1::existing();
+    if (row < 0 || !f)
+        return;
+    f->txtSuch->setText(lstType->List(row));
+}
+
+void FormSearch::Timer1_Timer()
+{
+    const QString now = lblAVI->caption();
+    for (size_t i = 0; i < std::size(kBar); ++i) {
+        if (now == QLatin1String(kBar[i])) {
+            lblAVI->setCaption(QLatin1String(kBar[(i + 1) % std::size(kBar)]));
+            return;
+        }
+    }
+}
+
+} // namespace ic

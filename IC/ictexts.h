@@ -1,0 +1,80 @@
+#pragma once
+#include <QString>
+
+namespace ic {
+
+// The texts of the IC windows in the four languages. Every table is chosen by a language
+// code compared exactly ("DE", "FR", "NL", "UK"); the functions answer nullptr or false
+// for any other code unless they say otherwise. Texts are UTF-8.
+
+// The main window's caption set, in the order the caption routines set them.
+struct Captions {
+    const char* code;
+    const char* Menu1;
+    const char* M1New;
+    const char* M1Datasheet;
+    const char* M1Print;
+    const char* M1Exit;
+    const char* Menu2;
+    const char* M2Edit;
+    const char* M2Clear;
+    const char* M2Search;
+    const char* M2SearchDetail;
+    const char* M2SearchTyp;
+    const char* M2SearchCase;
+    const char* M2SearchPin;
+    const char* Menu3;
+    const char* M3InfoFolder;
+    const char* M3Lang;
+    const char* M4Help;
+    const char* M4Note;
+    const char* M4Gate;
+    const char* M4About;
+    const char* Frame1;
+    const char* Frame2;
+    const char* Frame3;
+    const char* Frame4;
+    const char* Frame5;
+    const char* Frame6;
+    const char* Frame7;
+    const char* Form1;
+    const char* cmdOK;
+    const char* cmdOK2;
+    const char* cmdCancel;
+};
+// The set of a code; the design-time captions (no language) for nullptr.
+const Captions* captionsFor(const QString& code);
+const Captions& designCaptions();
+
+// The question before a record is deleted; German for any other code, so nothing is
+// deleted without a word.
+void deleteQuestion(const QString& code, const QString& type, QString& text, QString& title);
+
+// The search window's texts.
+struct SearchTexts {
+    const char* code;
+    const char* Frame1;
+    const char* Frame2;
+    const char* cmdGo;
+    const char* cmdCancel;
+    const char* cmdStop;
+};
+const SearchTexts* searchTextsFor(const QString& code);
+
+// The print options window's texts.
+struct PrintTexts {
+    const char* code;
+    const char* title;
+    const char* cmdPrint;
+    const char* cmdCancel;
+    const char* chkPic;
+};
+const PrintTexts* printTextsFor(const QString& code);
+
+// The about box's record count prefix ("Bauteile: ").
+const char* componentsPrefix(const QString& code);
+
+// The help document of a code ("\ICHlpDE.pdf"); empty for any other code.
+QString helpDocument(const QString& code);
+
+} // namespace ic

@@ -1,0 +1,95 @@
+#include "appframe/failuretexts.h"
+
+#include "appframe/languagemenu.h"
+
+namespace appframe {
+
+namespace {
+
+struct WriteTexts {
+    const char* title;
+    const char* failed;
+    const char* notLoaded;
+    const char* changed;
+    const char* kept;
+};
+
+const WriteTexts kWrite[] = {
+    {"Speichern fehlgeschlagen", "Die Datendatei konnte nicht geschrieben werden:",
+     "Die Datendatei wurde beim Start nicht vollständig gelesen und wird deshalb nicht überschrieben:",
+     "Die Datendatei wurde außerhalb des Programms geändert und muss neu geöffnet werden (Programm neu starten); "
+     "sie wird deshalb nicht überschrieben:",
+     "Die Änderung bleibt nur bis zum Programmende erhalten."},
+    {"Échec de l'enregistrement", "Impossible d'écrire le fichier de données :",
+     "Le fichier de données n'a pas été lu entièrement au démarrage ; il n'est donc pas écrasé :",
+     "Le fichier de données a été modifié en dehors du programme et doit être rouvert (redémarrer le programme) ; "
+     "il n'est donc pas écrasé :",
+     "La modification n'est conservée que jusqu'à la fermeture du programme."},
+    {"Opslaan mislukt", "Het gegevensbestand kon niet worden geschreven:",
+     "Het gegevensbestand is bij het starten niet volledig gelezen en wordt daarom niet overschreven:",
+     "Het gegevensbestand is buiten het programma gewijzigd en moet opnieuw worden geopend (programma opnieuw "
+     "starten); het wordt daarom niet overschreven:",
+     "De wijziging blijft alleen bewaard tot het programma wordt afgesloten."},
+    {"Saving failed", "The data file could not be written:",
+     "The data file was not read completely at start-up, so it is not overwritten:",
+     "The data file was changed outside the program and must be reopened (restart the program), so it is not "
+     "overwritten:",
+     "The change is kept only until the program ends."},
+};
+
+struct SaveTexts {
+    const char* title;
+    const char* text;
+};
+
+const SaveTexts kSave[] = {
+    {"Dateifehler", "Das Datenblatt konnte nicht gespeichert werden:\n\n"},
+    {"Erreur de fichier", "Impossible d'enregistrer la feuille de caractéristiques :\n\n"},
+    {"Bestandsfout", "Het datablad kon niet worden opgeslagen:\n\n"},
+    {"File error", "The datasheet could not be saved:\n\n"},
+};
+
+const SaveTexts kPrint[] = {
+    {"Druckfehler", "Der Ausdruck konnte nicht erstellt werden. Es wurde nichts gedruckt."},
+    {"Erreur d'impression", "L'impression n'a pas pu être réalisée. Rien n'a été imprimé."},
+    {"Afdrukfout", "Het afdrukken is mislukt. Er is niets afgedrukt."},
+    {"Print error", "The printout could not be made. Nothing was printed."},
+};
+
+// The row of a code in a table in the order of kLanguageCodes; German for other codes.
+template <class Row, std::size_t N>
+const Row& rowFor(const Row (&table)[N], const QString& code)
+{
+    const int i = languageIndex(code);
+    return table[i < 0 ? 0 : i];
+}
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+} // namespace
+
+void writeFailureMessage(const QString& code, WriteFailure why, const QString& path, QString& text, QString& title)
+{
+    const WriteTexts& t = rowFor(kWrite, code);
+    const char* first = why == WriteFailure::NotLoaded        ? t.notLoaded
+                        : why == WriteFailure::ChangedOutside ? t.changed
+                                                              : t.failed;
+    title = u(t.title);
+    text = u(first) + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") + u(t.kept);
+}
+
+void saveFailureMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const SaveTexts& t = rowFor(kSave, code);
+    title = u(t.title);
+    text = u(t.text) + path;
+}
+
+void printFailureMessage(const QString& code, QString& text, QString& title)
+{
+    const SaveTexts& t = rowFor(kPrint, code);
+    title = u(t.title);
+    text = u(t.text);
+}
+
+} // namespace appframe

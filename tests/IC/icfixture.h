@@ -1,0 +1,123 @@
+#pragma once
+#include "IC/form1.h"
+#include "IC/formgate.h"
+#include "IC/formsearch.h"
+#include "IC/frmsplash.h"
+#include "platform/core/app.h"
+#include "platform/core/regional.h"
+#include "platform/gui/events.h"
+#include "platform/gui/testdoubles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+// A temporary installation folder of the IC program with its start-up run on it.
+class IcFixture : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::ScriptedMessageBoxes boxes;
+    bool ended = false;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        platform::AppInfo::setPath(dir.path());
+        platform::AppInfo::setTitle(QStringLiteral("IC"));
+        platform::resetEnding();
+        platform::setEndAction([this] { ended = true; });
+        platform::Regional::set(platform::RegionalSettings::german());
+        QDir(dir.path()).mkpath(QStringLiteral("Dat"));
+        QDir(dir.path()).mkpath(QStringLiteral("Case/Gate"));
+        QDir(dir.path()).mkpath(QStringLiteral("Sheets"));
+    }
+
+    void TearDown() override
+    {
+        ic::Form1::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::setEndAction(nullptr);
+        platform::resetEnding();
+        platform::AppInfo::setPath(QString());
+        platform::AppInfo::setTitle(QString());
+        platform::Regional::resetToSystem();
+        EXPECT_TRUE(boxes.unscripted().isEmpty());
+    }
+
+    QString path(const QString& rel) const { return dir.filePath(rel); }
+
+    void writeFile(const QString& rel, const QByteArray& bytes)
+    {
+        QFile f(path(rel));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray readFile(const QString& rel) const
+    {
+        QFile f(path(rel));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QByteArray dataFile() const { return readFile(QStringLiteral("Dat/IC.zdt")); }
+
+    void writePicture(const QString& rel, int w = 30, int h = 50)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        ASSERT_TRUE(img.save(path(rel), "BMP"));
+    }
+
+    // Lang.lng (when given), the data file and the drawings DIP8 and DIP14.
+    void install(std::optional<QByteArray> lang, const QByteArray& data)
+    {
+        if (lang)
+            writeFile(QStringLiteral("Lang.lng"), *lang);
+        writeFile(QStringLiteral("Dat/IC.zdt"), data);
+        writePicture(QStringLiteral("Case/DIP8.bmp"));
+        writePicture(QStringLiteral("Case/DIP14.bmp"));
+    }
+
+    // Runs the start-up window's loader; the main window when the program goes on.
+    ic::Form1* start()
+    {
+        auto* splash = new ic::frmSplash();
+        splash->Form_Activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ended ? nullptr : ic::Form1::existing();
+    }
+
+    ic::Form1* startWith(const QByteArray& data, const QByteArray& lang = "UK\r\n")
+    {
+        install(lang, data);
+        return start();
+    }
+
+    // Shows the record of a type as a click in the list does.
+    static void show(ic::Form1* f, const QString& type)
+    {
+        const platform::RecordListModel* records = f->records();
+        for (int row = 0; row < records->count(); ++row) {
+            if (records->text(row) == type) {
+                f->ListView1->selectRow(row);
+                f->ListView1_Click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no record " << type.toStdString();
+    }
+};
+
+// Four records in type order, one with a key, one whose package differs in letter case
+// from its drawing, one whose description ends with a line break.
+inline QByteArray icRecords()
+{
+    return QByteArray("\t4011\tDIP14\tQuad NAND|CMOS\t1: A|14: VDD\t5\r\n"
+                      "K1\tLM358\tdip8\tDual op-amp|\t1: OUT A|8: V+\t0\r\n"
+                      "\tLM386\tDIP8\tAudio amplifier\t1: GAIN\t2\r\n"
+                      "\tNE555\tDIP8\tTimer\t1: GND|8: VCC\t12\r\n");
+}

@@ -1,0 +1,521 @@
+// The IC program driven through its real windows (offscreen): start-up, browsing, editing
+// with the exact bytes of the data file, the search window, datasheet, printout, gate
+// and about windows.
+#include "icfixture.h"
+
+#include "IC/formabout.h"
+#include "IC/formprint.h"
+#include "IC/icoutput.h"
+#include "platform/core/files.h"
+#include "platform/gui/forms.h"
+#include "support/failingsave.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace platform;
+
+namespace {
+
+const QByteArray kStartLines = icRecords();
+
+// The data file with one line replaced (by its index), all others unchanged.
+QByteArray withLine(int index, const QByteArray& line)
+{
+    QList<QByteArray> lines = kStartLines.split('\n');
+    lines[index] = line + '\r';
+    return lines.join('\n');
+}
+
+class IcStartup : public IcFixture {};
+
+TEST_F(IcStartup, MissingDataFileToldInTheLanguageOfLangLng)
+{
+    struct Case {
+        QByteArray lang;
+        const char* title;
+        const char* first;
+    };
+    for (const Case& c : {Case{"FR\r\n", "Erreur de fichier", "Impossible de trouver le fichier "},
+                          Case{"DE\r\n", "Dateifehler", "Die Datei "},
+                          Case{"uk\r\n", "Dateifehler", "Die Datei "}}) {
+        writeFile(QStringLiteral("Lang.lng"), c.lang);
+        ended = false;
+        ScriptedMessageBoxes local;
+        local.answer(vbOK);
+        EXPECT_EQ(start(), nullptr);
+        EXPECT_TRUE(ended);
+        ASSERT_EQ(local.shown().size(), 1);
+        const QString quoted = QLatin1Char('"') + QDir::toNativeSeparators(path(QStringLiteral("Dat/IC.zdt"))) + QLatin1Char('"');
+        EXPECT_EQ(local.shown()[0].title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(local.shown()[0].text.startsWith(QString::fromUtf8(c.first) + quoted)) << local.shown()[0].text.toStdString();
+        EXPECT_EQ(local.shown()[0].icon, MsgBoxIcon::Critical);
+        if (c.lang == "FR\r\n") {
+            EXPECT_EQ(local.shown()[0].text, QStringLiteral("Impossible de trouver le fichier ") + quoted
+                                                 + QStringLiteral("\n\nCe fichier est indispensable !\n\n") + quoted
+                                                 + QStringLiteral(" manque."));
+        }
+        EXPECT_FALSE(ic::Form1::existing() && ic::Form1::existing()->isVisible());
+        ic::Form1::destroyInstance();
+        resetEnding();
+    }
+}
+
+TEST_F(IcStartup, ReadsRecordsInLanguageWithShortAndLongLines)
+{
+    install(QByteArray("NL\r\n"), QByteArray("\tA1\r\n\tB2\tDIP8\td\tp\t3\t\t\r\n"));
+    ic::Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->langCode(), QStringLiteral("NL"));
+    EXPECT_TRUE(f->M3LangNL->isChecked());
+    EXPECT_EQ(f->Frame7->caption(), QStringLiteral("Aantal"));
+    ASSERT_EQ(f->records()->count(), 2);
+    EXPECT_EQ(f->records()->subItem(0, ic::kPackage), QString());
+    EXPECT_EQ(f->records()->subItem(1, ic::kQuantity), QStringLiteral("3"));
+    EXPECT_TRUE(f->lblType->caption().isEmpty());
+}
+
+class IcWindow : public IcFixture {};
+
+TEST_F(IcWindow, LanguageAndSkinMenus)
+{
+    writeFile(QStringLiteral("Skin.skn"), "3\r\n");
+    writeFile(QStringLiteral("Win.txt"), "");
+    ic::Form1* f = startWith(kStartLines, "DE\r\n");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ic::Form1::caption(f->M2Search), QStringLiteral("Suche  "));
+    EXPECT_EQ(ic::Form1::caption(f->M3Lang), QStringLiteral("Sprache  "));
+    EXPECT_TRUE(f->M3SkinButton->isChecked());
+    EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
+    f->M3LangUK->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), QByteArray("UK\r\n"));
+    EXPECT_EQ(f->langCode(), QStringLiteral("UK"));
+    EXPECT_EQ(ic::Form1::caption(f->Menu3), QStringLiteral("&Options"));
+    EXPECT_EQ(ic::Form1::caption(f->M2Search), QStringLiteral("Search  "));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("IC"));
+    EXPECT_TRUE(f->M3LangUK->isChecked());
+    EXPECT_FALSE(f->M3LangDE->isChecked());
+    f->M3LangFR->trigger();
+    EXPECT_EQ(ic::Form1::caption(f->M1Datasheet), QString::fromUtf8("Sauvegarder la feuille de caractéristiques"));
+}
+
+TEST_F(IcWindow, UnknownLanguageKeepsDesignCaptions)
+{
+    ic::Form1* f = startWith(kStartLines, "xx\r\n");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->langCode(), QStringLiteral("lblLang"));
+    EXPECT_EQ(ic::Form1::caption(f->Menu1), QStringLiteral("&Dat"));
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("Frame1"));
+    EXPECT_FALSE(f->M3LangDE->isChecked());
+}
+
+TEST_F(IcWindow, ShowingARecordFillsTheDetailArea)
+{
+    writeFile(QStringLiteral("Sheets/NE555.txt"), "x");
+    writeFile(QStringLiteral("Sheets/ne555.HTM"), "x");
+    writeFile(QStringLiteral("Sheets/NE5550.txt"), "x");
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("NE555"));
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("NE555"));
+    EXPECT_EQ(f->txtNote->text(), QStringLiteral("Timer"));
+    EXPECT_EQ(f->txtPin->text(), QStringLiteral("1: GND\n8: VCC"));
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->VScroll1->value(), -12);
+    EXPECT_EQ(f->FileInfo->ListCount(), 2);
+    EXPECT_FALSE(f->PicCase->picture().isNull());
+
+    // A record whose package names no file shows no picture and no message.
+    show(f, QStringLiteral("LM386"));
+    EXPECT_FALSE(f->PicCase->picture().isNull());
+    f->records()->setSubItem(f->ListView1->selectedRow(), ic::kPackage, QStringLiteral("../Dat/IC"));
+    f->ListView1_Click();
+    EXPECT_TRUE(f->PicCase->picture().isNull());
+
+    // Nothing selected: the detail area goes empty.
+    f->ListView1->selectRow(-1);
+    f->ListView1_Click();
+    EXPECT_TRUE(f->lblType->caption().isEmpty());
+    EXPECT_TRUE(f->txtNote->text().isEmpty());
+    EXPECT_EQ(f->FileInfo->ListCount(), 0);
+}
+
+TEST_F(IcWindow, TypingJumpsAndRefusedCharactersGo)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    f->txtSuch->setFocus();
+    QTest::keyClicks(f->txtSuch, QStringLiteral("lm3"));
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM358"));
+    QTest::keyClicks(f->txtSuch, QStringLiteral("x8"));
+    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("lm38"));
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM386"));
+    f->txtSuch->setText(QString());
+    EXPECT_TRUE(f->lblType->caption().isEmpty());
+    EXPECT_EQ(f->txtNote->text(), QStringLiteral("Quad NAND\nCMOS"));
+    f->Menu1_Click();
+    EXPECT_FALSE(f->M1Datasheet->isEnabled());
+    f->cmdDown_Click();
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM358"));
+    f->cmdUp_Click();
+    f->cmdUp_Click();
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("4011"));
+}
+
+TEST_F(IcWindow, NewRecordAddsOnceWithExactBytes)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    f->M1New_Click();
+    EXPECT_EQ(f->cboCase->List(0), QStringLiteral("(NONE)"));
+    EXPECT_EQ(f->cboCase->ListCount(), 3);
+    EXPECT_FALSE(f->cmdOK->isEnabled());
+    QTest::keyClicks(f->txtType, QStringLiteral("TL07|1"));
+    EXPECT_EQ(f->txtType->text(), QStringLiteral("TL071"));
+    f->cboCase->setListIndex(1);
+    f->txtNote->setFocus();
+    QTest::keyClicks(f->txtNote, QStringLiteral("JFET a\\b |x"));
+    f->txtNote->insertPlainText(QStringLiteral("\nsecond\tline"));
+    f->txtPin->setPlainText(QStringLiteral("1: <N1>\r\n"));
+    QTest::mouseDClick(f->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(f->records()->count(), 5);
+    QByteArray expected = kStartLines;
+    expected.append(QByteArray("\tTL071\tDIP14\tJFET a\xb1" "b x|second line\t1: <N1>|\t0\r\n"));
+    EXPECT_EQ(dataFile(), expected);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->lblType->caption().isEmpty());
+}
+
+TEST_F(IcWindow, ModifyKeepsPackageOfOtherCaseAndMovesRecord)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("LM358"));
+    f->M2Edit_Click();
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("DIP8"));
+    f->txtType->setText(QStringLiteral("ZZ358"));
+    f->cmdOK2_Click();
+    const QByteArray expected = QByteArray("\t4011\tDIP14\tQuad NAND|CMOS\t1: A|14: VDD\t5\r\n"
+                                           "\tLM386\tDIP8\tAudio amplifier\t1: GAIN\t2\r\n"
+                                           "\tNE555\tDIP8\tTimer\t1: GND|8: VCC\t12\r\n"
+                                           "\tZZ358\tDIP8\tDual op-amp\t1: OUT A|8: V+\t0\r\n");
+    EXPECT_EQ(dataFile(), expected);
+
+    // A package that is not among the drawings is kept as an entry of its own.
+    show(f, QStringLiteral("NE555"));
+    f->records()->setSubItem(f->ListView1->selectedRow(), ic::kPackage, QStringLiteral("SO8"));
+    f->M2Edit_Click();
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("SO8"));
+    f->cmdCancel_Click();
+    EXPECT_FALSE(f->cmdOK2->isVisible());
+}
+
+TEST_F(IcWindow, QuantityStoreChangesOnlyTheQuantity)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("LM358"));
+    f->VScroll1->setValue(-7);
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
+    f->cmdSafe_Click();
+    EXPECT_EQ(dataFile(), withLine(1, "K1\tLM358\tdip8\tDual op-amp|\t1: OUT A|8: V+\t7"));
+    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("LM358"));
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM358"));
+    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
+}
+
+TEST_F(IcWindow, DeleteAsksAndRemovesOneRecord)
+{
+    ic::Form1* f = startWith(kStartLines, "XX\r\n");
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("LM386"));
+    boxes.answer(vbNo);
+    f->M2Clear_Click();
+    EXPECT_EQ(dataFile(), kStartLines);
+    boxes.answer(vbYes);
+    f->M2Clear_Click();
+    f->M2Clear_Click();   // nothing is current any more
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Löschen"));
+    EXPECT_TRUE(boxes.shown()[0].text.endsWith(QStringLiteral("Soll \"LM386\" wirklich gelöscht werden ?")));
+    EXPECT_EQ(boxes.shown()[0].defaultButton, vbYes);
+    QList<QByteArray> lines = kStartLines.split('\n');
+    lines.removeAt(2);
+    EXPECT_EQ(dataFile(), lines.join('\n'));
+}
+
+TEST_F(IcWindow, FailedRewriteIsToldAndKeepsTheFile)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("NE555"));
+    f->VScroll1->setValue(-1);
+    boxes.answer(vbOK);
+    {
+        testsupport::FailingSaveFiles failing(10);
+        f->cmdSafe_Click();
+    }
+    EXPECT_EQ(dataFile(), kStartLines);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Saving failed"));
+}
+
+TEST_F(IcWindow, IncompleteReadIsNeverRewritten)
+{
+    const QByteArray data = QByteArray("K\tA1\tDIP8\t\t\t0\r\nK\tA2\tDIP8\t\t\t0\r\n\tA3\tDIP8\t\t\t0\r\n");
+    install(QByteArray("UK\r\n"), data);
+    boxes.answer(vbOK);
+    ic::Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->records()->count(), 1);
+    show(f, QStringLiteral("A1"));
+    boxes.answer(vbOK);
+    f->cmdSafe_Click();
+    EXPECT_EQ(dataFile(), data);
+    EXPECT_EQ(boxes.shown().size(), 2);
+}
+
+TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    f->M2SearchPin_Click();
+    ic::FormSearch* s = ic::FormSearch::instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Pinout"));
+    EXPECT_TRUE(closeMenuRemoved(s));
+    EXPECT_FALSE(s->cmdGo->isEnabled());
+    QTest::keyClicks(s->txtSuch, QStringLiteral("a|1"));
+    s->cmdGo_Click();
+    EXPECT_EQ(s->txtSuch->text(), QStringLiteral("A|1"));
+    ASSERT_EQ(s->lstType->ListCount(), 1);
+    EXPECT_EQ(s->lstType->List(0), QStringLiteral("4011"));
+    // The user's close request is refused; the close button closes.
+    QCloseEvent e;
+    QApplication::sendEvent(s, &e);
+    EXPECT_EQ(ic::FormSearch::instance(), s);
+
+    s->lstType->setCurrentRow(0);
+    s->lstType_DblClick();
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("4011"));
+
+    // A language change leaves the mode as it was opened.
+    f->M3LangDE->trigger();
+    s->txtSuch->setText(QStringLiteral("VCC"));
+    s->cmdGo_Click();
+    EXPECT_EQ(s->lstType->ListCount(), 1);
+
+    f->M1New_Click();
+    EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+    f->cmdCancel_Click();
+}
+
+TEST_F(IcWindow, PackageSearchListsEveryCaseFileAndStopsOnClose)
+{
+    writeFile(QStringLiteral("Case/readme.txt"), "x");
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    f->M2SearchCase_Click();
+    ic::FormSearch* s = ic::FormSearch::instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cboCase->ListCount(), 3);
+    EXPECT_EQ(s->cboCase->text(), QStringLiteral("DIP14"));
+    s->cboCase->setListIndex(1);
+    s->cmdGo_Click();
+    EXPECT_EQ(s->lstType->ListCount(), 3);   // dip8 in another letter case too
+
+    // A quantity store during a running search stops it; the search window closes with
+    // the minimised main window.
+    f->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+}
+
+TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("NE555"));
+    f->VScroll1->setValue(-3);
+    f->M2SearchDetail_Click();
+    ic::FormSearch* s = ic::FormSearch::instance();
+    ASSERT_NE(s, nullptr);
+    s->txtSuch->setText(QStringLiteral("a"));
+    // The store runs in the search's first yield: the search stops after one record.
+    QTimer::singleShot(0, f, [f] { f->cmdSafe_Click(); });
+    s->cmdGo_Click();
+    EXPECT_FALSE(s->searching());
+    EXPECT_LE(s->lstType->ListCount(), 1);
+    EXPECT_EQ(dataFile(), withLine(3, "\tNE555\tDIP8\tTimer\t1: GND|8: VCC\t3"));
+
+    // A delete closes the search window while its loop waits in a yield.
+    show(f, QStringLiteral("LM386"));
+    s->txtSuch->setText(QStringLiteral("a"));
+    boxes.answer(vbYes);
+    QTimer::singleShot(0, f, [f] { f->M2Clear_Click(); });
+    s->cmdGo_Click();
+    EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+    EXPECT_EQ(f->records()->count(), 3);
+}
+
+TEST_F(IcWindow, NewWithoutCaseFolderOffersNoneAlone)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    QDir(path(QStringLiteral("Case"))).removeRecursively();
+    f->M1New_Click();
+    EXPECT_EQ(f->cboCase->ListCount(), 1);
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("(NONE)"));
+    EXPECT_TRUE(f->PicCase->picture().isNull());
+    f->txtType->setText(QStringLiteral("X1"));
+    f->cmdOK_Click();
+    EXPECT_TRUE(dataFile().endsWith("\tX1\t(NONE)\t\t\t0\r\n"));
+}
+
+TEST_F(IcWindow, DatasheetAsksBeforeReplacingAndEscapes)
+{
+    FixedClock clock;
+    ScriptedSaveDialog save;
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("NE555"));
+    f->txtNote->setPlainText(QStringLiteral("a < b & c"));
+    const QString target = path(QStringLiteral("out.htm"));
+    writeFile(QStringLiteral("out.htm"), "old");
+    save.choose(target);
+    save.choose(target);
+    boxes.answer(vbNo);
+    boxes.answer(vbYes);
+    f->M1Datasheet_Click();
+    ASSERT_EQ(save.requests().size(), 2);
+    EXPECT_EQ(save.requests()[0].fileName, QStringLiteral("NE555"));
+    EXPECT_EQ(save.requests()[0].filter, QStringLiteral("HTML-File (htm) |*.htm|"));
+    EXPECT_EQ(save.requests()[1].fileName, target);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Replace file"));
+    EXPECT_EQ(boxes.shown()[0].defaultButton, vbNo);
+    const QByteArray html = readFile(QStringLiteral("out.htm"));
+    EXPECT_TRUE(html.contains("a &lt; b &amp; c<br>\r\n"));
+    EXPECT_TRUE(html.contains("file://"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("temp.txt"))));
+
+    // A write that fails is told.
+    save.choose(path(QStringLiteral("missing/dir/x.htm")));
+    boxes.answer(vbOK);
+    f->M1Datasheet_Click();
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("File error"));
+}
+
+TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
+{
+    RecordingPrinter printer;
+    ScriptedPrintDialog dialog;
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("NE555"));
+    f->M1Print_Click();
+    ic::FormPrint* p = ic::FormPrint::instance();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Printing options"));
+    EXPECT_EQ(p->chkNote->text(), QStringLiteral("Description"));
+    p->chkPic->setValue(0);
+    p->chkNote->setValue(0);
+    p->chkPin->setValue(0);
+    p->cmdPrint_Click();   // the quantity alone prints nothing
+    EXPECT_EQ(dialog.timesShown(), 0);
+    p->chkPic->setValue(1);
+    dialog.cancel();
+    p->cmdPrint_Click();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(printer.documents().isEmpty());
+    f->M1Print_Click();
+    ASSERT_EQ(ic::FormPrint::instance(), p);
+    EXPECT_FALSE(p->chkNote->value());
+    dialog.accept();
+    p->cmdPrint_Click();
+    ASSERT_EQ(printer.documents().size(), 1);
+    EXPECT_TRUE(printer.documents()[0].ended);
+    ASSERT_EQ(printer.documents()[0].pages[0].pictures.size(), 1);
+    EXPECT_LE(printer.documents()[0].pages[0].pictures[0].height, ic::kPictureMaxHeightTwips);
+    QStringList texts = printer.texts();
+    texts.removeAll(QString());
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("          NE555"), QStringLiteral("Quantity: 12"),
+                                  QStringLiteral("Lumora")}));
+
+    f->M1Print_Click();
+    dialog.accept();
+    printer.setFailing(true);
+    boxes.answer(vbOK);
+    ic::FormPrint::instance()->cmdPrint_Click();
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Print error"));
+    EXPECT_TRUE(f->isEnabled());
+}
+
+TEST_F(IcWindow, GateAboutHelpAndDocuments)
+{
+    RecordingShell shell;
+    writePicture(QStringLiteral("Case/Gate/AND.bmp"), 100, 80);
+    writePicture(QStringLiteral("Case/Gate/NAND.bmp"), 90, 60);
+    ic::Form1* f = startWith(kStartLines, "DE\r\n");
+    ASSERT_NE(f, nullptr);
+    f->M4GateAND->trigger();
+    ic::FormGate* g = ic::FormGate::instance();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("AND-Gatter  "));
+    EXPECT_EQ(g->size(), QSize(100, 80 + 20));
+    const QPoint where = g->pos();
+    f->M4GateNAND->trigger();
+    EXPECT_EQ(ic::FormGate::instance(), g);
+    EXPECT_EQ(g->pos(), where);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("NAND-Gatter  "));
+
+    f->M4About_Click();
+    ic::FormAbout* a = ic::FormAbout::instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_FALSE(g->isEnabled());
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("Über [Lumora]"));
+    EXPECT_EQ(a->Label4->caption(), QStringLiteral("Bauteile: 4"));
+    g->Unload();
+    a->cmdOK_Click();
+    EXPECT_TRUE(f->isEnabled());
+
+    f->M3LangNL->trigger();
+    f->M4Help_Click();
+    f->M4Note_Click();
+    writeFile(QStringLiteral("Sheets/NE555.txt"), "x");
+    show(f, QStringLiteral("NE555"));
+    f->FileInfo->setCurrentRow(0);
+    f->FileInfo_DblClick();
+    EXPECT_EQ(shell.opened(), (QStringList{path(QStringLiteral("ICHlpNL.pdf")), path(QStringLiteral("Note.pdf")),
+                                           path(QStringLiteral("Sheets/NE555.txt"))}));
+    EXPECT_TRUE(shell.started().isEmpty());
+}
+
+TEST_F(IcWindow, RendersTheMainWindowWithARecord)
+{
+    QFile bundled(QStringLiteral(LUMORA_FIXTURES_DIR "/../data/Dat/IC.zdt"));
+    ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
+    // The drawings the build made, where there are any; the test's own otherwise.
+    const QString built = QStringLiteral(LUMORA_TEST_OUTPUT_DIR "/../Lumora/Case/DIP8.bmp");
+    const QByteArray data = bundled.readAll();
+    install(QByteArray("UK\r\n"), data);
+    if (QFile::exists(built)) {
+        QFile::remove(path(QStringLiteral("Case/DIP8.bmp")));
+        QFile::copy(built, path(QStringLiteral("Case/DIP8.bmp")));
+    }
+    ic::Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_GE(f->records()->count(), 250);
+    f->txtSuch->setText(QStringLiteral("NE555"));
+    EXPECT_EQ(f->lblType->caption(), QStringLiteral("NE555"));
+    const QImage shot = f->grab().toImage();
+    EXPECT_TRUE(shot.save(testsupport::outputDir() + QStringLiteral("/ic_main_window.png")));
+}
+
+} // namespace
