@@ -78,8 +78,8 @@ QImage positiveCircuit()
     s.ground(ic.center().x(), 150);
     s.text(4, line - 24, QStringLiteral("Ub"));
     s.text(190, line - 24, QStringLiteral("Uout"));
-    s.text(6, 82, QStringLiteral("100nF"));
-    s.text(186, 82, QStringLiteral("100nF"));
+    s.text(2, 82, QStringLiteral("100nF"));
+    s.text(190, 82, QStringLiteral("100nF"));
     s.text(ic.center().x() + 10, 120, QStringLiteral("R"));
     s.text(ic.center().x() + 12, 150, QStringLiteral("GND"));
     return img;
@@ -113,8 +113,8 @@ QImage negativeCircuit()
     terminal(p, 211, ub);
     s.text(4, line - 24, QStringLiteral("GND-In"));
     s.text(172, line - 24, QStringLiteral("GND-Out"));
-    s.text(6, 66, QStringLiteral("100nF"));
-    s.text(186, 66, QStringLiteral("100nF"));
+    s.text(2, 66, QStringLiteral("100nF"));
+    s.text(190, 66, QStringLiteral("100nF"));
     s.text(ic.center().x() + 10, 118, QStringLiteral("R"));
     s.text(20, ub + 4, QStringLiteral("Ub"));
     return img;
@@ -191,11 +191,11 @@ QImage regulatorPackage(int image)
         break;
     }
     }
-    const int legBottom = 128;
+    const int legBottom = 120;
     for (int i = 0; i < 3; ++i) {
         const int x = cx + (i - 1) * pitch;
         p.fillRect(x - 1, legTop, 3, legBottom - legTop, QColor(160, 160, 160));
-        p.drawText(QRect(x - 6, legBottom - 14, 12, 12), Qt::AlignCenter, QString::number(i + 1));
+        p.drawText(QRect(x - 6, legBottom + 36, 12, 12), Qt::AlignCenter, QString::number(i + 1));
         switch (pk.pins[static_cast<size_t>(i)]) {
         case In:
             arrow(p, QPoint(x, legBottom + 30), QPoint(x, legBottom + 2), Qt::black, false);
