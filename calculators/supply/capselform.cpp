@@ -4,7 +4,6 @@
 #include "calculators/calc/inputrules.h"
 #include "calculators/supply/pictures.h"
 #include "platform/gui/controls.h"
-#include "platform/gui/fonts.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/twips.h"
 
@@ -18,42 +17,21 @@ const QColor kTeal = vbColor(0x404000);
 const QColor kRed = vbColor(0x0000FF);
 const QColor kBlue = vbColor(0xFF0000);
 
-QFont sans(bool bold = false, bool underline = false)
-{
-    QFont f = vbFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
-    f.setUnderline(underline);
-    return f;
-}
+using supply::sansFont;
 
 VbLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, const QColor& colour)
 {
-    auto* l = new VbLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(sans(true));
-    l->setForeColor(colour);
-    l->move(twipsToPx(left), twipsToPx(top));
-    l->setAutoSize(true);
-    l->setCaption(QString::fromLatin1(caption));
-    return l;
+    return supply::autoLabel(parent, name, QString::fromLatin1(caption), left, top, colour, true);
 }
 
 VbComboBox* inputBox(QWidget* parent, const char* name, int left, int top)
 {
     auto* box = new VbComboBox(VbComboBox::Style::DropDownCombo, parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(sans());
+    box->setFont(sansFont());
     placeTwips(box, left, top, 975, 315);
     box->keyPress = calc::pointDecimalKey;
     return box;
-}
-
-VbTextBox* workingBox(QWidget* parent, const char* name)
-{
-    auto* t = new VbTextBox(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setText(QString::fromLatin1(name));
-    t->setVisible(false);
-    return t;
 }
 
 // A voltage label on the circuit: blue, bold and underlined, transparent, right-aligned
@@ -63,7 +41,7 @@ public:
     VoltageLabel(QWidget* parent, const char* name, const char* caption, int left, int top) : VbLabel(parent)
     {
         setObjectName(QString::fromLatin1(name));
-        setFont(sans(true, true));
+        setFont(sansFont(true, true));
         setForeColor(kBlue);
         setTransparent(true);
         setAlignment(VbAlign::Right);
@@ -79,8 +57,7 @@ Form1::Form1() : FormelWindow(QStringLiteral("Capsel"), 5745, 3000, supply::caps
 {
     setWindowTitle(QString::fromUtf8(calc::kCapselDesign.title));
     QWidget* c = client();
-    new VbLine(c, 0, 0, twipsToPx(5745), 0, systemColor(16));
-    new VbLine(c, 0, 1, twipsToPx(5745), 1, systemColor(20));
+    supply::topEdgeLine(c, 5745);
 
     Frame1 = new VbFrame(c);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -97,11 +74,11 @@ Form1::Form1() : FormelWindow(QStringLiteral("Capsel"), 5745, 3000, supply::caps
 
     Command1 = new VbCommandButton(QString::fromUtf8(calc::kCapselDesign.command1), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(sans());
+    Command1->setFont(sansFont());
     placeTwips(Command1, 120, 2280, 1095, 255);
     Command2 = new VbCommandButton(QStringLiteral("Reset"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(sans());
+    Command2->setFont(sansFont());
     placeTwips(Command2, 1320, 2280, 855, 255);
 
     Image1 = new VbPicture(Frame1);
@@ -112,10 +89,10 @@ Form1::Form1() : FormelWindow(QStringLiteral("Capsel"), 5745, 3000, supply::caps
     Label4 = new VoltageLabel(Frame1, "Label4", "AC", 3645, 600);
     Label3 = new VoltageLabel(Frame1, "Label3", "DC", 4320, 360);
 
-    Text1 = workingBox(c, "Text1");
-    Text2 = workingBox(c, "Text2");
-    Text3 = workingBox(c, "Text3");
-    DC = workingBox(c, "DC");
+    Text1 = supply::workingBox(c, "Text1", QStringLiteral("Text1"));
+    Text2 = supply::workingBox(c, "Text2", QStringLiteral("Text2"));
+    Text3 = supply::workingBox(c, "Text3", QStringLiteral("Text3"));
+    DC = supply::workingBox(c, "DC", QStringLiteral("DC"));
 
     connect(AC, &VbComboBox::Change, this, &Form1::AC_Change);
     connect(AC, &VbComboBox::Click, this, &Form1::AC_Change);

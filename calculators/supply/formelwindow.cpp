@@ -2,7 +2,10 @@
 
 #include "calculators/calc/formelmenu.h"
 #include "menukit/menukit.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/msgbox.h"
+#include "platform/gui/twips.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
@@ -11,6 +14,41 @@
 namespace supply {
 
 using toolframe::MenuArt;
+
+QFont sansFont(bool bold, bool underline)
+{
+    QFont f = platform::vbFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+platform::VbLabel* autoLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                             const QColor& colour, bool bold)
+{
+    auto* l = new platform::VbLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(sansFont(bold));
+    l->setForeColor(colour);
+    l->move(platform::twipsToPx(left), platform::twipsToPx(top));
+    l->setAutoSize(true);
+    l->setCaption(caption);
+    return l;
+}
+
+platform::VbTextBox* workingBox(QWidget* parent, const char* name, const QString& text)
+{
+    auto* t = new platform::VbTextBox(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setText(text);
+    t->setVisible(false);
+    return t;
+}
+
+void topEdgeLine(QWidget* client, int widthTwips)
+{
+    new platform::VbLine(client, 0, 0, platform::twipsToPx(widthTwips), 0, platform::systemColor(16));
+    new platform::VbLine(client, 0, 1, platform::twipsToPx(widthTwips), 1, platform::systemColor(20));
+}
 
 FormelWindow::FormelWindow(const QString& programName, int clientWidthTwips, int clientHeightTwips,
                            const QImage& icon)

@@ -5,7 +5,22 @@
 #include <QPointer>
 
 
+namespace platform {
+class VbLabel;
+class VbTextBox;
+} // namespace platform
+
 namespace supply {
+
+// Controls as both windows design them, places in twips.
+QFont sansFont(bool bold = false, bool underline = false);   // "MS Sans Serif" 8.25
+// A label sized to its text, in a colour.
+platform::VbLabel* autoLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                             const QColor& colour, bool bold);
+// A hidden box that carries a working value between the handlers.
+platform::VbTextBox* workingBox(QWidget* parent, const char* name, const QString& text);
+// The thin line along the top edge of the client area, under the menu bar.
+void topEdgeLine(QWidget* client, int widthTwips);
 
 // The main window of the regulator and the reservoir-capacitor calculators: the tool frame
 // in line A with the menu tree both share (mnuFile with mnuExit; mnuOptions with

@@ -52,6 +52,33 @@ void arrow(QPainter& p, QPoint from, QPoint to, const QColor& colour, bool fille
     p.restore();
 }
 
+// What both regulator circuits share: the line through IC1 between two terminals, with a
+// 100 nF capacitor from each side of IC1 to the node below it, which IC1's common lead
+// joins, and R from that node down to `rEnd`.
+void regulatorCircuit(QPainter& p, SchematicPainter& s, const QString& name, int node, int rEnd)
+{
+    p.setFont(smallFont());
+    const QRect ic(84, 26, 56, 40);
+    const int line = 46;
+    terminal(p, 12, line);
+    s.wire(15, line, ic.left(), line);
+    s.wire(ic.right(), line, 208, line);
+    terminal(p, 211, line);
+    regulatorBox(p, s, ic, name);
+    s.dot(44, line);
+    s.dot(180, line);
+    s.capacitor(44, line, 44, node);
+    s.capacitor(180, line, 180, node);
+    s.wire(44, node, 180, node);
+    s.wire(ic.center().x(), ic.bottom(), ic.center().x(), node);
+    s.dot(ic.center().x(), node);
+    s.resistor(ic.center().x(), node, ic.center().x(), rEnd, 26, 10);
+    const int capLabel = (line + node) / 2 + (node > 100 ? 7 : -7);
+    s.text(2, capLabel, QStringLiteral("100nF"));
+    s.text(190, capLabel, QStringLiteral("100nF"));
+    s.text(ic.center().x() + 10, (node + rEnd) / 2 - 7, QStringLiteral("R"));
+}
+
 } // namespace
 
 QImage positiveCircuit()
@@ -59,29 +86,11 @@ QImage positiveCircuit()
     QImage img = SchematicPainter::canvas(224, 171);
     QPainter p(&img);
     SchematicPainter s(p);
-    p.setFont(smallFont());
-    const QRect ic(84, 26, 56, 40);
-    const int line = 46, rail = 104;
-    terminal(p, 12, line);
-    s.wire(15, line, ic.left(), line);
-    s.wire(ic.right(), line, 208, line);
-    terminal(p, 211, line);
-    regulatorBox(p, s, ic, QStringLiteral("78xx"));
-    s.dot(44, line);
-    s.dot(180, line);
-    s.capacitor(44, line, 44, rail);
-    s.capacitor(180, line, 180, rail);
-    s.wire(44, rail, 180, rail);
-    s.wire(ic.center().x(), ic.bottom(), ic.center().x(), rail);
-    s.dot(ic.center().x(), rail);
-    s.resistor(ic.center().x(), rail, ic.center().x(), 150, 26, 10);
-    s.ground(ic.center().x(), 150);
-    s.text(4, line - 24, QStringLiteral("Ub"));
-    s.text(190, line - 24, QStringLiteral("Uout"));
-    s.text(2, 82, QStringLiteral("100nF"));
-    s.text(190, 82, QStringLiteral("100nF"));
-    s.text(ic.center().x() + 10, 120, QStringLiteral("R"));
-    s.text(ic.center().x() + 12, 150, QStringLiteral("GND"));
+    regulatorCircuit(p, s, QStringLiteral("78xx"), 104, 150);
+    s.ground(112, 150);
+    s.text(4, 22, QStringLiteral("Ub"));
+    s.text(190, 22, QStringLiteral("Uout"));
+    s.text(124, 150, QStringLiteral("GND"));
     return img;
 }
 
@@ -90,32 +99,15 @@ QImage negativeCircuit()
     QImage img = SchematicPainter::canvas(224, 171);
     QPainter p(&img);
     SchematicPainter s(p);
-    p.setFont(smallFont());
-    const QRect ic(84, 26, 56, 40);
-    const int line = 46, node = 100, ub = 150;
-    terminal(p, 12, line);
-    s.wire(15, line, ic.left(), line);
-    s.wire(ic.right(), line, 208, line);
-    terminal(p, 211, line);
-    regulatorBox(p, s, ic, QStringLiteral("79xx"));
-    s.dot(44, line);
-    s.dot(180, line);
-    s.capacitor(44, node, 44, line);
-    s.capacitor(180, node, 180, line);
-    s.wire(44, node, 180, node);
-    s.wire(ic.center().x(), ic.bottom(), ic.center().x(), node);
-    s.dot(ic.center().x(), node);
-    s.text(ic.center().x() + 5, ic.bottom() + 2, QStringLiteral("+"));
-    s.resistor(ic.center().x(), node, ic.center().x(), ub, 26, 10);
-    s.dot(ic.center().x(), ub);
+    const int ub = 150;
+    regulatorCircuit(p, s, QStringLiteral("79xx"), 100, ub);
+    s.text(117, 67, QStringLiteral("+"));
+    s.dot(112, ub);
     terminal(p, 12, ub);
     s.wire(15, ub, 208, ub);
     terminal(p, 211, ub);
-    s.text(4, line - 24, QStringLiteral("GND-In"));
-    s.text(172, line - 24, QStringLiteral("GND-Out"));
-    s.text(2, 66, QStringLiteral("100nF"));
-    s.text(190, 66, QStringLiteral("100nF"));
-    s.text(ic.center().x() + 10, 118, QStringLiteral("R"));
+    s.text(4, 22, QStringLiteral("GND-In"));
+    s.text(172, 22, QStringLiteral("GND-Out"));
     s.text(20, ub + 4, QStringLiteral("Ub"));
     return img;
 }

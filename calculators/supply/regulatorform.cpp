@@ -4,7 +4,6 @@
 #include "calculators/supply/pictures.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/events.h"
-#include "platform/gui/fonts.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/twips.h"
 
@@ -21,27 +20,15 @@ const QColor kBlue = vbColor(0xFF0000);
 const QColor kRed = vbColor(0x0000FF);
 const QColor kGreen = vbColor(0x008000);
 
-QFont sans(bool bold = false) { return vbFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
-
-VbLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, const QColor& colour,
-               bool bold)
-{
-    auto* l = new VbLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(sans(bold));
-    l->setForeColor(colour);
-    l->move(twipsToPx(left), twipsToPx(top));
-    l->setAutoSize(true);
-    l->setCaption(caption);
-    return l;
-}
+using supply::autoLabel;
+using supply::sansFont;
 
 VbCommandButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                         int height)
 {
     auto* b = new VbCommandButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFont(sans());
+    b->setFont(sansFont());
     placeTwips(b, left, top, width, height);
     return b;
 }
@@ -52,7 +39,7 @@ VbFrame* frame(QWidget* parent, const char* name, const char* caption, int left,
     auto* f = new VbFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
     f->setCaption(QString::fromLatin1(caption));
-    f->setCaptionFont(sans(true));
+    f->setCaptionFont(sansFont(true));
     f->setCaptionColor(colour);
     placeTwips(f, left, top, width, height);
     return f;
@@ -62,7 +49,7 @@ VbOptionButton* option(QWidget* parent, const char* name, const char* caption, i
 {
     auto* o = new VbOptionButton(QString::fromLatin1(caption), parent);
     o->setObjectName(QString::fromLatin1(name));
-    o->setFont(sans());
+    o->setFont(sansFont());
     setForeColor(o, kTeal);
     placeTwips(o, left, top, width, 225);
     return o;
@@ -78,15 +65,6 @@ VbPicture* picture(QWidget* parent, const char* name, const QImage& img, int lef
     return p;
 }
 
-VbTextBox* workingBox(QWidget* parent, const char* name, const QString& text)
-{
-    auto* t = new VbTextBox(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setText(text);
-    t->setVisible(false);
-    return t;
-}
-
 } // namespace
 
 Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210, supply::regulatorIcon())
@@ -95,27 +73,26 @@ Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210, supply::regul
     QWidget* c = client();
 
     // The thin line along the top edge, under the menu bar.
-    new VbLine(c, 0, 0, twipsToPx(11775), 0, systemColor(16));
-    new VbLine(c, 0, 1, twipsToPx(11775), 1, systemColor(20));
+    supply::topEdgeLine(c, 11775);
 
-    Label1 = label(c, "Label1", QStringLiteral("Uout ="), 240, 240, kTeal, false);
+    Label1 = autoLabel(c, "Label1", QStringLiteral("Uout ="), 240, 240, kTeal, false);
     Uout = new VbComboBox(VbComboBox::Style::DropDownList, c);
     Uout->setObjectName(QStringLiteral("Uout"));
-    Uout->setFont(sans());
+    Uout->setFont(sansFont());
     placeTwips(Uout, 840, 195, 975, 315);
-    Label2 = label(c, "Label2", QStringLiteral("V"), 1920, 240, kTeal, false);
-    Label4 = label(c, "Label4", QStringLiteral("R ="), 240, 720, kBlue, true);
+    Label2 = autoLabel(c, "Label2", QStringLiteral("V"), 1920, 240, kTeal, false);
+    Label4 = autoLabel(c, "Label4", QStringLiteral("R ="), 240, 720, kBlue, true);
     Command1 = button(c, "Command1", calc::kRegulatorDesign.command1, 360, 1080, 1695, 375);
     new VbLine(c, twipsToPx(240), twipsToPx(1680) - 1, twipsToPx(2160), twipsToPx(1680) + 1, kTeal);
-    Label5 = label(c, "Label5", QStringLiteral("R ="), 480, 1920, kTeal, false);
+    Label5 = autoLabel(c, "Label5", QStringLiteral("R ="), 480, 1920, kTeal, false);
     RR = new VbComboBox(VbComboBox::Style::DropDownList, c);
     RR->setObjectName(QStringLiteral("RR"));
-    RR->setFont(sans());
+    RR->setFont(sansFont());
     placeTwips(RR, 840, 1880, 975, 315);
-    Label6 = label(c, "Label6", QStringLiteral("ohm"), 1920, 1920, kTeal, false);
-    Label7 = label(c, "Label7", QStringLiteral("Uout ="), 240, 2400, kRed, true);
+    Label6 = autoLabel(c, "Label6", QStringLiteral("ohm"), 1920, 1920, kTeal, false);
+    Label7 = autoLabel(c, "Label7", QStringLiteral("Uout ="), 240, 2400, kRed, true);
     Command2 = button(c, "Command2", calc::kRegulatorDesign.command2, 360, 2760, 1695, 375);
-    Label8 = label(c, "Label8", QString(), 2400, 2760, kGreen, true);
+    Label8 = autoLabel(c, "Label8", QString(), 2400, 2760, kGreen, true);
 
     Image1 = picture(c, "Image1", supply::positiveCircuit(), 2400, 120, 3360, 2565);
     Image8 = picture(c, "Image8", supply::negativeCircuit(), 2400, 120, 3360, 2565);
@@ -140,7 +117,7 @@ Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210, supply::regul
     Frame3 = frame(Frame2, "Frame3", "Iout:", 120, 1920, 855, 615, kGreen);
     Label9 = new VbLabel(Frame3);
     Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setFont(sans(true));
+    Label9->setFont(sansFont(true));
     Label9->setForeColor(kGreen);
     Label9->setAlignment(VbAlign::Center);
     placeTwips(Label9, 30, 240, 795, 225);
@@ -154,9 +131,9 @@ Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210, supply::regul
     Command4 = button(c, "Command4", calc::kRegulatorDesign.command4, 9120, 2760, 1215, 375);
     Command3 = button(c, "Command3", calc::kRegulatorDesign.command3, 10440, 2760, 1215, 375);
 
-    Ub = workingBox(c, "Ub", QStringLiteral("5"));
-    Text1 = workingBox(c, "Text1", QStringLiteral("Text1"));
-    Text3 = workingBox(c, "Text3", QStringLiteral("Text3"));
+    Ub = supply::workingBox(c, "Ub", QStringLiteral("5"));
+    Text1 = supply::workingBox(c, "Text1", QStringLiteral("Text1"));
+    Text3 = supply::workingBox(c, "Text3", QStringLiteral("Text3"));
 
     // The design selection comes before the handlers are wired.
     regulatorOptions[0]->setChecked(true);

@@ -2,15 +2,13 @@
 // and the length limit, recomputing on every change, the language switch that keeps the
 // chosen formula, and another code in Lang.lng.
 #include "calculators/ohm/form1.h"
+#include "calculators/windowtest.h"
 #include "menukit/menukit.h"
-#include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/controls.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,42 +19,12 @@ using platform::RegionalSettings;
 
 enum Formula { URI, UPI, IUR, IPU, RUI, PUI };
 
-class DavuvWindow : public ::testing::Test {
+class DavuvWindow : public CalculatorWindowTest<davuv::Form1> {
 protected:
-    QTemporaryDir dir;
-    std::unique_ptr<davuv::Form1> form;
-
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::AppInfo::setPath(dir.path());
+        CalculatorWindowTest::SetUp();
         Regional::set(RegionalSettings::german());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        menukit::modMain::UnhookMenus();
-        menukit::ResetKitState();
-        Regional::resetToSystem();
-    }
-    void writeLang(const QByteArray& code)
-    {
-        QFile f(dir.filePath(QStringLiteral("Lang.lng")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(code + "\r\n");
-    }
-    void start()
-    {
-        form = std::make_unique<davuv::Form1>();
-        form->Form_Load();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
-    }
-    void type(platform::VbTextBox* box, const QString& keys)
-    {
-        box->setFocus();
-        QTest::keyClicks(box, keys);
     }
     int tickedFormula() const
     {

@@ -2,18 +2,14 @@
 // rectified-voltage display, the calculation through Enter, the warning above 60 V, reset,
 // the language switch and the formula box.
 #include "calculators/supply/capselform.h"
+#include "calculators/windowtest.h"
 #include "menukit/menukit.h"
-#include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/controls.h"
-#include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,43 +18,8 @@ namespace {
 using platform::Regional;
 using platform::RegionalSettings;
 
-class CapselWindow : public ::testing::Test {
+class CapselWindow : public CalculatorWindowTest<capsel::Form1> {
 protected:
-    QTemporaryDir dir;
-    std::unique_ptr<capsel::Form1> form;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        platform::AppInfo::setPath(dir.path());
-        Regional::set(RegionalSettings::english());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        menukit::modMain::UnhookMenus();
-        menukit::ResetKitState();
-        Regional::resetToSystem();
-    }
-    void writeLang(const QByteArray& code)
-    {
-        QFile f(dir.filePath(QStringLiteral("Lang.lng")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(code + "\r\n");
-    }
-    void start()
-    {
-        form = std::make_unique<capsel::Form1>();
-        form->Form_Load();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
-    }
-    void type(platform::VbComboBox* box, const QString& keys)
-    {
-        box->setFocus();
-        QTest::keyClicks(box, keys);
-    }
     QStringList lines() const
     {
         return {form->Label9->caption(), form->Label7->caption(), form->Label8->caption()};

@@ -2,8 +2,8 @@
 // buttons and Enter, the regulator and current-class options, reset, the language switch,
 // the formula box and the exit through Esc.
 #include "calculators/supply/regulatorform.h"
+#include "calculators/windowtest.h"
 #include "menukit/menukit.h"
-#include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/events.h"
@@ -11,8 +11,6 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,42 +19,21 @@ namespace {
 using platform::Regional;
 using platform::RegionalSettings;
 
-class RegulatorWindow : public ::testing::Test {
+class RegulatorWindow : public CalculatorWindowTest<regulator::Form1> {
 protected:
-    QTemporaryDir dir;
     bool ended = false;
-    std::unique_ptr<regulator::Form1> form;
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::AppInfo::setPath(dir.path());
+        CalculatorWindowTest::SetUp();
         platform::resetEnding();
         platform::setEndAction([this] { ended = true; });
-        Regional::set(RegionalSettings::english());
     }
     void TearDown() override
     {
-        form.reset();
-        menukit::modMain::UnhookMenus();
-        menukit::ResetKitState();
+        CalculatorWindowTest::TearDown();
         platform::setEndAction(nullptr);
         platform::resetEnding();
-        Regional::resetToSystem();
-    }
-    void writeLang(const QByteArray& code)
-    {
-        QFile f(dir.filePath(QStringLiteral("Lang.lng")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(code + "\r\n");
-    }
-    void start()
-    {
-        form = std::make_unique<regulator::Form1>();
-        form->Form_Load();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
     }
     void pickUout(const QString& v) { form->Uout->setListIndex(form->Uout->findText(v)); }
     void pickResistor(const QString& r) { form->RR->setListIndex(form->RR->findText(r)); }
