@@ -1,0 +1,7 @@
+#include "calculators/ohm/form1.h"
+#include "calculators/toolframe/program.h"
+
+int main(int argc, char** argv)
+{
+    return toolframe::runTool(argc, argv, "Davuv", [] { return std::make_unique<davuv::Form1>(); });
+}

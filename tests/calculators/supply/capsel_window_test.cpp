@@ -1,0 +1,181 @@
+// The reservoir-capacitor window driven headless: typing and picking the inputs, the
+// rectified-voltage display, the calculation through Enter, the warning above 60 V, reset,
+// the language switch and the formula box.
+#include "calculators/supply/capselform.h"
+#include "calculators/windowtest.h"
+#include "menukit/menukit.h"
+#include "platform/core/regional.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/testdoubles.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Regional;
+using platform::RegionalSettings;
+
+class CapselWindow : public CalculatorWindowTest<capsel::Form1> {
+protected:
+    QStringList lines() const
+    {
+        return {form->Label9->caption(), form->Label7->caption(), form->Label8->caption()};
+    }
+    const QStringList rest{QStringLiteral("f1 ="), QStringLiteral("B1 ="), QStringLiteral("C1 =")};
+};
+
+TEST_F(CapselWindow, StartsWithItsListsAndRestTexts)
+{
+    start();
+    EXPECT_EQ(form->AC->ListCount(), 111);
+    EXPECT_EQ(form->I->ListCount(), 300);
+    EXPECT_TRUE(form->AC->text().isEmpty());
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("DC"));
+    EXPECT_EQ(form->Label4->caption(), QStringLiteral("AC"));
+    EXPECT_EQ(lines(), rest);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Capsel - Berechnung"));
+}
+
+TEST_F(CapselWindow, TypingTheAcVoltageShowsItsPeakAndAFilteredText)
+{
+    start();
+    type(form->AC, QStringLiteral("1x2,5"));
+    EXPECT_EQ(form->AC->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(form->Label4->caption(), QStringLiteral("12.5 Vac"));
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("17.6 Vs"));
+    EXPECT_EQ(form->DC->text(), QStringLiteral("17.6"));
+}
+
+TEST_F(CapselWindow, CalculateWithEnterInTheCurrentBoxAndClearOnAnyChange)
+{
+    Regional::set(RegionalSettings::german());
+    start();
+    form->AC->setListIndex(form->AC->findText(QStringLiteral("12.0")));
+    EXPECT_EQ(form->DC->text(), QStringLiteral("16,9"));
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("16.9 Vs"));
+    type(form->I, QStringLiteral("1"));
+    QTest::keyClick(form->I, Qt::Key_Return);
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("f1 ~ 92mAT"), QStringLiteral("B1 &> 24V / 1,5A"),
+                                    QString::fromUtf8("C1 &> 2959µF / 24V")}));
+    // The ampersand is the label's access-key mark, not a character of the line.
+    EXPECT_EQ(form->Label8->text(), QString::fromUtf8("C1 > 2959µF / 24V"));
+
+    form->I->setListIndex(form->I->findText(QStringLiteral("2.0")));
+    EXPECT_EQ(lines(), rest);
+    form->Command1->click();
+    EXPECT_EQ(form->Label9->caption(), QStringLiteral("f1 ~ 184mAT"));
+    type(form->AC, QStringLiteral("1"));
+    EXPECT_EQ(lines(), rest);
+}
+
+TEST_F(CapselWindow, AboveSixtyVoltsTheResultsComeWithAWarning)
+{
+    writeLang("FR");
+    start();
+    platform::ScriptedMessageBoxes boxes;
+    boxes.answer(platform::vbOK);
+    type(form->AC, QStringLiteral("60.5"));
+    type(form->I, QStringLiteral("1"));
+    form->Command1->click();
+    EXPECT_EQ(form->Label9->caption(), QStringLiteral("f1 ~ 465mAT"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Capsel"));
+    EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8("Au-delà de 60 V, les résultats ne sont plus fiables !"));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::None);
+
+    form->AC->setText(QStringLiteral("60.0"));
+    form->Command1->click();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
+}
+
+TEST_F(CapselWindow, EmptyAcCalculatesNothing)
+{
+    start();
+    platform::ScriptedMessageBoxes boxes;
+    type(form->I, QStringLiteral("1"));
+    form->Command1->click();
+    EXPECT_EQ(lines(), rest);
+    type(form->AC, QStringLiteral("5"));
+    form->AC->setText(QString());
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("0.0 Vs"));
+    EXPECT_EQ(form->Label4->caption(), QStringLiteral(" Vac"));
+    form->Command1->click();
+    EXPECT_EQ(lines(), rest);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(CapselWindow, ResetEmptiesTheInputsAndPutsTheFocusInAc)
+{
+    start();
+    type(form->AC, QStringLiteral("12"));
+    type(form->I, QStringLiteral("1"));
+    form->Command1->click();
+    form->Command2->click();
+    EXPECT_TRUE(form->AC->text().isEmpty());
+    EXPECT_TRUE(form->I->text().isEmpty());
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("DC"));
+    EXPECT_EQ(form->Label4->caption(), QStringLiteral("AC"));
+    EXPECT_EQ(form->DC->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(lines(), rest);
+    EXPECT_TRUE(form->AC->hasFocus());
+}
+
+TEST_F(CapselWindow, EnglishSwitchChangesCaptionsNotVoltagesOrResults)
+{
+    start();
+    type(form->AC, QStringLiteral("12"));
+    type(form->I, QStringLiteral("1"));
+    form->Command1->click();
+    const QStringList shown = lines();
+    form->lang.items[3]->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Electrolytic charging capacitor calculation"));
+    EXPECT_EQ(form->Command1->caption(), QStringLiteral("Calculate"));
+    EXPECT_EQ(form->Command2->caption(), QStringLiteral("Reset"));
+    EXPECT_FALSE(form->lang.items[0]->isChecked());
+    EXPECT_TRUE(form->lang.items[3]->isChecked());
+    EXPECT_EQ(lines(), shown);
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("16.9 Vs"));
+}
+
+TEST_F(CapselWindow, OtherCodeKeepsTheDesignMenusWithTheirPictures)
+{
+    writeLang("nl");
+    start();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Capsel - Berechnung"));
+    EXPECT_EQ(form->Command1->caption(), QStringLiteral("Berechnen"));
+    EXPECT_EQ(form->mnuFile->menuAction()->text(), QStringLiteral("&Dat"));
+    for (QAction* item : form->lang.items)
+        EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Beend")), 0);
+    EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Forme")), 1);
+    EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Skin")), 2);
+    EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Sprac")), 3);
+}
+
+TEST_F(CapselWindow, FormulaBoxShowsTheFifteenLinesUnderTheItemsCaption)
+{
+    writeLang("UK");
+    start();
+    platform::ScriptedMessageBoxes boxes;
+    boxes.answer(platform::vbOK);
+    form->mnuFormel->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Formula"));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
+    EXPECT_EQ(boxes.shown()[0].text.split(QLatin1Char('\n')).size(), 15);
+}
+
+TEST_F(CapselWindow, RenderedForPeopleToLookAt)
+{
+    start();
+    type(form->AC, QStringLiteral("12"));
+    type(form->I, QStringLiteral("1"));
+    form->Command1->click();
+    EXPECT_TRUE(form->grab().save(testsupport::outputDir() + QStringLiteral("/capsel-main-window.png")));
+}
+
+} // namespace
