@@ -560,7 +560,7 @@ void Form1::ListView1_Click()
         return;
     }
     const IcRecord item = records()->item(row);
-    auto field = [&item](int k) { return static_cast<size_t>(k) < item.fields.size() ? item.fields[k] : QString(); };
+    auto field = [&item](int k) { return item.fields.value(static_cast<size_t>(k)).toString(); };
     lblType->setCaption(field(kType));
     Temp->setText(field(kDescription));
     DecodeNote();

@@ -55,7 +55,7 @@ int prefixRow(std::span<const IcRecord> records, const QString& prefix)
     const QString upper = platform::upperCase(prefix);
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& fields = records[i].fields;
-        if (beginsWith(fields.empty() ? QString() : fields[0], upper))
+        if (beginsWith(fields.value(0).toString(), upper))
             return static_cast<int>(i);
     }
     return -1;

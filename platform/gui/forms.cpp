@@ -112,38 +112,3 @@ void VbToolForm::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace platform
-
-namespace platform {
-
-namespace {
-
-// Ignores close requests from the window system (close box, Alt+F4); close() by code is
-// not spontaneous and passes.
-class CloseRequestFilter : public QObject {
-public:
-    using QObject::QObject;
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Close && e->spontaneous()) {
-            e->ignore();
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-};
-
-} // namespace
-
-void removeCloseMenu(QWidget* window)
-{
-    if (!window)
-        return;
-    const bool visible = window->isVisible();
-    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
-    window->installEventFilter(new CloseRequestFilter(window));
-    if (visible)
-        window->show();
-}
-
-} // namespace platform

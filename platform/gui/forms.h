@@ -48,11 +48,3 @@ private:
 };
 
 } // namespace platform
-
-namespace platform {
-
-// RemoveCloseMenu: the window loses its Close item, so its close box and the keyboard's
-// close command no longer close it; closing it by code still does.
-void removeCloseMenu(QWidget* window);
-
-} // namespace platform
