@@ -3,6 +3,8 @@
 #include "calculators/toolframe/controlkit.h"
 #include "platform/core/app.h"
 
+#include <QPainter>
+
 namespace multivibrator {
 
 using namespace platform;
@@ -18,8 +20,6 @@ Form2* Form2::open(QWidget* owner, const QString& title)
 Form2::Form2(QWidget* owner) : m_owner(owner)
 {
     setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));
-    setAutoFillBackground(true);
-    setBackColor(this, Qt::black);
     setFont(toolframe::sansFont());
 
     auto label = [this](int left, int top, int width, int height, const QFont& font, VbAlign align) {
@@ -41,6 +41,12 @@ Form2::Form2(QWidget* owner) : m_owner(owner)
     connect(Command1, &VbCommandButton::Click, this, &Form2::Command1_Click);
 
     centreOnScreen(this);
+}
+
+void Form2::paintEvent(QPaintEvent*)
+{
+    // Painted rather than set in the palette, so that the OK button keeps its own colours.
+    QPainter(this).fillRect(rect(), Qt::black);
 }
 
 void Form2::Form_Load(const QString& title)

@@ -29,6 +29,7 @@ public:
 
 protected:
     void Form_Unload() override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     explicit Form2(QWidget* owner);

@@ -69,10 +69,12 @@ QImage opAmpCircuit()
     s.wire(44, 120, 44, 98);
     s.wire(44, 98, 56, 98);
     p.setFont(toolframe::sansFont(6.75));
-    s.text(112, 92, QStringLiteral("R1"));
-    s.text(108, 103, QStringLiteral("10k"));
-    s.text(112, 124, QStringLiteral("R2"));
-    s.text(146 - p.fontMetrics().horizontalAdvance(r2) - 10, 135, r2);
+    const int right = 132;   // the values end left of the resistor bodies
+    const QFontMetrics fm = p.fontMetrics();
+    s.text(right - fm.horizontalAdvance(QStringLiteral("R1")), 92, QStringLiteral("R1"));
+    s.text(right - fm.horizontalAdvance(QStringLiteral("10k")), 102, QStringLiteral("10k"));
+    s.text(right - fm.horizontalAdvance(QStringLiteral("R2")), 124, QStringLiteral("R2"));
+    s.text(right - fm.horizontalAdvance(r2), 134, r2);
     return img;
 }
 
@@ -96,8 +98,8 @@ QImage transistorCircuit()
     s.resistor(98, rail, 98, 68, 24, 10);
     for (int x : {30, 62, 98, 130})
         s.dot(x, rail);
-    s.text(66, 34, QStringLiteral("R"));
-    s.text(102, 34, QStringLiteral("R"));
+    s.text(70, 34, QStringLiteral("R"));
+    s.text(106, 34, QStringLiteral("R"));
 
     // The transistors, bases facing each other.
     transistor(p, 40, 110, +1);
@@ -112,15 +114,18 @@ QImage transistorCircuit()
     s.wire(130, 124, 130, ground);
 
     // The cross-coupled capacitors: each collector to the other transistor's base.
-    s.capacitor(30, 74, 98, 74, false, 5, 12);
-    s.capacitor(130, 88, 62, 88, false, 5, 12);
+    // (each symbol between the two base wires, so that no plate touches a wire it crosses)
+    s.wire(30, 74, 70, 74);
+    s.capacitor(70, 74, 98, 74, false, 5, 12);
+    s.wire(130, 88, 90, 88);
+    s.capacitor(90, 88, 62, 88, false, 5, 12);
     s.dot(30, 74);
     s.dot(98, 74);
     s.dot(130, 88);
     s.dot(62, 88);
     p.setFont(toolframe::sansFont(6.75));
-    s.text(42, 62, QStringLiteral("C"));
-    s.text(112, 92, QStringLiteral("C"));
+    s.text(81, 58, QStringLiteral("C"));
+    s.text(73, 96, QStringLiteral("C"));
     return img;
 }
 
