@@ -1,0 +1,7 @@
+#include "calculators/Minvo/profile.h"
+#include "calculators/toolframe/program.h"
+
+int main(int argc, char** argv)
+{
+    return toolframe::runTool(argc, argv, "Minvo", [] { return std::make_unique<seriesres::Form1>(minvo::profile()); });
+}

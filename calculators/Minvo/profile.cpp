@@ -1,0 +1,7 @@
+#include "calculators/Minvo/profile.h"
+
+namespace minvo {
+
+seriesres::Profile profile() { return {"Minvo", &calc::ledResistorSpec()}; }
+
+} // namespace minvo

@@ -1,0 +1,7 @@
+#include "calculators/Splitra/profile.h"
+#include "calculators/toolframe/program.h"
+
+int main(int argc, char** argv)
+{
+    return toolframe::runTool(argc, argv, "Splitra", [] { return std::make_unique<divider::Form1>(splitra::profile()); });
+}

@@ -1,0 +1,7 @@
+#include "calculators/Splitra/profile.h"
+
+namespace splitra {
+
+divider::Profile profile() { return {"Splitra", 2}; }
+
+} // namespace splitra

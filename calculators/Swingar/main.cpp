@@ -1,0 +1,7 @@
+#include "calculators/Swingar/profile.h"
+#include "calculators/toolframe/program.h"
+
+int main(int argc, char** argv)
+{
+    return toolframe::runTool(argc, argv, "Swingar", [] { return std::make_unique<multivibrator::Form1>(swingar::profile()); });
+}

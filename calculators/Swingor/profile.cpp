@@ -1,0 +1,7 @@
+#include "calculators/Swingor/profile.h"
+
+namespace swingor {
+
+multivibrator::Profile profile() { return {"Swingor", multivibrator::Circuit::Transistor}; }
+
+} // namespace swingor

@@ -1,0 +1,16 @@
+#pragma once
+#include <QImage>
+
+namespace multivibrator {
+
+enum class Circuit;
+
+// The sample circuit, 161 x 161 pixels. The op-amp circuit marks its feedback divider
+// with the values that give the factor of its formula; the transistor circuit is the
+// classic pair with cross-coupled capacitors.
+QImage circuitPicture(Circuit circuit);
+
+// The window icon, 32 x 32: the circuit's sign over a square wave.
+QImage windowIcon(Circuit circuit);
+
+} // namespace multivibrator

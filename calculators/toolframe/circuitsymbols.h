@@ -1,0 +1,40 @@
+#pragma once
+#include <QPainter>
+#include <QPolygon>
+
+// Symbols the calculators' circuit pictures need beside the SchematicPainter's: a battery
+// and arrows for currents and voltages. One pixel black lines, no anti-aliasing.
+namespace toolframe {
+
+// A battery across the vertical wire from (x, top) to (x, bottom): a long plate (+) over a
+// short thick one (-), with "+" and "-" marked beside it when asked.
+inline void battery(QPainter& p, int x, int top, int bottom, bool marks = true)
+{
+    const int mid = (top + bottom) / 2;
+    p.drawLine(x, top, x, mid - 3);
+    p.drawLine(x, mid + 3, x, bottom);
+    p.drawLine(x - 10, mid - 3, x + 10, mid - 3);
+    p.fillRect(x - 5, mid + 2, 11, 3, Qt::black);
+    if (marks) {
+        p.drawLine(x + 10, mid - 9, x + 14, mid - 9);
+        p.drawLine(x + 12, mid - 11, x + 12, mid - 7);
+        p.drawLine(x + 10, mid + 9, x + 14, mid + 9);
+    }
+}
+
+// An arrow from (x1, y1) to (x2, y2), horizontal or vertical, with a filled head at the end.
+inline void arrow(QPainter& p, int x1, int y1, int x2, int y2)
+{
+    p.drawLine(x1, y1, x2, y2);
+    const int dx = x2 > x1 ? 1 : x2 < x1 ? -1 : 0;
+    const int dy = y2 > y1 ? 1 : y2 < y1 ? -1 : 0;
+    const QPoint tip(x2, y2);
+    const QPoint back(x2 - dx * 6, y2 - dy * 6);
+    const QPoint side(dy * 3, dx * 3);
+    p.save();
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({tip, back + side, back - side}));
+    p.restore();
+}
+
+} // namespace toolframe

@@ -1,0 +1,189 @@
+// The two multivibrator windows driven through their boxes, unit options, buttons and
+// menus: the result line, the key filter, Clear, help documents and the about window.
+#include "calculators/Swingar/profile.h"
+#include "calculators/Swingor/profile.h"
+#include "calculators/multivibrator/form1.h"
+#include "calculators/multivibrator/form2.h"
+#include "calculators/toolwindowfixture.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/testdoubles.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+using multivibrator::Form1;
+using platform::VbTextBox;
+
+class MultivibratorWindow : public calctest::ToolWindowTest {
+protected:
+    std::unique_ptr<Form1> load(const multivibrator::Profile& profile)
+    {
+        platform::AppInfo::setTitle(QString::fromLatin1(profile.programName));
+        auto f = std::make_unique<Form1>(profile);
+        f->Form_Load();
+        return f;
+    }
+    static void type(VbTextBox* box, const QString& keys)
+    {
+        box->setText(QString());
+        QTest::keyClicks(box, keys);
+    }
+};
+
+TEST_F(MultivibratorWindow, OpAmpComputesOnEveryChangeAndUnitClick)
+{
+    setLanguage("UK");
+    auto f = load(swingar::profile());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Calculating the frequency of an opamp AMV"));
+    EXPECT_TRUE(f->Option4->isChecked());
+    EXPECT_TRUE(f->Option2->isChecked());
+    EXPECT_TRUE(f->Label3->caption().isEmpty());
+
+    type(f->Text1, QStringLiteral("10"));
+    type(f->Text2, QStringLiteral("100"));
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  601.61  Hz"));
+    f->Option5->setValue(true);
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  0.6  Hz"));
+    f->Option4->setValue(true);
+    f->Option1->setValue(true);
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  601612.32  Hz"));
+    type(f->Text2, QStringLiteral("1"));
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  60161232.1  Hz"));   // 19 characters
+    type(f->Text1, QStringLiteral("1"));
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("Invalid calculation!"));
+    type(f->Text2, QStringLiteral("100"));
+
+    // From 50 to 0 by deleting the 5: the result for 50 stays; emptying R clears it.
+    f->Option2->setValue(true);
+    type(f->Text1, QStringLiteral("50"));
+    const QString for50 = f->Label3->caption();
+    EXPECT_EQ(for50, QStringLiteral("f =  120.32  Hz"));
+    f->Text1->setCursorPosition(1);
+    QTest::keyClick(f->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->Label3->caption(), for50);
+    f->Text1->setText(QString());
+    EXPECT_TRUE(f->Label3->caption().isEmpty());
+
+    // "," types ".", letters, blanks and "-" are refused, an eighth character too.
+    type(f->Text2, QStringLiteral("1,5a -"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("1.5"));
+    type(f->Text2, QStringLiteral("12345678"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("1234567"));
+}
+
+TEST_F(MultivibratorWindow, TransistorKeepsItsResultUntilClear)
+{
+    setLanguage("NL");
+    platform::Regional::set(platform::RegionalSettings::german());
+    auto f = load(swingor::profile());
+    showActive(f.get());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Berekening van de frequentie voor een transistoren"));
+    EXPECT_TRUE(f->Option3->isChecked());
+    type(f->Text1, QStringLiteral("1"));
+    type(f->Text2, QStringLiteral("1"));
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  721,4  Hz"));
+    f->Option5->setValue(true);
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  0,72  Hz"));
+    f->Text1->setText(QString());
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  0,72  Hz"));
+    f->Command2->click();
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_TRUE(f->Text2->text().isEmpty());
+    EXPECT_TRUE(f->Label3->caption().isEmpty());
+    EXPECT_TRUE(f->Text1->hasFocus());
+    EXPECT_EQ(f->mnuHelp->objectName(), QStringLiteral("mnuHelp"));
+}
+
+TEST_F(MultivibratorWindow, HelpOpensTheDocumentOfTheLanguage)
+{
+    struct Row {
+        const char* code;
+        bool opAmp;
+        const char* document;   // nullptr: nothing opened
+    };
+    const Row rows[] = {{"FR", true, "Swingarfr.pdf"}, {"DE", true, "Swingarde.pdf"}, {"NL", false, "Swingornl.pdf"},
+                        {"UK", false, "Swingoruk.pdf"}, {"xx", true, nullptr}};
+    for (const Row& r : rows) {
+        setLanguage(r.code);
+        auto f = load(r.opAmp ? swingar::profile() : swingor::profile());
+        platform::RecordingShell shell;
+        f->mnuHelp->trigger();
+        if (r.document)
+            EXPECT_EQ(shell.opened(), QStringList{dir.filePath(QString::fromLatin1(r.document))}) << r.code;
+        else
+            EXPECT_TRUE(shell.opened().isEmpty());
+        menukit::modMain::UnhookMenus();
+    }
+}
+
+TEST_F(MultivibratorWindow, TheAboutWindowDisablesTheMainWindowUntilItCloses)
+{
+    setLanguage("FR");
+    auto f = load(swingar::profile());
+    showActive(f.get());
+    EXPECT_EQ(f->mnuAbout->text(), QStringLiteral("À propos de"));
+    f->mnuAbout->trigger();
+    multivibrator::Form2* about = f->aboutWindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->isEnabled());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("À propos de"));
+    EXPECT_EQ(about->Label1->caption(), QStringLiteral("Version: 4.0.0"));
+    EXPECT_EQ(about->Label2->caption(), QStringLiteral("Swingar"));
+    render(about, QStringLiteral("swingar-about"));
+    about->Command1->click();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(about->isVisible());
+
+    // Closing it by its close box enables the main window as well.
+    f->mnuAbout->trigger();
+    EXPECT_FALSE(f->isEnabled());
+    f->aboutWindow()->close();
+    EXPECT_TRUE(f->isEnabled());
+}
+
+TEST_F(MultivibratorWindow, FormulaBoxAndUnknownCode)
+{
+    setLanguage("xx");
+    auto f = load(swingor::profile());
+    EXPECT_EQ(f->mnuOptions->title(), QStringLiteral("&Optio"));
+    EXPECT_EQ(f->mnuAbout->text(), QStringLiteral("Über"));
+    EXPECT_EQ(f->Frame3->caption(), QStringLiteral("Schaltbeispiel"));
+    type(f->Text1, QStringLiteral("1"));
+    type(f->Text2, QStringLiteral("1"));
+    f->Option1->setValue(true);
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("f =  721396623.86  Hz"));   // no text to replace it
+
+    platform::ScriptedMessageBoxes boxes;
+    boxes.answer(platform::vbOK);
+    f->mnuFormel->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Forme"));
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("f = 1 / (0,6931 * R * C * 2) = Hz"));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
+}
+
+TEST_F(MultivibratorWindow, RendersBothWindows)
+{
+    struct Shot {
+        const char* code;
+        const char* skin;
+        const char* name;
+    };
+    for (const Shot& s : {Shot{"DE", "1", "de"}, Shot{"UK", "3", "uk"}}) {
+        setLanguage(s.code, s.skin);
+        for (const multivibrator::Profile& p : {swingar::profile(), swingor::profile()}) {
+            auto f = load(p);
+            type(f->Text1, QStringLiteral("10"));
+            type(f->Text2, QStringLiteral("100"));
+            render(f.get(), QString::fromLatin1(p.programName).toLower() + QLatin1Char('-') + QString::fromLatin1(s.name));
+            menukit::modMain::UnhookMenus();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// The zener and LED series-resistor windows driven through their boxes and menus: the key
+// filter and typing limit, the clamps, reset, the formula box and the captions.
+#include "calculators/Minvo/profile.h"
+#include "calculators/Tolvik/profile.h"
+#include "calculators/seriesres/form1.h"
+#include "calculators/toolwindowfixture.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/testdoubles.h"
+
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+using platform::VbComboBox;
+using seriesres::Form1;
+
+class SeriesWindow : public calctest::ToolWindowTest {
+protected:
+    std::unique_ptr<Form1> load(const seriesres::Profile& profile)
+    {
+        auto f = std::make_unique<Form1>(profile);
+        f->Form_Load();
+        return f;
+    }
+    static void type(VbComboBox* box, const QString& keys)
+    {
+        box->setText(QString());
+        QTest::keyClicks(box, keys);
+    }
+};
+
+TEST_F(SeriesWindow, ZenerComputesAsTheUserTypesAndClampsTheCurrent)
+{
+    setLanguage("UK");
+    auto f = load(tolvik::profile());
+    EXPECT_EQ(f->cboU->ListCount(), 198);
+    EXPECT_EQ(f->cboUled->ListCount(), 27);
+    EXPECT_EQ(f->cboI->ListCount(), 50);
+    EXPECT_TRUE(f->cboU->text().isEmpty() && f->cboI->text().isEmpty() && f->cboUled->text().isEmpty());
+    EXPECT_TRUE(f->lblR->caption().isEmpty());
+
+    type(f->cboU, QStringLiteral("12"));
+    type(f->cboUled, QStringLiteral("5,1"));
+    EXPECT_EQ(f->cboUled->text(), QStringLiteral("5.1"));
+    EXPECT_TRUE(f->lblR->caption().isEmpty());   // no current yet
+    type(f->cboI, QStringLiteral("20"));
+    EXPECT_EQ(f->lblR->caption(), QStringLiteral("R = 345 Ohm"));
+    EXPECT_EQ(f->lblP->caption(), QStringLiteral("P = 140 mW"));
+
+    // Typing 75 mA turns the box into 50 and the results follow.
+    type(f->cboI, QStringLiteral("75"));
+    EXPECT_EQ(f->cboI->text(), QStringLiteral("50"));
+    EXPECT_EQ(f->lblR->caption(), QStringLiteral("R = 138 Ohm"));
+    EXPECT_EQ(f->lblP->caption(), QStringLiteral("P = 350 mW"));
+
+    // Picking an entry computes at once; Ub equal to Uz shows nothing.
+    f->cboUled->setListIndex(f->cboUled->findText(QStringLiteral("75")));
+    EXPECT_EQ(f->cboUled->text(), QStringLiteral("75"));
+    EXPECT_TRUE(f->lblR->caption().isEmpty());
+    EXPECT_TRUE(f->lblP->caption().isEmpty());
+
+    // Letters do not appear, a fifth character is refused, emptying the current clears.
+    type(f->cboU, QStringLiteral("2a0x0-5"));
+    EXPECT_EQ(f->cboU->text(), QStringLiteral("2005"));
+    type(f->cboUled, QStringLiteral("1"));
+    type(f->cboI, QStringLiteral("50"));
+    EXPECT_FALSE(f->lblR->caption().isEmpty());
+    f->cboI->setText(QString());
+    EXPECT_TRUE(f->lblR->caption().isEmpty());
+    EXPECT_TRUE(f->lblP->caption().isEmpty());
+}
+
+TEST_F(SeriesWindow, ZenerResetEmptiesEverythingAndFocusesTheSupply)
+{
+    auto f = load(tolvik::profile());
+    showActive(f.get());
+    type(f->cboU, QStringLiteral("30"));
+    type(f->cboUled, QStringLiteral("10"));
+    type(f->cboI, QStringLiteral("50"));
+    EXPECT_EQ(f->lblP->caption(), QStringLiteral("P = 1.00 W"));
+    f->cboI->setFocus();
+    f->M2Reset->trigger();
+    for (VbComboBox* box : {f->cboU, f->cboUled, f->cboI})
+        EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(f->lblR->caption().isEmpty());
+    EXPECT_TRUE(f->lblP->caption().isEmpty());
+    EXPECT_TRUE(f->cboU->hasFocus());
+}
+
+TEST_F(SeriesWindow, FormulaBoxesKeepTheirTextInEveryLanguage)
+{
+    struct Row {
+        const char* code;
+        const char* title;
+    };
+    for (const Row& r : {Row{"DE", "Formel"}, Row{"FR", "Formule"}, Row{"UK", "Formula"}}) {
+        setLanguage(r.code);
+        for (const seriesres::Profile& p : {tolvik::profile(), minvo::profile()}) {
+            auto f = load(p);
+            platform::ScriptedMessageBoxes boxes;
+            boxes.answer(platform::vbOK);
+            f->M3Formel->trigger();
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_EQ(boxes.shown()[0].title, QString::fromLatin1(r.title));
+            EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
+            EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgBoxButtons::OKOnly);
+            EXPECT_EQ(boxes.shown()[0].text, p.spec->formula);
+            menukit::modMain::UnhookMenus();
+        }
+    }
+}
+
+TEST_F(SeriesWindow, AnUnknownCodeKeepsTheDesignCaptionsAndStillComputes)
+{
+    setLanguage("EN");
+    auto f = load(tolvik::profile());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Vorwiderstand bei Zenerdioden"));
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("Batteriesp"));
+    EXPECT_EQ(f->Menu1->title(), QStringLiteral("&Dat"));
+    EXPECT_EQ(f->M1Exit->text(), QStringLiteral("Beend"));
+    for (QAction* item : f->M3Lang.items)
+        EXPECT_FALSE(item->isChecked());
+    type(f->cboU, QStringLiteral("24"));
+    type(f->cboUled, QStringLiteral("12"));
+    type(f->cboI, QStringLiteral("10"));
+    EXPECT_EQ(f->lblR->caption(), QStringLiteral("R = 1.2 kohm"));
+}
+
+TEST_F(SeriesWindow, LedStartsWithItsPresetsAndClampsEachBox)
+{
+    setLanguage("NL");
+    platform::Regional::set(platform::RegionalSettings::german());
+    auto f = load(minvo::profile());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Serieweerstand bij LED's"));
+    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("Voedingsspanning (3-60 V)"));
+    EXPECT_EQ(f->lblP, nullptr);
+    EXPECT_EQ(f->cboU->ListCount(), 115);
+    EXPECT_EQ(f->cboU->List(1), QStringLiteral("3.5"));
+    EXPECT_EQ(f->cboUled->ListCount(), 17);
+    EXPECT_EQ(f->cboI->ListCount(), 48);
+    EXPECT_TRUE(f->cboU->text().isEmpty());
+    EXPECT_EQ(f->cboUled->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->cboI->text(), QStringLiteral("20"));
+    EXPECT_TRUE(f->lblR->caption().isEmpty());
+
+    type(f->cboU, QStringLiteral("12"));
+    EXPECT_EQ(f->lblR->caption(), QStringLiteral("R = 500 Ohm"));
+    type(f->cboU, QStringLiteral("75"));
+    EXPECT_EQ(f->cboU->text(), QStringLiteral("60"));
+    EXPECT_EQ(f->lblR->caption(), QStringLiteral("R = 2,9 kohm"));
+    type(f->cboU, QStringLiteral("6"));
+    type(f->cboUled, QStringLiteral("7"));
+    EXPECT_EQ(f->cboUled->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->lblR->caption(), QStringLiteral("R = 50 Ohm"));
+    type(f->cboUled, QStringLiteral("6"));
+    EXPECT_EQ(f->cboUled->text(), QStringLiteral("5"));
+    type(f->cboU, QStringLiteral("5"));
+    EXPECT_TRUE(f->lblR->caption().isEmpty());
+
+    showActive(f.get());
+    f->cboI->setFocus();
+    f->M2Reset->trigger();
+    EXPECT_TRUE(f->cboU->text().isEmpty());
+    EXPECT_EQ(f->cboUled->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->cboI->text(), QStringLiteral("20"));
+    EXPECT_TRUE(f->lblR->caption().isEmpty());
+    EXPECT_TRUE(f->cboI->hasFocus());   // the LED reset leaves the focus where it was
+}
+
+TEST_F(SeriesWindow, RendersBothWindows)
+{
+    struct Shot {
+        const char* code;
+        const char* skin;
+        const char* name;
+    };
+    for (const Shot& s : {Shot{"DE", "1", "de"}, Shot{"UK", "3", "uk"}}) {
+        setLanguage(s.code, s.skin);
+        auto z = load(tolvik::profile());
+        type(z->cboU, QStringLiteral("12"));
+        type(z->cboUled, QStringLiteral("5.1"));
+        type(z->cboI, QStringLiteral("20"));
+        render(z.get(), QStringLiteral("tolvik-") + QString::fromLatin1(s.name));
+        menukit::modMain::UnhookMenus();
+        auto l = load(minvo::profile());
+        type(l->cboU, QStringLiteral("12"));
+        render(l.get(), QStringLiteral("minvo-") + QString::fromLatin1(s.name));
+        menukit::modMain::UnhookMenus();
+    }
+}
+
+} // namespace
