@@ -118,7 +118,7 @@ void printHitList(Form1& f, const dblang::PrintTexts& texts)
         for (const PrintField& field : f.profile().printFields)
             if (const char* label = fieldLabel(field.listLabels, f.langCode()))
                 options.append({u(label), f.searchPrintText(field.field)});
-        finishDocument(f, printer(), dblang::hitListLines(texts, versionOf(f), options, hits, today()));
+        finishDocument(f, printer(), dblang::fieldHitListLines(texts, versionOf(f), options, hits, today()));
         return;
     }
     dblang::SearchOptions options{f.lblPrintPol->caption(), f.lblPrintU->caption(),   f.lblPrintI->caption(),
@@ -177,7 +177,7 @@ void printRecord(Form1& f, const dblang::PrintTexts& texts, bool withPicture)
                 value += QLatin1Char(' ') + QString::fromUtf8(field.unit);
             fields.append({u(fieldLabel(field.recordLabels, f.langCode())), value});
         }
-        finishDocument(f, p, dblang::recordLines(texts, versionOf(f), f.Frame1->caption(), fields, withPicture, today()));
+        finishDocument(f, p, dblang::fieldRecordLines(texts, versionOf(f), f.Frame1->caption(), fields, withPicture, today()));
         return;
     }
     const dblang::RecordValues record{f.Frame1->caption(), f.txtPol->text(),   f.txtU->text(),

@@ -48,10 +48,10 @@ QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const
         options.append({u(t.hfe), o.hfe});
     if (t.darlington)
         options.append({u(t.darlington), o.darlington});
-    return hitListLines(t, version, options, hits, date);
+    return fieldHitListLines(t, version, options, hits, date);
 }
 
-QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const QList<LabelledValue>& options,
+QList<PrintLine> fieldHitListLines(const PrintTexts& t, const QString& version, const QList<LabelledValue>& options,
                               const QStringList& hits, const QString& date)
 {
     QList<PrintLine> lines;
@@ -88,10 +88,10 @@ QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const 
         fields.append({u(t.darlington), r.darlington});
     fields.append({u(t.equivalents), r.equivalents});
     fields.append({u(t.quantity), r.quantity});
-    return recordLines(t, version, r.type, fields, withPicture, date);
+    return fieldRecordLines(t, version, r.type, fields, withPicture, date);
 }
 
-QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const QString& type,
+QList<PrintLine> fieldRecordLines(const PrintTexts& t, const QString& version, const QString& type,
                              const QList<LabelledValue>& fields, bool withPicture, const QString& date)
 {
     QList<PrintLine> lines;

@@ -63,11 +63,11 @@ struct LabelledValue {
 
 // The hit-list printout with the option lines given field by field (between the kind line
 // and the hits).
-QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const QList<LabelledValue>& options,
+QList<PrintLine> fieldHitListLines(const PrintTexts& t, const QString& version, const QList<LabelledValue>& options,
                               const QStringList& hits, const QString& date);
 
 // The record printout with the field lines given (between the version and the date).
-QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const QString& type,
+QList<PrintLine> fieldRecordLines(const PrintTexts& t, const QString& version, const QString& type,
                              const QList<LabelledValue>& fields, bool withPicture, const QString& date);
 
 // The record printout. With a picture the title is preceded by seven empty lines (the
