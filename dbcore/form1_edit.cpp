@@ -61,9 +61,9 @@ const WriteFailureTexts kWriteFailure[] = {
 
 // Writes the detail boxes into a record by the storing rules: every field, or only the
 // quantity. Values typed or pasted into a box keep no TAB, CR or LF. For the shown record
-// (shown not null) a list-backed field (polarity, package, Darlington) is written only when
-// its control no longer holds the choice the record view made, so a stored text that no
-// choice matches stays as it is; a new record takes every choice.
+// (shown not null) a list-backed field (polarity, package, Darlington, code list) is
+// written only when its control no longer holds the choice the record view made, so a
+// stored text that no choice matches stays as it is; a new record takes every choice.
 void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownChoices* shown)
 {
     RecordListModel* records = f.ListView1->records();
