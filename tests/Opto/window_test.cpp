@@ -299,6 +299,22 @@ TEST_F(OptoWindow, TheChooserListsTheOwnFolderWithItsTexts)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Every bitmap resource the profile binds is drawn, and no two menu pictures are alike.
+TEST(OptoArtwork, FourteenMenuPicturesAndTheSymbol)
+{
+    const dbcore::DbProfile& p = opto::optoProfile();
+    ASSERT_EQ(p.menuPictures.size(), 14u);
+    QList<QImage> pictures;
+    for (int id = 101; id <= 114; ++id) {
+        const QImage img = p.menuResource(id);
+        ASSERT_EQ(img.size(), QSize(16, 16)) << id;
+        EXPECT_FALSE(pictures.contains(img)) << id;
+        pictures << img;
+    }
+    EXPECT_EQ(p.menuResource(p.recordIconResource).size(), QSize(16, 16));
+    EXPECT_FALSE(pictures.contains(p.menuResource(p.recordIconResource)));
+}
+
 TEST_F(OptoWindow, RendersTheMainWindowWithARecord)
 {
     writePicture(QStringLiteral("ocAbb/oc07.bmp"));
