@@ -361,6 +361,42 @@ void drawEye(Pixels& px)
 
 void drawFloppyIcon(Pixels& px) { drawFloppy(px, 0, 0, 16); }
 
+void drawTiltedSheet(Pixels& px)
+{
+    // A grey sheet turned about 25 degrees, with a black edge and two darker text lines.
+    const double c = std::cos(0.44), s = std::sin(0.44);
+    auto local = [=](double x, double y, double& u, double& v) {
+        u = (x - 8.0) * c + (y - 8.0) * s;
+        v = -(x - 8.0) * s + (y - 8.0) * c;
+    };
+    px.shape([=](double x, double y) {
+        double u, v;
+        local(x, y, u, v);
+        return std::abs(u) <= 4.6 && std::abs(v) <= 6.4;
+    }, kLight, kBlack);
+    px.shape([=](double x, double y) {
+        double u, v;
+        local(x, y, u, v);
+        return u >= -2.8 && u <= 2.8 && ((v >= -3.6 && v <= -2.6) || (v >= -0.6 && v <= 0.4) || (v >= 2.4 && v <= 3.4));
+    }, kGrey);
+}
+
+void drawQuestionBesideLines(Pixels& px)
+{
+    // A blue question mark on the left, four text lines on the right.
+    px.pattern(0, 3, {
+        ".###.",
+        "##.##",
+        "...##",
+        "..##.",
+        "..#..",
+        ".....",
+        "..#..",
+    }, {{'#', kBlue}});
+    for (int y = 3; y <= 12; y += 3)
+        px.hline(7, y == 12 ? 12 : 15, y, kBlack);
+}
+
 const Drawing kMenuDrawings[] = {
     drawCurvedArrow,      // 101
     drawTwoArrows,        // 102
@@ -448,6 +484,17 @@ QImage menuResource(int id)
 }
 
 QImage recordIcon() { return menuResource(110); }
+
+QImage extraMenuPicture(ExtraMenuPicture which)
+{
+    QImage img = newImage(16, 16, QImage::Format_RGB32, kMask);
+    Pixels px(img);
+    switch (which) {
+    case ExtraMenuPicture::TiltedSheet: drawTiltedSheet(px); break;
+    case ExtraMenuPicture::QuestionBesideLines: drawQuestionBesideLines(px); break;
+    }
+    return img;
+}
 
 QImage buttonPicture(ButtonPicture which, int buttonWidthPx, int buttonHeightPx)
 {

@@ -17,6 +17,14 @@ QImage menuResource(int id);
 // menu resource 110), 16x16, light grey 192,192,192 as its transparent colour.
 QImage recordIcon();
 
+// Further 16x16 menu pictures a program may take for its own bitmap resources (RGB32,
+// light grey 192,192,192 where transparent).
+enum class ExtraMenuPicture {
+    TiltedSheet,          // a grey sheet turned a little
+    QuestionBesideLines,  // a question mark beside text lines
+};
+QImage extraMenuPicture(ExtraMenuPicture which);
+
 enum class ButtonPicture {
     UpTriangle,     // cmdUp: 255 x 195 twips button
     DownTriangle,   // cmdDown

@@ -62,21 +62,33 @@ QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, co
           << QStringLiteral("<center><img src=\"") + htmlEscape(picturePath) + QStringLiteral("\"></center>")
           << QStringLiteral("<br><hr><br>")
           << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>");
-    if (v.withPolarity)
-        lines << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>");
-    if (v.withDarlington)
-        lines << htmlEscape(v.darlingtonLabel) + QStringLiteral(": ") + htmlEscape(v.dar) + QStringLiteral("<br>");
-    lines << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W");
-    if (v.withHfe)
-        lines << (v.hfeLikeUnits && v.hfe.isEmpty() ? QStringLiteral("ßhfe:<br>")
-                                                    : QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>"));
-    lines << htmlEscape(v.caseLabel) + QLatin1Char(' ') + htmlEscape(v.gehaeuse) + QStringLiteral("<br>");
+    if (v.fieldLines) {
+        lines << *v.fieldLines;
+    } else {
+        if (v.withPolarity)
+            lines << htmlEscape(v.polarityLabel) + QLatin1Char(' ') + htmlEscape(v.pol) + QStringLiteral("<br>");
+        if (v.withDarlington)
+            lines << htmlEscape(v.darlingtonLabel) + QStringLiteral(": ") + htmlEscape(v.dar) + QStringLiteral("<br>");
+        lines << unitLine("U", v.u, "V") << unitLine("I", v.i, "A") << unitLine("P", v.p, "W");
+        if (v.withHfe)
+            lines << (v.hfeLikeUnits && v.hfe.isEmpty() ? QStringLiteral("ßhfe:<br>")
+                                                        : QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>"));
+        lines << htmlEscape(v.caseLabel) + QLatin1Char(' ') + htmlEscape(v.gehaeuse) + QStringLiteral("<br>");
+    }
     if (const LangTexts* t = textsFor(kTexts, langCode))
         lines << QString::fromUtf8(t->equivalents) + htmlEscape(v.equivalents) + QStringLiteral("<br>");
     lines << QStringLiteral("<br><hr>")
           << QStringLiteral("<h6>Produced by Lumora, ") + htmlEscape(date) + QStringLiteral("</h6>")
           << QStringLiteral("<hr><br>") << QStringLiteral("</html></head>");
     return lines;
+}
+
+QString datasheetFieldLine(const QString& label, const QString& value, const QString& unit)
+{
+    QString line = htmlEscape(label) + htmlEscape(value);
+    if (!value.isEmpty() && !unit.isEmpty())
+        line += QLatin1Char(' ') + htmlEscape(unit);
+    return line + QStringLiteral("<br>");
 }
 
 QString datasheetHtml(const DatasheetValues& values, const QString& langCode, const QString& picturePath,

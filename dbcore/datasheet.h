@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace dbcore {
 
@@ -23,7 +24,14 @@ struct DatasheetValues {
     bool withDarlington = true;    // the program has a Darlington field
     bool withHfe = true;           // the program has a current-gain field
     bool hfeLikeUnits = false;     // "ßhfe:" alone when the value is empty
+    // A program's own field lines (HTML, made by datasheetFieldLine) in place of the
+    // transistor lines between the heading and the equivalent types.
+    std::optional<QStringList> fieldLines;
 };
+
+// A field line: the label, the value and, after a non-empty value, a blank and the unit;
+// then "<br>". Label and value are escaped.
+QString datasheetFieldLine(const QString& label, const QString& value, const QString& unit);
 
 // HTML text: "&", "<", ">" and '"' written as entities.
 QString htmlEscape(const QString& text);

@@ -60,6 +60,7 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     buildLayout();
     buildWorkingControls();
     nameControls();
+    buildCodeLists();
     placeControls();
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
@@ -97,7 +98,7 @@ void Form1::setHeightTwips(int twips)
 void Form1::nameControls()
 {
     const std::pair<const char*, QObject*> named[] = {
-        {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU}, {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1}, {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep}, {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1}, {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3}, {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch}, {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP}, {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU}, {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10}, {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2}, {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset}, {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang}, {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2}, {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI}, {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic}, {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1}, {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2}, {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menü1}, {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2}, {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3}, {"M1Exit", M1Exit}, {"Menü2", Menü2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menü3}, {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP}, {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient}, {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR}, {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menü4}, {"M4Help", M4Help}, {"M4leer1", M4leer1}, {"M4About", M4About}, {"Menü5", Menü5}, {"M5Btl", M5Btl}};
+        {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU}, {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1}, {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep}, {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1}, {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3}, {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch}, {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP}, {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU}, {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10}, {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2}, {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset}, {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang}, {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2}, {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI}, {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic}, {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1}, {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2}, {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menü1}, {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2}, {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3}, {"M1Exit", M1Exit}, {"Menü2", Menü2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menü3}, {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP}, {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient}, {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR}, {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menü4}, {"M4Help", M4Help}, {"M4leer1", M4leer1}, {"M4Note", M4Note}, {"M4leer2", M4leer2}, {"M4About", M4About}, {"Menü5", Menü5}, {"M5Btl", M5Btl}};
     for (const auto& [name, object] : named)
         if (object)
             object->setObjectName(QString::fromUtf8(name));
@@ -226,7 +227,10 @@ void Form1::Form_Load()
     // Compact view; the list stays hidden.
     setHeightTwips(6525);
     for (VbComboBox* c : {cboCase, cboCase2, cboDar, cboU, cboI, cboP})
-        c->setTypingLimit(6);
+        c->setTypingLimit(m_profile.criterionTypingLimit);
+    for (const CodeListBoxes& b : m_codeLists)
+        for (VbComboBox* c : {b.detail, b.criterion})
+            c->setTypingLimit(m_profile.criterionTypingLimit);
     VScroll1->setMaximum(0);
     VScroll1->setMinimum(-9999);
     loadFrame();
@@ -273,6 +277,10 @@ void Form1::buildMenus()
     Menü4 = addMenu(bar, QStringLiteral("&?"));
     M4Help = item(Menü4, QStringLiteral("Hilfe"));
     M4leer1 = Menü4->addSeparator();
+    if (!m_profile.notePrefix.isEmpty()) {
+        M4Note = item(Menü4, QStringLiteral("Abkürz"));
+        M4leer2 = Menü4->addSeparator();
+    }
     M4About = item(Menü4, QStringLiteral("Über"));
 
     if (m_profile.stockMenu) {
@@ -342,7 +350,7 @@ void Form1::buildLayout()
     Label2->hide();
     txtType = withFont(new VbTextBox(Frame1), sansFont(8.25, true));
     placeTwips(txtType, 1680, 360, 1575, 315);
-    txtType->setTypingLimit(20);
+    txtType->setTypingLimit(m_profile.typeTypingLimit);
     txtType->setBackColor(edit);
     txtType->setAlignment(VbAlign::Left);
     txtType->hide();
@@ -529,9 +537,80 @@ void Form1::buildLayout()
     // Nor has a program without a current-gain field its box or criterion.
     txthfe->setVisible(m_profile.hasHfe());
     chkHFE->setVisible(m_profile.hasHfe());
+    // Nor the power or package boxes and criteria a program without those fields.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtP, lblP, cboP, Label10})
+        w->setVisible(col(QStringLiteral("P")) >= 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboCase2, cboCase})
+        w->setVisible(col(QStringLiteral("Geh")) >= 0);
 
     Timer1 = new VbTimer(100, this);
     Timer2 = new VbTimer(100, this);
+}
+
+void Form1::buildCodeLists()
+{
+    const QColor info = vbColor(kInfoBackground);
+    for (const CodeListField& spec : m_profile.codeLists) {
+        CodeListBoxes b{&spec, nullptr, nullptr, nullptr};
+        b.detail = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
+        b.detail->setObjectName(spec.detailBox);
+        placeTwips(b.detail, 120, 1080, 1575, 315);
+        b.detail->setLocked(true);
+        b.detail->setBackColor(info);
+        b.criterion = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame2), sansFont());
+        b.criterion->setObjectName(spec.criterionBox);
+        placeTwips(b.criterion, 960, 360, 855, 315);
+        b.criterion->setBackColor(QColor(255, 224, 192));
+        b.print = withFont(new VbLabel(Picture2), sansFont());
+        b.print->setObjectName(spec.printLabel);
+        placeTwips(b.print, 0, 300, 900, 255);
+        b.print->setBorderSingle(true);
+        // The criterion's label stands above its box.
+        if (auto* label = qobject_cast<VbLabel*>(control(spec.criterionLabel))) {
+            label->setAlignment(VbAlign::Left);
+            label->show();
+        }
+        m_codeLists.push_back(b);
+    }
+}
+
+VbComboBox* Form1::comboBox(const QString& name) { return qobject_cast<VbComboBox*>(control(name)); }
+
+QString Form1::shownFieldText(const QString& name)
+{
+    for (const CodeListBoxes& b : m_codeLists)
+        if (b.spec->field == name)
+            return b.detail->text();
+    const std::pair<const char*, QWidget*> boxes[] = {
+        {"Pol", txtPol}, {"U", txtU}, {"I", txtI}, {"P", txtP}, {"Hfe", txthfe}, {"Dar", cboDar}, {"Geh", cboCase2},
+        {"Abb", lblAbb}, {"Vergleichstypen", txtRep}, {"Menge", txtMenge}, {"Type", Frame1}};
+    for (const auto& [field, box] : boxes) {
+        if (name != QLatin1String(field))
+            continue;
+        if (auto* t = qobject_cast<VbTextBox*>(box))
+            return t->text();
+        if (auto* c = qobject_cast<VbComboBox*>(box))
+            return c->text();
+        if (auto* l = qobject_cast<VbLabel*>(box))
+            return l->caption();
+        if (auto* fr = qobject_cast<VbFrame*>(box))
+            return fr->caption();
+    }
+    return QString();
+}
+
+QString Form1::searchPrintText(const QString& name)
+{
+    for (const CodeListBoxes& b : m_codeLists)
+        if (b.spec->field == name)
+            return b.print->caption();
+    const std::pair<const char*, VbLabel*> labels[] = {
+        {"Pol", lblPrintPol}, {"U", lblPrintU}, {"I", lblPrintI}, {"P", lblPrintP}, {"Geh", lblPrintCase},
+        {"Abb", lblPrintPic}, {"Hfe", lblPrintHFE}, {"Dar", lblPrintDarl}};
+    for (const auto& [field, label] : labels)
+        if (name == QLatin1String(field))
+            return label->caption();
+    return QString();
 }
 
 void Form1::buildWorkingControls()

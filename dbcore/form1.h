@@ -88,6 +88,8 @@ public:
     void M3SkinButton_Click();
     void M3SkinGradient_Click();
     void M4Help_Click();
+    // The second document of the help menu, where the profile has one.
+    void M4Note_Click();
     void M1Exit_Click();
     void Timer1_Timer();
 
@@ -101,6 +103,14 @@ public:
     QString picturePath(const QString& name) const;
     // Column of a named field of the record layout (0 = type); -1 when there is none.
     int col(const QString& name) const { return m_profile.column(name); }
+
+    // A combo box by its designed name; nullptr for a name the window does not have.
+    platform::VbComboBox* comboBox(const QString& name);
+    // The text the detail area shows for a named field (the type for "Type"); empty for a
+    // field the window has no control for.
+    QString shownFieldText(const QString& name);
+    // The criterion of a named field as the last parameter search kept it for the print.
+    QString searchPrintText(const QString& name);
 
     // Record display and navigation
     void ClearFields();
@@ -155,6 +165,7 @@ public:
         bool first = true;      // optNPN1
         int caseIndex = -1;     // cboCase2
         int darIndex = -1;      // cboDar
+        std::vector<int> codeIndexes;   // the code-list fields' detail boxes, profile order
     };
     const ShownChoices& shownChoices() const { return m_shownChoices; }
 
@@ -348,6 +359,8 @@ public:
     menukit::VbMenu* Menü4 = nullptr;
     QAction* M4Help = nullptr;
     QAction* M4leer1 = nullptr;
+    QAction* M4Note = nullptr;     // only with a second help document
+    QAction* M4leer2 = nullptr;
     QAction* M4About = nullptr;
     // A stock menu that is hidden from the start and offers no command.
     menukit::VbMenu* Menü5 = nullptr;
@@ -375,6 +388,19 @@ private:
     // The heading pictures of the four languages into the hidden image controls.
     void buildHeadingPictures();
     void wirePrinting();
+    // The boxes of the profile's code-list fields.
+    void buildCodeLists();
+public:
+    // The boxes of a code-list field, made from the profile.
+    struct CodeListBoxes {
+        const CodeListField* spec;
+        platform::VbComboBox* detail;
+        platform::VbComboBox* criterion;
+        platform::VbLabel* print;
+    };
+    const std::vector<CodeListBoxes>& codeLists() const { return m_codeLists; }
+private:
+    std::vector<CodeListBoxes> m_codeLists;
     void endParamSearch();
     void buildLayout();
     void buildMenus();

@@ -40,6 +40,8 @@ void Form1::ClearFields()
     txthfe->setText(QString());
     lblAbb->setCaption(QString());
     cboCase2->setListIndex(-1);
+    for (const CodeListBoxes& b : m_codeLists)
+        b.detail->setListIndex(-1);
     txtRep->setText(QString());
     txtMenge->setText(QString());
     Picture1->clear();
@@ -53,10 +55,11 @@ void Form1::ListView1_Click()
     if (row < 0 || row >= records->count()) {
         lblIndex->setCaption(QString());
     } else {
-        auto field = [&](const char* name) {
-            const int k = col(QString::fromLatin1(name));
+        auto named = [&](const QString& name) {
+            const int k = col(name);
             return k < 0 ? QString() : records->field(row, k);
         };
+        auto field = [&](const char* name) { return named(QString::fromLatin1(name)); };
         lblIndex->setCaption(QString::number(row + 1));
         Frame1->setCaption(records->text(row));
         if (col(QStringLiteral("Pol")) >= 0) {
@@ -74,7 +77,12 @@ void Form1::ListView1_Click()
         txtRep->setText(field("Vergleichstypen"));
         txtMenge->setText(field("Menge"));
         lblAbb->setCaption(field("Abb"));
-        m_shownChoices = {optNPN1->isChecked(), cboCase2->ListIndex(), cboDar->ListIndex()};
+        m_shownChoices = {optNPN1->isChecked(), cboCase2->ListIndex(), cboDar->ListIndex(), {}};
+        // A code shows as the entry that equals it exactly; any other text shows nowhere.
+        for (const CodeListBoxes& b : m_codeLists) {
+            b.detail->setListIndex(b.detail->findText(named(b.spec->field), Qt::MatchExactly | Qt::MatchCaseSensitive));
+            m_shownChoices.codeIndexes.push_back(b.detail->ListIndex());
+        }
     }
     // The record's picture, else the placeholder.
     const QString picture = picturePath(lblAbb->caption());

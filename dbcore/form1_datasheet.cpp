@@ -1,5 +1,6 @@
 #include "dbcore/form1.h"
 
+#include "appframe/languagemenu.h"
 #include "dbcore/datasheet.h"
 #include "dbcore/langtable.h"
 #include "platform/core/cp1252.h"
@@ -83,6 +84,24 @@ void Form1::M1Datasheet_Click()
     v.hfe = txthfe->text();
     v.gehaeuse = cboCase2->text();
     v.equivalents = txtRep->text();
+    if (!m_profile.datasheetFields.empty()) {
+        QStringList lines;
+        const int language = appframe::languageIndex(langCode());
+        for (const DatasheetField& field : m_profile.datasheetFields) {
+            QString label;
+            if (!field.labelControl.isEmpty()) {
+                auto* l = qobject_cast<VbLabel*>(control(field.labelControl));
+                label = (l ? l->caption() : QString()) + QLatin1Char(' ');
+            } else if (language >= 0) {
+                label = QString::fromUtf8(field.labels[static_cast<size_t>(language)]);
+            } else {
+                continue;   // a labelled line only for the four codes
+            }
+            lines << datasheetFieldLine(label, shownFieldText(field.field),
+                                        field.unit ? QString::fromUtf8(field.unit) : QString());
+        }
+        v.fieldLines = lines;
+    }
     const QDate today = platform::clock().now().date();
     const QString date = shortDate(today.year(), today.month(), today.day());
     if (writeFileAtomic(path, toAnsi(datasheetHtml(v, langCode(), picture, date))))

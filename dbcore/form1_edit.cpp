@@ -19,13 +19,7 @@ namespace {
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 
-struct LangTexts {
-    const char* code;
-    const char* title;
-    const char* text;
-};
-
-const LangTexts kTypeMissing[] = {
+const MessageText kTypeMissing[] = {
     {"DE", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
     {"FR", "Il manque le type", "Pas de type de composant."},
     {"NL", "Type ontbreekt", "Het type onderdeel is niet opgegeven."},
@@ -67,9 +61,9 @@ const WriteFailureTexts kWriteFailure[] = {
 
 // Writes the detail boxes into a record by the storing rules: every field, or only the
 // quantity. Values typed or pasted into a box keep no TAB, CR or LF. For the shown record
-// (shown not null) a list-backed field (polarity, package, Darlington) is written only when
-// its control no longer holds the choice the record view made, so a stored text that no
-// choice matches stays as it is; a new record takes every choice.
+// (shown not null) a list-backed field (polarity, package, Darlington, code list) is
+// written only when its control no longer holds the choice the record view made, so a
+// stored text that no choice matches stays as it is; a new record takes every choice.
 void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownChoices* shown)
 {
     RecordListModel* records = f.ListView1->records();
@@ -94,6 +88,15 @@ void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownC
         if (!shown || f.cboCase2->ListIndex() != shown->caseIndex)
             put("Geh", f.cboCase2->text() == QLatin1String("NONE") ? QString() : f.cboCase2->text());
         put("Vergleichstypen", f.txtRep->storedText());
+        const auto& codeLists = f.codeLists();
+        for (size_t i = 0; i < codeLists.size(); ++i) {
+            const int index = codeLists[i].detail->ListIndex();
+            if (!shown || i >= shown->codeIndexes.size() || index != shown->codeIndexes[i]) {
+                const int k = f.col(codeLists[i].spec->field);
+                if (k > 0)
+                    records->setSubItem(row, k, codeLists[i].detail->text());
+            }
+        }
     }
     put("Menge", menge.isEmpty() ? QStringLiteral("0") : menge);
 }
@@ -142,6 +145,10 @@ void Form1::UnlockFields()
         c->setLocked(false);
         c->setBackColor(edit);
     }
+    for (const CodeListBoxes& b : m_codeLists) {
+        b.detail->setLocked(false);
+        b.detail->setBackColor(edit);
+    }
     for (VbTextBox* t : {txtU, txtI, txtP, txthfe, txtMenge, txtRep}) {
         t->setLocked(false);
         t->setBackColor(edit);
@@ -167,6 +174,10 @@ void Form1::LockFields()
     for (VbComboBox* c : {cboDar, cboCase2}) {
         c->setLocked(true);
         c->setBackColor(info);
+    }
+    for (const CodeListBoxes& b : m_codeLists) {
+        b.detail->setLocked(true);
+        b.detail->setBackColor(info);
     }
     for (VbTextBox* t : {txtU, txtI, txtP, txthfe, txtMenge, txtRep}) {
         t->setLocked(true);
@@ -204,7 +215,7 @@ void Form1::M1New_Click()
     if (cboDar->ListCount() > 1)
         cboDar->setListIndex(1);
     txtType->setFocus();
-    cmdOKNew->setEnabled(!txtType->text().isEmpty());
+    txtType_Change();
     // cmdOKNew lies over cmdOK and is the only OK: cmdOK must take neither click nor key.
     cmdOK->hide();
     cmdOKNew->show();
@@ -255,7 +266,8 @@ void Form1::cmdOK_Click()
 void Form1::cmdOKNew_Click()
 {
     if (txtType->text().isEmpty()) {
-        const LangTexts& m = textsOrFirst(kTypeMissing, langCode());
+        const MessageText* table = m_profile.typeMissingMessage ? m_profile.typeMissingMessage : kTypeMissing;
+        const MessageText& m = textsOrFirst(table, 4, langCode());
         MsgBox(QString::fromUtf8(m.text), vbOKOnly | vbInformation, QString::fromUtf8(m.title));
         txtType->setFocus();
         return;
@@ -330,11 +342,14 @@ void Form1::M2Del_Click()
         reportWriteFailure();
 }
 
-void Form1::txtType_Change() { cmdOKNew->setEnabled(!txtType->text().isEmpty()); }
+void Form1::txtType_Change()
+{
+    cmdOKNew->setEnabled(m_profile.newRecordOkAlwaysEnabled || !txtType->text().isEmpty());
+}
 
 void Form1::txtType_KeyPress(int& keyAscii)
 {
-    if (keyAscii == ' ' || keyAscii == '|')
+    if (keyAscii > 0 && keyAscii < 0x10000 && m_profile.typeDroppedKeys.contains(QChar(keyAscii)))
         keyAscii = 0;
 }
 

@@ -48,6 +48,8 @@ void Form1::wireFrame()
     connect(Menü2, &menukit::VbMenu::Click, this, &Form1::Menü2_Click);
     connect(M3ListView, &QAction::triggered, this, &Form1::M3ListView_Click);
     connect(M4Help, &QAction::triggered, this, &Form1::M4Help_Click);
+    if (M4Note)
+        connect(M4Note, &QAction::triggered, this, &Form1::M4Note_Click);
     connect(M1Exit, &QAction::triggered, this, &Form1::M1Exit_Click);
 }
 
@@ -114,11 +116,22 @@ void Form1::M3SkinStandard_Click() { m_skinMenu->choose(1); }
 void Form1::M3SkinButton_Click() { m_skinMenu->choose(2); }
 void Form1::M3SkinGradient_Click() { m_skinMenu->choose(3); }
 
-void Form1::M4Help_Click()
+namespace {
+// Opens the document prefix + language code + ".pdf" of the program folder; nothing for a
+// code other than the four.
+void openLanguageDocument(const QString& prefix, const QString& code)
 {
-    const QString code = langCode();
     if (appframe::languageIndex(code) >= 0)
-        shell().openDocument(resolvePath(AppInfo::path(), m_profile.helpPrefix + code + QStringLiteral(".pdf")));
+        shell().openDocument(resolvePath(AppInfo::path(), prefix + code + QStringLiteral(".pdf")));
+}
+} // namespace
+
+void Form1::M4Help_Click() { openLanguageDocument(m_profile.helpPrefix, langCode()); }
+
+void Form1::M4Note_Click()
+{
+    if (!m_profile.notePrefix.isEmpty())
+        openLanguageDocument(m_profile.notePrefix, langCode());
 }
 
 void Form1::M1Exit_Click() { m_exitPath->exit(); }

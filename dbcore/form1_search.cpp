@@ -109,6 +109,8 @@ void Form1::cmdPost_Click()
     }
     cboCase->setText(cboCase2->text().isEmpty() ? QStringLiteral("NONE") : cboCase2->text());
     lblAbb2->setCaption(lblAbb->caption().isEmpty() ? QStringLiteral("NONE") : lblAbb->caption());
+    for (const CodeListBoxes& b : m_codeLists)
+        b.criterion->setText(b.detail->text().isEmpty() ? QStringLiteral("NONE") : b.detail->text());
     cmdPSuch->setFocus();
 }
 
@@ -116,6 +118,8 @@ void Form1::cmdReset_Click()
 {
     for (VbComboBox* c : {cboU, cboI, cboP, cboCase})
         c->setText(QStringLiteral("NONE"));
+    for (const CodeListBoxes& b : m_codeLists)
+        b.criterion->setText(QStringLiteral("NONE"));
     lblAbb2->setCaption(QStringLiteral("NONE"));
     optNPN->setValue(true);
     chkDarl->setValue(0);
@@ -141,11 +145,17 @@ dbdata::Criteria readCriteria(const Form1& f)
     dbdata::Criteria c(fieldNames(f.profile()));
     c.addPolarity(QStringLiteral("Pol"), f.optNPN->isChecked() ? f.profile().polarityFirst : f.profile().polaritySecond);
     c.addDarlington(QStringLiteral("Dar"), f.chkDarl->value() != 0);
-    c.addText(QStringLiteral("Geh"), f.cboCase->text());
+    // A program tests only the fields its layout has.
+    auto has = [&f](const char* name) { return f.col(QString::fromLatin1(name)) >= 0; };
+    if (has("Geh"))
+        c.addText(QStringLiteral("Geh"), f.cboCase->text());
+    for (const Form1::CodeListBoxes& b : f.codeLists())
+        c.addText(b.spec->field, b.criterion->text());
     c.addText(QStringLiteral("Abb"), f.lblAbb2->caption());
     c.addNumeric(QStringLiteral("U"), f.lblU->caption(), f.cboU->text());
     c.addNumeric(QStringLiteral("I"), f.lblI->caption(), f.cboI->text());
-    c.addNumeric(QStringLiteral("P"), f.lblP->caption(), f.cboP->text());
+    if (has("P"))
+        c.addNumeric(QStringLiteral("P"), f.lblP->caption(), f.cboP->text());
     if (f.chkHFE->value() != 0) {
         // Without a loaded dialog there is no criterion, and nothing matches.
         const FormHFE* dialog = FormHFE::existing();
@@ -192,6 +202,8 @@ void setCriteriaEnabled(Form1& f, bool on)
                                                       f.chk100, f.optNPN, f.optPNP, f.cmdAbb2, f.cmdPost, f.cmdReset,
                                                       f.lblU, f.lblI, f.lblP})
         w->setEnabled(on);
+    for (const Form1::CodeListBoxes& b : f.codeLists())
+        b.criterion->setEnabled(on);
 }
 
 } // namespace
@@ -222,13 +234,15 @@ void Form1::cmdPSuch_Click()
 
     lblPrintPol->setCaption(optNPN->isChecked() ? m_profile.polarityFirst : m_profile.polaritySecond);
     lblPrintU->setCaption(printCriterion(cboU, lblU, "V"));
-    lblPrintI->setCaption(printCriterion(cboI, lblI, "A"));
+    lblPrintI->setCaption(printCriterion(cboI, lblI, m_profile.currentUnit));
     lblPrintP->setCaption(printCriterion(cboP, lblP, "W"));
     lblPrintCase->setCaption(cboCase->text());
     lblPrintPic->setCaption(lblAbb2->caption());
     const FormHFE* hfe = FormHFE::existing();
     lblPrintHFE->setCaption(chkHFE->value() != 0 && hfe ? hfe->txtHFE->text() : QStringLiteral("NONE"));
     lblPrintDarl->setCaption(chkDarl->value() != 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    for (const CodeListBoxes& b : m_codeLists)
+        b.print->setCaption(b.criterion->text());
 
     StopSearch = 0;
     m_scanRow = 0;

@@ -20,13 +20,7 @@ using namespace platform;
 namespace {
 FormPic* g_formPic = nullptr;
 
-struct PicTexts {
-    const char* code;
-    const char* caption;
-    const char* cancel;
-};
-
-const PicTexts kTexts[] = {
+const ChooserText kTexts[] = {
     {"DE", "Abbildung", "Abbrechen"},
     {"FR", "Dessin", "Annuler"},
     {"NL", "Afbeelding", "Annuleren"},
@@ -50,8 +44,9 @@ FormPic* FormPic::existing() { return g_formPic; }
 
 FormPic::FormPic()
 {
-    // Above all windows.
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    // Above all windows, unless the program keeps it among the others.
+    if (programProfile().chooserOnTop)
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Abbildung"));
     setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     // The designed size is the area the controls lie in: the buttons end 90 twips above
@@ -60,7 +55,7 @@ FormPic::FormPic()
 
     File1 = new VbFileListBox(this);
     placeTwips(File1, 60, 120, 1455, 2235);
-    cmdOK = new VbCommandButton(QStringLiteral("&OK"), this);
+    cmdOK = new VbCommandButton(programProfile().chooserOkCaption, this);
     placeTwips(cmdOK, 60, 2400, 1455, 375);
     cmdOK->setEnabled(false);
     setDefaultButton(cmdOK);
@@ -116,7 +111,8 @@ void FormPic::SetLanguage()
     if (!f)
         return;
     const QString code = f->langCode();
-    if (const PicTexts* t = textsFor(kTexts, code)) {
+    const ChooserText* table = programProfile().chooserTexts ? programProfile().chooserTexts : kTexts;
+    if (const ChooserText* t = textsFor(table, 4, code)) {
         setWindowTitle(QString::fromUtf8(t->caption));
         cmdCancel->setCaption(QString::fromUtf8(t->cancel));
     }
@@ -125,7 +121,7 @@ void FormPic::SetLanguage()
 void FormPic::Form_Resize()
 {
     // Above all windows, at the chooser's own place and size.
-    if (m_placedOnTop)
+    if (m_placedOnTop || !programProfile().chooserOnTop)
         return;
     m_placedOnTop = true;
     if (!(windowFlags() & Qt::WindowStaysOnTopHint)) {

@@ -214,6 +214,14 @@ void frmSplash::fillValueLists(Form1& f)
     for (const QString& c : p.caseList)
         f.cboCase2->AddItem(c);
     f.cboCase->setListIndex(0);
+    for (const Form1::CodeListBoxes& b : f.codeLists()) {
+        for (const QString& code : b.spec->codes)
+            b.detail->AddItem(code);
+        b.criterion->AddItem(QStringLiteral("NONE"));
+        for (const QString& code : b.spec->codes)
+            b.criterion->AddItem(code);
+        b.criterion->setListIndex(0);
+    }
 }
 
 } // namespace dbcore

@@ -93,6 +93,55 @@ struct MenuPictureBinding {
     int image = -1;
 };
 
+// A field whose values come from a fixed list of codes. The detail area shows it in a
+// drop-down list (the entry that equals the stored code exactly, letter case included;
+// none for any other text), the criteria panel has a drop-down criterion of "NONE" and the
+// codes. The window makes the two boxes under their names; the profile's places put them.
+struct CodeListField {
+    QString field;           // the field's name in the record layout
+    QString detailBox;       // the detail drop-down ("cboEE")
+    QString criterionBox;    // the criterion drop-down ("cboEE2")
+    QString criterionLabel;  // the label beside the criterion, shown by the window
+    QString printLabel;      // the hidden label that keeps the criterion for the hit-list print
+    QStringList codes;       // in the order the lists offer them
+};
+
+// A message in one language: its title and its text.
+struct MessageText {
+    const char* code;
+    const char* title;
+    const char* text;
+};
+
+// The picture chooser's title and cancel caption in one language.
+struct ChooserText {
+    const char* code;
+    const char* caption;
+    const char* cancel;
+};
+
+// A field line of the printouts, for programs whose printouts are laid out field by field:
+// its label on the hit-list page (nullptr: not on that page; the value is the criterion the
+// last parameter search used) and on the record page (the value the detail area shows), by
+// language (DE, FR, NL, UK), and the unit after a non-empty value on the record page.
+struct PrintField {
+    QString field;
+    std::array<const char*, 4> listLabels{};
+    std::array<const char*, 4> recordLabels{};
+    const char* unit = nullptr;
+};
+
+// A field line of the HTML datasheet, for programs whose datasheet is laid out field by
+// field: the label by language (DE, FR, NL, UK), each ending in a blank, and the line left
+// out for any other code; or, with labelControl, that control's caption and a blank in
+// every language. The unit follows a non-empty value after a blank.
+struct DatasheetField {
+    QString field;
+    std::array<const char*, 4> labels{};
+    QString labelControl;
+    const char* unit = nullptr;
+};
+
 // The menu picture bindings every database window has unless its profile says otherwise.
 std::vector<MenuPictureBinding> standardMenuPictures();
 
@@ -152,6 +201,33 @@ struct DbProfile {
     bool datasheetHfeLikeUnits = false;
     const DeleteQuestion* deleteQuestion = nullptr;    // four rows: DE, FR, NL, UK
     const PictureQuestion* pictureQuestion = nullptr;  // four rows: DE, FR, NL, UK
+
+    // Fields chosen from code lists (none in the transistor programs).
+    std::vector<CodeListField> codeLists;
+    // The typing limit of the criterion boxes and of the type of a new record (0: none),
+    // and the keys the type box drops.
+    int criterionTypingLimit = 6;
+    int typeTypingLimit = 20;
+    QString typeDroppedKeys = QStringLiteral(" |");
+    // The OK of a new record is enabled from the start, and the empty type is told by
+    // typeMissingMessage (four rows: DE, FR, NL, UK; null: the shared texts).
+    bool newRecordOkAlwaysEnabled = false;
+    const MessageText* typeMissingMessage = nullptr;
+    // A second document in the help menu, below the help: notePrefix + code + ".pdf".
+    QString notePrefix;
+    // The column headers the German set of the language menu gives (empty: the start-up
+    // set's headers).
+    QStringList runTimeGermanHeaders;
+    // The picture chooser: kept above all windows or not, its OK caption and its texts
+    // (four rows; null: the shared texts).
+    bool chooserOnTop = true;
+    QString chooserOkCaption = QStringLiteral("&OK");
+    const ChooserText* chooserTexts = nullptr;
+    // The unit of the current criterion as the hit-list print shows it.
+    const char* currentUnit = "A";
+    // Printouts and datasheet laid out field by field; empty: the transistor layout.
+    std::vector<PrintField> printFields;
+    std::vector<DatasheetField> datasheetFields;
 
     // A program without a polarity field has neither its detail box and options, its
     // criterion, nor its print and datasheet lines.

@@ -26,6 +26,8 @@ void applyRunTimeSet(Form1& f, const QString& code)
     dblang::CaptionSet set = *table;
     if (code == QLatin1String("DE"))
         set.setCaption(QStringLiteral("Form1"), f.profile().runTimeGermanTitle);   // the start-up set has the long title
+    if (code == QLatin1String("DE") && !f.profile().runTimeGermanHeaders.isEmpty())
+        set.headers = f.profile().runTimeGermanHeaders;
     dblang::applyCaptions(f, set);
 
     f.showHeadingPictures(code);

@@ -1,6 +1,7 @@
 // Printing the hit list and the shown record.
 #include "dbcore/form1.h"
 
+#include "appframe/languagemenu.h"
 #include "dbcore/langtable.h"
 #include "dblang/printlayout.h"
 #include "platform/core/app.h"
@@ -97,16 +98,32 @@ void finishDocument(const Form1& f, Printer& p, const QList<dblang::PrintLine>& 
     reportPrintFailure(f);
 }
 
+// The label of a field line in the language of a code; German for any other code, as the
+// rest of the printout.
+const char* fieldLabel(const std::array<const char*, 4>& labels, const QString& code)
+{
+    const int i = appframe::languageIndex(code);
+    return labels[static_cast<size_t>(i >= 0 ? i : 0)];
+}
+
 void printHitList(Form1& f, const dblang::PrintTexts& texts)
 {
     if (!printDialog().showPrinter())
         return;
-    dblang::SearchOptions options{f.lblPrintPol->caption(), f.lblPrintU->caption(),   f.lblPrintI->caption(),
-                                  f.lblPrintP->caption(),   f.lblPrintCase->caption(), f.lblPrintPic->caption(),
-                                  f.lblPrintHFE->caption(), f.lblPrintDarl->caption()};
     QStringList hits;
     for (int i = 0; i < f.List1->ListCount(); ++i)
         hits << f.List1->List(i);
+    if (!f.profile().printFields.empty()) {
+        QList<dblang::LabelledValue> options;
+        for (const PrintField& field : f.profile().printFields)
+            if (const char* label = fieldLabel(field.listLabels, f.langCode()))
+                options.append({u(label), f.searchPrintText(field.field)});
+        finishDocument(f, printer(), dblang::fieldHitListLines(texts, versionOf(f), options, hits, today()));
+        return;
+    }
+    dblang::SearchOptions options{f.lblPrintPol->caption(), f.lblPrintU->caption(),   f.lblPrintI->caption(),
+                                  f.lblPrintP->caption(),   f.lblPrintCase->caption(), f.lblPrintPic->caption(),
+                                  f.lblPrintHFE->caption(), f.lblPrintDarl->caption()};
     finishDocument(f, printer(), dblang::hitListLines(texts, versionOf(f), options, hits, today()));
 }
 
@@ -151,6 +168,17 @@ void printRecord(Form1& f, const dblang::PrintTexts& texts, bool withPicture)
             p.killDoc();   // the program is ending
             return;
         }
+    }
+    if (!f.profile().printFields.empty()) {
+        QList<dblang::LabelledValue> fields;
+        for (const PrintField& field : f.profile().printFields) {
+            QString value = f.shownFieldText(field.field);
+            if (field.unit && !value.isEmpty())
+                value += QLatin1Char(' ') + QString::fromUtf8(field.unit);
+            fields.append({u(fieldLabel(field.recordLabels, f.langCode())), value});
+        }
+        finishDocument(f, p, dblang::fieldRecordLines(texts, versionOf(f), f.Frame1->caption(), fields, withPicture, today()));
+        return;
     }
     const dblang::RecordValues record{f.Frame1->caption(), f.txtPol->text(),   f.txtU->text(),
                                       f.txtI->text(),      f.txtP->text(),     f.cboCase2->text(),

@@ -36,6 +36,24 @@ QString versionLine(const QString& appTitle, int major, int minor, int revision)
 QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const SearchOptions& o,
                               const QStringList& hits, const QString& date)
 {
+    QList<LabelledValue> options;
+    if (t.polarity)
+        options.append({u(t.polarity), o.polarity});
+    options.append({u(t.voltage), o.voltage});
+    options.append({u(t.current), o.current});
+    options.append({u(t.power), o.power});
+    options.append({u(t.caseLabel), o.caseName});
+    options.append({u(t.picture), o.picture});
+    if (t.hfe)
+        options.append({u(t.hfe), o.hfe});
+    if (t.darlington)
+        options.append({u(t.darlington), o.darlington});
+    return fieldHitListLines(t, version, options, hits, date);
+}
+
+QList<PrintLine> fieldHitListLines(const PrintTexts& t, const QString& version, const QList<LabelledValue>& options,
+                              const QStringList& hits, const QString& date)
+{
     QList<PrintLine> lines;
     addEmpty(lines, 1, 14, true);
     add(lines, u(t.listTitle), 14, true);
@@ -43,17 +61,8 @@ QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const
     addEmpty(lines, 2, 8, false);
     add(lines, u(t.optionsHeading), 12, true);
     add(lines, u(t.typeLabel) + u(t.typeText), 10, true);
-    if (t.polarity)
-        add(lines, u(t.polarity) + o.polarity, 10, true);
-    add(lines, u(t.voltage) + o.voltage, 10, true);
-    add(lines, u(t.current) + o.current, 10, true);
-    add(lines, u(t.power) + o.power, 10, true);
-    add(lines, u(t.caseLabel) + o.caseName, 10, true);
-    add(lines, u(t.picture) + o.picture, 10, true);
-    if (t.hfe)
-        add(lines, u(t.hfe) + o.hfe, 10, true);
-    if (t.darlington)
-        add(lines, u(t.darlington) + o.darlington, 10, true);
+    for (const LabelledValue& option : options)
+        add(lines, option.label + option.value, 10, true);
     addEmpty(lines, 2, 10, true);
     for (const QString& hit : hits)
         add(lines, QStringLiteral("     ") + hit, 10, false);
@@ -65,24 +74,33 @@ QList<PrintLine> hitListLines(const PrintTexts& t, const QString& version, const
 QList<PrintLine> recordLines(const PrintTexts& t, const QString& version, const RecordValues& r, bool withPicture,
                              const QString& date)
 {
+    QList<LabelledValue> fields;
+    if (t.polarity)
+        fields.append({u(t.polarity), r.polarity});
+    fields.append({u(t.voltage), withUnit(r.voltage, "V")});
+    fields.append({u(t.current), withUnit(r.current, "A")});
+    fields.append({u(t.power), withUnit(r.power, "W")});
+    fields.append({u(t.caseLabel), r.caseName});
+    fields.append({u(t.picture), r.picture});
+    if (t.hfe)
+        fields.append({u(t.hfe), r.hfe});
+    if (t.darlington)
+        fields.append({u(t.darlington), r.darlington});
+    fields.append({u(t.equivalents), r.equivalents});
+    fields.append({u(t.quantity), r.quantity});
+    return fieldRecordLines(t, version, r.type, fields, withPicture, date);
+}
+
+QList<PrintLine> fieldRecordLines(const PrintTexts& t, const QString& version, const QString& type,
+                             const QList<LabelledValue>& fields, bool withPicture, const QString& date)
+{
     QList<PrintLine> lines;
     addEmpty(lines, withPicture ? 7 : 2, 14, true);
-    add(lines, QStringLiteral("    ") + r.type, 14, true);
+    add(lines, QStringLiteral("    ") + type, 14, true);
     add(lines, version, 8, false);
     addEmpty(lines, 2, 8, false);
-    if (t.polarity)
-        add(lines, u(t.polarity) + r.polarity, 10, true);
-    add(lines, u(t.voltage) + withUnit(r.voltage, "V"), 10, true);
-    add(lines, u(t.current) + withUnit(r.current, "A"), 10, true);
-    add(lines, u(t.power) + withUnit(r.power, "W"), 10, true);
-    add(lines, u(t.caseLabel) + r.caseName, 10, true);
-    add(lines, u(t.picture) + r.picture, 10, true);
-    if (t.hfe)
-        add(lines, u(t.hfe) + r.hfe, 10, true);
-    if (t.darlington)
-        add(lines, u(t.darlington) + r.darlington, 10, true);
-    add(lines, u(t.equivalents) + r.equivalents, 10, true);
-    add(lines, u(t.quantity) + r.quantity, 10, true);
+    for (const LabelledValue& field : fields)
+        add(lines, field.label + field.value, 10, true);
     addEmpty(lines, 1, 10, true);
     add(lines, u(t.date) + date, 8, false);
     return lines;

@@ -55,6 +55,21 @@ struct RecordValues {
     QString type, polarity, voltage, current, power, caseName, picture, hfe, darlington, equivalents, quantity;
 };
 
+// A field line of a printout: its label and the value that follows it directly.
+struct LabelledValue {
+    QString label;
+    QString value;
+};
+
+// The hit-list printout with the option lines given field by field (between the kind line
+// and the hits).
+QList<PrintLine> fieldHitListLines(const PrintTexts& t, const QString& version, const QList<LabelledValue>& options,
+                              const QStringList& hits, const QString& date);
+
+// The record printout with the field lines given (between the version and the date).
+QList<PrintLine> fieldRecordLines(const PrintTexts& t, const QString& version, const QString& type,
+                             const QList<LabelledValue>& fields, bool withPicture, const QString& date);
+
 // The record printout. With a picture the title is preceded by seven empty lines (the
 // picture step writes one more before them), without it by two. Voltage, current and
 // power get their unit only when they are not empty; values are neither trimmed nor cut.

@@ -1,0 +1,315 @@
+#include "Opto/opto.h"
+
+#include "dbcore/artwork.h"
+#include "dblang/printlayout.h"
+
+namespace opto {
+
+namespace {
+
+using dbcore::Caption;
+using dbcore::CaptionSet;
+
+const dbcore::DeleteQuestion kDelete[4] = {
+    {"DE", "Löschen", "Gelöschte Bauteile können nicht wieder hergestellt werden.", "Soll ",
+     " wirklich gelöscht werden ?"},
+    {"FR", "Supprimer", "Les composants supprimés ne pourront pas être réintroduits.", "Faut-il vraiment supprimer ",
+     " ?"},
+    {"NL", "Wissen", "Het wissen van onderdelen kan niet ongedaan worden gemaakt.", "Moet ",
+     " werkelijk worden gewist ?"},
+    {"UK", "Delete", "Deleted components cannot be restored.", "Are you sure you want to delete ", " ?"},
+};
+
+const dbcore::PictureQuestion kPicture[4] = {
+    {"DE", "Drucken", "Soll auch die Abbildung von ", " gedruckt werden ?"},
+    {"FR", "Imprimer", "Faut-il aussi imprimer le dessin de ", " ?"},
+    {"NL", "Afdrukken", "Moet de afbeelding van ", " ook worden afgedrukt ?"},
+    {"UK", "Print", "Do you also wish to print the diagram for ", " ?"},
+};
+
+// The empty type of a new record is told in German whatever the language.
+const dbcore::MessageText kTypeMissing[4] = {
+    {"DE", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
+    {"FR", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
+    {"NL", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
+    {"UK", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
+};
+
+const dbcore::ChooserText kChooser[4] = {
+    {"DE", "Abbildung", "Abbrechen"},
+    {"FR", "Dessin", "Annuler"},
+    {"NL", "Afbeelding", "Afbreken"},
+    {"UK", "Diagram", "Cancel"},
+};
+
+// The page texts; the field lines are the profile's print fields. The German hit-list
+// title has a doubled s.
+const dblang::PrintTexts kPrintTexts[4] = {
+    {"DE", "    Ergebnissliste:", "    Suchoptionen:", "     Bauteiltype: ...... ", "Optokoppler", nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Datum: "},
+    {"FR", "    Liste des résultats:", "    Options de recherche:", "     Type de composant:  ", "Photocoupleurs",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Date: "},
+    {"NL", "    Lijst met resultaten:", "    Zoekopties:", "     Type onderdeel: ... ", "Optocouplers", nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Datum: "},
+    {"UK", "    Results list:", "    Search options:", "     Component type: ... ", "Optocoupler", nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Date: "},
+};
+
+// Field lines of the printouts: 25-character labels on the hit-list page, 26 on the record
+// page.
+std::vector<dbcore::PrintField> printFields()
+{
+    return {
+        {QStringLiteral("I"),
+         {"     Eingangsstrom: .... ", "     Courant d'entrée: . ", "     Ingangsstroom: .... ", "     Input current: .... "},
+         {"     Eingangsstrom: ..... ", "     Courant d'entrée: .. ", "     Ingangsstroom: ..... ",
+          "     Input current: ..... "},
+         "mA"},
+        {QStringLiteral("EE"),
+         {"     Eingangselement: .. ", "     Composant d'entrée: ", "     Ingangselement: ... ", "     Input element: .... "},
+         {"     Eingangselement: ... ", "     Composant d'entrée:  ", "     Ingangselement: .... ",
+          "     Input element: ..... "},
+         nullptr},
+        {QStringLiteral("U"),
+         {"     Ausgangsspannung: . ", "     Tension de sortie:  ", "     Uitgangsspanning: . ", "     Output voltage: ... "},
+         {"     Ausgangsspannung: .. ", "     Tension de sortie: . ", "     Uitgangsspanning: .. ",
+          "     Output voltage: .... "},
+         "V"},
+        {QStringLiteral("AE"),
+         {"     Ausgangselement: .. ", "     Composant de sortie:", "     Uitgangselement: .. ", "     Output element: ... "},
+         {"     Ausgangselement: ... ", "     Composant de sortie: ", "     Uitgangselement: ... ",
+          "     Output element: .... "},
+         nullptr},
+        {QStringLiteral("Abb"),
+         {"     Abbildung: ........ ", "     Dessin: ........... ", "     Afbeelding: ....... ", "     Diagram: .......... "},
+         {"     Abbildung: ......... ", "     Dessin: ............ ", "     Afbeelding: ........ ",
+          "     Diagram: ........... "},
+         nullptr},
+        {QStringLiteral("Vergleichstypen"),
+         {},
+         {"     Vergleichstypen: ... ", "     Types similaires: .. ", "     Vergelijkbare typen: ",
+          "     Equivalent types: .. "},
+         nullptr},
+        {QStringLiteral("Menge"),
+         {},
+         {"     Menge: ............. ", "     Nombre: ............ ", "     Aantal: ............ ",
+          "     Quantity: .......... "},
+         nullptr},
+    };
+}
+
+// The datasheet's field lines; the equivalent types follow as in every program.
+std::vector<dbcore::DatasheetField> datasheetFields()
+{
+    return {
+        {QStringLiteral("I"), {"Eingangsstrom: ", "Courant d'entrée: ", "Ingangsstroom: ", "Input current: "}, {}, "mA"},
+        {QStringLiteral("U"), {"Ausgangsspannung: ", "Tension de sortie: ", "Uitgangsspanning: ", "Output voltage: "},
+         {}, "V"},
+        {QStringLiteral("EE"), {}, QStringLiteral("Label6"), nullptr},
+        {QStringLiteral("AE"), {}, QStringLiteral("Label1"), nullptr},
+    };
+}
+
+// The 25 captions of a caption set, in the order they are applied: the menus, the window
+// title, the search frames, the labels and the buttons.
+std::vector<Caption> captions(const std::array<QString, 25>& texts)
+{
+    static const char* const controls[25] = {
+        "Menü1", "M1New", "M1Print", "M1Datasheet", "M1PrintList", "M1Exit", "Menü2", "M2Edit", "M2Del",
+        "Menü3", "M3ListView", "M3Lang", "M4Help", "M4Note", "M4About", "Form1", "Frame2", "Frame3",
+        "Label1", "Label2", "Label6", "Label7", "cmdCancel", "cmdPSuch", "chk100"};
+    std::vector<Caption> out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        out.push_back({QString::fromUtf8(controls[i]), texts[i]});
+    return out;
+}
+
+std::array<CaptionSet, 4> captionSets()
+{
+    return {{
+        {QStringLiteral("DE"),
+         captions({"&Datei", "Neu", "Drucken", "Datenblatt speichern", "Ergebnisliste", "Beenden", "&Bearbeiten",
+                   "Ändern", "Löschen", "&Optionen", "Bauteilliste", "Sprache", "Hilfe", "verwendete Abkürzungen",
+                   "Über", "Optokoppler", "Parametersuche - Optionen", "Suchbegriff (Type):", "Ausgangselement:",
+                   "Type:", "Eingangselement:", "Abbildung:", "Abbrechen", "Parametersuche",
+                   "bei 100 Typen stoppen"}),
+         {"Eingangsstrom (mA)", "Eingangselement", "Ausgangssp. (V)", "Ausgangselement"},
+         {"Vergleichstypen", "Abbildung", "Menge"},
+         {"Type", "Eingangsstrom", "Eingangselement", "Ausgangsspannung", "Ausgangselement", "Abb.",
+          "Vergleichstypen", "Menge"}},
+        {QStringLiteral("FR"),
+         captions({"&Fichier", "Nouveau", "Imprimer", "Sauvegarder la feuille de caractéristiques",
+                   "Liste des résultats", "Quitter", "&Adapter", "Modifier", "Supprimer", "&Options",
+                   "Liste des composants", "Langue", "Aide", "Abréviations utilisées", "À propos de",
+                   "Photocoupleurs", "Recherche par paramètres - Options", "Objet de la recherche (Type):",
+                   "Composant de sortie:", "Type:", "Composant d'entrée:", "Dessin:", "Annuler",
+                   "Recherche par paramètres", "arrêter à 100 types"}),
+         {"Courant d'entrée (mA)", "Composant d'entrée", "Tension de sortie (V)", "Composant de sortie"},
+         {"Types similaires", "Dessin", "Nombre"},
+         {"Type", "Courant d'entrée", "Composant d'entrée", "Tension de sortie", "Composant de sortie", "Dia.",
+          "Types similaires", "Nombre"}},
+        {QStringLiteral("NL"),
+         captions({"&Bestand", "Nieuw", "Afdrukken", "Datablad opslaan", "Lijst met resultaten", "Beëindigen",
+                   "Be&werken", "Wijzigen", "Wissen", "&Opties", "Onderdelenlijst", "Taal", "Help",
+                   "Gebruikte afkortingen", "Over", "Optocouplers", "Parameter-zoeken - opties", "Zoekterm (type):",
+                   "Uitgangselement:", "Type:", "Ingangselement:", "Afbeelding:", "Afbreken", "Parameter-zoeken",
+                   "Stoppen bij 100 typen"}),
+         {"Ingangsstroom (mA)", "Ingangselement", "Uitgangsspanning(V)", "Uitgangselement"},
+         {"Vergelijkbare typen", "Afbeelding", "Aantal"},
+         {"Type", "Ingangsstroom", "Ingangselement", "Uitgangsspanning", "Uitgangselement", "Afb.",
+          "Vergelijkbare typen", "Aantal"}},
+        {QStringLiteral("UK"),
+         captions({"&File", "New", "Print", "Store datasheet", "Results list", "Exit", "&Edit", "Modify", "Delete",
+                   "&Options", "Component list", "Language", "Help", "abbreviations", "About", "Optocoupler",
+                   "Parameter search - Options", "Search term (type):", "Output element:", "Type:",
+                   "Input element:", "Diagram:", "Cancel", "Parameter search", "stop at 100 types"}),
+         {"Input current (mA)", "Input element", "Output voltage (V)", "Output element"},
+         {"Equivalent types", "Diagram", "Quantity"},
+         {"Type", "Input current", "Input element", "Output voltage", "Output element", "Dia.", "Equivalent types",
+          "Quantity"}},
+    }};
+}
+
+// Bitmap resources 101 to 114 (the menu pictures, in the order of the menu table) and 115,
+// the record list's icon.
+QImage optoArtwork(int id)
+{
+    using dbcore::artwork::ExtraMenuPicture;
+    using dbcore::artwork::extraMenuPicture;
+    using dbcore::artwork::menuResource;
+    switch (id) {
+    case 101: return menuResource(113);   // a blank sheet
+    case 102: return menuResource(108);   // a printer
+    case 103: return extraMenuPicture(ExtraMenuPicture::TiltedSheet);
+    case 104: return menuResource(109);   // a sheet with text lines
+    case 105: return menuResource(104);   // a black cross
+    case 106: return menuResource(102);   // two opposed arrows
+    case 107: return menuResource(112);   // a red cross
+    case 108: return menuResource(103);   // a table grid
+    case 109: return menuResource(116);   // an eye
+    case 110: return menuResource(115);   // a head in profile
+    case 111: return menuResource(111);   // a book with a question mark
+    case 112: return menuResource(101);   // a bent arrow
+    case 113: return extraMenuPicture(ExtraMenuPicture::QuestionBesideLines);
+    case 114: return menuResource(117);   // a floppy disk
+    case 115: return optoSymbol();
+    default: return {};
+    }
+}
+
+} // namespace
+
+QStringList inputElementCodes()
+{
+    return {"2LED", "IcLED", "LED", "LEDmR", "LEDmV", "LSTTL", "...VL", "...VH"};
+}
+
+QStringList outputElementCodes()
+{
+    return {"1-Ö",  "1-S", "...Ö",  "...S",  "2SCR",  "2Dar",  "A-Sw",  "CMOS",  "DARmB", "DARoB",
+            "FD",   "FLD", "IC",    "NPNmB", "NPNoB", "PR...", "SCRmG", "SCRoG", "TRI",   "TRImN"};
+}
+
+const dbcore::DbProfile& optoProfile()
+{
+    static const dbcore::DbProfile profile = [] {
+        dbcore::DbProfile p;
+        p.programName = QStringLiteral("Opto");
+        p.appTitle = QStringLiteral("Optokoppler");
+        p.designTitle = QStringLiteral("Optokoppler");
+        p.runTimeGermanTitle = QStringLiteral("Optokoppler");
+        p.dataFile = QStringLiteral("\\Dat\\Opto.zdt");
+        p.pictureFolder = QStringLiteral("\\ocAbb");
+        p.placeholder = QStringLiteral("Abb00");
+        p.picturePattern = QStringLiteral("*.bmp");
+        p.helpPrefix = QStringLiteral("\\OptoHlp");
+        p.notePrefix = QStringLiteral("\\ocNote");
+        p.fields = {
+            {QStringLiteral("Type"), 3, false},
+            {QStringLiteral("I"), 2, true},
+            {QStringLiteral("EE"), 2, true},
+            {QStringLiteral("U"), 2, true},
+            {QStringLiteral("AE"), 2, true},
+            {QStringLiteral("Abb"), 2, true},
+            {QStringLiteral("Vergleichstypen"), 4, false},
+            {QStringLiteral("Menge"), 2, true},
+        };
+        p.codeLists = {
+            {QStringLiteral("EE"), QStringLiteral("cboEE"), QStringLiteral("cboEE2"), QStringLiteral("Label6"),
+             QStringLiteral("lblPrintEE"), inputElementCodes()},
+            {QStringLiteral("AE"), QStringLiteral("cboAE"), QStringLiteral("cboAE2"), QStringLiteral("Label1"),
+             QStringLiteral("lblPrintAE"), outputElementCodes()},
+        };
+        // Output voltage in volts, input current in milliamperes, in hundredths.
+        p.voltageSeries = {{1000, 10000, 500}, {12500, 25000, 2500}, {30000, 100000, 5000}, {110000, 200000, 10000}};
+        p.currentSeries = {{5, 95, 5},         {100, 500, 10},        {550, 2000, 50},
+                           {2100, 5000, 100},  {5500, 25000, 500},    {26000, 50000, 1000}};
+        p.currentUnit = "mA";
+        p.criterionTypingLimit = 10;
+        p.typeTypingLimit = 0;
+        p.typeDroppedKeys = QStringLiteral(" ");
+        p.newRecordOkAlwaysEnabled = true;
+        p.typeMissingMessage = kTypeMissing;
+        // The detail boxes where the thyristor program has its own, under the same strips;
+        // in the criteria panel the element lists stand at the top, each below its label.
+        p.places = {
+            {QStringLiteral("Image1"), 240, 720, 6255, 255},
+            {QStringLiteral("txtI"), 240, 1080, 1575, 315},
+            {QStringLiteral("cboEE"), 1800, 1080, 1575, 315},
+            {QStringLiteral("txtU"), 3360, 1080, 1575, 315},
+            {QStringLiteral("cboAE"), 4920, 1080, 1575, 315},
+            {QStringLiteral("Image2"), 240, 1560, 7695, 255},
+            {QStringLiteral("txtRep"), 240, 1920, 4695, 315},
+            {QStringLiteral("lblAbb"), 4920, 1920, 1575, 315},
+            {QStringLiteral("cmdAbb"), 6225, 1950, 255, 255},
+            {QStringLiteral("txtMenge"), 6480, 1920, 855, 315},
+            {QStringLiteral("Label6"), 360, 300, 1695, 255},
+            {QStringLiteral("cboEE2"), 360, 540, 1215, 315},
+            {QStringLiteral("Label1"), 2520, 300, 1695, 255},
+            {QStringLiteral("cboAE2"), 2520, 540, 1215, 315},
+            {QStringLiteral("lblI"), 360, 1140, 495, 255},
+            {QStringLiteral("cboI"), 960, 1080, 855, 315},
+            {QStringLiteral("Label9"), 1920, 1140, 0, 0},
+            {QStringLiteral("lblU"), 360, 1740, 495, 255},
+            {QStringLiteral("cboU"), 960, 1680, 855, 315},
+            {QStringLiteral("Label8"), 1920, 1740, 0, 0},
+            {QStringLiteral("Label7"), 2280, 1140, 855, 255},
+            {QStringLiteral("lblAbb2"), 3240, 1080, 855, 315},
+            {QStringLiteral("cmdAbb2"), 3825, 1110, 255, 255},
+        };
+        p.designCaptions = {
+            {QStringLiteral("M3ListView"), QStringLiteral("Bauteilli")},
+            {QStringLiteral("M3Lang"), QStringLiteral("Sprach")},
+            {QStringLiteral("Label1"), QStringLiteral("Ausgangselement:")},
+            {QStringLiteral("Label6"), QStringLiteral("Eingangselement:")},
+            {QStringLiteral("Label9"), QStringLiteral("mA")},
+        };
+        p.captions = captionSets();
+        p.runTimeGermanHeaders = {"Type", "Eingangsstrom", "Eingangselement", "Ausgangsspannung", "Ausgangselement.",
+                                  "Abb.", "Vergleichstypen", "Menge"};
+        p.strip1 = {417, {0, 104, 208, 312}};
+        p.strip2 = {513, {0, 312, 416}};
+        p.menuPictures = {{QStringLiteral("M1New"), 0},       {QStringLiteral("M1Datasheet"), 13},
+                          {QStringLiteral("M1Print"), 1},     {QStringLiteral("M1PrintTyp"), 2},
+                          {QStringLiteral("M1PrintList"), 3}, {QStringLiteral("M1Exit"), 4},
+                          {QStringLiteral("M2Edit"), 5},      {QStringLiteral("M2Del"), 6},
+                          {QStringLiteral("M3ListView"), 7},  {QStringLiteral("M3Skin"), 8},
+                          {QStringLiteral("M3Lang"), 9},      {QStringLiteral("M4Help"), 10},
+                          {QStringLiteral("M4Note"), 12},     {QStringLiteral("M4About"), 11}};
+        p.menuArtwork = optoArtwork;
+        p.recordIconResource = 115;
+        p.windowIcon = optoSymbol;
+        p.chooserOnTop = false;
+        p.chooserOkCaption = QStringLiteral("OK");
+        p.chooserTexts = kChooser;
+        p.printTexts = kPrintTexts;
+        p.printFields = printFields();
+        p.datasheetFields = datasheetFields();
+        p.deleteQuestion = kDelete;
+        p.pictureQuestion = kPicture;
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace opto
