@@ -1,7 +1,7 @@
 #include "calculators/calc/ohm.h"
 
 #include "appframe/settingsfiles.h"
-#include "calculators/calc/inputrules.h"
+#include "calculators/calc/numberboxes.h"
 #include "platform/core/regional.h"
 
 #include <cmath>
@@ -43,8 +43,8 @@ std::optional<int> ohmFormulaOf(const QString& caption)
 
 std::optional<QString> ohmResult(int formula, const QString& first, const QString& second)
 {
-    const std::optional<float> a = readCommaBoxSingle(first);
-    const std::optional<float> b = readCommaBoxSingle(second);
+    const std::optional<float> a = commaBoxSingle(first);
+    const std::optional<float> b = commaBoxSingle(second);
     if (!a || !b || formula < 0 || formula >= static_cast<int>(ohmFormulas().size()))
         return std::nullopt;
     const OhmFormula& f = ohmFormulas()[static_cast<size_t>(formula)];

@@ -1,6 +1,6 @@
 #include "calculators/ohm/form1.h"
 
-#include "calculators/calc/inputrules.h"
+#include "calculators/calc/numberboxes.h"
 #include "calculators/calc/ohm.h"
 #include "menukit/menukit.h"
 #include "platform/gui/controls.h"
@@ -183,7 +183,7 @@ void Form1::CalcResult()
 {
     if (!m_formula) {
         // Nothing to compute; a box that does not convert still empties the result.
-        if (!calc::readCommaBoxSingle(txt1->text()) || !calc::readCommaBoxSingle(txt2->text()))
+        if (!calc::commaBoxSingle(txt1->text()) || !calc::commaBoxSingle(txt2->text()))
             lblSumme->setCaption(QString());
         return;
     }

@@ -1,7 +1,7 @@
 #include "calculators/supply/capselform.h"
 
 #include "calculators/calc/capsel.h"
-#include "calculators/calc/inputrules.h"
+#include "calculators/calc/numberboxes.h"
 #include "calculators/supply/pictures.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/msgbox.h"

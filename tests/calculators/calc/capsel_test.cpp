@@ -1,7 +1,7 @@
 // The reservoir-capacitor calculator: input lists, the rectified-voltage display and the
 // calculation under both regional settings.
 #include "calculators/calc/capsel.h"
-#include "calculators/calc/inputrules.h"
+#include "calculators/calc/numberboxes.h"
 #include "platform/core/regional.h"
 
 #include <gtest/gtest.h>
