@@ -17,6 +17,10 @@ QImage menuResource(int id);
 // menu resource 110), 16x16, light grey 192,192,192 as its transparent colour.
 QImage recordIcon();
 
+// The diode symbol, 16x16, black on light grey 192,192,192 as its transparent colour:
+// lead, triangle pointing right, cathode bar, lead.
+QImage diodeSymbol();
+
 enum class ButtonPicture {
     UpTriangle,     // cmdUp: 255 x 195 twips button
     DownTriangle,   // cmdDown

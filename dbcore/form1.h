@@ -155,6 +155,7 @@ public:
         bool first = true;      // optNPN1
         int caseIndex = -1;     // cboCase2
         int darIndex = -1;      // cboDar
+        std::vector<int> codeIndex;  // the code-list fields' detail drop-downs, in profile order
     };
     const ShownChoices& shownChoices() const { return m_shownChoices; }
 
@@ -189,6 +190,8 @@ public:
     void cmdAbb2_Click();
     void lblAbb2_Click();
     void M1Datasheet_Click();
+    // Writes a datasheet's text whole or not at all; a failure is reported.
+    void writeDatasheet(const QString& path, const QString& html);
 
     // Language switch and about box (dblang/form1_language.cpp)
     // -- language: declarations --
@@ -353,6 +356,26 @@ public:
     menukit::VbMenu* Menü5 = nullptr;
     QAction* M5Btl = nullptr;
 
+    // The controls of the profile's code-list and further numeric fields, in profile order.
+    struct CodeListControls {
+        const CodeListField* spec = nullptr;
+        platform::VbComboBox* detail = nullptr;
+        platform::VbComboBox* criterion = nullptr;
+        platform::VbLabel* print = nullptr;
+    };
+    struct NumericControls {
+        const NumericField* spec = nullptr;
+        platform::VbTextBox* detail = nullptr;
+        platform::VbComboBox* criterion = nullptr;
+        platform::VbLabel* op = nullptr;
+        platform::VbLabel* unit = nullptr;
+        platform::VbLabel* print = nullptr;
+    };
+    std::vector<CodeListControls> codeListControls;
+    std::vector<NumericControls> numericControls;
+    // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
+    std::vector<platform::VbLabel*> operatorLabels() const;
+
     // The caption shown for a menu or item (with its "&").
     static QString caption(QMenu* m) { return m->title(); }
     static QString caption(QAction* a) { return a->text(); }
@@ -379,6 +402,10 @@ private:
     void buildLayout();
     void buildMenus();
     void buildWorkingControls();
+    // The controls of the profile's code-list and further numeric fields.
+    void buildProfileFields();
+    // A value in one of two exclusive criterion boxes sets the other to "NONE".
+    void wireExclusiveCriteria();
     // Gives every control its designed name, then moves the controls the profile places.
     void nameControls();
     void placeControls();

@@ -42,6 +42,10 @@ void Form1::ClearFields()
     cboCase2->setListIndex(-1);
     txtRep->setText(QString());
     txtMenge->setText(QString());
+    for (const CodeListControls& c : codeListControls)
+        c.detail->setListIndex(-1);
+    for (const NumericControls& c : numericControls)
+        c.detail->setText(QString());
     Picture1->clear();
 }
 
@@ -53,29 +57,37 @@ void Form1::ListView1_Click()
     if (row < 0 || row >= records->count()) {
         lblIndex->setCaption(QString());
     } else {
-        auto field = [&](const char* name) {
-            const int k = col(QString::fromLatin1(name));
+        auto field = [&](const QString& name) {
+            const int k = col(name);
             return k < 0 ? QString() : records->field(row, k);
         };
         lblIndex->setCaption(QString::number(row + 1));
         Frame1->setCaption(records->text(row));
         if (col(QStringLiteral("Pol")) >= 0) {
-            const QString stored = field("Pol");
+            const QString stored = field(QStringLiteral("Pol"));
             const bool first = stored == m_profile.polarityFirst;
             (first ? optNPN1 : optPNP1)->setValue(true);
             txtPol->setText(first || m_profile.showStoredPolarity ? stored : m_profile.polaritySecond);
         }
-        cboDar->setListIndex(cboDar->findText(field("Dar"), Qt::MatchExactly | Qt::MatchCaseSensitive));
-        txtU->setText(field("U"));
-        txtI->setText(field("I"));
-        txtP->setText(field("P"));
-        txthfe->setText(field("Hfe"));
-        cboCase2->setListIndex(cboCase2->findText(field("Geh"), Qt::MatchExactly | Qt::MatchCaseSensitive));
-        txtRep->setText(field("Vergleichstypen"));
-        txtMenge->setText(field("Menge"));
-        lblAbb->setCaption(field("Abb"));
-        m_shownChoices = {optNPN1->isChecked(), cboCase2->ListIndex(), cboDar->ListIndex()};
+        cboDar->setListIndex(cboDar->findText(field(QStringLiteral("Dar")), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        txtU->setText(field(QStringLiteral("U")));
+        txtI->setText(field(QStringLiteral("I")));
+        txtP->setText(field(QStringLiteral("P")));
+        txthfe->setText(field(QStringLiteral("Hfe")));
+        cboCase2->setListIndex(cboCase2->findText(field(QStringLiteral("Geh")), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        txtRep->setText(field(QStringLiteral("Vergleichstypen")));
+        txtMenge->setText(field(QStringLiteral("Menge")));
+        lblAbb->setCaption(field(QStringLiteral("Abb")));
+        m_shownChoices = {optNPN1->isChecked(), cboCase2->ListIndex(), cboDar->ListIndex(), {}};
+        for (const CodeListControls& c : codeListControls) {
+            c.detail->setListIndex(c.detail->findText(field(c.spec->field), Qt::MatchExactly | Qt::MatchCaseSensitive));
+            m_shownChoices.codeIndex.push_back(c.detail->ListIndex());
+        }
+        for (const NumericControls& c : numericControls)
+            c.detail->setText(field(c.spec->field));
     }
+    if (!m_profile.hasPictures())
+        return;
     // The record's picture, else the placeholder.
     const QString picture = picturePath(lblAbb->caption());
     if (picture.isEmpty() || lblAbb->caption().isEmpty() || !Picture1->loadPicture(picture))

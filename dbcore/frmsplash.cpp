@@ -172,6 +172,8 @@ void frmSplash::Form_Activate()
         })
         .step([&] {
             const DbProfile& profile = f->profile();
+            if (!profile.hasPictures())
+                return appframe::StepResult::next();
             const QString placeholder = resolvePath(
                 AppInfo::path(), profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"));
             if (FileExist(placeholder))
@@ -214,6 +216,21 @@ void frmSplash::fillValueLists(Form1& f)
     for (const QString& c : p.caseList)
         f.cboCase2->AddItem(c);
     f.cboCase->setListIndex(0);
+    for (const Form1::CodeListControls& c : f.codeListControls) {
+        for (const QString& code : c.spec->codes)
+            c.detail->AddItem(code);
+        c.detail->setListIndex(-1);
+        c.criterion->AddItem(QStringLiteral("NONE"));
+        for (const QString& code : c.spec->codes)
+            c.criterion->AddItem(code);
+        c.criterion->setListIndex(0);
+    }
+    for (const Form1::NumericControls& c : f.numericControls) {
+        c.criterion->AddItem(QStringLiteral("NONE"));
+        for (const QString& v : c.spec->values)
+            c.criterion->AddItem(v);
+        c.criterion->setListIndex(0);
+    }
 }
 
 } // namespace dbcore

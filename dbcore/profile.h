@@ -1,13 +1,17 @@
 #pragma once
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
 
-namespace dblang { struct PrintTexts; }
+namespace dblang { struct PrintTexts; struct PrintLine; }
 
 namespace dbcore {
+
+class Form1;
 
 // One caption of a caption set: the designed name of the control it is for ("Form1" for
 // the window title) and its text.
@@ -96,6 +100,48 @@ struct MenuPictureBinding {
 // The menu picture bindings every database window has unless its profile says otherwise.
 std::vector<MenuPictureBinding> standardMenuPictures();
 
+// A field whose value is picked from a fixed list of codes: a sorted drop-down in the
+// detail area that shows a stored code only when an entry equals it exactly, and a
+// criterion drop-down with "NONE" first. Controls are created under the names given.
+struct CodeListField {
+    QString field;              // the record field, "Mat"
+    QString detailControl;      // "cboMat"
+    QString criterionControl;   // "cboMat2"
+    QString printLabel;         // the hidden label the hit-list print reads, "lblPrintMat"
+    QStringList codes;          // in list order
+    int newRecordIndex = -1;    // the entry a new record starts with; -1: none
+};
+
+// A numeric field beyond voltage, current and power: its detail box, its criterion box
+// with operator label and unit label, and its print label, created under the names given.
+struct NumericField {
+    QString field;              // "Uz"
+    QString detailControl;      // "txtUz"
+    QString criterionControl;   // "cboUz"
+    QString operatorLabel;      // "lblUz"
+    QString prefix;             // the operator label's prefix, "Uz"
+    QString unitLabel;          // "Label8"
+    QString unit;               // "V"
+    QString printLabel;         // "lblPrintUz"
+    QStringList values;         // the criterion list after "NONE", as written
+    bool decimal = true;        // typed input: digits and the decimal comma (else digits only)
+};
+
+// The question before a hit list of more than 100 entries is printed.
+struct ListPrintQuestion {
+    const char* code;
+    const char* title;
+    const char* first;
+    const char* second;
+};
+
+// The hit counts of the parameter search after its number ("1 ..." stands whole).
+struct HitCountTexts {
+    const char* code;
+    const char* oneHit;
+    const char* hits;
+};
+
 // What makes one database program what it is: its files, its record layout, its fixed
 // value lists and its texts. The windows, the data file code, the prints and the datasheet
 // read everything program-specific from here. Fields are addressed by name: a program
@@ -123,7 +169,7 @@ struct DbProfile {
     // Texts a control shows before any caption set runs, where they differ from the shared
     // design ("Form1" is the window title, which designTitle already gives).
     std::vector<Caption> designCaptions;
-    // Where the vertical separator of the criteria panel ends.
+    // Where the vertical separator of the criteria panel ends; 0: the panel has none.
     int panelSeparatorBottomTwips = 2640;
     // The hidden stock menu (never offered); a program may have none.
     bool stockMenu = true;
@@ -152,6 +198,29 @@ struct DbProfile {
     bool datasheetHfeLikeUnits = false;
     const DeleteQuestion* deleteQuestion = nullptr;    // four rows: DE, FR, NL, UK
     const PictureQuestion* pictureQuestion = nullptr;  // four rows: DE, FR, NL, UK
+    const ListPrintQuestion* listQuestion = nullptr;   // four rows; null: the shared texts
+    const HitCountTexts* hitCounts = nullptr;          // four rows; null: the shared texts
+
+    // Fields beyond the transistor family's, each with its controls.
+    std::vector<CodeListField> codeLists;
+    std::vector<NumericField> numericFields;
+    // Criterion boxes that exclude each other: a value other than "NONE" in the first sets
+    // the second to "NONE", and the other way round; setting "NONE" changes nothing further.
+    std::vector<std::pair<QString, QString>> exclusiveCriteria;
+    // Controls of the shared design that this program's design names differently (an empty
+    // name: the program has no such control, and it stays unnamed).
+    std::vector<std::pair<QString, QString>> controlNames;
+    // cmdPost leaves the operator labels as they are (otherwise it sets them to ">=").
+    bool postKeepsOperators = false;
+    // The about box's count line and its place when the program has no pictures to count.
+    int aboutCountTopTwips = 2040;
+    // Layouts of a record family whose printouts and datasheet differ from the
+    // transistor's; null: the shared layouts.
+    QList<dblang::PrintLine> (*recordPrint)(const Form1& form, const QString& code, const QString& version,
+                                            const QString& date) = nullptr;
+    QList<dblang::PrintLine> (*hitListPrint)(const Form1& form, const QString& code, const QString& version,
+                                             const QStringList& hits, const QString& date) = nullptr;
+    QStringList (*datasheet)(const Form1& form, const QString& code, const QString& date) = nullptr;
 
     // A program without a polarity field has neither its detail box and options, its
     // criterion, nor its print and datasheet lines.
@@ -160,6 +229,11 @@ struct DbProfile {
     // A program without a current-gain field has neither its box, its criterion, its
     // dialog nor its print and datasheet lines.
     bool hasHfe() const { return column(QStringLiteral("Hfe")) >= 0; }
+    // A program without a picture field has no picture folder, box, chooser, criterion,
+    // print question, datasheet line or picture count.
+    bool hasPictures() const { return column(QStringLiteral("Abb")) >= 0; }
+    bool hasCase() const { return column(QStringLiteral("Geh")) >= 0; }
+    bool hasEquivalents() const { return column(QStringLiteral("Vergleichstypen")) >= 0; }
 
     // The program's bitmap resource id (101 to 117): its own artwork, else the shared one.
     QImage menuResource(int id) const;
