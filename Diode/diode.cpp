@@ -334,7 +334,7 @@ const dbcore::DbProfile& diodeProfile()
             {QStringLiteral("cmdSearch"), 2520, 240, 375, 375},
             // Parameter search: the criteria on the left, the hits on the right.
             {QStringLiteral("Frame2"), 3240, 2760, 5175, 2985},
-            {QStringLiteral("Label6"), 120, 360, 735, 255},
+            {QStringLiteral("Label6"), 0, 360, 915, 255},
             {QStringLiteral("cboMat2"), 960, 300, 975, 315},
             {QStringLiteral("lblUz"), 240, 780, 615, 255},
             {QStringLiteral("cboUz"), 960, 720, 855, 315},
