@@ -496,6 +496,21 @@ QImage extraMenuPicture(ExtraMenuPicture which)
     return img;
 }
 
+QImage diodeSymbol()
+{
+    QImage img = newImage(16, 16, QImage::Format_RGB32, kMask);
+    Pixels px(img);
+    // Leads left and right, a black triangle pointing right and the cathode bar at its tip.
+    px.hline(0, 3, 7, kBlack);
+    px.hline(0, 3, 8, kBlack);
+    for (int c = 0; c < 7; ++c)
+        px.vline(4 + c, 1 + c, 14 - c, kBlack);
+    px.rect(11, 1, 12, 14, kBlack);
+    px.hline(13, 15, 7, kBlack);
+    px.hline(13, 15, 8, kBlack);
+    return img;
+}
+
 QImage buttonPicture(ButtonPicture which, int buttonWidthPx, int buttonHeightPx)
 {
     const int w = std::max(1, buttonWidthPx - 6), h = std::max(1, buttonHeightPx - 6);

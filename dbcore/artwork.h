@@ -24,6 +24,9 @@ enum class ExtraMenuPicture {
     QuestionBesideLines,  // a question mark beside text lines
 };
 QImage extraMenuPicture(ExtraMenuPicture which);
+// The diode symbol, 16x16, black on light grey 192,192,192 as its transparent colour:
+// lead, triangle pointing right, cathode bar, lead.
+QImage diodeSymbol();
 
 enum class ButtonPicture {
     UpTriangle,     // cmdUp: 255 x 195 twips button

@@ -23,7 +23,8 @@ const LangTexts kTexts[] = {
      "Do you wish to replace this file ?"},
 };
 
-// "U: 45 V<br>", or "U:<br>" for an empty value.
+} // namespace
+
 QString unitLine(const char* name, const QString& value, const char* unit)
 {
     const QString n = QLatin1String(name);
@@ -31,7 +32,6 @@ QString unitLine(const char* name, const QString& value, const char* unit)
         return n + QStringLiteral(":<br>");
     return n + QStringLiteral(": ") + htmlEscape(value) + QLatin1Char(' ') + QLatin1String(unit) + QStringLiteral("<br>");
 }
-} // namespace
 
 QString htmlEscape(const QString& text)
 {

@@ -36,6 +36,10 @@ QString datasheetFieldLine(const QString& label, const QString& value, const QSt
 // HTML text: "&", "<", ">" and '"' written as entities.
 QString htmlEscape(const QString& text);
 
+// A value line of a datasheet: "U: 45 V<br>", or "U:<br>" for an empty value; the value
+// escaped.
+QString unitLine(const char* name, const QString& value, const char* unit);
+
 // The lines of a record's datasheet for a language code, with the picture's path and the
 // date text. Every value and the path are escaped; the markup is fixed. The line of
 // equivalent types appears only for "DE", "FR", "NL" and "UK".

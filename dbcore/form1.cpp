@@ -1,6 +1,7 @@
 #include "dbcore/form1.h"
 
 #include "dbcore/artwork.h"
+#include "dbdata/criteria.h"
 #include "appframe/menupictures.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -59,6 +60,7 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     buildMenus();
     buildLayout();
     buildWorkingControls();
+    buildProfileFields();
     nameControls();
     buildCodeLists();
     placeControls();
@@ -75,6 +77,7 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     wireLanguage();
     wirePrinting();
     wireFrame();
+    wireExclusiveCriteria();
 }
 
 Form1::~Form1()
@@ -99,9 +102,85 @@ void Form1::nameControls()
 {
     const std::pair<const char*, QObject*> named[] = {
         {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU}, {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1}, {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep}, {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1}, {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3}, {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch}, {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP}, {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU}, {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10}, {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2}, {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset}, {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang}, {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2}, {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI}, {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic}, {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1}, {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2}, {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menü1}, {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2}, {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3}, {"M1Exit", M1Exit}, {"Menü2", Menü2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menü3}, {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP}, {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient}, {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR}, {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menü4}, {"M4Help", M4Help}, {"M4leer1", M4leer1}, {"M4Note", M4Note}, {"M4leer2", M4leer2}, {"M4About", M4About}, {"Menü5", Menü5}, {"M5Btl", M5Btl}};
-    for (const auto& [name, object] : named)
-        if (object)
-            object->setObjectName(QString::fromUtf8(name));
+    for (const auto& [name, object] : named) {
+        if (!object)
+            continue;
+        QString designed = QString::fromUtf8(name);
+        for (const auto& [shared, own] : m_profile.controlNames)
+            if (shared == designed) {
+                designed = own;
+                break;
+            }
+        object->setObjectName(designed);
+    }
+}
+
+void Form1::buildProfileFields()
+{
+    const QColor info = vbColor(kInfoBackground);
+    const QColor edit = vbColor(kEditBackground);
+    auto hiddenLabel = [&](const QString& name) {
+        auto* l = withFont(new VbLabel(Picture2), sansFont());
+        l->setObjectName(name);
+        l->setBorderSingle(true);
+        l->hide();
+        return l;
+    };
+    // Places come from the profile (placeControls).
+    const QCursor pointer(QPixmap::fromImage(artwork::operatorPointer()), 0, 0);
+    for (const NumericField& spec : m_profile.numericFields) {
+        NumericControls c;
+        c.spec = &spec;
+        c.detail = withFont(new VbTextBox(Frame1), sansFont(8.25, true));
+        c.detail->setObjectName(spec.detailControl);
+        c.detail->setTypingLimit(6);
+        c.detail->setLocked(true);
+        c.detail->setBackColor(info);
+        c.detail->setAlignment(VbAlign::Center);
+        c.criterion = withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, Frame2), sansFont());
+        c.criterion->setObjectName(spec.criterionControl);
+        c.criterion->setBackColor(edit);
+        c.op = withFont(new VbLabel(Frame2), sansFont());
+        c.op->setObjectName(spec.operatorLabel);
+        c.op->setCaption(dbdata::operatorCaption(spec.prefix, dbdata::NumericOp::AtLeast));
+        c.op->setAlignment(VbAlign::Right);
+        c.op->setTransparent(true);
+        c.op->setCursor(pointer);
+        c.op->setMouseTracking(true);
+        c.unit = withFont(new VbLabel(Frame2), sansFont());
+        c.unit->setObjectName(spec.unitLabel);
+        c.unit->setAutoSize(true);
+        c.unit->setCaption(spec.unit);
+        c.print = hiddenLabel(spec.printLabel);
+        numericControls.push_back(c);
+    }
+}
+
+std::vector<VbLabel*> Form1::operatorLabels() const
+{
+    std::vector<VbLabel*> labels{lblU, lblI, lblP};
+    for (const NumericControls& c : numericControls)
+        labels.push_back(c.op);
+    return labels;
+}
+
+void Form1::wireExclusiveCriteria()
+{
+    for (const auto& [first, second] : m_profile.exclusiveCriteria) {
+        auto* a = qobject_cast<VbComboBox*>(control(first));
+        auto* b = qobject_cast<VbComboBox*>(control(second));
+        if (!a || !b)
+            continue;
+        // Setting the other box to "NONE" runs its handlers, which then change nothing.
+        auto clearOther = [](VbComboBox* from, VbComboBox* other) {
+            if (from->text() != dbdata::noCriterion() && other->text() != dbdata::noCriterion())
+                other->setListIndex(0);
+        };
+        for (auto [from, other] : {std::pair{a, b}, std::pair{b, a}}) {
+            connect(from, &VbComboBox::Change, this, [=] { clearOther(from, other); });
+            connect(from, &VbComboBox::Click, this, [=] { clearOther(from, other); });
+        }
+    }
 }
 
 QObject* Form1::control(const QString& name)
@@ -231,6 +310,8 @@ void Form1::Form_Load()
     for (const CodeListBoxes& b : m_codeLists)
         for (VbComboBox* c : {b.detail, b.criterion})
             c->setTypingLimit(m_profile.criterionTypingLimit);
+    for (const NumericControls& c : numericControls)
+        c.criterion->setTypingLimit(m_profile.criterionTypingLimit);
     VScroll1->setMaximum(0);
     VScroll1->setMinimum(-9999);
     loadFrame();
@@ -511,10 +592,12 @@ void Form1::buildLayout()
         else
             new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
     };
-    etched(2280, 240, 2280, m_profile.panelSeparatorBottomTwips, 15, true);
-    etched(120, 900, 2160, 900, 15, false);
-    etched(2400, 900, 4080, 900, 10, false);
-    etched(2400, 2160, 4080, 2160, 10, false);
+    if (m_profile.panelSeparatorBottomTwips > 0) {
+        etched(2280, 240, 2280, m_profile.panelSeparatorBottomTwips, 15, true);
+        etched(120, 900, 2160, 900, 15, false);
+        etched(2400, 900, 4080, 900, 10, false);
+        etched(2400, 2160, 4080, 2160, 10, false);
+    }
 
     lblAVI = withFont(new VbLabel(client), courierFont());
     placeTwips(lblAVI, 8520, 2580, 1215, 255);
@@ -537,11 +620,17 @@ void Form1::buildLayout()
     // Nor has a program without a current-gain field its box or criterion.
     txthfe->setVisible(m_profile.hasHfe());
     chkHFE->setVisible(m_profile.hasHfe());
-    // Nor the power or package boxes and criteria a program without those fields.
+    // Nor the power boxes and criterion a program without that field.
     for (QWidget* w : std::initializer_list<QWidget*>{txtP, lblP, cboP, Label10})
         w->setVisible(col(QStringLiteral("P")) >= 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{cboCase2, cboCase})
-        w->setVisible(col(QStringLiteral("Geh")) >= 0);
+    // Nor a program without pictures its picture box, name, chooser and criterion; nor one
+    // without a package or equivalent types their boxes and criterion.
+    if (!m_profile.hasPictures())
+        for (QWidget* w : std::initializer_list<QWidget*>{Picture1, lblAbb, cmdAbb, Label7, lblAbb2, cmdAbb2})
+            w->hide();
+    cboCase2->setVisible(m_profile.hasCase());
+    cboCase->setVisible(m_profile.hasCase());
+    txtRep->setVisible(m_profile.hasEquivalents());
 
     Timer1 = new VbTimer(100, this);
     Timer2 = new VbTimer(100, this);

@@ -200,6 +200,8 @@ public:
     void cmdAbb2_Click();
     void lblAbb2_Click();
     void M1Datasheet_Click();
+    // Writes a datasheet's text whole or not at all; a failure is reported.
+    void writeDatasheet(const QString& path, const QString& html);
 
     // Language switch and about box (dblang/form1_language.cpp)
     // -- language: declarations --
@@ -366,6 +368,19 @@ public:
     menukit::VbMenu* Menü5 = nullptr;
     QAction* M5Btl = nullptr;
 
+    // The controls of the profile's further numeric fields, in profile order.
+    struct NumericControls {
+        const NumericField* spec = nullptr;
+        platform::VbTextBox* detail = nullptr;
+        platform::VbComboBox* criterion = nullptr;
+        platform::VbLabel* op = nullptr;
+        platform::VbLabel* unit = nullptr;
+        platform::VbLabel* print = nullptr;
+    };
+    std::vector<NumericControls> numericControls;
+    // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
+    std::vector<platform::VbLabel*> operatorLabels() const;
+
     // The caption shown for a menu or item (with its "&").
     static QString caption(QMenu* m) { return m->title(); }
     static QString caption(QAction* a) { return a->text(); }
@@ -405,6 +420,10 @@ private:
     void buildLayout();
     void buildMenus();
     void buildWorkingControls();
+    // The controls of the profile's further numeric fields.
+    void buildProfileFields();
+    // A value in one of two exclusive criterion boxes sets the other to "NONE".
+    void wireExclusiveCriteria();
     // Gives every control its designed name, then moves the controls the profile places.
     void nameControls();
     void placeControls();

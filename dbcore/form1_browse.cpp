@@ -44,6 +44,8 @@ void Form1::ClearFields()
         b.detail->setListIndex(-1);
     txtRep->setText(QString());
     txtMenge->setText(QString());
+    for (const NumericControls& c : numericControls)
+        c.detail->setText(QString());
     Picture1->clear();
 }
 
@@ -83,7 +85,11 @@ void Form1::ListView1_Click()
             b.detail->setListIndex(b.detail->findText(named(b.spec->field), Qt::MatchExactly | Qt::MatchCaseSensitive));
             m_shownChoices.codeIndexes.push_back(b.detail->ListIndex());
         }
+        for (const NumericControls& c : numericControls)
+            c.detail->setText(named(c.spec->field));
     }
+    if (!m_profile.hasPictures())
+        return;
     // The record's picture, else the placeholder.
     const QString picture = picturePath(lblAbb->caption());
     if (picture.isEmpty() || lblAbb->caption().isEmpty() || !Picture1->loadPicture(picture))

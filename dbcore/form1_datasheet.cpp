@@ -61,6 +61,13 @@ void Form1::M1Datasheet_Click()
         request.fileName = path;
     }
 
+    const QDate today = platform::clock().now().date();
+    const QString date = shortDate(today.year(), today.month(), today.day());
+    if (m_profile.datasheet) {
+        writeDatasheet(path, m_profile.datasheet(*this, langCode(), date).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        return;
+    }
+
     // A picture name that could lead outside the picture folder refers to the placeholder.
     QString picture = picturePath(lblAbb->caption());
     if (picture.isEmpty())
@@ -102,9 +109,12 @@ void Form1::M1Datasheet_Click()
         }
         v.fieldLines = lines;
     }
-    const QDate today = platform::clock().now().date();
-    const QString date = shortDate(today.year(), today.month(), today.day());
-    if (writeFileAtomic(path, toAnsi(datasheetHtml(v, langCode(), picture, date))))
+    writeDatasheet(path, datasheetHtml(v, langCode(), picture, date));
+}
+
+void Form1::writeDatasheet(const QString& path, const QString& html)
+{
+    if (writeFileAtomic(path, toAnsi(html)))
         return;
     const SaveFailureTexts& t = textsOrFirst(kSaveFailure, langCode());
     MsgBox(QString::fromUtf8(t.text) + QDir::toNativeSeparators(path), vbOKOnly | vbCritical,

@@ -67,8 +67,8 @@ const WriteFailureTexts kWriteFailure[] = {
 void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownChoices* shown)
 {
     RecordListModel* records = f.ListView1->records();
-    auto put = [&](const char* name, const QString& value) {
-        const int k = f.col(QString::fromLatin1(name));
+    auto put = [&](const QString& name, const QString& value) {
+        const int k = f.col(name);
         if (k > 0)
             records->setSubItem(row, k, value);
     };
@@ -77,14 +77,14 @@ void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownC
     if (!quantityOnly) {
         const bool first = f.optNPN1->isChecked();
         if (!shown || first != shown->first)
-            put("Pol", first ? f.profile().polarityFirst : f.profile().polaritySecond);
+            put(QStringLiteral("Pol"), first ? f.profile().polarityFirst : f.profile().polaritySecond);
         if (!shown || f.cboDar->ListIndex() != shown->darIndex)
-            put("Dar", f.cboDar->text());
-        put("U", f.txtU->storedText());
-        put("I", f.txtI->storedText());
-        put("P", f.txtP->storedText());
-        put("Hfe", f.txthfe->storedText());
-        put("Abb", f.lblAbb->caption().isEmpty() ? placeholder : f.lblAbb->caption());
+            put(QStringLiteral("Dar"), f.cboDar->text());
+        put(QStringLiteral("U"), f.txtU->storedText());
+        put(QStringLiteral("I"), f.txtI->storedText());
+        put(QStringLiteral("P"), f.txtP->storedText());
+        put(QStringLiteral("Hfe"), f.txthfe->storedText());
+        put(QStringLiteral("Abb"), f.lblAbb->caption().isEmpty() ? placeholder : f.lblAbb->caption());
         if (!shown || f.cboCase2->ListIndex() != shown->caseIndex)
             put("Geh", f.cboCase2->text() == QLatin1String("NONE") ? QString() : f.cboCase2->text());
         put("Vergleichstypen", f.txtRep->storedText());
@@ -97,8 +97,10 @@ void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownC
                     records->setSubItem(row, k, codeLists[i].detail->text());
             }
         }
+        for (const Form1::NumericControls& c : f.numericControls)
+            put(c.spec->field, c.detail->storedText());
     }
-    put("Menge", menge.isEmpty() ? QStringLiteral("0") : menge);
+    put(QStringLiteral("Menge"), menge.isEmpty() ? QStringLiteral("0") : menge);
 }
 
 } // namespace
@@ -131,6 +133,12 @@ void Form1::wireEditing()
     txtP->keyPress = [this](int& k) { txtP_KeyPress(k); };
     txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
     txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
+    for (const NumericControls& c : numericControls) {
+        if (c.spec->decimal)
+            c.detail->keyPress = [this](int& k) { txtI_KeyPress(k); };
+        else
+            c.detail->keyPress = [this](int& k) { txtU_KeyPress(k); };
+    }
 }
 
 void Form1::UnlockFields()
@@ -153,10 +161,16 @@ void Form1::UnlockFields()
         t->setLocked(false);
         t->setBackColor(edit);
     }
+    for (const NumericControls& c : numericControls) {
+        c.detail->setLocked(false);
+        c.detail->setBackColor(edit);
+    }
     lblAbb->setBackColor(edit);
     lblAbb->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    cmdAbb->show();
-    cmdAbb->raise();
+    if (m_profile.hasPictures()) {
+        cmdAbb->show();
+        cmdAbb->raise();
+    }
     cmdOK->show();
     cmdCancel->show();
     ListView1->setEnabled(false);
@@ -183,6 +197,10 @@ void Form1::LockFields()
         t->setLocked(true);
         t->setBackColor(info);
     }
+    for (const NumericControls& c : numericControls) {
+        c.detail->setLocked(true);
+        c.detail->setBackColor(info);
+    }
     lblAbb->setBackColor(info);
     lblAbb->QLabel::setAlignment(Qt::AlignCenter);
     cmdAbb->hide();
@@ -207,23 +225,25 @@ void Form1::M1New_Click()
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
     ClearFields();
-    Frame2->setEnabled(false);
-    Frame3->setEnabled(false);
     Label2->show();
     txtType->show();
     UnlockFields();
     if (cboDar->ListCount() > 1)
         cboDar->setListIndex(1);
+    for (const CodeListBoxes& b : m_codeLists)
+        b.detail->setListIndex(b.spec->newRecordIndex);
     txtType->setFocus();
     txtType_Change();
     // cmdOKNew lies over cmdOK and is the only OK: cmdOK must take neither click nor key.
     cmdOK->hide();
     cmdOKNew->show();
     cmdOKNew->raise();
-    lblAbb->setCaption(m_profile.placeholder);
-    const QString placeholder = picturePath(m_profile.placeholder);
-    if (!placeholder.isEmpty())
-        Picture1->loadPicture(placeholder);
+    if (m_profile.hasPictures()) {
+        lblAbb->setCaption(m_profile.placeholder);
+        const QString placeholder = picturePath(m_profile.placeholder);
+        if (!placeholder.isEmpty())
+            Picture1->loadPicture(placeholder);
+    }
     setTopMenusEnabled(false);
 }
 

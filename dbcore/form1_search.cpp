@@ -30,18 +30,18 @@ const SearchTexts kSearchTexts[] = {
     {"UK", "Stop", "Searching ...", "1 type found", " types found", "Parameter search"},
 };
 
-QString printCriterion(const VbComboBox* box, const VbLabel* op, const char* unit)
+QString printCriterion(const VbComboBox* box, const VbLabel* op, const QString& unit)
 {
     if (box->text() == QLatin1String("NONE"))
         return QStringLiteral("NONE");
-    return dbdata::operatorText(op->caption()) + QLatin1Char(' ') + box->text() + QLatin1Char(' ') + QLatin1String(unit);
+    return dbdata::operatorText(op->caption()) + QLatin1Char(' ') + box->text() + QLatin1Char(' ') + unit;
 }
 
 } // namespace
 
 void Form1::wireSearches()
 {
-    for (VbLabel* l : {lblU, lblI, lblP}) {
+    for (VbLabel* l : operatorLabels()) {
         connect(l, &VbLabel::Click, this, [this, l] { lblOperator_Click(l); });
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
@@ -49,6 +49,12 @@ void Form1::wireSearches()
     cboU->keyPress = [this](int& k) { cboU_KeyPress(k); };
     cboI->keyPress = [this](int& k) { cboIP_KeyPress(k); };
     cboP->keyPress = [this](int& k) { cboIP_KeyPress(k); };
+    for (const NumericControls& c : numericControls) {
+        if (c.spec->decimal)
+            c.criterion->keyPress = [this](int& k) { cboIP_KeyPress(k); };
+        else
+            c.criterion->keyPress = [this](int& k) { cboU_KeyPress(k); };
+    }
     connect(lblAbb2, &VbLabel::Change, this, &Form1::lblAbb2_Change);
     connect(cmdPost, &VbCommandButton::Click, this, &Form1::cmdPost_Click);
     connect(cmdReset, &VbCommandButton::Click, this, &Form1::cmdReset_Click);
@@ -69,7 +75,7 @@ void Form1::lblOperator_MouseMove(VbLabel* label)
 
 void Form1::Frame2_MouseMove()
 {
-    for (VbLabel* l : {lblU, lblI, lblP}) {
+    for (VbLabel* l : operatorLabels()) {
         QFont f = l->font();
         f.setBold(false);
         l->setFont(f);
@@ -98,12 +104,21 @@ void Form1::lblAbb2_Change()
 
 void Form1::cmdPost_Click()
 {
+    // The profile's numeric fields first: a value set into one of two exclusive boxes clears
+    // the other, so the boxes are filled in the panel's order.
+    for (const NumericControls& c : numericControls) {
+        if (!m_profile.postKeepsOperators)
+            c.op->setCaption(dbdata::operatorCaption(c.spec->prefix, dbdata::NumericOp::AtLeast));
+        const QString value = c.detail->text();
+        c.criterion->setText(value.isEmpty() ? dbdata::noCriterion() : value);
+    }
     (optNPN1->isChecked() ? optNPN : optPNP)->setValue(true);
     chkDarl->setValue(cboDar->text() == QLatin1String("Yes") ? 1 : 0);
     const std::pair<VbLabel*, std::pair<VbComboBox*, VbTextBox*>> rows[] = {
         {lblU, {cboU, txtU}}, {lblI, {cboI, txtI}}, {lblP, {cboP, txtP}}};
     for (const auto& [label, boxes] : rows) {
-        label->setCaption(dbdata::operatorCaption(dbdata::operatorPrefix(label->caption()), dbdata::NumericOp::AtLeast));
+        if (!m_profile.postKeepsOperators)
+            label->setCaption(dbdata::operatorCaption(dbdata::operatorPrefix(label->caption()), dbdata::NumericOp::AtLeast));
         const QString value = boxes.second->text();
         boxes.first->setText(value.isEmpty() ? QStringLiteral("NONE") : value);
     }
@@ -116,6 +131,8 @@ void Form1::cmdPost_Click()
 
 void Form1::cmdReset_Click()
 {
+    for (const NumericControls& c : numericControls)
+        c.criterion->setText(QStringLiteral("NONE"));
     for (VbComboBox* c : {cboU, cboI, cboP, cboCase})
         c->setText(QStringLiteral("NONE"));
     for (const CodeListBoxes& b : m_codeLists)
@@ -123,7 +140,10 @@ void Form1::cmdReset_Click()
     lblAbb2->setCaption(QStringLiteral("NONE"));
     optNPN->setValue(true);
     chkDarl->setValue(0);
-    Picture1->setFocus();
+    if (m_profile.hasPictures())
+        Picture1->setFocus();
+    else
+        txtSuch->setFocus();
 }
 
 namespace {
@@ -152,6 +172,8 @@ dbdata::Criteria readCriteria(const Form1& f)
     for (const Form1::CodeListBoxes& b : f.codeLists())
         c.addText(b.spec->field, b.criterion->text());
     c.addText(QStringLiteral("Abb"), f.lblAbb2->caption());
+    for (const Form1::NumericControls& k : f.numericControls)
+        c.addNumeric(k.spec->field, k.op->caption(), k.criterion->text());
     c.addNumeric(QStringLiteral("U"), f.lblU->caption(), f.cboU->text());
     c.addNumeric(QStringLiteral("I"), f.lblI->caption(), f.cboI->text());
     if (has("P"))
@@ -204,6 +226,10 @@ void setCriteriaEnabled(Form1& f, bool on)
         w->setEnabled(on);
     for (const Form1::CodeListBoxes& b : f.codeLists())
         b.criterion->setEnabled(on);
+    for (const Form1::NumericControls& c : f.numericControls) {
+        c.criterion->setEnabled(on);
+        c.op->setEnabled(on);
+    }
 }
 
 } // namespace
@@ -243,6 +269,8 @@ void Form1::cmdPSuch_Click()
     lblPrintDarl->setCaption(chkDarl->value() != 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
     for (const CodeListBoxes& b : m_codeLists)
         b.print->setCaption(b.criterion->text());
+    for (const NumericControls& c : numericControls)
+        c.print->setCaption(printCriterion(c.criterion, c.op, c.spec->unit));
 
     StopSearch = 0;
     m_scanRow = 0;
@@ -288,8 +316,14 @@ void Form1::endParamSearch()
     m_paramSearchRunning = false;
     if (const SearchTexts* texts = textsFor(kSearchTexts, langCode())) {
         const int hits = List1->ListCount();
-        lblCount->setCaption(hits == 1 ? QString::fromUtf8(texts->oneHit)
-                                       : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(texts->hits));
+        const char* oneHit = texts->oneHit;
+        const char* hitsText = texts->hits;
+        if (const HitCountTexts* own = m_profile.hitCounts ? textsFor(m_profile.hitCounts, 4, langCode()) : nullptr) {
+            oneHit = own->oneHit;
+            hitsText = own->hits;
+        }
+        lblCount->setCaption(hits == 1 ? QString::fromUtf8(oneHit)
+                                       : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(hitsText));
         cmdPSuch->setCaption(QString::fromUtf8(texts->idle));
     }
     Frame3->setEnabled(true);

@@ -172,6 +172,8 @@ void frmSplash::Form_Activate()
         })
         .step([&] {
             const DbProfile& profile = f->profile();
+            if (!profile.hasPictures())
+                return appframe::StepResult::next();
             const QString placeholder = resolvePath(
                 AppInfo::path(), profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"));
             if (FileExist(placeholder))
@@ -217,10 +219,17 @@ void frmSplash::fillValueLists(Form1& f)
     for (const Form1::CodeListBoxes& b : f.codeLists()) {
         for (const QString& code : b.spec->codes)
             b.detail->AddItem(code);
+        b.detail->setListIndex(-1);
         b.criterion->AddItem(QStringLiteral("NONE"));
         for (const QString& code : b.spec->codes)
             b.criterion->AddItem(code);
         b.criterion->setListIndex(0);
+    }
+    for (const Form1::NumericControls& c : f.numericControls) {
+        c.criterion->AddItem(QStringLiteral("NONE"));
+        for (const QString& v : c.spec->values)
+            c.criterion->AddItem(v);
+        c.criterion->setListIndex(0);
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
 
-namespace dblang { struct PrintTexts; }
+namespace dblang { struct PrintTexts; struct PrintLine; }
 
 namespace dbcore {
+
+class Form1;
 
 // One caption of a caption set: the designed name of the control it is for ("Form1" for
 // the window title) and its text.
@@ -104,6 +108,7 @@ struct CodeListField {
     QString criterionLabel;  // the label beside the criterion, shown by the window
     QString printLabel;      // the hidden label that keeps the criterion for the hit-list print
     QStringList codes;       // in the order the lists offer them
+    int newRecordIndex = -1; // the entry a new record starts with; -1: none
 };
 
 // A message in one language: its title and its text.
@@ -145,6 +150,36 @@ struct DatasheetField {
 // The menu picture bindings every database window has unless its profile says otherwise.
 std::vector<MenuPictureBinding> standardMenuPictures();
 
+// A numeric field beyond voltage, current and power: its detail box, its criterion box
+// with operator label and unit label, and its print label, created under the names given.
+struct NumericField {
+    QString field;              // "Uz"
+    QString detailControl;      // "txtUz"
+    QString criterionControl;   // "cboUz"
+    QString operatorLabel;      // "lblUz"
+    QString prefix;             // the operator label's prefix, "Uz"
+    QString unitLabel;          // "Label8"
+    QString unit;               // "V"
+    QString printLabel;         // "lblPrintUz"
+    QStringList values;         // the criterion list after "NONE", as written
+    bool decimal = true;        // typed input: digits and the decimal comma (else digits only)
+};
+
+// The question before a hit list of more than 100 entries is printed.
+struct ListPrintQuestion {
+    const char* code;
+    const char* title;
+    const char* first;
+    const char* second;
+};
+
+// The hit counts of the parameter search after its number ("1 ..." stands whole).
+struct HitCountTexts {
+    const char* code;
+    const char* oneHit;
+    const char* hits;
+};
+
 // What makes one database program what it is: its files, its record layout, its fixed
 // value lists and its texts. The windows, the data file code, the prints and the datasheet
 // read everything program-specific from here. Fields are addressed by name: a program
@@ -172,7 +207,7 @@ struct DbProfile {
     // Texts a control shows before any caption set runs, where they differ from the shared
     // design ("Form1" is the window title, which designTitle already gives).
     std::vector<Caption> designCaptions;
-    // Where the vertical separator of the criteria panel ends.
+    // Where the vertical separator of the criteria panel ends; 0: the panel has none.
     int panelSeparatorBottomTwips = 2640;
     // The hidden stock menu (never offered); a program may have none.
     bool stockMenu = true;
@@ -201,6 +236,28 @@ struct DbProfile {
     bool datasheetHfeLikeUnits = false;
     const DeleteQuestion* deleteQuestion = nullptr;    // four rows: DE, FR, NL, UK
     const PictureQuestion* pictureQuestion = nullptr;  // four rows: DE, FR, NL, UK
+    const ListPrintQuestion* listQuestion = nullptr;   // four rows; null: the shared texts
+    const HitCountTexts* hitCounts = nullptr;          // four rows; null: the shared texts
+
+    // Numeric fields beyond the transistor family's, each with its controls.
+    std::vector<NumericField> numericFields;
+    // Criterion boxes that exclude each other: a value other than "NONE" in the first sets
+    // the second to "NONE", and the other way round; setting "NONE" changes nothing further.
+    std::vector<std::pair<QString, QString>> exclusiveCriteria;
+    // Controls of the shared design that this program's design names differently (an empty
+    // name: the program has no such control, and it stays unnamed).
+    std::vector<std::pair<QString, QString>> controlNames;
+    // cmdPost leaves the operator labels as they are (otherwise it sets them to ">=").
+    bool postKeepsOperators = false;
+    // The about box's count line and its place when the program has no pictures to count.
+    int aboutCountTopTwips = 2040;
+    // Layouts of a record family whose printouts and datasheet differ from the
+    // transistor's; null: the shared layouts.
+    QList<dblang::PrintLine> (*recordPrint)(const Form1& form, const QString& code, const QString& version,
+                                            const QString& date) = nullptr;
+    QList<dblang::PrintLine> (*hitListPrint)(const Form1& form, const QString& code, const QString& version,
+                                             const QStringList& hits, const QString& date) = nullptr;
+    QStringList (*datasheet)(const Form1& form, const QString& code, const QString& date) = nullptr;
 
     // Fields chosen from code lists (none in the transistor programs).
     std::vector<CodeListField> codeLists;
@@ -236,6 +293,11 @@ struct DbProfile {
     // A program without a current-gain field has neither its box, its criterion, its
     // dialog nor its print and datasheet lines.
     bool hasHfe() const { return column(QStringLiteral("Hfe")) >= 0; }
+    // A program without a picture field has no picture folder, box, chooser, criterion,
+    // print question, datasheet line or picture count.
+    bool hasPictures() const { return column(QStringLiteral("Abb")) >= 0; }
+    bool hasCase() const { return column(QStringLiteral("Geh")) >= 0; }
+    bool hasEquivalents() const { return column(QStringLiteral("Vergleichstypen")) >= 0; }
 
     // The program's bitmap resource id (101 to 117): its own artwork, else the shared one.
     QImage menuResource(int id) const;

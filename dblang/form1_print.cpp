@@ -18,14 +18,7 @@ using namespace platform;
 
 namespace {
 
-struct ListQuestion {
-    const char* code;
-    const char* title;
-    const char* first;
-    const char* second;
-};
-
-const ListQuestion kListQuestion[] = {
+const ListPrintQuestion kListQuestion[] = {
     {"DE", "Ergebnisliste drucken", "Die Ergebnisliste enthält mehr als 100 Einträge.",
      "Soll die Liste trotzdem gedruckt werden ?"},
     {"FR", "Imprimer la liste des résultats", "Liste de résultats supérieure à 100 articles.",
@@ -113,6 +106,10 @@ void printHitList(Form1& f, const dblang::PrintTexts& texts)
     QStringList hits;
     for (int i = 0; i < f.List1->ListCount(); ++i)
         hits << f.List1->List(i);
+    if (f.profile().hitListPrint) {
+        finishDocument(f, printer(), f.profile().hitListPrint(f, f.langCode(), versionOf(f), hits, today()));
+        return;
+    }
     if (!f.profile().printFields.empty()) {
         QList<dblang::LabelledValue> options;
         for (const PrintField& field : f.profile().printFields)
@@ -169,6 +166,10 @@ void printRecord(Form1& f, const dblang::PrintTexts& texts, bool withPicture)
             return;
         }
     }
+    if (f.profile().recordPrint) {
+        finishDocument(f, p, f.profile().recordPrint(f, f.langCode(), versionOf(f), today()));
+        return;
+    }
     if (!f.profile().printFields.empty()) {
         QList<dblang::LabelledValue> fields;
         for (const PrintField& field : f.profile().printFields) {
@@ -201,7 +202,8 @@ void Form1::M1PrintList_Click()
         return;
     PrintingScope scope;
     if (List1->ListCount() > 100) {
-        const ListQuestion& q = textsOrFirst(kListQuestion, langCode());
+        const ListPrintQuestion& q = m_profile.listQuestion ? textsOrFirst(m_profile.listQuestion, 4, langCode())
+                                                            : textsOrFirst(kListQuestion, langCode());
         const int answer = MsgBox(u(q.first) + QStringLiteral("\n\n") + u(q.second), vbYesNo + vbQuestion, u(q.title));
         if (answer != vbYes)
             return;
@@ -215,6 +217,11 @@ void Form1::M1PrintTyp_Click()
         return;
     PrintingScope scope;
     const QString code = langCode();
+    // Without pictures there is nothing to ask: the record goes straight to the print dialog.
+    if (!m_profile.hasPictures()) {
+        printRecord(*this, printTextsOf(code), false);
+        return;
+    }
     const PictureQuestion& q = textsOrFirst(m_profile.pictureQuestion, 4, code);
     const QString text = u(q.first) + QLatin1Char('"') + M1PrintTyp->text() + QLatin1Char('"') + u(q.second);
     const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));

@@ -162,6 +162,13 @@ void FormAbout::Form_Load()
             Label4->setCaption(QString::fromUtf8(t->records) + countText(f->ListView1->records()->count()));
     }
 
+    // A program without pictures counts only its records.
+    if (!dbcore::programProfile().hasPictures()) {
+        Label5->hide();
+        Label4->move(Label4->x(), twipsToPx(dbcore::programProfile().aboutCountTopTwips));
+        return;
+    }
+
     if (!doEvents() || !isLoaded())
         return;
     f = dbcore::Form1::existing();

@@ -9,12 +9,6 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-// A value with its unit, or nothing when there is no value.
-QString withUnit(const QString& value, const char* unit)
-{
-    return value.isEmpty() ? QString() : value + QLatin1Char(' ') + QLatin1String(unit);
-}
-
 void add(QList<PrintLine>& lines, const QString& text, double points, bool bold)
 {
     lines.append(PrintLine{text, points, bold});
@@ -27,6 +21,11 @@ void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
 }
 
 } // namespace
+
+QString withUnit(const QString& value, const char* unit)
+{
+    return value.isEmpty() ? QString() : value + QLatin1Char(' ') + QLatin1String(unit);
+}
 
 QString versionLine(const QString& appTitle, int major, int minor, int revision)
 {

@@ -37,6 +37,9 @@ struct PrintLine {
     bool operator==(const PrintLine&) const = default;
 };
 
+// A value with its unit after a blank, or nothing when there is no value.
+QString withUnit(const QString& value, const char* unit);
+
 // "       <title>, v:<major>.<minor>.<revision>"
 QString versionLine(const QString& appTitle, int major, int minor, int revision);
 

@@ -3,6 +3,7 @@
 // and the owner-drawn menu items with their arrow column. Widths are measured with the
 // font metrics the controls paint with.
 #include "Ambrel/gefixture.h"
+#include "Diode/diode.h"
 #include "Thyristor/thyristor.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
@@ -196,6 +197,10 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         useProfile(thyristor::triacProfile());
         install(langFile, bundled("Tri.zdt"));
         checkProgram(QStringLiteral("Triac"), lang, found);
+
+        useProfile(diode::diodeProfile());
+        install(langFile, bundled("Dioden.zdt"));
+        checkProgram(QStringLiteral("Dioden"), lang, found);
 
         launcher::Form1 launcherWindow;
         launcherWindow.Form_Resize();

@@ -1,0 +1,380 @@
+#include "Diode/diode.h"
+
+#include "Quarvo/silicon.h"
+#include "dbcore/artwork.h"
+#include "dbcore/datasheet.h"
+#include "dbcore/form1.h"
+#include "dbcore/langtable.h"
+#include "dblang/printlayout.h"
+
+#include <array>
+#include <type_traits>
+
+namespace diode {
+
+namespace {
+
+using dbcore::Caption;
+using dbcore::CaptionSet;
+using dbcore::Form1;
+using dblang::PrintLine;
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The print labels of one language: the record page's labels are 26 characters wide, the
+// hit list's 25 (the French reverse-voltage labels and the French hit-list current and
+// power labels are longer, as written).
+struct DiodePrintTexts {
+    const char* code;
+    // record page
+    const char* material;
+    const char* zener;
+    const char* reverse;
+    const char* current;
+    const char* power;
+    const char* quantity;
+    // hit-list page
+    const char* listTitle;
+    const char* optionsHeading;
+    const char* kind;
+    const char* listMaterial;
+    const char* listZener;
+    const char* listReverse;
+    const char* listCurrent;
+    const char* listPower;
+    const char* date;
+};
+
+const DiodePrintTexts kPrintTexts[] = {
+    {"DE", "     Material: .......... ", "     Zenerspannung: ..... ", "     Sperrspannung: ..... ",
+     "     Strom: ............. ", "     Leistung: .......... ", "     Menge: ............. ", "    Ergebnisliste:",
+     "    Suchoptionen:", "     Bauteiltype: ...... ", "     Material: ......... ", "     Zenerspannung: .... ",
+     "     Sperrspannung: .... ", "     Strom: ............ ", "     Leistung: ......... ", "      Datum: "},
+    {"FR", "     Matériau: .......... ", "     Tension de Zener: .. ", "     Tension de claquage inverse: ",
+     "     Courant: ........... ", "     Puissance: ......... ", "     Nombre: ............ ", "    Liste de résultats:",
+     "    Options de recherche:", "     Type de composant:  ", "     Matériau: ......... ", "     Tension de Zener: . ",
+     "     Tension de claquage inverse: ", "     Courant: ............ ", "     Puissance: ......... ",
+     "      Date: "},
+    {"NL", "     Materiaal: ......... ", "     Zenerspanning: ..... ", "     Sperspanning: ...... ",
+     "     Stroom: ............ ", "     Vermogen: .......... ", "     Aantal: ............ ",
+     "    Lijst met resultaten:", "    Zoekopties:", "     Type onderdeel:: .. ", "     Materiaal: ........ ",
+     "     Zenerspanning: .... ", "     Sperspanning: ..... ", "     Stroom: ........... ", "     Vermogen: ......... ",
+     "      Datum: "},
+    {"UK", "     Material: .......... ", "     Zener voltage: ..... ", "     Reverse voltage: ... ",
+     "     Current: ........... ", "     Power: ............. ", "     Quantity: .......... ", "    Results list:",
+     "    Search options:", "     Component type: ... ", "     Material: ......... ", "     Zener voltage: .... ",
+     "     Reverse voltage: .. ", "     Current: .......... ", "     Power: ............ ", "      Date: "},
+};
+
+const dbcore::ListPrintQuestion kListQuestion[] = {
+    {"DE", "Ergebnisliste drucken", "Die Ergebnisliste enthält mehr als 100 Einträge.",
+     "Soll die Liste trotzdem gedruckt werden ?"},
+    {"FR", "Imprimer la liste de résultats", "Liste de résultats supérieure à 100 articles.",
+     "Imprimer la liste malgré tout ?"},
+    {"NL", "Lijst met resultaten afdrukken", "De lijst met resultaten bevat meer dan 100 items.",
+     "Moet de lijst toch worden afgedrukt ?"},
+    {"UK", "Print results list", "The results list contains more than 100 entries.",
+     "Do you still wish to print the list ?"},
+};
+
+// The French and Dutch counts start with a capital letter.
+const dbcore::HitCountTexts kHitCounts[] = {
+    {"DE", "1 Typ gefunden", " Typen gefunden"},
+    {"FR", "1 type trouvé", " Types trouvés"},
+    {"NL", "1 type gevonden", " Typen gevonden"},
+    {"UK", "1 type found", " types found"},
+};
+
+// A control of the main window by its designed name.
+template <class T>
+QString textOf(const Form1& f, const char* name)
+{
+    const T* c = f.findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        return QString();
+    if constexpr (std::is_same_v<T, platform::VbLabel>)
+        return c->caption();
+    else
+        return c->text();
+}
+
+void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
+{
+    for (int i = 0; i < count; ++i)
+        lines.append(PrintLine{QString(), points, bold});
+}
+
+QList<PrintLine> recordPrint(const Form1& f, const QString& code, const QString& version, const QString& date)
+{
+    const DiodePrintTexts& t = dbcore::textsOrFirst(kPrintTexts, code);
+    QList<PrintLine> lines;
+    addEmpty(lines, 2, 14, true);
+    lines.append({QStringLiteral("    ") + f.Frame1->caption(), 14, true});
+    lines.append({version, 8, false});
+    addEmpty(lines, 2, 8, false);
+    lines.append({u(t.material) + textOf<platform::VbComboBox>(f, "cboMat"), 10, true});
+    lines.append({u(t.zener) + dblang::withUnit(textOf<platform::VbTextBox>(f, "txtUz"), "V"), 10, true});
+    lines.append({u(t.reverse) + dblang::withUnit(f.txtU->text(), "V"), 10, true});
+    lines.append({u(t.current) + dblang::withUnit(f.txtI->text(), "A"), 10, true});
+    lines.append({u(t.power) + dblang::withUnit(f.txtP->text(), "W"), 10, true});
+    lines.append({u(t.quantity) + f.txtMenge->text(), 10, true});
+    addEmpty(lines, 1, 10, true);
+    lines.append({u(t.date) + date, 8, false});
+    return lines;
+}
+
+QList<PrintLine> hitListPrint(const Form1& f, const QString& code, const QString& version, const QStringList& hits,
+                              const QString& date)
+{
+    const DiodePrintTexts& t = dbcore::textsOrFirst(kPrintTexts, code);
+    QList<PrintLine> lines;
+    addEmpty(lines, 1, 14, true);
+    lines.append({u(t.listTitle), 14, true});
+    lines.append({version, 8, false});
+    addEmpty(lines, 2, 8, false);
+    lines.append({u(t.optionsHeading), 12, true});
+    lines.append({u(t.kind) + QStringLiteral("Diode"), 10, true});
+    lines.append({u(t.listMaterial) + textOf<platform::VbLabel>(f, "lblPrintMat"), 10, true});
+    lines.append({u(t.listZener) + textOf<platform::VbLabel>(f, "lblPrintUz"), 10, true});
+    lines.append({u(t.listReverse) + f.lblPrintU->caption(), 10, true});
+    lines.append({u(t.listCurrent) + f.lblPrintI->caption(), 10, true});
+    lines.append({u(t.listPower) + f.lblPrintP->caption(), 10, true});
+    addEmpty(lines, 2, 10, true);
+    for (const QString& hit : hits)
+        lines.append({QStringLiteral("     ") + hit, 10, false});
+    addEmpty(lines, 1, 10, false);
+    lines.append({u(t.date) + date, 8, false});
+    return lines;
+}
+
+// The datasheet: no picture; the zener and reverse voltage lines only when filled, the
+// current and power lines always ("I:" alone when empty). Values are escaped.
+QStringList datasheet(const Form1& f, const QString&, const QString& date)
+{
+    using dbcore::htmlEscape;
+    using dbcore::unitLine;
+    const QString type = htmlEscape(f.Frame1->caption());
+    QStringList lines;
+    lines << QStringLiteral("<html>") << QStringLiteral("<head>")
+          << QStringLiteral("<title>") + type + QStringLiteral(", Datasheet</title>") << QStringLiteral("<hr>")
+          << QStringLiteral("<b><h1><center>") + type + QStringLiteral("</b></h1></center>")
+          << QStringLiteral("<hr><br>")
+          << QStringLiteral("<b><u>") + htmlEscape(f.windowTitle()) + QStringLiteral(":</b></u><br>")
+          << htmlEscape(f.Label6->caption()) + QLatin1Char(' ') + htmlEscape(textOf<platform::VbComboBox>(f, "cboMat"))
+                 + QStringLiteral("<br>");
+    const QString uz = textOf<platform::VbTextBox>(f, "txtUz");
+    if (!uz.isEmpty())
+        lines << unitLine("Uz", uz, "V");
+    if (!f.txtU->text().isEmpty())
+        lines << unitLine("U", f.txtU->text(), "V");
+    lines << unitLine("I", f.txtI->text(), "A") << unitLine("P", f.txtP->text(), "W");
+    lines << QStringLiteral("<br><hr>") << QStringLiteral("<h6>Produced by Lumora, ") + htmlEscape(date) + QStringLiteral("</h6>")
+          << QStringLiteral("<hr><br>") << QStringLiteral("</html></head>");
+    return lines;
+}
+
+// The 22 captions of a caption set, in the order they are applied.
+std::vector<Caption> captions(const std::array<QString, 22>& texts)
+{
+    static const char* const controls[22] = {
+        "Menü1", "M1New", "M1Datasheet", "M1Print", "M1PrintList", "M1Exit", "Menü2", "M2Edit", "M2Del", "Menü3",
+        "M3ListView", "M3Lang", "M4Help", "M4About", "Form1", "Frame2", "Frame3", "Label2", "Label6", "cmdCancel",
+        "cmdPSuch", "chk100"};
+    std::vector<Caption> out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        out.push_back({QString::fromUtf8(controls[i]), texts[i]});
+    return out;
+}
+
+QStringList headers(const char* material, const char* quantity)
+{
+    return {QStringLiteral("Type"),  u(material),          QStringLiteral("Uz (V)"), QStringLiteral("U (V)"),
+            QStringLiteral("I (A)"), QStringLiteral("P (W)"), u(quantity)};
+}
+
+std::array<CaptionSet, 4> diodeCaptionSets()
+{
+    return {{
+        {QStringLiteral("DE"),
+         captions({"&Datei", "Neu", "Datenblatt speichern", "Drucken", "Ergebnisliste", "Beenden", "&Bearbeiten",
+                   "Ändern", "Löschen", "&Optionen", "Bauteilliste", "Sprache", "Hilfe", "Über", "Dioden",
+                   "Parametersuche - Optionen", "Suchbegriff (Type):", "Type:", "Material:", "Abbrechen",
+                   "Parametersuche", "bei 100 Typen stoppen"}),
+         {"Material", "Zenerspannung (V)", "Sperrspannung (V)", "Strom (A)", "Leistung (W)"},
+         {"Menge"},
+         headers("Material", "Menge")},
+        {QStringLiteral("FR"),
+         captions({"&Fichier", "Nouveau", "Sauvegarder la feuille de caractéristiques", "Imprimer",
+                   "Liste des résultats", "Quitter", "&Adapter", "Modifier", "Supprimer", "&Options",
+                   "Liste des composants", "Langue", "Aide", "À propos de", "Diodes",
+                   "Recherche par paramètres - Options", "Objet de la recherche (Type):", "Type:", "Matériau:",
+                   "Annuler", "Recherche par paramètres", "arrêter à 100 types"}),
+         {"Matériau", "Tension de Zener (V)", "Ten.de claqu.inv. (V)", "Courant (A)", "Puissance (W)"},
+         {"Nombre"},
+         headers("Matériau", "Nombre")},
+        {QStringLiteral("NL"),
+         captions({"&Bestand", "Nieuw", "Datablad opslaan", "Afdrukken", "Lijst met resultaten", "Beëindigen",
+                   "Be&werken", "Wijzigen", "Wissen", "&Opties", "Onderdelenlijst", "Taal", "Help", "Over", "Dioden",
+                   "Parameter-zoeken - opties", "Zoekterm (type):", "Type:", "Materiaal:", "Annuleren",
+                   "Parameter-zoeken", "Stoppen bij 100 typen"}),
+         {"Materiaal", "Zenerspanning (V)", "Sperspanning (V)", "Stroom (A)", "Vermogen (W)"},
+         {"Aantal"},
+         headers("Materiaal", "Aantal")},
+        {QStringLiteral("UK"),
+         captions({"&File", "New", "Store datasheet", "Print", "Results list", "Exit", "&Edit", "Modify", "Delete",
+                   "&Options", "Component list", "Language", "Help", "About", "Diodes", "Parameter search - Options",
+                   "Search term (type):", "Type:", "Material:", "Cancel", "Parameter search", "stop at 100 types"}),
+         {"Material", "Zener voltage (V)", "Reverse voltage (V)", "Current (A)", "Power (W)"},
+         {"Quantity"},
+         headers("Material", "Quantity")},
+    }};
+}
+
+// The program's bitmap resources 101 to 113 in its own order, drawn by the shared artwork:
+// blank page, printer, diode symbol, page of lines, black cross, two arrows, red cross,
+// table grid, eye, speaking head, help book, curved arrow, floppy disk.
+QImage diodeArtwork(int id)
+{
+    static const int shared[] = {113, 108, 0, 109, 104, 102, 112, 103, 116, 115, 111, 101, 117};
+    if (id == 103)
+        return dbcore::artwork::diodeSymbol();
+    if (id >= 101 && id <= 113)
+        return dbcore::artwork::menuResource(shared[id - 101]);
+    return dbcore::artwork::menuResource(id);
+}
+
+std::vector<dbcore::MenuPictureBinding> diodeMenuPictures()
+{
+    return {{QStringLiteral("M1New"), 0},       {QStringLiteral("M1Datasheet"), 12}, {QStringLiteral("M1Print"), 1},
+            {QStringLiteral("M1PrintTyp"), 2},  {QStringLiteral("M1PrintList"), 3},  {QStringLiteral("M1Exit"), 4},
+            {QStringLiteral("M2Edit"), 5},      {QStringLiteral("M2Del"), 6},        {QStringLiteral("M3ListView"), 7},
+            {QStringLiteral("M3Skin"), 8},      {QStringLiteral("M3Lang"), 9},       {QStringLiteral("M4Help"), 10},
+            {QStringLiteral("M4About"), 11}};
+}
+
+} // namespace
+
+QStringList zenerVoltages()
+{
+    return {"1",  "1,5", "1,8", "2,2", "2,7", "3,3", "3,9", "4,3", "4,7", "5,1", "5,6", "6,2",
+            "6,8", "7,5", "8,2", "9,1", "10",  "11",  "12",  "13",  "15",  "17",  "22",  "24",
+            "27",  "30",  "33",  "39",  "47",  "56",  "62",  "75",  "82",  "91",  "100", "110",
+            "120", "130", "150", "170", "220", "240", "270", "300", "330", "390"};
+}
+
+const dbcore::DbProfile& diodeProfile()
+{
+    // The delete question and the shared print texts (the printouts have their own
+    // layouts) are the silicon program's.
+    static const dbcore::DbProfile profile = [] {
+        dbcore::DbProfile p = quarvo::siliconProfile();
+        p.programName = QStringLiteral("Dioden");
+        p.appTitle = QStringLiteral("Dioden");
+        p.designTitle = QStringLiteral("Dioden");
+        p.runTimeGermanTitle = QStringLiteral("Dioden");
+        p.splashWidthTwips = 4395;
+        p.splashHeightTwips = 1830;
+        p.windowWidthTwips = 8535;
+        p.listWidthTwips = 8295;
+        p.dataFile = QStringLiteral("\\Dat\\Dioden.zdt");
+        p.pictureFolder.clear();
+        p.placeholder.clear();
+        p.picturePattern.clear();
+        p.helpPrefix = QStringLiteral("\\DiodeHlp");
+        p.fields = {
+            {QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true}, {QStringLiteral("Uz"), 2, true},
+            {QStringLiteral("U"), 2, true},     {QStringLiteral("I"), 2, true},   {QStringLiteral("P"), 2, true},
+            {QStringLiteral("Menge"), 2, true},
+        };
+        p.caseList.clear();
+        p.voltageSeries = {{1000, 10000, 500}, {12500, 25000, 2500}, {30000, 100000, 5000}, {110000, 200000, 10000}};
+        p.currentSeries = {{5, 95, 5}, {100, 500, 10}, {550, 2000, 50}, {2100, 5000, 100}, {5500, 25000, 500},
+                           {26000, 50000, 1000}};
+        p.powerSeries = p.currentSeries;
+        p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"), QString(),
+                        QStringLiteral("lblPrintMat"),
+                        {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")},
+                        1}};
+        p.numericFields = {{QStringLiteral("Uz"), QStringLiteral("txtUz"), QStringLiteral("cboUz"),
+                            QStringLiteral("lblUz"), QStringLiteral("Uz"), QStringLiteral("Label8"), QStringLiteral("V"),
+                            QStringLiteral("lblPrintUz"), zenerVoltages(), true}};
+        p.exclusiveCriteria = {{QStringLiteral("cboUz"), QStringLiteral("cboU")}};
+        // The unit labels of the design: Label8 and Label9 "V", Label1 "A", Label3 "W"; the
+        // shared polarity caption has no counterpart.
+        p.controlNames = {{QStringLiteral("Label1"), QString()},
+                          {QStringLiteral("Label8"), QStringLiteral("Label9")},
+                          {QStringLiteral("Label9"), QStringLiteral("Label1")},
+                          {QStringLiteral("Label10"), QStringLiteral("Label3")}};
+        p.postKeepsOperators = true;
+        p.panelSeparatorBottomTwips = 0;
+        p.aboutCountTopTwips = 2160;
+        p.places = {
+            // Detail area
+            {QStringLiteral("Frame1"), 120, 120, 8295, 2415},
+            {QStringLiteral("Image1"), 240, 720, 7815, 255},
+            {QStringLiteral("Label2"), 1320, 405, 0, 0},
+            {QStringLiteral("txtType"), 1800, 360, 1575, 315},
+            {QStringLiteral("cboMat"), 240, 1080, 1575, 315},
+            {QStringLiteral("txtUz"), 1800, 1080, 1575, 315},
+            {QStringLiteral("txtU"), 3360, 1080, 1575, 315},
+            {QStringLiteral("txtI"), 4920, 1080, 1575, 315},
+            {QStringLiteral("txtP"), 6480, 1080, 1575, 315},
+            {QStringLiteral("Image2"), 240, 1560, 1575, 255},
+            {QStringLiteral("txtMenge"), 240, 1920, 975, 285},
+            {QStringLiteral("VScroll1"), 1230, 1920, 255, 285},
+            {QStringLiteral("cmdSafe"), 1530, 1920, 285, 285},
+            {QStringLiteral("cmdOK"), 6600, 1560, 1455, 255},
+            {QStringLiteral("cmdOKNew"), 6600, 1560, 1455, 255},
+            {QStringLiteral("cmdCancel"), 6600, 1980, 1455, 255},
+            // Type search
+            {QStringLiteral("Frame3"), 120, 2760, 3015, 735},
+            {QStringLiteral("txtSuch"), 120, 300, 2055, 285},
+            {QStringLiteral("cmdUp"), 2160, 240, 255, 195},
+            {QStringLiteral("cmdDown"), 2160, 420, 255, 195},
+            {QStringLiteral("cmdSearch"), 2520, 240, 375, 375},
+            // Parameter search: the criteria on the left, the hits on the right.
+            {QStringLiteral("Frame2"), 3240, 2760, 5175, 2985},
+            {QStringLiteral("Label6"), 0, 360, 915, 255},
+            {QStringLiteral("cboMat2"), 960, 300, 975, 315},
+            {QStringLiteral("lblUz"), 240, 780, 615, 255},
+            {QStringLiteral("cboUz"), 960, 720, 855, 315},
+            {QStringLiteral("Label8"), 1920, 780, 0, 0},
+            {QStringLiteral("lblU"), 240, 1160, 615, 255},
+            {QStringLiteral("cboU"), 960, 1100, 855, 315},
+            {QStringLiteral("Label9"), 1920, 1160, 0, 0},
+            {QStringLiteral("lblI"), 240, 1540, 615, 255},
+            {QStringLiteral("cboI"), 960, 1480, 855, 315},
+            {QStringLiteral("Label1"), 1920, 1540, 0, 0},
+            {QStringLiteral("lblP"), 240, 1920, 615, 255},
+            {QStringLiteral("cboP"), 960, 1860, 855, 315},
+            {QStringLiteral("Label3"), 1920, 1920, 0, 0},
+            {QStringLiteral("cmdPost"), 60, 2340, 255, 255},
+            {QStringLiteral("cmdReset"), 60, 2640, 255, 255},
+            {QStringLiteral("cmdPSuch"), 360, 2340, 1695, 495},
+            {QStringLiteral("chk100"), 2280, 120, 2775, 255},
+            {QStringLiteral("List1"), 2280, 360, 2775, 2160},
+            {QStringLiteral("lblCount"), 2280, 2580, 2775, 255},
+            {QStringLiteral("lblAVI"), 7200, 2580, 1215, 255},
+        };
+        p.designCaptions = {{QStringLiteral("M3ListView"), QStringLiteral("Bauteilli")},
+                            {QStringLiteral("M3Lang"), QStringLiteral("Sprac")},
+                            {QStringLiteral("Label6"), QStringLiteral("Material:")}};
+        p.captions = diodeCaptionSets();
+        p.strip1 = {521, {0, 104, 208, 312, 416}};
+        p.strip2 = {105, {0}};
+        p.listQuestion = kListQuestion;
+        p.hitCounts = kHitCounts;
+        p.recordPrint = recordPrint;
+        p.hitListPrint = hitListPrint;
+        p.datasheet = datasheet;
+        p.stockMenu = false;
+        p.menuPictures = diodeMenuPictures();
+        p.menuArtwork = diodeArtwork;
+        p.recordIconResource = 103;
+        p.windowIcon = dbcore::artwork::diodeSymbol;
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace diode

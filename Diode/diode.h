@@ -1,0 +1,16 @@
+#pragma once
+#include "dbcore/profile.h"
+
+namespace diode {
+
+// The diode database: the shared database program configured with the diode record (type,
+// material, zener voltage, reverse voltage, current, power, quantity), no pictures, its
+// narrower window, files, texts, print layouts and datasheet. The profile lives for the
+// whole process.
+const dbcore::DbProfile& diodeProfile();
+
+// The fixed zener-voltage texts of the criterion list, after "NONE": written with a decimal
+// comma whatever the regional settings.
+QStringList zenerVoltages();
+
+} // namespace diode
