@@ -106,21 +106,8 @@ Form1::Form1(const Profile& program)
     toolframe::autoLabel(Frame1, lay.vLeft, lay.vTop, QStringLiteral("V"));
     placeTwips(lblLang, m_count == 3 ? 5520 : 3960, 120, 735, 255);
 
-    Menu1 = menukit::addMenu(menuBar(), QStringLiteral("Date"));
-    M1Exit = Menu1->addAction(QStringLiteral("Beende"));
-    Menu2 = menukit::addMenu(menuBar(), QStringLiteral("Bearbei"));
-    M2Reset = Menu2->addAction(QStringLiteral("Reset"));
-    Menu3 = menukit::addMenu(menuBar(), QStringLiteral("Optio"));
-    M3Formel = Menu3->addAction(QStringLiteral("Forme"));
-    Menu3->addSeparator();
-    M3Skin = toolframe::addSkinMenu(Menu3, profile().names);
-    Menu3->addSeparator();
-    M3Lang = toolframe::addLanguageMenu(Menu3, profile().names, QStringLiteral("Sprach"));
-    attachFrame(M3Skin, M3Lang, {M1Exit},
-                {{M1Exit, 2}, {M2Reset, 1}, {M3Formel, 4}, {M3Skin.menu->menuAction(), 3}, {M3Lang.menu->menuAction(), 0}});
-
-    connect(M2Reset, &QAction::triggered, this, &Form1::M2Reset_Click);
-    connect(M3Formel, &QAction::triggered, this, &Form1::M3Formel_Click);
+    buildResetMenus(*this, {"Date", "Beende", "Bearbei", "Optio", {2, 1, 4, 3, 0}}, [this] { M2Reset_Click(); },
+                    [this] { M3Formel_Click(); });
     for (int i = 0; i < m_count; ++i) {
         auto changed = [this, i] {
             CalcDivider();
@@ -165,13 +152,7 @@ void Form1::SetLanguage()
     const calc::ToolMenuCaptions* m = calc::toolMenuCaptions(langCode());
     if (title && m) {
         setWindowTitle(QString::fromUtf8(title));
-        Menu1->setTitle(QString::fromUtf8(m->file));
-        M1Exit->setText(QString::fromUtf8(m->exit));
-        Menu2->setTitle(QString::fromUtf8(m->edit));
-        M2Reset->setText(QString::fromUtf8(m->reset));
-        Menu3->setTitle(QString::fromUtf8(m->options));
-        M3Formel->setText(QString::fromUtf8(m->formula));
-        M3Lang.menu->setTitle(QString::fromUtf8(m->language));
+        setCaptions(*m);
         tickLanguage(langCode());
     }
     ResetMenu();

@@ -25,7 +25,7 @@ struct Profile {
 // over a schematic; every change recomputes the partial voltages, and a change of a
 // resistor box shows its value again in ohm, kohm or Mohm under it. Line B of the tool
 // frame.
-class Form1 : public toolframe::ToolWindow {
+class Form1 : public toolframe::ToolWindow, public toolframe::ResetMenuBar {
     Q_OBJECT
 public:
     explicit Form1(const Profile& profile);
@@ -44,15 +44,6 @@ public:
     platform::VbLabel* lblU2 = nullptr;
     platform::VbLabel* lblU3 = nullptr;
     platform::VbLabel* lblU23 = nullptr;
-
-    menukit::VbMenu* Menu1 = nullptr;
-    QAction* M1Exit = nullptr;
-    menukit::VbMenu* Menu2 = nullptr;
-    QAction* M2Reset = nullptr;
-    menukit::VbMenu* Menu3 = nullptr;
-    QAction* M3Formel = nullptr;
-    toolframe::SkinItems M3Skin;
-    toolframe::LanguageItems M3Lang;
 
     void M2Reset_Click();
     void M3Formel_Click();

@@ -67,21 +67,8 @@ Form1::Form1(const Profile& program)
     Image1->setPicture(circuitPicture(m_spec.diode));
     Image2 = toolframe::topEdge(c, 60000);
 
-    Menu1 = menukit::addMenu(menuBar(), QStringLiteral("&Dat"));
-    M1Exit = Menu1->addAction(QStringLiteral("Beend"));
-    Menu2 = menukit::addMenu(menuBar(), QStringLiteral("&Bearb"));
-    M2Reset = Menu2->addAction(QStringLiteral("Reset"));
-    Menu3 = menukit::addMenu(menuBar(), QStringLiteral("&Opt"));
-    M3Formel = Menu3->addAction(QStringLiteral("Forme"));
-    Menu3->addSeparator();
-    M3Skin = toolframe::addSkinMenu(Menu3, profile().names);
-    Menu3->addSeparator();
-    M3Lang = toolframe::addLanguageMenu(Menu3, profile().names, QStringLiteral("Sprach"));
-    attachFrame(M3Skin, M3Lang, {M1Exit},
-                {{M1Exit, 0}, {M2Reset, 1}, {M3Formel, 2}, {M3Skin.menu->menuAction(), 3}, {M3Lang.menu->menuAction(), 4}});
-
-    connect(M2Reset, &QAction::triggered, this, &Form1::M2Reset_Click);
-    connect(M3Formel, &QAction::triggered, this, &Form1::M3Formel_Click);
+    buildResetMenus(*this, {"&Dat", "Beend", "&Bearb", "&Opt", {0, 1, 2, 3, 4}}, [this] { M2Reset_Click(); },
+                    [this] { M3Formel_Click(); });
     connect(cboU, &VbComboBox::Change, this, [this] { boxChanged(cboU, m_spec.supplyLimit); });
     connect(cboUled, &VbComboBox::Change, this, [this] { boxChanged(cboUled, m_spec.diodeLimit); });
     connect(cboI, &VbComboBox::Change, this, [this] { boxChanged(cboI, m_spec.currentLimit); });
@@ -113,13 +100,7 @@ void Form1::SetLanguage()
         Frame2->setCaption(QString::fromUtf8(t->frame2));
         Frame3->setCaption(QString::fromUtf8(t->frame3));
         Frame4->setCaption(QString::fromUtf8(t->frame4));
-        Menu1->setTitle(QString::fromUtf8(m->file));
-        M1Exit->setText(QString::fromUtf8(m->exit));
-        Menu2->setTitle(QString::fromUtf8(m->edit));
-        M2Reset->setText(QString::fromUtf8(m->reset));
-        Menu3->setTitle(QString::fromUtf8(m->options));
-        M3Formel->setText(QString::fromUtf8(m->formula));
-        M3Lang.menu->setTitle(QString::fromUtf8(m->language));
+        setCaptions(*m);
         tickLanguage(langCode());
     }
     ResetMenu();

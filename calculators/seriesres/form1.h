@@ -23,7 +23,7 @@ struct Profile {
 // The series-resistor calculator: supply voltage, diode voltage and diode current in three
 // editable drop-down boxes; every change recomputes the resistor (and for the zener diode
 // the power it dissipates). Line A of the tool frame.
-class Form1 : public toolframe::ToolWindow {
+class Form1 : public toolframe::ToolWindow, public toolframe::ResetMenuBar {
     Q_OBJECT
 public:
     explicit Form1(const Profile& profile);
@@ -45,15 +45,6 @@ public:
     platform::VbLabel* lblP = nullptr;   // the zener calculator only
     platform::VbPicture* Image1 = nullptr;
     platform::VbPicture* Image2 = nullptr;
-
-    menukit::VbMenu* Menu1 = nullptr;
-    QAction* M1Exit = nullptr;
-    menukit::VbMenu* Menu2 = nullptr;
-    QAction* M2Reset = nullptr;
-    menukit::VbMenu* Menu3 = nullptr;
-    QAction* M3Formel = nullptr;
-    toolframe::SkinItems M3Skin;
-    toolframe::LanguageItems M3Lang;
 
     void M2Reset_Click();
     void M3Formel_Click();

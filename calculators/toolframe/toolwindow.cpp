@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace toolframe {
 
@@ -86,6 +87,41 @@ ToolWindow::~ToolWindow()
 {
     // The kit must not keep a list that goes with this window.
     menukit::modPicMenu::SetImageList(nullptr);
+}
+
+void ResetMenuBar::setCaptions(const calc::ToolMenuCaptions& m)
+{
+    Menu1->setTitle(QString::fromUtf8(m.file));
+    M1Exit->setText(QString::fromUtf8(m.exit));
+    Menu2->setTitle(QString::fromUtf8(m.edit));
+    M2Reset->setText(QString::fromUtf8(m.reset));
+    Menu3->setTitle(QString::fromUtf8(m.options));
+    M3Formel->setText(QString::fromUtf8(m.formula));
+    M3Lang.menu->setTitle(QString::fromUtf8(m.language));
+}
+
+void ToolWindow::buildResetMenus(ResetMenuBar& bar, const ResetMenuDesign& design, std::function<void()> reset,
+                                 std::function<void()> formula)
+{
+    bar.Menu1 = menukit::addMenu(menuBar(), QString::fromUtf8(design.file));
+    bar.M1Exit = bar.Menu1->addAction(QString::fromUtf8(design.exit));
+    bar.Menu2 = menukit::addMenu(menuBar(), QString::fromUtf8(design.edit));
+    bar.M2Reset = bar.Menu2->addAction(QStringLiteral("Reset"));
+    bar.Menu3 = menukit::addMenu(menuBar(), QString::fromUtf8(design.options));
+    bar.M3Formel = bar.Menu3->addAction(QStringLiteral("Forme"));
+    bar.Menu3->addSeparator();
+    bar.M3Skin = addSkinMenu(bar.Menu3, m_profile.names);
+    bar.Menu3->addSeparator();
+    bar.M3Lang = addLanguageMenu(bar.Menu3, m_profile.names, QStringLiteral("Sprach"));
+    const std::array<int, 5>& at = design.pictures;
+    attachFrame(bar.M3Skin, bar.M3Lang, {bar.M1Exit},
+                {{bar.M1Exit, at[0]},
+                 {bar.M2Reset, at[1]},
+                 {bar.M3Formel, at[2]},
+                 {bar.M3Skin.menu->menuAction(), at[3]},
+                 {bar.M3Lang.menu->menuAction(), at[4]}});
+    connect(bar.M2Reset, &QAction::triggered, this, std::move(reset));
+    connect(bar.M3Formel, &QAction::triggered, this, std::move(formula));
 }
 
 void ToolWindow::attachFrame(const SkinItems& skin, const LanguageItems& language,

@@ -1,10 +1,12 @@
 #pragma once
 #include "appframe/menupictures.h"
+#include "calculators/calc/toolmenus.h"
 #include "calculators/toolframe/menuart.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +66,31 @@ SkinItems addSkinMenu(QMenu* parent, ItemNames names);
 // caption the tool gives it.
 LanguageItems addLanguageMenu(QMenu* parent, ItemNames names, const QString& caption);
 
+// The menu bar of the tools with a reset command: file (exit), edit (reset) and options
+// (formula, skin, language).
+struct ResetMenuBar {
+    menukit::VbMenu* Menu1 = nullptr;
+    QAction* M1Exit = nullptr;
+    menukit::VbMenu* Menu2 = nullptr;
+    QAction* M2Reset = nullptr;
+    menukit::VbMenu* Menu3 = nullptr;
+    QAction* M3Formel = nullptr;
+    SkinItems M3Skin;
+    LanguageItems M3Lang;
+
+    // The captions of one language on the bar's menus and items.
+    void setCaptions(const calc::ToolMenuCaptions& m);
+};
+// A tool's design captions of that bar and the picture index of exit, reset, formula,
+// skin and language.
+struct ResetMenuDesign {
+    const char* file;
+    const char* exit;
+    const char* edit;
+    const char* options;
+    std::array<int, 5> pictures;
+};
+
 // The main window of a calculator in the tool frame: start-up with Lang.lng, Skin.skn and
 // Win.txt from the program folder, language and skin switches, menu pictures bound by
 // caption, and the exit path with its timer. A tool builds its controls and menus in its
@@ -109,6 +136,10 @@ protected:
     // items; exit buttons call exitProgram) and the picture table.
     void attachFrame(const SkinItems& skin, const LanguageItems& language, const std::vector<QAction*>& exitItems,
                      std::vector<appframe::MenuPicture> pictures);
+    // Builds the reset menu bar in this window's menu bar, hands it to the frame and calls
+    // reset and formula on their items.
+    void buildResetMenus(ResetMenuBar& bar, const ResetMenuDesign& design, std::function<void()> reset,
+                         std::function<void()> formula);
     // Ticks a language's item without touching the others.
     void tickLanguage(const QString& code);
     // The exit command: hide, unhook, arm the exit timer.
