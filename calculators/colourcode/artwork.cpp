@@ -1,6 +1,7 @@
 #include "calculators/colourcode/artwork.h"
 
 #include "calculators/calc/colourcode.h"
+#include "calculators/toolframe/schematic.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/twips.h"
 
@@ -142,8 +143,7 @@ QImage chartPicture(Component component)
 
 QCursor bandCursor()
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
@@ -169,8 +169,7 @@ QCursor bandCursor()
 
 QImage windowIcon(Component component)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     if (component == Component::Resistor)
         drawBandedBody(p, QRect(5, 10, 22, 12), {CodeColour::Yellow, CodeColour::Violet, CodeColour::Red}, false, false);

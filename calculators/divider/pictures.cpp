@@ -78,8 +78,7 @@ QImage schematicPicture(int resistors)
 
 QImage windowIcon(int resistors)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     p.setPen(QPen(Qt::black, 1));
     const int body = resistors == 3 ? 8 : 12;

@@ -135,8 +135,7 @@ QImage circuitPicture(Circuit circuit) { return circuit == Circuit::OpAmp ? opAm
 
 QImage windowIcon(Circuit circuit)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     p.setPen(QPen(QColor(0, 64, 64), 1));
     if (circuit == Circuit::OpAmp) {

@@ -2,6 +2,7 @@
 
 #include "calculators/calc/numberboxes.h"
 #include "calculators/calc/ohm.h"
+#include "calculators/toolframe/schematic.h"
 #include "menukit/menukit.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/fonts.h"
@@ -41,8 +42,7 @@ private:
 
 QImage ohmIcon()
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(128, 0, 0), 3));

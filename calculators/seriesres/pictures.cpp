@@ -45,8 +45,7 @@ QImage circuitPicture(calc::SeriesDiode diode)
 
 QImage windowIcon(calc::SeriesDiode diode)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(255, 255, 192));

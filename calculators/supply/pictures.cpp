@@ -273,8 +273,7 @@ QImage capselCircuit()
 
 QImage regulatorIcon()
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     p.setPen(Qt::black);
     p.setBrush(QColor(192, 192, 200));
@@ -290,8 +289,7 @@ QImage regulatorIcon()
 
 QImage capselIcon()
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = toolframe::iconCanvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);

@@ -58,6 +58,13 @@ SchematicPainter::SchematicPainter(QPainter& painter) : m_p(painter)
     m_p.setBrush(Qt::NoBrush);
 }
 
+QImage iconCanvas()
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 QImage SchematicPainter::canvas(int width, int height)
 {
     QImage img(width, height, QImage::Format_RGB32);

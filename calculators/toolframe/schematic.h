@@ -36,4 +36,7 @@ private:
     QPainter& m_p;
 };
 
+// A transparent 32 x 32 picture to draw a window icon or a cursor on.
+QImage iconCanvas();
+
 } // namespace toolframe
