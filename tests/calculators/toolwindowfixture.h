@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace calctest {
 
@@ -63,6 +65,26 @@ protected:
     static void render(QWidget* w, const QString& name)
     {
         EXPECT_TRUE(w->grab().toImage().save(QDir(testsupport::outputDir()).filePath(name + QStringLiteral(".png"))));
+    }
+};
+
+// The fixture of a window built from a program profile.
+template <class Form>
+class ProfiledWindowTest : public ToolWindowTest {
+protected:
+    template <class Profile>
+    std::unique_ptr<Form> load(const Profile& profile)
+    {
+        auto f = std::make_unique<Form>(profile);
+        f->Form_Load();
+        return f;
+    }
+    // Empties a box and types into it key by key.
+    template <class Box>
+    static void type(Box* box, const QString& keys)
+    {
+        box->setText(QString());
+        QTest::keyClicks(box, keys);
     }
 };
 

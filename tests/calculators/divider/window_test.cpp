@@ -15,20 +15,7 @@ namespace {
 using divider::Form1;
 using platform::VbComboBox;
 
-class DividerWindow : public calctest::ToolWindowTest {
-protected:
-    std::unique_ptr<Form1> load(const divider::Profile& profile)
-    {
-        auto f = std::make_unique<Form1>(profile);
-        f->Form_Load();
-        return f;
-    }
-    static void type(VbComboBox* box, const QString& keys)
-    {
-        box->setText(QString());
-        QTest::keyClicks(box, keys);
-    }
-};
+class DividerWindow : public calctest::ProfiledWindowTest<Form1> {};
 
 TEST_F(DividerWindow, ThreeResistorsUnderGermanSettings)
 {

@@ -14,21 +14,13 @@
 namespace {
 
 using multivibrator::Form1;
-using platform::VbTextBox;
 
-class MultivibratorWindow : public calctest::ToolWindowTest {
+class MultivibratorWindow : public calctest::ProfiledWindowTest<Form1> {
 protected:
     std::unique_ptr<Form1> load(const multivibrator::Profile& profile)
     {
         platform::AppInfo::setTitle(QString::fromLatin1(profile.programName));
-        auto f = std::make_unique<Form1>(profile);
-        f->Form_Load();
-        return f;
-    }
-    static void type(VbTextBox* box, const QString& keys)
-    {
-        box->setText(QString());
-        QTest::keyClicks(box, keys);
+        return ProfiledWindowTest::load(profile);
     }
 };
 

@@ -16,20 +16,7 @@ namespace {
 using platform::VbComboBox;
 using seriesres::Form1;
 
-class SeriesWindow : public calctest::ToolWindowTest {
-protected:
-    std::unique_ptr<Form1> load(const seriesres::Profile& profile)
-    {
-        auto f = std::make_unique<Form1>(profile);
-        f->Form_Load();
-        return f;
-    }
-    static void type(VbComboBox* box, const QString& keys)
-    {
-        box->setText(QString());
-        QTest::keyClicks(box, keys);
-    }
-};
+class SeriesWindow : public calctest::ProfiledWindowTest<Form1> {};
 
 TEST_F(SeriesWindow, ZenerComputesAsTheUserTypesAndClampsTheCurrent)
 {
