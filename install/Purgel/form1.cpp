@@ -1,6 +1,7 @@
 #include "install/Purgel/form1.h"
 
 #include "install/core/copyjob.h"
+#include "install/formkit.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -19,6 +20,7 @@
 namespace purgel {
 
 using namespace platform;
+using install::make;
 
 namespace {
 
@@ -26,37 +28,6 @@ namespace {
 // buttons whole (their bottom at 5895 twips, and a margin).
 constexpr int kClientWidthTwips = 7665 - 2 * kFramePx * kTwipsPerPixel;
 constexpr int kClientHeightTwips = 6015;
-
-QImage purgelPicture(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(110, 20, 20));
-    g.setColorAt(1, QColor(220, 120, 90));
-    p.fillRect(image.rect(), g);
-    p.setPen(QColor(255, 255, 255, 60));
-    for (int y = 20; y < size.height(); y += 24)
-        p.drawLine(8, y + 10, size.width() - 8, y);
-    p.translate(size.width() / 2 + 10, size.height() - 20);
-    p.rotate(-90);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(36);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(0, 0, QStringLiteral("Purgel"));
-    return image;
-}
-
-template <typename T>
-T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromUtf8(name));
-    placeTwips(w, left, top, width, height);
-    return w;
-}
 
 QString withSlash(const QString& folder)
 {
@@ -67,15 +38,12 @@ QString withSlash(const QString& folder)
 
 Form1::Form1() : QWidget(nullptr)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
+    install::setUpInstallWindow(this, kClientWidthTwips, kClientHeightTwips);
 
     Image1 = make<VbPicture>(this, "Image1", 120, 120, 1710, 5880);
     Image1->setBorder(true);
-    Image1->setPicture(purgelPicture(Image1->size()));
+    Image1->setPicture(install::edgePicture(Image1->size(), QColor(110, 20, 20), QColor(220, 120, 90), 10, 0,
+                                            QStringLiteral("Purgel")));
     lbl1 = make<VbLabel>(this, "lbl1", 1920, 240, 5655, 615);
     lbl1->setAlignment(VbAlign::Center);
     lbl1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -108,10 +76,7 @@ Form1::Form1() : QWidget(nullptr)
 
 void Form1::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize outer(width() + 2 * kFramePx, height() + 2 * kFramePx + kCaptionPx);
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    install::centreOnScreen(this);
     // The texts stand in the window from the start, also where the window system does not
     // activate a new window.
     Form_Activate();

@@ -1,6 +1,7 @@
 #include "install/Setup/form1.h"
 
 #include "install/core/starter.h"
+#include "install/formkit.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
@@ -106,10 +107,7 @@ void Form1::Form_Load()
     CloseDriveWindows();
     doEvents();
     // From here on every failure is passed over.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize outer(width() + 2 * kFramePx, height() + 2 * kFramePx + kCaptionPx);
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    install::centreOnScreen(this);
     show();
     doEvents();
     const QString inst = resolvePath(SourcePath, QStringLiteral("inst"));

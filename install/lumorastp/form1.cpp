@@ -3,6 +3,7 @@
 #include "install/core/paths.h"
 #include "install/core/shortcut.h"
 #include "install/core/starter.h"
+#include "install/formkit.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -23,6 +24,7 @@
 namespace lumorastp {
 
 using namespace platform;
+using install::make;
 using install::kCrLf;
 
 namespace {
@@ -32,52 +34,18 @@ namespace {
 constexpr int kClientWidthTwips = 8175 - 2 * kFramePx * kTwipsPerPixel;
 constexpr int kClientHeightTwips = 6135;
 
-// The wizard's picture down the left edge: a gradient with the product's name.
-QImage wizardPicture(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(0, 40, 120));
-    g.setColorAt(1, QColor(90, 150, 220));
-    p.fillRect(image.rect(), g);
-    p.setPen(QColor(255, 255, 255, 60));
-    for (int y = 20; y < size.height(); y += 24)
-        p.drawLine(8, y, size.width() - 8, y + 10);
-    p.translate(size.width() / 2 + 10, size.height() - 20);
-    p.rotate(-90);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(36);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(0, 0, QStringLiteral("Lumora 4"));
-    return image;
-}
-
-template <typename T>
-T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromUtf8(name));
-    placeTwips(w, left, top, width, height);
-    return w;
-}
-
 } // namespace
 
 Form1::Form1() : QWidget(nullptr)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
+    install::setUpInstallWindow(this, kClientWidthTwips, kClientHeightTwips);
     setWindowTitle(QStringLiteral("Form1"));
 
     Image1 = make<VbPicture>(this, "Image1", 120, 120, 1710, 5880);
     Image1->setBorder(true);
-    Image1->setPicture(wizardPicture(Image1->size()));
+    // The wizard's picture down the left edge: a gradient with the product's name.
+    Image1->setPicture(install::edgePicture(Image1->size(), QColor(0, 40, 120), QColor(90, 150, 220), 0, 10,
+                                            QStringLiteral("Lumora 4")));
 
     lbl1 = make<VbLabel>(this, "lbl1", 1920, 240, 6135, 975);
     lbl1->setAlignment(VbAlign::Center);
@@ -173,10 +141,7 @@ Form1::Form1() : QWidget(nullptr)
 
 void Form1::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize outer(width() + 2 * kFramePx, height() + 2 * kFramePx + kCaptionPx);
-        move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    install::centreOnScreen(this);
     show();
 }
 

@@ -1,0 +1,55 @@
+#include "install/formkit.h"
+
+#include "platform/gui/fonts.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+namespace install {
+
+using namespace platform;
+
+void setUpInstallWindow(QWidget* w, int clientWidthTwips, int clientHeightTwips)
+{
+    w->setObjectName(QStringLiteral("Form1"));
+    w->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint);
+    w->setFixedSize(twipsToPx(clientWidthTwips), twipsToPx(clientHeightTwips));
+}
+
+QImage edgePicture(QSize size, const QColor& top, const QColor& bottom, int leftDrop, int rightDrop,
+                   const QString& name)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(image.rect(), g);
+    p.setPen(QColor(255, 255, 255, 60));
+    for (int y = 20; y < size.height(); y += 24)
+        p.drawLine(8, y + leftDrop, size.width() - 8, y + rightDrop);
+    p.translate(size.width() / 2 + 10, size.height() - 20);
+    p.rotate(-90);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(36);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(0, 0, name);
+    return image;
+}
+
+void centreOnScreen(QWidget* w)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer(w->width() + 2 * kFramePx, w->height() + 2 * kFramePx + kCaptionPx);
+        w->move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+}
+
+} // namespace install
