@@ -20,7 +20,6 @@
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
-#include "platform/gui/msgbox.h"
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
@@ -373,11 +372,7 @@ void Form1::Form_Load()
     VScroll1->setMinimum(-9999);
     for (int n = 101; n <= 118; ++n)
         m_menuPictures->add(artwork::menuResource(n));
-    appframe::startMenuKit(this);
-    m_skinMenu->load();
-    doEvents();
-    m_skinMenu->hookUnlessSystemMenus();
-    ResetMenu();
+    m_skinMenu->start(this);
 }
 
 void Form1::ResetMenu() { m_menuPictures->rebind(); }
@@ -518,9 +513,7 @@ void Form1::writeAndReport()
                                        : m_lastWrite == dbdata::WriteStatus::ChangedOutside
                                            ? appframe::WriteFailure::ChangedOutside
                                            : appframe::WriteFailure::Failed;
-    QString text, title;
-    appframe::writeFailureMessage(langCode(), why, QDir::toNativeSeparators(dataFilePath()), text, title);
-    MsgBox(text, vbOKOnly | vbCritical, title);
+    appframe::reportWriteFailure(langCode(), why, QDir::toNativeSeparators(dataFilePath()));
 }
 
 // The record display

@@ -99,9 +99,7 @@ void Form1::M1Datasheet_Click()
     const QString html = datasheetHtml(record, shortDate(today.year(), today.month(), today.day()));
     if (writeFileAtomic(path, toAnsi(html)))
         return;
-    QString text, title;
-    appframe::saveFailureMessage(langCode(), QDir::toNativeSeparators(path), text, title);
-    MsgBox(text, vbOKOnly | vbCritical, title);
+    appframe::reportSaveFailure(langCode(), QDir::toNativeSeparators(path));
 }
 
 void Form1::M1Print_Click()

@@ -7,7 +7,6 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
-#include "platform/gui/msgbox.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/twips.h"
 
@@ -122,9 +121,7 @@ void FormPrint::cmdPrint_Click()
     Printer& p = printer();
     if (!printPage(p, printout(record, choice, picture), picture)) {
         p.killDoc();
-        QString text, title;
-        appframe::printFailureMessage(f->langCode(), text, title);
-        MsgBox(text, vbOKOnly | vbCritical, title);
+        appframe::reportPrintFailure(f->langCode());
     }
     if (Form1* g = Form1::existing())
         g->activateWindow();

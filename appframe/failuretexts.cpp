@@ -1,6 +1,7 @@
 #include "appframe/failuretexts.h"
 
 #include "appframe/languagemenu.h"
+#include "platform/gui/msgbox.h"
 
 namespace appframe {
 
@@ -90,6 +91,36 @@ void printFailureMessage(const QString& code, QString& text, QString& title)
     const SaveTexts& t = rowFor(kPrint, code);
     title = u(t.title);
     text = u(t.text);
+}
+
+namespace {
+
+void showFailure(const QString& text, const QString& title)
+{
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, title);
+}
+
+} // namespace
+
+void reportWriteFailure(const QString& code, WriteFailure why, const QString& path)
+{
+    QString text, title;
+    writeFailureMessage(code, why, path, text, title);
+    showFailure(text, title);
+}
+
+void reportSaveFailure(const QString& code, const QString& path)
+{
+    QString text, title;
+    saveFailureMessage(code, path, text, title);
+    showFailure(text, title);
+}
+
+void reportPrintFailure(const QString& code)
+{
+    QString text, title;
+    printFailureMessage(code, text, title);
+    showFailure(text, title);
 }
 
 } // namespace appframe

@@ -21,4 +21,9 @@ void saveFailureMessage(const QString& code, const QString& path, QString& text,
 // A printout failed on its way to the printer.
 void printFailureMessage(const QString& code, QString& text, QString& title);
 
+// The same messages shown in a message box (error icon, OK).
+void reportWriteFailure(const QString& code, WriteFailure why, const QString& path);
+void reportSaveFailure(const QString& code, const QString& path);
+void reportPrintFailure(const QString& code);
+
 } // namespace appframe

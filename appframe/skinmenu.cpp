@@ -1,6 +1,7 @@
 #include "appframe/skinmenu.h"
 
 #include "menukit/menukit.h"
+#include "platform/gui/events.h"
 #include "platform/gui/twips.h"
 
 #include <QAction>
@@ -39,6 +40,16 @@ SkinMenu::SkinMenu(QMenu* menu, std::array<QAction*, 4> items, SettingsFiles fil
         m_items[static_cast<size_t>(i)]->setCheckable(true);
         connect(m_items[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { choose(i); });
     }
+}
+
+void SkinMenu::start(QMainWindow* window)
+{
+    startMenuKit(window);
+    load();
+    platform::doEvents();
+    hookUnlessSystemMenus();
+    if (m_rebind)
+        m_rebind();
 }
 
 void SkinMenu::load()

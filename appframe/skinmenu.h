@@ -32,6 +32,10 @@ public:
     // Hooks the kit into the window, or, when Win.txt is present, disables the skin menu
     // and leaves the menus to the system.
     void hookUnlessSystemMenus();
+    // The menu part of a main window's load, once its menu pictures are in its list: the
+    // kit started for the window, the skin loaded, a yield to the message loop, the kit
+    // hooked (or the system menus kept) and the pictures bound.
+    void start(QMainWindow* window);
     // An item was chosen: 0 OfficeXP, 1 Standard, 2 Button, 3 Gradient. A Skin.skn that
     // cannot be written keeps its old content; the skin holds for this run.
     void choose(int item);

@@ -1,5 +1,6 @@
 #include "dbcore/form1.h"
 
+#include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
 #include "dbcore/datasheet.h"
 #include "dbcore/langtable.h"
@@ -15,24 +16,6 @@
 namespace dbcore {
 
 using namespace platform;
-
-namespace {
-
-// The message after a datasheet could not be written; the path follows the text.
-struct SaveFailureTexts {
-    const char* code;
-    const char* title;
-    const char* text;
-};
-
-const SaveFailureTexts kSaveFailure[] = {
-    {"DE", "Dateifehler", "Das Datenblatt konnte nicht gespeichert werden:\n\n"},
-    {"FR", "Erreur de fichier", "Impossible d'enregistrer la feuille de caractéristiques :\n\n"},
-    {"NL", "Bestandsfout", "Het datablad kon niet worden opgeslagen:\n\n"},
-    {"UK", "File error", "The datasheet could not be saved:\n\n"},
-};
-
-} // namespace
 
 // Saves the shown record as an HTML datasheet under a name the user chooses. Cancel, or a
 // refused replacement followed by Cancel, end the command silently; the file is written
@@ -116,9 +99,7 @@ void Form1::writeDatasheet(const QString& path, const QString& html)
 {
     if (writeFileAtomic(path, toAnsi(html)))
         return;
-    const SaveFailureTexts& t = textsOrFirst(kSaveFailure, langCode());
-    MsgBox(QString::fromUtf8(t.text) + QDir::toNativeSeparators(path), vbOKOnly | vbCritical,
-           QString::fromUtf8(t.title));
+    appframe::reportSaveFailure(langCode(), QDir::toNativeSeparators(path));
 }
 
 } // namespace dbcore

@@ -1,6 +1,7 @@
 // Record editing (edit, new, delete), display and edit mode of the detail area, the key
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
+#include "appframe/failuretexts.h"
 #include "dbcore/langtable.h"
 
 #include "platform/core/files.h"
@@ -24,39 +25,6 @@ const MessageText kTypeMissing[] = {
     {"FR", "Il manque le type", "Pas de type de composant."},
     {"NL", "Type ontbreekt", "Het type onderdeel is niet opgegeven."},
     {"UK", "Type missing", "No component type specified."},
-};
-
-// The rewrite failed: the title, the first line and the closing line around the path.
-struct WriteFailureTexts {
-    const char* code;
-    const char* title;
-    const char* failed;        // the write itself failed
-    const char* notLoaded;     // the start-up read stopped early, so the file is kept
-    const char* changed;       // the file on disk is no longer the one this run read or wrote
-    const char* kept;
-};
-
-const WriteFailureTexts kWriteFailure[] = {
-    {"DE", "Speichern fehlgeschlagen", "Die Datendatei konnte nicht geschrieben werden:",
-     "Die Datendatei wurde beim Start nicht vollständig gelesen und wird deshalb nicht überschrieben:",
-     "Die Datendatei wurde außerhalb des Programms geändert und muss neu geöffnet werden (Programm neu starten); "
-     "sie wird deshalb nicht überschrieben:",
-     "Die Änderung bleibt nur bis zum Programmende erhalten."},
-    {"FR", "Échec de l'enregistrement", "Impossible d'écrire le fichier de données :",
-     "Le fichier de données n'a pas été lu entièrement au démarrage ; il n'est donc pas écrasé :",
-     "Le fichier de données a été modifié en dehors du programme et doit être rouvert (redémarrer le programme) ; "
-     "il n'est donc pas écrasé :",
-     "La modification n'est conservée que jusqu'à la fermeture du programme."},
-    {"NL", "Opslaan mislukt", "Het gegevensbestand kon niet worden geschreven:",
-     "Het gegevensbestand is bij het starten niet volledig gelezen en wordt daarom niet overschreven:",
-     "Het gegevensbestand is buiten het programma gewijzigd en moet opnieuw worden geopend (programma opnieuw "
-     "starten); het wordt daarom niet overschreven:",
-     "De wijziging blijft alleen bewaard tot het programma wordt afgesloten."},
-    {"UK", "Saving failed", "The data file could not be written:",
-     "The data file was not read completely at start-up, so it is not overwritten:",
-     "The data file was changed outside the program and must be reopened (restart the program), so it is not "
-     "overwritten:",
-     "The change is kept only until the program ends."},
 };
 
 // Writes the detail boxes into a record by the storing rules: every field, or only the
@@ -442,13 +410,11 @@ void Form1::cmdSafe_Click()
 
 void Form1::reportWriteFailure()
 {
-    const WriteFailureTexts& t = textsOrFirst(kWriteFailure, langCode());
-    const char* first = !dataFileWritable()                        ? t.notLoaded
-                        : m_lastWrite == dbdata::WriteStatus::ChangedOutside ? t.changed
-                                                                     : t.failed;
-    const QString text = QString::fromUtf8(first) + QStringLiteral("\n\n")
-                         + QDir::toNativeSeparators(dataFilePath()) + QStringLiteral("\n\n") + QString::fromUtf8(t.kept);
-    MsgBox(text, vbOKOnly | vbCritical, QString::fromUtf8(t.title));
+    const appframe::WriteFailure why = !dataFileWritable() ? appframe::WriteFailure::NotLoaded
+                                       : m_lastWrite == dbdata::WriteStatus::ChangedOutside
+                                           ? appframe::WriteFailure::ChangedOutside
+                                           : appframe::WriteFailure::Failed;
+    appframe::reportWriteFailure(langCode(), why, QDir::toNativeSeparators(dataFilePath()));
 }
 
 } // namespace dbcore

@@ -57,11 +57,7 @@ void Form1::loadFrame()
 {
     for (int n = 101; n <= 117; ++n)
         m_menuPictures->add(m_profile.menuResource(n));
-    appframe::startMenuKit(this);
-    m_skinMenu->load();
-    doEvents();
-    m_skinMenu->hookUnlessSystemMenus();
-    ResetMenu();
+    m_skinMenu->start(this);
 }
 
 void Form1::ResetMenu() { m_menuPictures->rebind(); }

@@ -1,6 +1,7 @@
 // Printing the hit list and the shown record.
 #include "dbcore/form1.h"
 
+#include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
 #include "dbcore/langtable.h"
 #include "dblang/printlayout.h"
@@ -61,26 +62,6 @@ public:
     PrintingScope& operator=(const PrintingScope&) = delete;
 };
 
-// The message after a printout failed on its way to the printer.
-struct PrintFailureTexts {
-    const char* code;
-    const char* title;
-    const char* text;
-};
-
-const PrintFailureTexts kPrintFailure[] = {
-    {"DE", "Druckfehler", "Der Ausdruck konnte nicht erstellt werden. Es wurde nichts gedruckt."},
-    {"FR", "Erreur d'impression", "L'impression n'a pas pu être réalisée. Rien n'a été imprimé."},
-    {"NL", "Afdrukfout", "Het afdrukken is mislukt. Er is niets afgedrukt."},
-    {"UK", "Print error", "The printout could not be made. Nothing was printed."},
-};
-
-void reportPrintFailure(const Form1& f)
-{
-    const PrintFailureTexts& t = textsOrFirst(kPrintFailure, f.langCode());
-    MsgBox(u(t.text), vbOKOnly | vbCritical, u(t.title));
-}
-
 // Writes the lines and ends the document; a printer that fails on the way gets its half
 // document discarded instead of sent, and the user is told.
 void finishDocument(const Form1& f, Printer& p, const QList<dblang::PrintLine>& lines)
@@ -88,7 +69,7 @@ void finishDocument(const Form1& f, Printer& p, const QList<dblang::PrintLine>& 
     if (dblang::printLines(p, lines) && p.endDoc())
         return;
     p.killDoc();
-    reportPrintFailure(f);
+    appframe::reportPrintFailure(f.langCode());
 }
 
 // The label of a field line in the language of a code; German for any other code, as the

@@ -1,5 +1,6 @@
 #include "calculators/colourcode/formcolorcode.h"
 
+#include "appframe/failuretexts.h"
 #include "calculators/colourcode/artwork.h"
 #include "calculators/colourcode/form1.h"
 #include "platform/gui/controls.h"
@@ -57,7 +58,7 @@ void FormColorCode::PrintChart(const QImage& picture)
     ok = ok && p.endDoc();
     if (!ok) {
         p.killDoc();
-        reportPrintFailure(m_main.langCode());
+        appframe::reportPrintFailure(m_main.langCode());
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/gui/printer.h"
 
 #include "platform/core/app.h"
-#include "platform/gui/msgbox.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -202,25 +201,5 @@ Printer& printer()
 }
 
 void setPrinter(Printer* p) { installedPrinter = p; }
-
-void reportPrintFailure(const QString& langCode)
-{
-    struct Texts {
-        const char* code;
-        const char* title;
-        const char* text;
-    };
-    static const Texts kTexts[] = {
-        {"DE", "Druckfehler", "Der Ausdruck konnte nicht erstellt werden. Es wurde nichts gedruckt."},
-        {"FR", "Erreur d'impression", "L'impression n'a pas pu être réalisée. Rien n'a été imprimé."},
-        {"NL", "Afdrukfout", "Het afdrukken is mislukt. Er is niets afgedrukt."},
-        {"UK", "Print error", "The printout could not be made. Nothing was printed."},
-    };
-    const Texts* t = &kTexts[0];
-    for (const Texts& candidate : kTexts)
-        if (langCode == QLatin1String(candidate.code))
-            t = &candidate;
-    MsgBox(QString::fromUtf8(t->text), vbOKOnly | vbCritical, QString::fromUtf8(t->title));
-}
 
 } // namespace platform

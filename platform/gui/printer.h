@@ -118,9 +118,4 @@ private:
 Printer& printer();             // the installed one (Qt implementation by default)
 void setPrinter(Printer* p);    // nullptr restores the Qt implementation; not owned
 
-// Tells the user that a printout failed on its way to the printer and nothing was printed
-// (error icon, OK), in the language of the code ("DE", "FR", "NL", "UK"; German for any
-// other code).
-void reportPrintFailure(const QString& langCode);
-
 } // namespace platform
