@@ -149,11 +149,7 @@ void ToolWindow::Form_Load()
     loadAfterLanguage();
     for (MenuArt art : m_profile.menuPictures)
         m_pictures->add(menuPicture(art));
-    appframe::startMenuKit(this);
-    m_skinMenu->load();
-    doEvents();
-    m_skinMenu->hookUnlessSystemMenus();
-    ResetMenu();
+    m_skinMenu->start(this);
 }
 
 QString ToolWindow::langCode() const { return lblLang ? lblLang->caption() : LangCode; }
