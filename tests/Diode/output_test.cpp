@@ -11,15 +11,7 @@ using printedlines::linesOf;
 
 namespace {
 
-class DiodeOutput : public DiodeFixture {
-protected:
-    platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
-    platform::ScriptedPrintDialog printDialog;
-    platform::RecordingPrinter printer;
-    platform::ScriptedSaveDialog saveDialog;
-
-    QStringList sheet(Form1* f, const QString& type) { return savedDatasheet(f, type, saveDialog); }
-};
+class DiodeOutput : public OutputFixture<DiodeFixture> {};
 
 TEST_F(DiodeOutput, RecordPrintGoesStraightToThePrintDialog)
 {

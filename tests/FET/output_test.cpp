@@ -15,15 +15,7 @@ using printedlines::linesOf;
 
 namespace {
 
-class FetOutput : public FetFixture {
-protected:
-    platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
-    platform::ScriptedPrintDialog printDialog;
-    platform::RecordingPrinter printer;
-    platform::ScriptedSaveDialog saveDialog;
-
-    QStringList sheet(Form1* f, const QString& type) { return savedDatasheet(f, type, saveDialog); }
-};
+class FetOutput : public OutputFixture<FetFixture> {};
 
 TEST_F(FetOutput, RecordPrintWithoutCurrentGain)
 {

@@ -14,13 +14,8 @@ using printedlines::linesOf;
 
 namespace {
 
-class OptoOutput : public OptoFixture {
+class OptoOutput : public OutputFixture<OptoFixture> {
 protected:
-    platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
-    platform::ScriptedPrintDialog printDialog;
-    platform::RecordingPrinter printer;
-    platform::ScriptedSaveDialog saveDialog;
-
     QStringList sheet(Form1* f, const QString& type)
     {
         show(f, type);

@@ -13,15 +13,8 @@ using printedlines::linesOf;
 
 namespace {
 
-class ThyOutput : public ThyFixture {
+class ThyOutput : public OutputFixture<ThyFixture> {
 protected:
-    platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
-    platform::ScriptedPrintDialog printDialog;
-    platform::RecordingPrinter printer;
-    platform::ScriptedSaveDialog saveDialog;
-
-    QStringList sheet(Form1* f, const QString& type) { return savedDatasheet(f, type, saveDialog); }
-
     // Prints the hit list of a search for every record.
     QList<PrintLine> hitList(Form1* f)
     {

@@ -138,3 +138,16 @@ inline QByteArray threeRecords()
                       "\tBD139\tnpn\tNo\t80\t1,5\t12,5\t40-250\tt05\tTO126\tBD135\t3\r\n"
                       "\t2N3055\tnpn\tNo\t60\t15\t115\t20-70\tt07\tTO3\tBDY20\t0\r\n");
 }
+
+// A program fixture with the seams its printouts and datasheets go through: a fixed clock,
+// the scripted print and save dialogs and the recording printer.
+template <class Fixture>
+class OutputFixture : public Fixture {
+protected:
+    platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
+    platform::ScriptedPrintDialog printDialog;
+    platform::RecordingPrinter printer;
+    platform::ScriptedSaveDialog saveDialog;
+
+    QStringList sheet(dbcore::Form1* f, const QString& type) { return this->savedDatasheet(f, type, saveDialog); }
+};
