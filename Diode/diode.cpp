@@ -5,10 +5,10 @@
 #include "dbcore/datasheet.h"
 #include "dbcore/form1.h"
 #include "dbcore/langtable.h"
+#include "dbcore/recordpanel.h"
 #include "dblang/printlayout.h"
 
 #include <array>
-#include <type_traits>
 
 namespace diode {
 
@@ -85,46 +85,44 @@ const dbcore::HitCountTexts kHitCounts[] = {
     {"UK", "1 type found", " types found"},
 };
 
-// A control of the main window by its designed name.
-template <class T>
-QString textOf(const Form1& f, const char* name)
-{
-    const T* c = f.findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        return QString();
-    if constexpr (std::is_same_v<T, platform::VbLabel>)
-        return c->caption();
-    else
-        return c->text();
-}
-
 void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
 {
     for (int i = 0; i < count; ++i)
         lines.append(PrintLine{QString(), points, bold});
 }
 
-QList<PrintLine> recordPrint(const Form1& f, const QString& code, const QString& version, const QString& date)
+// The diode's record panel: its own printouts and datasheet.
+class DiodePanel : public dbcore::RecordPanel {
+public:
+    using RecordPanel::RecordPanel;
+    QList<PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
+                                 const QString& date) const override;
+    QList<PrintLine> hitListPrint(const QString& code, const QString& version, const QStringList& hits,
+                                  const QString& date) const override;
+    QStringList datasheet(const QString& code, const QString& picture, const QString& date) const override;
+};
+
+QList<PrintLine> DiodePanel::recordPrint(const QString& code, const QString& version, bool, const QString& date) const
 {
     const DiodePrintTexts& t = dbcore::textsOrFirst(kPrintTexts, code);
     QList<PrintLine> lines;
     addEmpty(lines, 2, 14, true);
-    lines.append({QStringLiteral("    ") + f.Frame1->caption(), 14, true});
+    lines.append({QStringLiteral("    ") + shownText(QStringLiteral("Type")), 14, true});
     lines.append({version, 8, false});
     addEmpty(lines, 2, 8, false);
-    lines.append({u(t.material) + textOf<platform::VbComboBox>(f, "cboMat"), 10, true});
-    lines.append({u(t.zener) + dblang::withUnit(textOf<platform::VbTextBox>(f, "txtUz"), "V"), 10, true});
-    lines.append({u(t.reverse) + dblang::withUnit(f.txtU->text(), "V"), 10, true});
-    lines.append({u(t.current) + dblang::withUnit(f.txtI->text(), "A"), 10, true});
-    lines.append({u(t.power) + dblang::withUnit(f.txtP->text(), "W"), 10, true});
-    lines.append({u(t.quantity) + f.txtMenge->text(), 10, true});
+    lines.append({u(t.material) + shownText(QStringLiteral("Mat")), 10, true});
+    lines.append({u(t.zener) + dblang::withUnit(shownText(QStringLiteral("Uz")), "V"), 10, true});
+    lines.append({u(t.reverse) + dblang::withUnit(shownText(QStringLiteral("U")), "V"), 10, true});
+    lines.append({u(t.current) + dblang::withUnit(shownText(QStringLiteral("I")), "A"), 10, true});
+    lines.append({u(t.power) + dblang::withUnit(shownText(QStringLiteral("P")), "W"), 10, true});
+    lines.append({u(t.quantity) + shownText(QStringLiteral("Menge")), 10, true});
     addEmpty(lines, 1, 10, true);
     lines.append({u(t.date) + date, 8, false});
     return lines;
 }
 
-QList<PrintLine> hitListPrint(const Form1& f, const QString& code, const QString& version, const QStringList& hits,
-                              const QString& date)
+QList<PrintLine> DiodePanel::hitListPrint(const QString& code, const QString& version, const QStringList& hits,
+                                          const QString& date) const
 {
     const DiodePrintTexts& t = dbcore::textsOrFirst(kPrintTexts, code);
     QList<PrintLine> lines;
@@ -134,11 +132,11 @@ QList<PrintLine> hitListPrint(const Form1& f, const QString& code, const QString
     addEmpty(lines, 2, 8, false);
     lines.append({u(t.optionsHeading), 12, true});
     lines.append({u(t.kind) + QStringLiteral("Diode"), 10, true});
-    lines.append({u(t.listMaterial) + textOf<platform::VbLabel>(f, "lblPrintMat"), 10, true});
-    lines.append({u(t.listZener) + textOf<platform::VbLabel>(f, "lblPrintUz"), 10, true});
-    lines.append({u(t.listReverse) + f.lblPrintU->caption(), 10, true});
-    lines.append({u(t.listCurrent) + f.lblPrintI->caption(), 10, true});
-    lines.append({u(t.listPower) + f.lblPrintP->caption(), 10, true});
+    lines.append({u(t.listMaterial) + printCriterion(QStringLiteral("Mat")), 10, true});
+    lines.append({u(t.listZener) + printCriterion(QStringLiteral("Uz")), 10, true});
+    lines.append({u(t.listReverse) + printCriterion(QStringLiteral("U")), 10, true});
+    lines.append({u(t.listCurrent) + printCriterion(QStringLiteral("I")), 10, true});
+    lines.append({u(t.listPower) + printCriterion(QStringLiteral("P")), 10, true});
     addEmpty(lines, 2, 10, true);
     for (const QString& hit : hits)
         lines.append({QStringLiteral("     ") + hit, 10, false});
@@ -149,25 +147,26 @@ QList<PrintLine> hitListPrint(const Form1& f, const QString& code, const QString
 
 // The datasheet: no picture; the zener and reverse voltage lines only when filled, the
 // current and power lines always ("I:" alone when empty). Values are escaped.
-QStringList datasheet(const Form1& f, const QString&, const QString& date)
+QStringList DiodePanel::datasheet(const QString&, const QString&, const QString& date) const
 {
+    const Form1& f = form();
     using dbcore::htmlEscape;
     using dbcore::unitLine;
-    const QString type = htmlEscape(f.Frame1->caption());
+    const QString type = htmlEscape(shownText(QStringLiteral("Type")));
     QStringList lines;
     lines << QStringLiteral("<html>") << QStringLiteral("<head>")
           << QStringLiteral("<title>") + type + QStringLiteral(", Datasheet</title>") << QStringLiteral("<hr>")
           << QStringLiteral("<b><h1><center>") + type + QStringLiteral("</b></h1></center>")
           << QStringLiteral("<hr><br>")
           << QStringLiteral("<b><u>") + htmlEscape(f.windowTitle()) + QStringLiteral(":</b></u><br>")
-          << htmlEscape(f.Label6->caption()) + QLatin1Char(' ') + htmlEscape(textOf<platform::VbComboBox>(f, "cboMat"))
+          << htmlEscape(f.Label6->caption()) + QLatin1Char(' ') + htmlEscape(shownText(QStringLiteral("Mat")))
                  + QStringLiteral("<br>");
-    const QString uz = textOf<platform::VbTextBox>(f, "txtUz");
+    const QString uz = shownText(QStringLiteral("Uz"));
     if (!uz.isEmpty())
         lines << unitLine("Uz", uz, "V");
-    if (!f.txtU->text().isEmpty())
-        lines << unitLine("U", f.txtU->text(), "V");
-    lines << unitLine("I", f.txtI->text(), "A") << unitLine("P", f.txtP->text(), "W");
+    if (!shownText(QStringLiteral("U")).isEmpty())
+        lines << unitLine("U", shownText(QStringLiteral("U")), "V");
+    lines << unitLine("I", shownText(QStringLiteral("I")), "A") << unitLine("P", shownText(QStringLiteral("P")), "W");
     lines << QStringLiteral("<br><hr>") << QStringLiteral("<h6>Produced by Lumora, ") + htmlEscape(date) + QStringLiteral("</h6>")
           << QStringLiteral("<hr><br>") << QStringLiteral("</html></head>");
     return lines;
@@ -364,9 +363,9 @@ const dbcore::DbProfile& diodeProfile()
         p.strip2 = {105, {0}};
         p.listQuestion = kListQuestion;
         p.hitCounts = kHitCounts;
-        p.recordPrint = recordPrint;
-        p.hitListPrint = hitListPrint;
-        p.datasheet = datasheet;
+        p.makePanel = [](Form1& form) -> std::unique_ptr<dbcore::RecordPanel> {
+            return std::make_unique<DiodePanel>(form);
+        };
         p.stockMenu = false;
         p.menuPictures = diodeMenuPictures();
         p.menuArtwork = diodeArtwork;

@@ -60,9 +60,9 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     buildMenus();
     buildLayout();
     buildWorkingControls();
-    buildProfileFields();
     nameControls();
-    buildCodeLists();
+    // The panel makes the controls of the profile's own fields, which the profile places.
+    m_panel = profile.makePanel ? profile.makePanel(*this) : std::make_unique<RecordPanel>(*this);
     placeControls();
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
@@ -115,54 +115,7 @@ void Form1::nameControls()
     }
 }
 
-void Form1::buildProfileFields()
-{
-    const QColor info = vbColor(kInfoBackground);
-    const QColor edit = vbColor(kEditBackground);
-    auto hiddenLabel = [&](const QString& name) {
-        auto* l = withFont(new VbLabel(Picture2), sansFont());
-        l->setObjectName(name);
-        l->setBorderSingle(true);
-        l->hide();
-        return l;
-    };
-    // Places come from the profile (placeControls).
-    const QCursor pointer(QPixmap::fromImage(artwork::operatorPointer()), 0, 0);
-    for (const NumericField& spec : m_profile.numericFields) {
-        NumericControls c;
-        c.spec = &spec;
-        c.detail = withFont(new VbTextBox(Frame1), sansFont(8.25, true));
-        c.detail->setObjectName(spec.detailControl);
-        c.detail->setTypingLimit(6);
-        c.detail->setLocked(true);
-        c.detail->setBackColor(info);
-        c.detail->setAlignment(VbAlign::Center);
-        c.criterion = withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, Frame2), sansFont());
-        c.criterion->setObjectName(spec.criterionControl);
-        c.criterion->setBackColor(edit);
-        c.op = withFont(new VbLabel(Frame2), sansFont());
-        c.op->setObjectName(spec.operatorLabel);
-        c.op->setCaption(dbdata::operatorCaption(spec.prefix, dbdata::NumericOp::AtLeast));
-        c.op->setAlignment(VbAlign::Right);
-        c.op->setTransparent(true);
-        c.op->setCursor(pointer);
-        c.op->setMouseTracking(true);
-        c.unit = withFont(new VbLabel(Frame2), sansFont());
-        c.unit->setObjectName(spec.unitLabel);
-        c.unit->setAutoSize(true);
-        c.unit->setCaption(spec.unit);
-        c.print = hiddenLabel(spec.printLabel);
-        numericControls.push_back(c);
-    }
-}
-
-std::vector<VbLabel*> Form1::operatorLabels() const
-{
-    std::vector<VbLabel*> labels{lblU, lblI, lblP};
-    for (const NumericControls& c : numericControls)
-        labels.push_back(c.op);
-    return labels;
-}
+std::vector<VbLabel*> Form1::operatorLabels() const { return m_panel->operatorLabels(); }
 
 void Form1::wireExclusiveCriteria()
 {
@@ -305,13 +258,7 @@ void Form1::Form_Load()
 {
     // Compact view; the list stays hidden.
     setHeightTwips(6525);
-    for (VbComboBox* c : {cboCase, cboCase2, cboDar, cboU, cboI, cboP})
-        c->setTypingLimit(m_profile.criterionTypingLimit);
-    for (const CodeListBoxes& b : m_codeLists)
-        for (VbComboBox* c : {b.detail, b.criterion})
-            c->setTypingLimit(m_profile.criterionTypingLimit);
-    for (const NumericControls& c : numericControls)
-        c.criterion->setTypingLimit(m_profile.criterionTypingLimit);
+    m_panel->setTypingLimit(m_profile.criterionTypingLimit);
     VScroll1->setMaximum(0);
     VScroll1->setMinimum(-9999);
     loadFrame();
@@ -636,71 +583,11 @@ void Form1::buildLayout()
     Timer2 = new VbTimer(100, this);
 }
 
-void Form1::buildCodeLists()
-{
-    const QColor info = vbColor(kInfoBackground);
-    for (const CodeListField& spec : m_profile.codeLists) {
-        CodeListBoxes b{&spec, nullptr, nullptr, nullptr};
-        b.detail = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
-        b.detail->setObjectName(spec.detailBox);
-        placeTwips(b.detail, 120, 1080, 1575, 315);
-        b.detail->setLocked(true);
-        b.detail->setBackColor(info);
-        b.criterion = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame2), sansFont());
-        b.criterion->setObjectName(spec.criterionBox);
-        placeTwips(b.criterion, 960, 360, 855, 315);
-        b.criterion->setBackColor(QColor(255, 224, 192));
-        b.print = withFont(new VbLabel(Picture2), sansFont());
-        b.print->setObjectName(spec.printLabel);
-        placeTwips(b.print, 0, 300, 900, 255);
-        b.print->setBorderSingle(true);
-        // The criterion's label stands above its box.
-        if (auto* label = qobject_cast<VbLabel*>(control(spec.criterionLabel))) {
-            label->setAlignment(VbAlign::Left);
-            label->show();
-        }
-        m_codeLists.push_back(b);
-    }
-}
-
 VbComboBox* Form1::comboBox(const QString& name) { return qobject_cast<VbComboBox*>(control(name)); }
 
-QString Form1::shownFieldText(const QString& name)
-{
-    for (const CodeListBoxes& b : m_codeLists)
-        if (b.spec->field == name)
-            return b.detail->text();
-    const std::pair<const char*, QWidget*> boxes[] = {
-        {"Pol", txtPol}, {"U", txtU}, {"I", txtI}, {"P", txtP}, {"Hfe", txthfe}, {"Dar", cboDar}, {"Geh", cboCase2},
-        {"Abb", lblAbb}, {"Vergleichstypen", txtRep}, {"Menge", txtMenge}, {"Type", Frame1}};
-    for (const auto& [field, box] : boxes) {
-        if (name != QLatin1String(field))
-            continue;
-        if (auto* t = qobject_cast<VbTextBox*>(box))
-            return t->text();
-        if (auto* c = qobject_cast<VbComboBox*>(box))
-            return c->text();
-        if (auto* l = qobject_cast<VbLabel*>(box))
-            return l->caption();
-        if (auto* fr = qobject_cast<VbFrame*>(box))
-            return fr->caption();
-    }
-    return QString();
-}
+QString Form1::shownFieldText(const QString& name) { return m_panel->shownText(name); }
 
-QString Form1::searchPrintText(const QString& name)
-{
-    for (const CodeListBoxes& b : m_codeLists)
-        if (b.spec->field == name)
-            return b.print->caption();
-    const std::pair<const char*, VbLabel*> labels[] = {
-        {"Pol", lblPrintPol}, {"U", lblPrintU}, {"I", lblPrintI}, {"P", lblPrintP}, {"Geh", lblPrintCase},
-        {"Abb", lblPrintPic}, {"Hfe", lblPrintHFE}, {"Dar", lblPrintDarl}};
-    for (const auto& [field, label] : labels)
-        if (name == QLatin1String(field))
-            return label->caption();
-    return QString();
-}
+QString Form1::searchPrintText(const QString& name) { return m_panel->printCriterion(name); }
 
 void Form1::buildWorkingControls()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "dbdata/datafile.h"
 #include "dbcore/profile.h"
+#include "dbcore/recordpanel.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/recordlist.h"
@@ -45,6 +46,8 @@ public:
     ~Form1() override;
 
     const DbProfile& profile() const { return m_profile; }
+    // The detail area and criteria panel: the program's record fields by kind.
+    RecordPanel& panel() const { return *m_panel; }
 
     // A control, menu or menu item by its designed name ("Form1" is the window itself);
     // nullptr for a name the window does not have.
@@ -158,16 +161,6 @@ public:
     // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
     // without such a dash the labels keep their captions.
     void SplitHFERange();
-
-    // The list-backed choices as the record view set them for the shown record: an edit
-    // store writes such a field only when its control no longer holds this choice.
-    struct ShownChoices {
-        bool first = true;      // optNPN1
-        int caseIndex = -1;     // cboCase2
-        int darIndex = -1;      // cboDar
-        std::vector<int> codeIndexes;   // the code-list fields' detail boxes, profile order
-    };
-    const ShownChoices& shownChoices() const { return m_shownChoices; }
 
     // Record editing and stock quantity (form1_edit.cpp)
     void M2Edit_Click();
@@ -368,16 +361,6 @@ public:
     menukit::VbMenu* Menü5 = nullptr;
     QAction* M5Btl = nullptr;
 
-    // The controls of the profile's further numeric fields, in profile order.
-    struct NumericControls {
-        const NumericField* spec = nullptr;
-        platform::VbTextBox* detail = nullptr;
-        platform::VbComboBox* criterion = nullptr;
-        platform::VbLabel* op = nullptr;
-        platform::VbLabel* unit = nullptr;
-        platform::VbLabel* print = nullptr;
-    };
-    std::vector<NumericControls> numericControls;
     // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
     std::vector<platform::VbLabel*> operatorLabels() const;
 
@@ -403,25 +386,10 @@ private:
     // The heading pictures of the four languages into the hidden image controls.
     void buildHeadingPictures();
     void wirePrinting();
-    // The boxes of the profile's code-list fields.
-    void buildCodeLists();
-public:
-    // The boxes of a code-list field, made from the profile.
-    struct CodeListBoxes {
-        const CodeListField* spec;
-        platform::VbComboBox* detail;
-        platform::VbComboBox* criterion;
-        platform::VbLabel* print;
-    };
-    const std::vector<CodeListBoxes>& codeLists() const { return m_codeLists; }
-private:
-    std::vector<CodeListBoxes> m_codeLists;
     void endParamSearch();
     void buildLayout();
     void buildMenus();
     void buildWorkingControls();
-    // The controls of the profile's further numeric fields.
-    void buildProfileFields();
     // A value in one of two exclusive criterion boxes sets the other to "NONE".
     void wireExclusiveCriteria();
     // Gives every control its designed name, then moves the controls the profile places.
@@ -436,7 +404,7 @@ private:
     // rewrite ended.
     platform::FileStamp m_dataStamp;
     dbdata::WriteStatus m_lastWrite = dbdata::WriteStatus::Written;
-    ShownChoices m_shownChoices;
+    std::unique_ptr<RecordPanel> m_panel;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;

@@ -31,21 +31,8 @@ void Form1::wireBrowsing()
 void Form1::ClearFields()
 {
     Frame1->setCaption(QString());
-    cboDar->setListIndex(-1);
     txtType->setText(QString());
-    txtPol->setText(QString());
-    txtU->setText(QString());
-    txtI->setText(QString());
-    txtP->setText(QString());
-    txthfe->setText(QString());
-    lblAbb->setCaption(QString());
-    cboCase2->setListIndex(-1);
-    for (const CodeListBoxes& b : m_codeLists)
-        b.detail->setListIndex(-1);
-    txtRep->setText(QString());
-    txtMenge->setText(QString());
-    for (const NumericControls& c : numericControls)
-        c.detail->setText(QString());
+    m_panel->clear();
     Picture1->clear();
 }
 
@@ -56,44 +43,14 @@ void Form1::ListView1_Click()
     const int row = ListView1->selectedRow();
     if (row < 0 || row >= records->count()) {
         lblIndex->setCaption(QString());
-    } else {
-        auto named = [&](const QString& name) {
-            const int k = col(name);
-            return k < 0 ? QString() : records->field(row, k);
-        };
-        auto field = [&](const char* name) { return named(QString::fromLatin1(name)); };
-        lblIndex->setCaption(QString::number(row + 1));
-        Frame1->setCaption(records->text(row));
-        if (col(QStringLiteral("Pol")) >= 0) {
-            const QString stored = field("Pol");
-            const bool first = stored == m_profile.polarityFirst;
-            (first ? optNPN1 : optPNP1)->setValue(true);
-            txtPol->setText(first || m_profile.showStoredPolarity ? stored : m_profile.polaritySecond);
-        }
-        cboDar->setListIndex(cboDar->findText(field("Dar"), Qt::MatchExactly | Qt::MatchCaseSensitive));
-        txtU->setText(field("U"));
-        txtI->setText(field("I"));
-        txtP->setText(field("P"));
-        txthfe->setText(field("Hfe"));
-        cboCase2->setListIndex(cboCase2->findText(field("Geh"), Qt::MatchExactly | Qt::MatchCaseSensitive));
-        txtRep->setText(field("Vergleichstypen"));
-        txtMenge->setText(field("Menge"));
-        lblAbb->setCaption(field("Abb"));
-        m_shownChoices = {optNPN1->isChecked(), cboCase2->ListIndex(), cboDar->ListIndex(), {}};
-        // A code shows as the entry that equals it exactly; any other text shows nowhere.
-        for (const CodeListBoxes& b : m_codeLists) {
-            b.detail->setListIndex(b.detail->findText(named(b.spec->field), Qt::MatchExactly | Qt::MatchCaseSensitive));
-            m_shownChoices.codeIndexes.push_back(b.detail->ListIndex());
-        }
-        for (const NumericControls& c : numericControls)
-            c.detail->setText(named(c.spec->field));
-    }
-    if (!m_profile.hasPictures())
+        // No record: the picture box shows the placeholder.
+        if (RecordField* picture = m_panel->field(QStringLiteral("Abb")))
+            picture->show(QString());
         return;
-    // The record's picture, else the placeholder.
-    const QString picture = picturePath(lblAbb->caption());
-    if (picture.isEmpty() || lblAbb->caption().isEmpty() || !Picture1->loadPicture(picture))
-        Picture1->loadPicture(picturePath(m_profile.placeholder));
+    }
+    lblIndex->setCaption(QString::number(row + 1));
+    Frame1->setCaption(records->text(row));
+    m_panel->show(*records, row);
 }
 
 void Form1::ListView1_KeyDown(int) { ListView1_Click(); }

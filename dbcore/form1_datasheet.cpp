@@ -46,53 +46,11 @@ void Form1::M1Datasheet_Click()
 
     const QDate today = platform::clock().now().date();
     const QString date = shortDate(today.year(), today.month(), today.day());
-    if (m_profile.datasheet) {
-        writeDatasheet(path, m_profile.datasheet(*this, langCode(), date).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-        return;
-    }
-
     // A picture name that could lead outside the picture folder refers to the placeholder.
     QString picture = picturePath(lblAbb->caption());
     if (picture.isEmpty())
         picture = picturePath(m_profile.placeholder);
-
-    DatasheetValues v;
-    v.type = Frame1->caption();
-    v.windowCaption = windowTitle();
-    v.polarityLabel = Label1->caption();
-    v.darlingtonLabel = chkDarl->text();
-    v.withPolarity = m_profile.hasPolarity();
-    v.withDarlington = m_profile.hasDarlington();
-    v.withHfe = m_profile.hasHfe();
-    v.hfeLikeUnits = m_profile.datasheetHfeLikeUnits;
-    v.caseLabel = Label6->caption();
-    v.pol = txtPol->text();
-    v.dar = cboDar->text();
-    v.u = txtU->text();
-    v.i = txtI->text();
-    v.p = txtP->text();
-    v.hfe = txthfe->text();
-    v.gehaeuse = cboCase2->text();
-    v.equivalents = txtRep->text();
-    if (!m_profile.datasheetFields.empty()) {
-        QStringList lines;
-        const int language = appframe::languageIndex(langCode());
-        for (const DatasheetField& field : m_profile.datasheetFields) {
-            QString label;
-            if (!field.labelControl.isEmpty()) {
-                auto* l = qobject_cast<VbLabel*>(control(field.labelControl));
-                label = (l ? l->caption() : QString()) + QLatin1Char(' ');
-            } else if (language >= 0) {
-                label = QString::fromUtf8(field.labels[static_cast<size_t>(language)]);
-            } else {
-                continue;   // a labelled line only for the four codes
-            }
-            lines << datasheetFieldLine(label, shownFieldText(field.field),
-                                        field.unit ? QString::fromUtf8(field.unit) : QString());
-        }
-        v.fieldLines = lines;
-    }
-    writeDatasheet(path, datasheetHtml(v, langCode(), picture, date));
+    writeDatasheet(path, m_panel->datasheet(langCode(), picture, date).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 void Form1::writeDatasheet(const QString& path, const QString& html)

@@ -18,58 +18,12 @@ using namespace platform;
 
 namespace {
 
-bool isDigit(int key) { return key >= '0' && key <= '9'; }
-
 const MessageText kTypeMissing[] = {
     {"DE", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
     {"FR", "Il manque le type", "Pas de type de composant."},
     {"NL", "Type ontbreekt", "Het type onderdeel is niet opgegeven."},
     {"UK", "Type missing", "No component type specified."},
 };
-
-// Writes the detail boxes into a record by the storing rules: every field, or only the
-// quantity. Values typed or pasted into a box keep no TAB, CR or LF. For the shown record
-// (shown not null) a list-backed field (polarity, package, Darlington, code list) is
-// written only when its control no longer holds the choice the record view made, so a
-// stored text that no choice matches stays as it is; a new record takes every choice.
-void writeRecordFields(Form1& f, int row, bool quantityOnly, const Form1::ShownChoices* shown)
-{
-    RecordListModel* records = f.ListView1->records();
-    auto put = [&](const QString& name, const QString& value) {
-        const int k = f.col(name);
-        if (k > 0)
-            records->setSubItem(row, k, value);
-    };
-    const QString menge = f.txtMenge->storedText();
-    const QString placeholder = f.profile().placeholder;
-    if (!quantityOnly) {
-        const bool first = f.optNPN1->isChecked();
-        if (!shown || first != shown->first)
-            put(QStringLiteral("Pol"), first ? f.profile().polarityFirst : f.profile().polaritySecond);
-        if (!shown || f.cboDar->ListIndex() != shown->darIndex)
-            put(QStringLiteral("Dar"), f.cboDar->text());
-        put(QStringLiteral("U"), f.txtU->storedText());
-        put(QStringLiteral("I"), f.txtI->storedText());
-        put(QStringLiteral("P"), f.txtP->storedText());
-        put(QStringLiteral("Hfe"), f.txthfe->storedText());
-        put(QStringLiteral("Abb"), f.lblAbb->caption().isEmpty() ? placeholder : f.lblAbb->caption());
-        if (!shown || f.cboCase2->ListIndex() != shown->caseIndex)
-            put("Geh", f.cboCase2->text() == QLatin1String("NONE") ? QString() : f.cboCase2->text());
-        put("Vergleichstypen", f.txtRep->storedText());
-        const auto& codeLists = f.codeLists();
-        for (size_t i = 0; i < codeLists.size(); ++i) {
-            const int index = codeLists[i].detail->ListIndex();
-            if (!shown || i >= shown->codeIndexes.size() || index != shown->codeIndexes[i]) {
-                const int k = f.col(codeLists[i].spec->field);
-                if (k > 0)
-                    records->setSubItem(row, k, codeLists[i].detail->text());
-            }
-        }
-        for (const Form1::NumericControls& c : f.numericControls)
-            put(c.spec->field, c.detail->storedText());
-    }
-    put(QStringLiteral("Menge"), menge.isEmpty() ? QStringLiteral("0") : menge);
-}
 
 } // namespace
 
@@ -96,49 +50,13 @@ void Form1::wireEditing()
     connect(VScroll1, &VbScrollBar::Change, this, &Form1::VScroll1_Change);
     connect(cmdSafe, &VbCommandButton::Click, this, &Form1::cmdSafe_Click);
     txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
-    txtU->keyPress = [this](int& k) { txtU_KeyPress(k); };
-    txtI->keyPress = [this](int& k) { txtI_KeyPress(k); };
-    txtP->keyPress = [this](int& k) { txtP_KeyPress(k); };
     txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
     txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
-    for (const NumericControls& c : numericControls) {
-        if (c.spec->decimal)
-            c.detail->keyPress = [this](int& k) { txtI_KeyPress(k); };
-        else
-            c.detail->keyPress = [this](int& k) { txtU_KeyPress(k); };
-    }
 }
 
 void Form1::UnlockFields()
 {
-    const QColor edit = vbColor(kEditBackground);
-    txtPol->hide();
-    for (VbOptionButton* o : {optNPN1, optPNP1}) {
-        o->setEnabled(true);
-        o->setVisible(m_profile.hasPolarity());
-    }
-    for (VbComboBox* c : {cboDar, cboCase2}) {
-        c->setLocked(false);
-        c->setBackColor(edit);
-    }
-    for (const CodeListBoxes& b : m_codeLists) {
-        b.detail->setLocked(false);
-        b.detail->setBackColor(edit);
-    }
-    for (VbTextBox* t : {txtU, txtI, txtP, txthfe, txtMenge, txtRep}) {
-        t->setLocked(false);
-        t->setBackColor(edit);
-    }
-    for (const NumericControls& c : numericControls) {
-        c.detail->setLocked(false);
-        c.detail->setBackColor(edit);
-    }
-    lblAbb->setBackColor(edit);
-    lblAbb->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (m_profile.hasPictures()) {
-        cmdAbb->show();
-        cmdAbb->raise();
-    }
+    m_panel->setLocked(false);
     cmdOK->show();
     cmdCancel->show();
     ListView1->setEnabled(false);
@@ -147,30 +65,7 @@ void Form1::UnlockFields()
 
 void Form1::LockFields()
 {
-    const QColor info = vbColor(kInfoBackground);
-    txtPol->setVisible(m_profile.hasPolarity());
-    for (VbOptionButton* o : {optNPN1, optPNP1}) {
-        o->hide();
-        o->setEnabled(false);
-    }
-    for (VbComboBox* c : {cboDar, cboCase2}) {
-        c->setLocked(true);
-        c->setBackColor(info);
-    }
-    for (const CodeListBoxes& b : m_codeLists) {
-        b.detail->setLocked(true);
-        b.detail->setBackColor(info);
-    }
-    for (VbTextBox* t : {txtU, txtI, txtP, txthfe, txtMenge, txtRep}) {
-        t->setLocked(true);
-        t->setBackColor(info);
-    }
-    for (const NumericControls& c : numericControls) {
-        c.detail->setLocked(true);
-        c.detail->setBackColor(info);
-    }
-    lblAbb->setBackColor(info);
-    lblAbb->QLabel::setAlignment(Qt::AlignCenter);
+    m_panel->setLocked(true);
     cmdAbb->hide();
     cmdOK->hide();
     cmdCancel->hide();
@@ -196,22 +91,13 @@ void Form1::M1New_Click()
     Label2->show();
     txtType->show();
     UnlockFields();
-    if (cboDar->ListCount() > 1)
-        cboDar->setListIndex(1);
-    for (const CodeListBoxes& b : m_codeLists)
-        b.detail->setListIndex(b.spec->newRecordIndex);
+    m_panel->startNew();
     txtType->setFocus();
     txtType_Change();
     // cmdOKNew lies over cmdOK and is the only OK: cmdOK must take neither click nor key.
     cmdOK->hide();
     cmdOKNew->show();
     cmdOKNew->raise();
-    if (m_profile.hasPictures()) {
-        lblAbb->setCaption(m_profile.placeholder);
-        const QString placeholder = picturePath(m_profile.placeholder);
-        if (!placeholder.isEmpty())
-            Picture1->loadPicture(placeholder);
-    }
     setTopMenusEnabled(false);
 }
 
@@ -223,7 +109,7 @@ bool Form1::editStoreShown(bool quantityOnly)
     bool converted = false;
     const int row = lblIndex->caption().trimmed().toInt(&converted) - 1;
     if (converted && row >= 0 && row < records->count()) {
-        writeRecordFields(*this, row, quantityOnly, &m_shownChoices);
+        m_panel->store(*records, row, quantityOnly, false);
         ok = lvw_WriteData(ListView1, dataFilePath());
     }
     doEvents();
@@ -267,9 +153,8 @@ void Form1::cmdOKNew_Click()
     // to its place, before the records of equal type.
     records->setSorted(true);
     const int row = records->add(0, QString(), txtType->storedText());
-    if (row >= 0) {
-        writeRecordFields(*this, row, false, nullptr);
-    }
+    if (row >= 0)
+        m_panel->store(*records, row, false, true);
     Label2->hide();
     txtType->hide();
     cmdOKNew->hide();
@@ -341,22 +226,9 @@ void Form1::txtType_KeyPress(int& keyAscii)
         keyAscii = 0;
 }
 
-void Form1::txtU_KeyPress(int& keyAscii)
-{
-    // Enter is no character: it goes on to the window's default button.
-    if (!isDigit(keyAscii) && keyAscii != 8 && keyAscii != 13)
-        keyAscii = 0;
-}
-
-void Form1::txtI_KeyPress(int& keyAscii)
-{
-    if (keyAscii == '.')
-        keyAscii = ',';
-    if (!isDigit(keyAscii) && keyAscii != ',' && keyAscii != 8 && keyAscii != 13)
-        keyAscii = 0;
-}
-
-void Form1::txtP_KeyPress(int& keyAscii) { txtI_KeyPress(keyAscii); }
+void Form1::txtU_KeyPress(int& keyAscii) { digitKey(keyAscii); }
+void Form1::txtI_KeyPress(int& keyAscii) { decimalKey(keyAscii); }
+void Form1::txtP_KeyPress(int& keyAscii) { decimalKey(keyAscii); }
 
 void Form1::txtRep_KeyPress(int& keyAscii)
 {

@@ -30,13 +30,6 @@ const SearchTexts kSearchTexts[] = {
     {"UK", "Stop", "Searching ...", "1 type found", " types found", "Parameter search"},
 };
 
-QString printCriterion(const VbComboBox* box, const VbLabel* op, const QString& unit)
-{
-    if (box->text() == QLatin1String("NONE"))
-        return QStringLiteral("NONE");
-    return dbdata::operatorText(op->caption()) + QLatin1Char(' ') + box->text() + QLatin1Char(' ') + unit;
-}
-
 } // namespace
 
 void Form1::wireSearches()
@@ -46,15 +39,6 @@ void Form1::wireSearches()
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
     connect(Frame2, &VbFrame::MouseMove, this, &Form1::Frame2_MouseMove);
-    cboU->keyPress = [this](int& k) { cboU_KeyPress(k); };
-    cboI->keyPress = [this](int& k) { cboIP_KeyPress(k); };
-    cboP->keyPress = [this](int& k) { cboIP_KeyPress(k); };
-    for (const NumericControls& c : numericControls) {
-        if (c.spec->decimal)
-            c.criterion->keyPress = [this](int& k) { cboIP_KeyPress(k); };
-        else
-            c.criterion->keyPress = [this](int& k) { cboU_KeyPress(k); };
-    }
     connect(lblAbb2, &VbLabel::Change, this, &Form1::lblAbb2_Change);
     connect(cmdPost, &VbCommandButton::Click, this, &Form1::cmdPost_Click);
     connect(cmdReset, &VbCommandButton::Click, this, &Form1::cmdReset_Click);
@@ -82,19 +66,8 @@ void Form1::Frame2_MouseMove()
     }
 }
 
-void Form1::cboU_KeyPress(int& keyAscii)
-{
-    if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8))
-        keyAscii = 0;
-}
-
-void Form1::cboIP_KeyPress(int& keyAscii)
-{
-    if (keyAscii == '.')
-        keyAscii = ',';
-    if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == ','))
-        keyAscii = 0;
-}
+void Form1::cboU_KeyPress(int& keyAscii) { criterionDigitKey(keyAscii); }
+void Form1::cboIP_KeyPress(int& keyAscii) { criterionDecimalKey(keyAscii); }
 
 void Form1::lblAbb2_Change()
 {
@@ -104,42 +77,13 @@ void Form1::lblAbb2_Change()
 
 void Form1::cmdPost_Click()
 {
-    // The profile's numeric fields first: a value set into one of two exclusive boxes clears
-    // the other, so the boxes are filled in the panel's order.
-    for (const NumericControls& c : numericControls) {
-        if (!m_profile.postKeepsOperators)
-            c.op->setCaption(dbdata::operatorCaption(c.spec->prefix, dbdata::NumericOp::AtLeast));
-        const QString value = c.detail->text();
-        c.criterion->setText(value.isEmpty() ? dbdata::noCriterion() : value);
-    }
-    (optNPN1->isChecked() ? optNPN : optPNP)->setValue(true);
-    chkDarl->setValue(cboDar->text() == QLatin1String("Yes") ? 1 : 0);
-    const std::pair<VbLabel*, std::pair<VbComboBox*, VbTextBox*>> rows[] = {
-        {lblU, {cboU, txtU}}, {lblI, {cboI, txtI}}, {lblP, {cboP, txtP}}};
-    for (const auto& [label, boxes] : rows) {
-        if (!m_profile.postKeepsOperators)
-            label->setCaption(dbdata::operatorCaption(dbdata::operatorPrefix(label->caption()), dbdata::NumericOp::AtLeast));
-        const QString value = boxes.second->text();
-        boxes.first->setText(value.isEmpty() ? QStringLiteral("NONE") : value);
-    }
-    cboCase->setText(cboCase2->text().isEmpty() ? QStringLiteral("NONE") : cboCase2->text());
-    lblAbb2->setCaption(lblAbb->caption().isEmpty() ? QStringLiteral("NONE") : lblAbb->caption());
-    for (const CodeListBoxes& b : m_codeLists)
-        b.criterion->setText(b.detail->text().isEmpty() ? QStringLiteral("NONE") : b.detail->text());
+    m_panel->post(m_profile.postKeepsOperators);
     cmdPSuch->setFocus();
 }
 
 void Form1::cmdReset_Click()
 {
-    for (const NumericControls& c : numericControls)
-        c.criterion->setText(QStringLiteral("NONE"));
-    for (VbComboBox* c : {cboU, cboI, cboP, cboCase})
-        c->setText(QStringLiteral("NONE"));
-    for (const CodeListBoxes& b : m_codeLists)
-        b.criterion->setText(QStringLiteral("NONE"));
-    lblAbb2->setCaption(QStringLiteral("NONE"));
-    optNPN->setValue(true);
-    chkDarl->setValue(0);
+    m_panel->reset();
     if (m_profile.hasPictures())
         Picture1->setFocus();
     else
@@ -147,44 +91,6 @@ void Form1::cmdReset_Click()
 }
 
 namespace {
-
-// The field names of the program's records, field 0 the type.
-QStringList fieldNames(const DbProfile& profile)
-{
-    QStringList names;
-    for (const FieldSpec& field : profile.fields)
-        names << field.name;
-    return names;
-}
-
-// The criteria of the panel, read once so the record loop compares plain values; a run
-// reads them again whenever handlers may have run. The text compares go before the number
-// conversions, the current gain last.
-dbdata::Criteria readCriteria(const Form1& f)
-{
-    dbdata::Criteria c(fieldNames(f.profile()));
-    c.addPolarity(QStringLiteral("Pol"), f.optNPN->isChecked() ? f.profile().polarityFirst : f.profile().polaritySecond);
-    c.addDarlington(QStringLiteral("Dar"), f.chkDarl->value() != 0);
-    // A program tests only the fields its layout has.
-    auto has = [&f](const char* name) { return f.col(QString::fromLatin1(name)) >= 0; };
-    if (has("Geh"))
-        c.addText(QStringLiteral("Geh"), f.cboCase->text());
-    for (const Form1::CodeListBoxes& b : f.codeLists())
-        c.addText(b.spec->field, b.criterion->text());
-    c.addText(QStringLiteral("Abb"), f.lblAbb2->caption());
-    for (const Form1::NumericControls& k : f.numericControls)
-        c.addNumeric(k.spec->field, k.op->caption(), k.criterion->text());
-    c.addNumeric(QStringLiteral("U"), f.lblU->caption(), f.cboU->text());
-    c.addNumeric(QStringLiteral("I"), f.lblI->caption(), f.cboI->text());
-    if (has("P"))
-        c.addNumeric(QStringLiteral("P"), f.lblP->caption(), f.cboP->text());
-    if (f.chkHFE->value() != 0) {
-        // Without a loaded dialog there is no criterion, and nothing matches.
-        const FormHFE* dialog = FormHFE::existing();
-        c.addCurrentGain(QStringLiteral("Hfe"), dialog ? std::optional(dialog->criterion()) : std::nullopt);
-    }
-    return c;
-}
 
 // The current-gain test leaves its outcome in the window's working boxes (CheckHFE). A run
 // tests the text itself and writes the boxes only when handlers may look at them: for the
@@ -220,16 +126,9 @@ bool testRecord(Form1& f, const dbdata::Criteria& criteria, int row, ShownHfe& s
 // the results of two sets of criteria. A disabled operator label takes no clicks.
 void setCriteriaEnabled(Form1& f, bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{f.cboU, f.cboI, f.cboP, f.cboCase, f.lblAbb2, f.chkHFE, f.chkDarl,
-                                                      f.chk100, f.optNPN, f.optPNP, f.cmdAbb2, f.cmdPost, f.cmdReset,
-                                                      f.lblU, f.lblI, f.lblP})
+    f.panel().setCriteriaEnabled(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.chk100, f.cmdPost, f.cmdReset})
         w->setEnabled(on);
-    for (const Form1::CodeListBoxes& b : f.codeLists())
-        b.criterion->setEnabled(on);
-    for (const Form1::NumericControls& c : f.numericControls) {
-        c.criterion->setEnabled(on);
-        c.op->setEnabled(on);
-    }
 }
 
 } // namespace
@@ -258,19 +157,7 @@ void Form1::cmdPSuch_Click()
     List1->Clear();
     ClearFields();
 
-    lblPrintPol->setCaption(optNPN->isChecked() ? m_profile.polarityFirst : m_profile.polaritySecond);
-    lblPrintU->setCaption(printCriterion(cboU, lblU, "V"));
-    lblPrintI->setCaption(printCriterion(cboI, lblI, m_profile.currentUnit));
-    lblPrintP->setCaption(printCriterion(cboP, lblP, "W"));
-    lblPrintCase->setCaption(cboCase->text());
-    lblPrintPic->setCaption(lblAbb2->caption());
-    const FormHFE* hfe = FormHFE::existing();
-    lblPrintHFE->setCaption(chkHFE->value() != 0 && hfe ? hfe->txtHFE->text() : QStringLiteral("NONE"));
-    lblPrintDarl->setCaption(chkDarl->value() != 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
-    for (const CodeListBoxes& b : m_codeLists)
-        b.print->setCaption(b.criterion->text());
-    for (const NumericControls& c : numericControls)
-        c.print->setCaption(printCriterion(c.criterion, c.op, c.spec->unit));
+    m_panel->keepForPrint();
 
     StopSearch = 0;
     m_scanRow = 0;
@@ -291,7 +178,7 @@ void Form1::cmdPSuch_Click()
         if (StopSearch == 1 || m_scanRow >= count)
             break;
         if (hits.eventsRan() || m_scanRow == 0)
-            criteria = readCriteria(*this);
+            criteria = m_panel->criteria();
         if (testRecord(*this, criteria, m_scanRow, shownHfe)) {
             hits.add(ListView1->records()->text(m_scanRow));
             if (chk100->value() != 0 && hits.count() >= 100)

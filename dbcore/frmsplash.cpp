@@ -195,42 +195,6 @@ void frmSplash::Form_Activate()
     f->show();
 }
 
-void frmSplash::fillValueLists(Form1& f)
-{
-    const DbProfile& p = f.profile();
-    if (p.hasDarlington()) {
-        f.cboDar->AddItem(QStringLiteral("Yes"));
-        f.cboDar->AddItem(QStringLiteral("No"));
-    }
-    for (const QString& v : valueList(p.voltageSeries))
-        f.cboU->AddItem(v);
-    f.cboU->setListIndex(0);
-    for (const QString& v : valueList(p.currentSeries))
-        f.cboI->AddItem(v);
-    f.cboI->setListIndex(0);
-    for (const QString& v : valueList(p.powerSeries))
-        f.cboP->AddItem(v);
-    f.cboP->setListIndex(0);
-    for (const QString& c : p.caseList)
-        f.cboCase->AddItem(c);
-    for (const QString& c : p.caseList)
-        f.cboCase2->AddItem(c);
-    f.cboCase->setListIndex(0);
-    for (const Form1::CodeListBoxes& b : f.codeLists()) {
-        for (const QString& code : b.spec->codes)
-            b.detail->AddItem(code);
-        b.detail->setListIndex(-1);
-        b.criterion->AddItem(QStringLiteral("NONE"));
-        for (const QString& code : b.spec->codes)
-            b.criterion->AddItem(code);
-        b.criterion->setListIndex(0);
-    }
-    for (const Form1::NumericControls& c : f.numericControls) {
-        c.criterion->AddItem(QStringLiteral("NONE"));
-        for (const QString& v : c.spec->values)
-            c.criterion->AddItem(v);
-        c.criterion->setListIndex(0);
-    }
-}
+void frmSplash::fillValueLists(Form1& f) { f.panel().fillLists(); }
 
 } // namespace dbcore

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace dblang { struct PrintTexts; struct PrintLine; }
 namespace dbcore {
 
 class Form1;
+class RecordPanel;
 
 // One caption of a caption set: the designed name of the control it is for ("Form1" for
 // the window title) and its text.
@@ -251,13 +253,9 @@ struct DbProfile {
     bool postKeepsOperators = false;
     // The about box's count line and its place when the program has no pictures to count.
     int aboutCountTopTwips = 2040;
-    // Layouts of a record family whose printouts and datasheet differ from the
-    // transistor's; null: the shared layouts.
-    QList<dblang::PrintLine> (*recordPrint)(const Form1& form, const QString& code, const QString& version,
-                                            const QString& date) = nullptr;
-    QList<dblang::PrintLine> (*hitListPrint)(const Form1& form, const QString& code, const QString& version,
-                                             const QStringList& hits, const QString& date) = nullptr;
-    QStringList (*datasheet)(const Form1& form, const QString& code, const QString& date) = nullptr;
+    // The record panel of a family whose printouts or datasheet differ from the shared
+    // layouts; null: the shared panel.
+    std::unique_ptr<RecordPanel> (*makePanel)(Form1& form) = nullptr;
 
     // Fields chosen from code lists (none in the transistor programs).
     std::vector<CodeListField> codeLists;

@@ -32,13 +32,6 @@ const ListPrintQuestion kListQuestion[] = {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-// The printout texts of a language code; German for a code that is none of the four, as
-// the questions before printing are then asked in German too.
-const dblang::PrintTexts& printTextsOf(const QString& code)
-{
-    return dbcore::textsOrFirst(dbcore::programProfile().printTexts, 4, code);
-}
-
 QString versionOf(const Form1& f)
 {
     return dblang::versionLine(f.profile().appTitle, AppInfo::major(), AppInfo::minor(), AppInfo::revision());
@@ -72,37 +65,14 @@ void finishDocument(const Form1& f, Printer& p, const QList<dblang::PrintLine>& 
     appframe::reportPrintFailure(f.langCode());
 }
 
-// The label of a field line in the language of a code; German for any other code, as the
-// rest of the printout.
-const char* fieldLabel(const std::array<const char*, 4>& labels, const QString& code)
-{
-    const int i = appframe::languageIndex(code);
-    return labels[static_cast<size_t>(i >= 0 ? i : 0)];
-}
-
-void printHitList(Form1& f, const dblang::PrintTexts& texts)
+void printHitList(Form1& f)
 {
     if (!printDialog().showPrinter())
         return;
     QStringList hits;
     for (int i = 0; i < f.List1->ListCount(); ++i)
         hits << f.List1->List(i);
-    if (f.profile().hitListPrint) {
-        finishDocument(f, printer(), f.profile().hitListPrint(f, f.langCode(), versionOf(f), hits, today()));
-        return;
-    }
-    if (!f.profile().printFields.empty()) {
-        QList<dblang::LabelledValue> options;
-        for (const PrintField& field : f.profile().printFields)
-            if (const char* label = fieldLabel(field.listLabels, f.langCode()))
-                options.append({u(label), f.searchPrintText(field.field)});
-        finishDocument(f, printer(), dblang::fieldHitListLines(texts, versionOf(f), options, hits, today()));
-        return;
-    }
-    dblang::SearchOptions options{f.lblPrintPol->caption(), f.lblPrintU->caption(),   f.lblPrintI->caption(),
-                                  f.lblPrintP->caption(),   f.lblPrintCase->caption(), f.lblPrintPic->caption(),
-                                  f.lblPrintHFE->caption(), f.lblPrintDarl->caption()};
-    finishDocument(f, printer(), dblang::hitListLines(texts, versionOf(f), options, hits, today()));
+    finishDocument(f, printer(), f.panel().hitListPrint(f.langCode(), versionOf(f), hits, today()));
 }
 
 // The shown record's own picture from the picture folder, the placeholder when it has
@@ -135,7 +105,7 @@ void PrintPicture(Printer& p, const QImage& picture)
     doEvents();
 }
 
-void printRecord(Form1& f, const dblang::PrintTexts& texts, bool withPicture)
+void printRecord(Form1& f, bool withPicture)
 {
     if (!printDialog().showPrinter())
         return;
@@ -147,26 +117,7 @@ void printRecord(Form1& f, const dblang::PrintTexts& texts, bool withPicture)
             return;
         }
     }
-    if (f.profile().recordPrint) {
-        finishDocument(f, p, f.profile().recordPrint(f, f.langCode(), versionOf(f), today()));
-        return;
-    }
-    if (!f.profile().printFields.empty()) {
-        QList<dblang::LabelledValue> fields;
-        for (const PrintField& field : f.profile().printFields) {
-            QString value = f.shownFieldText(field.field);
-            if (field.unit && !value.isEmpty())
-                value += QLatin1Char(' ') + QString::fromUtf8(field.unit);
-            fields.append({u(fieldLabel(field.recordLabels, f.langCode())), value});
-        }
-        finishDocument(f, p, dblang::fieldRecordLines(texts, versionOf(f), f.Frame1->caption(), fields, withPicture, today()));
-        return;
-    }
-    const dblang::RecordValues record{f.Frame1->caption(), f.txtPol->text(),   f.txtU->text(),
-                                      f.txtI->text(),      f.txtP->text(),     f.cboCase2->text(),
-                                      f.lblAbb->caption(), f.txthfe->text(),   f.cboDar->text(),
-                                      f.txtRep->text(),    f.txtMenge->text()};
-    finishDocument(f, p, dblang::recordLines(texts, versionOf(f), record, withPicture, today()));
+    finishDocument(f, p, f.panel().recordPrint(f.langCode(), versionOf(f), withPicture, today()));
 }
 
 } // namespace
@@ -189,7 +140,7 @@ void Form1::M1PrintList_Click()
         if (answer != vbYes)
             return;
     }
-    printHitList(*this, printTextsOf(langCode()));
+    printHitList(*this);
 }
 
 void Form1::M1PrintTyp_Click()
@@ -200,7 +151,7 @@ void Form1::M1PrintTyp_Click()
     const QString code = langCode();
     // Without pictures there is nothing to ask: the record goes straight to the print dialog.
     if (!m_profile.hasPictures()) {
-        printRecord(*this, printTextsOf(code), false);
+        printRecord(*this, false);
         return;
     }
     const PictureQuestion& q = textsOrFirst(m_profile.pictureQuestion, 4, code);
@@ -208,7 +159,7 @@ void Form1::M1PrintTyp_Click()
     const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));
     if (answer != vbYes && answer != vbNo)
         return;
-    printRecord(*this, printTextsOf(code), answer == vbYes);
+    printRecord(*this, answer == vbYes);
 }
 
 } // namespace dbcore
