@@ -1,6 +1,9 @@
 #include "Opto/opto.h"
 
+#include "appframe/languagemenu.h"
 #include "dbcore/artwork.h"
+#include "dbcore/form1.h"
+#include "dbcore/recordpanel.h"
 #include "dblang/printlayout.h"
 
 namespace opto {
@@ -55,11 +58,13 @@ const dblang::PrintTexts kPrintTexts[4] = {
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Date: "},
 };
 
+} // namespace
+
 // Field lines of the printouts: 25-character labels on the hit-list page, 26 on the record
 // page.
-std::vector<dbcore::PrintField> printFields()
+const std::vector<PrintField>& printFields()
 {
-    return {
+    static const std::vector<PrintField> fields{
         {QStringLiteral("I"),
          {"     Eingangsstrom: .... ", "     Courant d'entrée: . ", "     Ingangsstroom: .... ", "     Input current: .... "},
          {"     Eingangsstrom: ..... ", "     Courant d'entrée: .. ", "     Ingangsstroom: ..... ",
@@ -96,19 +101,84 @@ std::vector<dbcore::PrintField> printFields()
           "     Quantity: .......... "},
          nullptr},
     };
+    return fields;
 }
 
 // The datasheet's field lines; the equivalent types follow as in every program.
-std::vector<dbcore::DatasheetField> datasheetFields()
+const std::vector<DatasheetField>& datasheetFields()
 {
-    return {
+    static const std::vector<DatasheetField> fields{
         {QStringLiteral("I"), {"Eingangsstrom: ", "Courant d'entrée: ", "Ingangsstroom: ", "Input current: "}, {}, "mA"},
         {QStringLiteral("U"), {"Ausgangsspannung: ", "Tension de sortie: ", "Uitgangsspanning: ", "Output voltage: "},
          {}, "V"},
         {QStringLiteral("EE"), {}, QStringLiteral("Label6"), nullptr},
         {QStringLiteral("AE"), {}, QStringLiteral("Label1"), nullptr},
     };
+    return fields;
 }
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The label of a field line in the language of a code; German for any other code, as the
+// rest of the printout.
+const char* fieldLabel(const std::array<const char*, 4>& labels, const QString& code)
+{
+    const int i = appframe::languageIndex(code);
+    return labels[static_cast<size_t>(i >= 0 ? i : 0)];
+}
+
+// The optocoupler's record panel: printouts and datasheet laid out field by field.
+class OptoPanel : public dbcore::RecordPanel {
+public:
+    using RecordPanel::RecordPanel;
+
+    QList<dblang::PrintLine> hitListPrint(const QString& code, const QString& version, const QStringList& hits,
+                                          const QString& date) const override
+    {
+        QList<dblang::LabelledValue> options;
+        for (const PrintField& f : printFields())
+            if (const char* label = fieldLabel(f.listLabels, code))
+                options.append({u(label), printCriterion(f.field)});
+        return dblang::fieldHitListLines(printTexts(code), version, options, hits, date);
+    }
+
+    QList<dblang::PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
+                                         const QString& date) const override
+    {
+        QList<dblang::LabelledValue> fields;
+        for (const PrintField& f : printFields()) {
+            QString value = shownText(f.field);
+            if (f.unit && !value.isEmpty())
+                value += QLatin1Char(' ') + u(f.unit);
+            fields.append({u(fieldLabel(f.recordLabels, code)), value});
+        }
+        return dblang::fieldRecordLines(printTexts(code), version, shownText(QStringLiteral("Type")), fields,
+                                        withPicture, date);
+    }
+
+    QStringList datasheet(const QString& code, const QString& picture, const QString& date) const override
+    {
+        dbcore::DatasheetValues v = datasheetValues();
+        QStringList lines;
+        const int language = appframe::languageIndex(code);
+        for (const DatasheetField& field : datasheetFields()) {
+            QString label;
+            if (!field.labelControl.isEmpty()) {
+                auto* l = qobject_cast<platform::VbLabel*>(form().control(field.labelControl));
+                label = (l ? l->caption() : QString()) + QLatin1Char(' ');
+            } else if (language >= 0) {
+                label = u(field.labels[static_cast<size_t>(language)]);
+            } else {
+                continue;   // a labelled line only for the four codes
+            }
+            lines << dbcore::datasheetFieldLine(label, shownText(field.field), field.unit ? u(field.unit) : QString());
+        }
+        v.fieldLines = lines;
+        return dbcore::datasheetLines(v, code, picture, date);
+    }
+};
 
 // The 25 captions of a caption set, in the order they are applied: the menus, the window
 // title, the search frames, the labels and the buttons.
@@ -303,8 +373,9 @@ const dbcore::DbProfile& optoProfile()
         p.chooserOkCaption = QStringLiteral("OK");
         p.chooserTexts = kChooser;
         p.printTexts = kPrintTexts;
-        p.printFields = printFields();
-        p.datasheetFields = datasheetFields();
+        p.makePanel = [](dbcore::Form1& form) -> std::unique_ptr<dbcore::RecordPanel> {
+            return std::make_unique<OptoPanel>(form);
+        };
         p.deleteQuestion = kDelete;
         p.pictureQuestion = kPicture;
         return p;

@@ -127,28 +127,6 @@ struct ChooserText {
     const char* cancel;
 };
 
-// A field line of the printouts, for programs whose printouts are laid out field by field:
-// its label on the hit-list page (nullptr: not on that page; the value is the criterion the
-// last parameter search used) and on the record page (the value the detail area shows), by
-// language (DE, FR, NL, UK), and the unit after a non-empty value on the record page.
-struct PrintField {
-    QString field;
-    std::array<const char*, 4> listLabels{};
-    std::array<const char*, 4> recordLabels{};
-    const char* unit = nullptr;
-};
-
-// A field line of the HTML datasheet, for programs whose datasheet is laid out field by
-// field: the label by language (DE, FR, NL, UK), each ending in a blank, and the line left
-// out for any other code; or, with labelControl, that control's caption and a blank in
-// every language. The unit follows a non-empty value after a blank.
-struct DatasheetField {
-    QString field;
-    std::array<const char*, 4> labels{};
-    QString labelControl;
-    const char* unit = nullptr;
-};
-
 // The menu picture bindings every database window has unless its profile says otherwise.
 std::vector<MenuPictureBinding> standardMenuPictures();
 
@@ -280,9 +258,6 @@ struct DbProfile {
     const ChooserText* chooserTexts = nullptr;
     // The unit of the current criterion as the hit-list print shows it.
     const char* currentUnit = "A";
-    // Printouts and datasheet laid out field by field; empty: the transistor layout.
-    std::vector<PrintField> printFields;
-    std::vector<DatasheetField> datasheetFields;
 
     // A program without a polarity field has neither its detail box and options, its
     // criterion, nor its print and datasheet lines.

@@ -1,7 +1,6 @@
 // The record fields by kind and the panel that holds a program's fields.
 #include "dbcore/recordpanel.h"
 
-#include "appframe/languagemenu.h"
 #include "dbcore/artwork.h"
 #include "dbcore/datasheet.h"
 #include "dbcore/form1.h"
@@ -437,8 +436,6 @@ private:
     Form1& m_form;
 };
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 QFont sans(bool bold = false) { return vbFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
 
 // The controls of a numeric field beyond voltage, current and power, under the names its
@@ -504,14 +501,6 @@ std::unique_ptr<CodeField> makeCodeField(Form1& f, const dbcore::CodeListField& 
         label->show();
     }
     return std::make_unique<CodeField>(spec, detail, criterion, print);
-}
-
-// The label of a field line in the language of a code; German for any other code, as the
-// rest of the printout.
-const char* fieldLabel(const std::array<const char*, 4>& labels, const QString& code)
-{
-    const int i = appframe::languageIndex(code);
-    return labels[static_cast<size_t>(i >= 0 ? i : 0)];
 }
 
 } // namespace
@@ -691,44 +680,23 @@ const dblang::PrintTexts& RecordPanel::printTexts(const QString& code) const
 QList<dblang::PrintLine> RecordPanel::hitListPrint(const QString& code, const QString& version,
                                                    const QStringList& hits, const QString& date) const
 {
-    const DbProfile& p = m_form.profile();
-    const dblang::PrintTexts& texts = printTexts(code);
-    if (!p.printFields.empty()) {
-        QList<dblang::LabelledValue> options;
-        for (const PrintField& f : p.printFields)
-            if (const char* label = fieldLabel(f.listLabels, code))
-                options.append({u(label), printCriterion(f.field)});
-        return dblang::fieldHitListLines(texts, version, options, hits, date);
-    }
     auto kept = [this](const char* name) { return printCriterion(QString::fromLatin1(name)); };
     const dblang::SearchOptions options{kept("Pol"), kept("U"),   kept("I"),   kept("P"),
                                         kept("Geh"), kept("Abb"), kept("Hfe"), kept("Dar")};
-    return dblang::hitListLines(texts, version, options, hits, date);
+    return dblang::hitListLines(printTexts(code), version, options, hits, date);
 }
 
 QList<dblang::PrintLine> RecordPanel::recordPrint(const QString& code, const QString& version, bool withPicture,
                                                   const QString& date) const
 {
-    const DbProfile& p = m_form.profile();
-    const dblang::PrintTexts& texts = printTexts(code);
-    if (!p.printFields.empty()) {
-        QList<dblang::LabelledValue> fields;
-        for (const PrintField& f : p.printFields) {
-            QString value = shownText(f.field);
-            if (f.unit && !value.isEmpty())
-                value += QLatin1Char(' ') + u(f.unit);
-            fields.append({u(fieldLabel(f.recordLabels, code)), value});
-        }
-        return dblang::fieldRecordLines(texts, version, shownText(QStringLiteral("Type")), fields, withPicture, date);
-    }
     auto shown = [this](const char* name) { return shownText(QString::fromLatin1(name)); };
     const dblang::RecordValues record{shown("Type"), shown("Pol"), shown("U"),   shown("I"),
                                       shown("P"),    shown("Geh"), shown("Abb"), shown("Hfe"),
                                       shown("Dar"),  shown("Vergleichstypen"), shown("Menge")};
-    return dblang::recordLines(texts, version, record, withPicture, date);
+    return dblang::recordLines(printTexts(code), version, record, withPicture, date);
 }
 
-QStringList RecordPanel::datasheet(const QString& code, const QString& picture, const QString& date) const
+DatasheetValues RecordPanel::datasheetValues() const
 {
     const DbProfile& p = m_form.profile();
     Form1& f = m_form;
@@ -751,24 +719,12 @@ QStringList RecordPanel::datasheet(const QString& code, const QString& picture, 
     v.hfe = shown("Hfe");
     v.gehaeuse = shown("Geh");
     v.equivalents = shown("Vergleichstypen");
-    if (!p.datasheetFields.empty()) {
-        QStringList lines;
-        const int language = appframe::languageIndex(code);
-        for (const DatasheetField& field : p.datasheetFields) {
-            QString label;
-            if (!field.labelControl.isEmpty()) {
-                auto* l = qobject_cast<VbLabel*>(f.control(field.labelControl));
-                label = (l ? l->caption() : QString()) + QLatin1Char(' ');
-            } else if (language >= 0) {
-                label = u(field.labels[static_cast<size_t>(language)]);
-            } else {
-                continue;   // a labelled line only for the four codes
-            }
-            lines << datasheetFieldLine(label, shownText(field.field), field.unit ? u(field.unit) : QString());
-        }
-        v.fieldLines = lines;
-    }
-    return datasheetLines(v, code, picture, date);
+    return v;
+}
+
+QStringList RecordPanel::datasheet(const QString& code, const QString& picture, const QString& date) const
+{
+    return datasheetLines(datasheetValues(), code, picture, date);
 }
 
 } // namespace dbcore

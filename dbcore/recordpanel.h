@@ -1,4 +1,6 @@
 #pragma once
+#include "dbcore/datasheet.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -123,6 +125,8 @@ public:
 protected:
     Form1& form() const { return m_form; }
     const dblang::PrintTexts& printTexts(const QString& code) const;
+    // What the transistor datasheet shows of the shown record.
+    DatasheetValues datasheetValues() const;
 
 private:
     Form1& m_form;

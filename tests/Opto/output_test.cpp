@@ -108,9 +108,8 @@ TEST_F(OptoOutput, HitListPageWithTheCriteriaOfTheLastSearch)
 // characters on the hit-list page, 26 on the record page.
 TEST(OptoPrintFields, LabelsOfTwentyFiveAndTwentySixCharacters)
 {
-    const dbcore::DbProfile& p = opto::optoProfile();
-    ASSERT_EQ(p.printFields.size(), 7u);
-    for (const dbcore::PrintField& field : p.printFields)
+    ASSERT_EQ(opto::printFields().size(), 7u);
+    for (const opto::PrintField& field : opto::printFields())
         for (size_t i = 0; i < 4; ++i) {
             if (const char* label = field.listLabels[i]) {
                 EXPECT_EQ(QString::fromUtf8(label).size(), 25) << '"' << label << '"';
