@@ -558,23 +558,11 @@ RecordField* RecordPanel::field(const QString& name) const
     return nullptr;
 }
 
-void RecordPanel::setTypingLimit(int limit)
-{
-    for (const auto& f : m_fields)
-        f->setTypingLimit(limit);
-}
+void RecordPanel::setTypingLimit(int limit) { each(&RecordField::setTypingLimit, limit); }
 
-void RecordPanel::fillLists()
-{
-    for (const auto& f : m_fields)
-        f->fillLists();
-}
+void RecordPanel::fillLists() { each(&RecordField::fillLists); }
 
-void RecordPanel::clear()
-{
-    for (const auto& f : m_fields)
-        f->clear();
-}
+void RecordPanel::clear() { each(&RecordField::clear); }
 
 void RecordPanel::show(const RecordListModel& records, int row)
 {
@@ -585,17 +573,9 @@ void RecordPanel::show(const RecordListModel& records, int row)
     }
 }
 
-void RecordPanel::setLocked(bool locked)
-{
-    for (const auto& f : m_fields)
-        f->setLocked(locked);
-}
+void RecordPanel::setLocked(bool locked) { each(&RecordField::setLocked, locked); }
 
-void RecordPanel::startNew()
-{
-    for (const auto& f : m_fields)
-        f->startNew();
-}
+void RecordPanel::startNew() { each(&RecordField::startNew); }
 
 void RecordPanel::store(RecordListModel& records, int row, bool quantityOnly, bool newRecord) const
 {
@@ -611,17 +591,9 @@ void RecordPanel::store(RecordListModel& records, int row, bool quantityOnly, bo
     }
 }
 
-void RecordPanel::post(bool keepOperators)
-{
-    for (const auto& f : m_fields)
-        f->post(keepOperators);
-}
+void RecordPanel::post(bool keepOperators) { each(&RecordField::post, keepOperators); }
 
-void RecordPanel::reset()
-{
-    for (const auto& f : m_fields)
-        f->reset();
-}
+void RecordPanel::reset() { each(&RecordField::reset); }
 
 dbdata::Criteria RecordPanel::criteria() const
 {
@@ -637,17 +609,9 @@ dbdata::Criteria RecordPanel::criteria() const
     return c;
 }
 
-void RecordPanel::setCriteriaEnabled(bool on)
-{
-    for (const auto& f : m_fields)
-        f->setCriterionEnabled(on);
-}
+void RecordPanel::setCriteriaEnabled(bool on) { each(&RecordField::setCriterionEnabled, on); }
 
-void RecordPanel::keepForPrint()
-{
-    for (const auto& f : m_fields)
-        f->keepForPrint();
-}
+void RecordPanel::keepForPrint() { each(&RecordField::keepForPrint); }
 
 std::vector<VbLabel*> RecordPanel::operatorLabels() const
 {

@@ -129,6 +129,14 @@ protected:
     DatasheetValues datasheetValues() const;
 
 private:
+    // Calls a member of every field, in record-layout order.
+    template <class... Params, class... Args>
+    void each(void (RecordField::*member)(Params...), Args... args) const
+    {
+        for (const auto& f : m_fields)
+            ((*f).*member)(args...);
+    }
+
     Form1& m_form;
     std::vector<std::unique_ptr<RecordField>> m_fields;
 };
