@@ -1,7 +1,7 @@
 #include "Opto/opto.h"
 
-#include "dbcore/artwork.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/artwork.h"
+#include "dbprofile/printlayout.h"
 
 namespace opto {
 

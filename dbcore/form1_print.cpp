@@ -3,8 +3,8 @@
 
 #include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
-#include "dbcore/langtable.h"
-#include "dblang/printlayout.h"
+#include "dbcore/printlines.h"
+#include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/clock.h"
@@ -34,9 +34,9 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The printout texts of a language code; German for a code that is none of the four, as
 // the questions before printing are then asked in German too.
-const dblang::PrintTexts& printTextsOf(const QString& code)
+const dblang::PrintTexts& printTextsOf(const DbProfile& profile, const QString& code)
 {
-    return dbcore::textsOrFirst(dbcore::programProfile().printTexts, 4, code);
+    return dbcore::textsOrFirst(profile.printTexts, 4, code);
 }
 
 QString versionOf(const Form1& f)
@@ -189,7 +189,7 @@ void Form1::M1PrintList_Click()
         if (answer != vbYes)
             return;
     }
-    printHitList(*this, printTextsOf(langCode()));
+    printHitList(*this, printTextsOf(m_profile, langCode()));
 }
 
 void Form1::M1PrintTyp_Click()
@@ -200,7 +200,7 @@ void Form1::M1PrintTyp_Click()
     const QString code = langCode();
     // Without pictures there is nothing to ask: the record goes straight to the print dialog.
     if (!m_profile.hasPictures()) {
-        printRecord(*this, printTextsOf(code), false);
+        printRecord(*this, printTextsOf(m_profile, code), false);
         return;
     }
     const PictureQuestion& q = textsOrFirst(m_profile.pictureQuestion, 4, code);
@@ -208,7 +208,7 @@ void Form1::M1PrintTyp_Click()
     const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));
     if (answer != vbYes && answer != vbNo)
         return;
-    printRecord(*this, printTextsOf(code), answer == vbYes);
+    printRecord(*this, printTextsOf(m_profile, code), answer == vbYes);
 }
 
 } // namespace dbcore

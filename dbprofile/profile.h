@@ -11,6 +11,7 @@ namespace dblang { struct PrintTexts; struct PrintLine; }
 
 namespace dbcore {
 
+// The main window, which the layout hooks of a profile read (declared by the window library).
 class Form1;
 
 // One caption of a caption set: the designed name of the control it is for ("Form1" for
@@ -305,11 +306,6 @@ struct DbProfile {
     // List column (0-based, 0 = type) of a named field; -1 when the program has none.
     int column(const QString& name) const;
 };
-
-// The profile of the program that runs (one per process), set by the program before its
-// first window is made; until then an empty profile.
-const DbProfile& programProfile();
-void setProgramProfile(const DbProfile& profile);
 
 // A value list: "NONE" followed by the numbers of the series, each in its shortest text
 // with the regional decimal sign.
