@@ -1,7 +1,7 @@
 #include "Ambrel/germanium.h"
 
 #include "Quarvo/silicon.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/printlayout.h"
 
 namespace ambrel {
 

@@ -1,12 +1,12 @@
 #include "Diode/diode.h"
 
 #include "Quarvo/silicon.h"
-#include "dbcore/artwork.h"
-#include "dbcore/datasheet.h"
+#include "dbprofile/artwork.h"
+#include "dbprofile/datasheet.h"
 #include "dbcore/form1.h"
-#include "dbcore/langtable.h"
 #include "dbcore/recordpanel.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/langtable.h"
+#include "dbprofile/printlayout.h"
 
 #include <array>
 

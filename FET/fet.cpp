@@ -1,7 +1,7 @@
 #include "FET/fet.h"
 
 #include "Quarvo/silicon.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/printlayout.h"
 
 namespace fet {
 

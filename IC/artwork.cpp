@@ -1,6 +1,6 @@
 #include "IC/artwork.h"
 
-#include "dbcore/artwork.h"
+#include "dbprofile/artwork.h"
 
 #include <QFont>
 #include <QPainter>

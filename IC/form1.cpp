@@ -14,7 +14,7 @@
 #include "appframe/menupictures.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/skinmenu.h"
-#include "dbcore/artwork.h"
+#include "dbprofile/artwork.h"
 #include "menukit/menukit.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"

@@ -10,7 +10,7 @@
 #include "IC/icoutput.h"
 #include "IC/ictexts.h"
 #include "appframe/failuretexts.h"
-#include "dbcore/datasheet.h"
+#include "dbprofile/datasheet.h"
 #include "platform/core/app.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"

@@ -4,7 +4,7 @@
 #include "IC/formgate.h"
 #include "IC/formsearch.h"
 #include "IC/ictexts.h"
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/fonts.h"

@@ -1,6 +1,6 @@
 #include "IC/icoutput.h"
 
-#include "dbcore/datasheet.h"
+#include "dbprofile/datasheet.h"
 
 #include <QDir>
 #include <QUrl>

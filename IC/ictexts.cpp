@@ -1,6 +1,6 @@
 #include "IC/ictexts.h"
 
-#include "dbcore/langtable.h"
+#include "dbprofile/langtable.h"
 
 namespace ic {
 

@@ -1,10 +1,10 @@
 #include "Opto/opto.h"
 
 #include "appframe/languagemenu.h"
-#include "dbcore/artwork.h"
 #include "dbcore/form1.h"
 #include "dbcore/recordpanel.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/artwork.h"
+#include "dbprofile/printlayout.h"
 
 namespace opto {
 

@@ -1,7 +1,7 @@
 #include "Quarvo/silicon.h"
 
-#include "dbcore/langtable.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/langtable.h"
+#include "dbprofile/printlayout.h"
 
 namespace quarvo {
 

@@ -1,8 +1,8 @@
 #include "Thyristor/thyristor.h"
 
 #include "Quarvo/silicon.h"
-#include "dbcore/artwork.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/artwork.h"
+#include "dbprofile/printlayout.h"
 
 #include <algorithm>
 #include <array>

@@ -68,9 +68,8 @@ public:
 
     static dbcore::Form1* startProgram(int expectedRecords, const platform::ScriptedMessageBoxes& boxes, const bool& ended)
     {
-        // The silicon program, as its own start sets it.
-        dbcore::setProgramProfile(quarvo::siliconProfile());
-        auto* splash = new dbcore::frmSplash();
+        // The silicon program, as its own start runs it.
+        auto* splash = new dbcore::frmSplash(quarvo::siliconProfile());
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dbcore::Form1* form = ended ? nullptr : dbcore::Form1::existing();

@@ -1,6 +1,6 @@
 #include "dbcore/form1.h"
 
-#include "dbcore/artwork.h"
+#include "dbprofile/artwork.h"
 #include "dbdata/criteria.h"
 #include "appframe/menupictures.h"
 #include "platform/core/app.h"
@@ -34,10 +34,10 @@ T* withFont(T* w, const QFont& f)
 }
 } // namespace
 
-Form1* Form1::get()
+Form1* Form1::create(const DbProfile& profile)
 {
     if (!g_form1) {
-        g_form1 = new Form1(programProfile());
+        g_form1 = new Form1(profile);
         g_form1->Form_Load();
     }
     return g_form1;

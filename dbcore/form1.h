@@ -1,7 +1,7 @@
 #pragma once
 #include "dbdata/datafile.h"
-#include "dbcore/profile.h"
 #include "dbcore/recordpanel.h"
+#include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/recordlist.h"
@@ -37,8 +37,10 @@ int hitRecordRow(const platform::RecordListModel& records, const platform::VbLis
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    // The program's one main window, created and loaded at the first touch.
-    static Form1* get();
+    // The program's one main window: create() makes and loads it for the profile of the
+    // program that runs (the start-up window calls it) and, while it exists, gives the
+    // one made; existing() gives it without making it, nullptr before create().
+    static Form1* create(const DbProfile& profile);
     static Form1* existing();
     static void destroyInstance();
 

@@ -2,8 +2,8 @@
 
 #include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
-#include "dbcore/datasheet.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/datasheet.h"
+#include "dbprofile/langtable.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/textfile.h"
 #include "platform/gui/clock.h"

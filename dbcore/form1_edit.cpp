@@ -2,7 +2,7 @@
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
 #include "appframe/failuretexts.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
 #include "platform/core/regional.h"

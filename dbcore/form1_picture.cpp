@@ -19,7 +19,7 @@ void Form1::wirePictures()
 void Form1::cmdAbb_Click()
 {
     setEnabled(false);
-    FormPic::get()->show();
+    FormPic::get(m_profile)->show();
 }
 
 // Only in edit mode, told by the label's background.
@@ -33,7 +33,7 @@ void Form1::lblAbb_Click()
 void Form1::cmdAbb2_Click()
 {
     setEnabled(false);
-    FormPic* pic = FormPic::get();
+    FormPic* pic = FormPic::get(m_profile);
     pic->show();
     pic->lbl1->setCaption(QStringLiteral("1"));
 }

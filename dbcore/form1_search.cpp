@@ -1,6 +1,6 @@
 // The parameter-search criteria panel and the parameter search run.
 #include "dbcore/form1.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/langtable.h"
 #include "dbcore/formhfe.h"
 #include "dbdata/criteria.h"
 #include "dbcore/searchhits.h"

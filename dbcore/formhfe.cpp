@@ -1,7 +1,7 @@
 #include "dbcore/formhfe.h"
 
 #include "dbcore/form1.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/langtable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"
 

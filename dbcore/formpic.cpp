@@ -1,7 +1,7 @@
 #include "dbcore/formpic.h"
 
 #include "dbcore/form1.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
@@ -28,10 +28,10 @@ const ChooserText kTexts[] = {
 };
 } // namespace
 
-FormPic* FormPic::get()
+FormPic* FormPic::get(const DbProfile& profile)
 {
     if (!g_formPic) {
-        g_formPic = new FormPic();
+        g_formPic = new FormPic(profile);
         // The chooser goes with the main window it serves.
         if (Form1* f = Form1::existing())
             connect(f, &QObject::destroyed, g_formPic, [pic = g_formPic] { delete pic; });
@@ -42,10 +42,10 @@ FormPic* FormPic::get()
 
 FormPic* FormPic::existing() { return g_formPic; }
 
-FormPic::FormPic()
+FormPic::FormPic(const DbProfile& profile) : m_profile(profile)
 {
     // Above all windows, unless the program keeps it among the others.
-    if (programProfile().chooserOnTop)
+    if (m_profile.chooserOnTop)
         setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Abbildung"));
     setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -55,7 +55,7 @@ FormPic::FormPic()
 
     File1 = new VbFileListBox(this);
     placeTwips(File1, 60, 120, 1455, 2235);
-    cmdOK = new VbCommandButton(programProfile().chooserOkCaption, this);
+    cmdOK = new VbCommandButton(m_profile.chooserOkCaption, this);
     placeTwips(cmdOK, 60, 2400, 1455, 375);
     cmdOK->setEnabled(false);
     setDefaultButton(cmdOK);
@@ -97,7 +97,7 @@ void FormPic::Form_Load()
     }
     const QString folder = resolvePath(AppInfo::path(), f ? f->profile().pictureFolder : QStringLiteral("\\Abb"));
     File1->setPath(folder);
-    File1->setPattern(programProfile().picturePattern);
+    File1->setPattern(m_profile.picturePattern);
 }
 
 void FormPic::moveOuterTwips(int leftTwips, int topTwips)
@@ -111,7 +111,7 @@ void FormPic::SetLanguage()
     if (!f)
         return;
     const QString code = f->langCode();
-    const ChooserText* table = programProfile().chooserTexts ? programProfile().chooserTexts : kTexts;
+    const ChooserText* table = m_profile.chooserTexts ? m_profile.chooserTexts : kTexts;
     if (const ChooserText* t = textsFor(table, 4, code)) {
         setWindowTitle(QString::fromUtf8(t->caption));
         cmdCancel->setCaption(QString::fromUtf8(t->cancel));
@@ -121,7 +121,7 @@ void FormPic::SetLanguage()
 void FormPic::Form_Resize()
 {
     // Above all windows, at the chooser's own place and size.
-    if (m_placedOnTop || !programProfile().chooserOnTop)
+    if (m_placedOnTop || !m_profile.chooserOnTop)
         return;
     m_placedOnTop = true;
     if (!(windowFlags() & Qt::WindowStaysOnTopHint)) {

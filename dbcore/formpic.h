@@ -1,4 +1,5 @@
 #pragma once
+#include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/filelistbox.h"
@@ -17,8 +18,9 @@ namespace dbcore {
 class FormPic : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // The loaded chooser, created and loaded at the first touch after it was unloaded.
-    static FormPic* get();
+    // The loaded chooser, created and loaded for a program's profile at the first touch
+    // after it was unloaded.
+    static FormPic* get(const DbProfile& profile);
     // The loaded chooser, or nullptr.
     static FormPic* existing();
 
@@ -47,13 +49,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    FormPic();
+    explicit FormPic(const DbProfile& profile);
     void loadIntoPicture1(const QString& path);
     void enableMainWindow();
     // Left and top of the outer frame in screen twips.
     void moveOuterTwips(int leftTwips, int topTwips);
 
     void forget() override;
+    const DbProfile& m_profile;
     bool m_placedOnTop = false;
 };
 

@@ -3,9 +3,9 @@
 #include "appframe/languagemenu.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
-#include "dbcore/artwork.h"
 #include "dbcore/form1.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/artwork.h"
+#include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -92,11 +92,10 @@ bool pictureMessage(const QString& code, const QString& folder, QString& text, Q
     return true;
 }
 
-frmSplash::frmSplash(const QString& productName) : QWidget(nullptr)
+frmSplash::frmSplash(const DbProfile& profile, const QString& productName) : QWidget(nullptr), m_profile(profile)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     // The outer size as designed, with a fixed dialog border of 3 px each side.
-    const DbProfile& profile = programProfile();
     setFixedSize(twipsToPx(profile.splashWidthTwips) - 2 * kFramePx, twipsToPx(profile.splashHeightTwips) - 2 * kFramePx);
     m_picture = new VbPicture(this);
     m_picture->setGeometry(rect());
@@ -122,10 +121,10 @@ void frmSplash::LoadLanguage()
         (this->*sets[i])();
 }
 
-void frmSplash::SetLangDE() { Form1::get()->applyStartupLanguage(QStringLiteral("DE")); }
-void frmSplash::SetLangFR() { Form1::get()->applyStartupLanguage(QStringLiteral("FR")); }
-void frmSplash::SetLangNL() { Form1::get()->applyStartupLanguage(QStringLiteral("NL")); }
-void frmSplash::SetLangUK() { Form1::get()->applyStartupLanguage(QStringLiteral("UK")); }
+void frmSplash::SetLangDE() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("DE")); }
+void frmSplash::SetLangFR() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("FR")); }
+void frmSplash::SetLangNL() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("NL")); }
+void frmSplash::SetLangUK() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("UK")); }
 
 void frmSplash::Form_Activate()
 {
@@ -149,7 +148,7 @@ void frmSplash::Form_Activate()
         })
         .yield()
         .step([&] {
-            f = Form1::get();
+            f = Form1::create(m_profile);
             dataFile = resolvePath(AppInfo::path(), f->profile().dataFile);
             if (FileExist(dataFile))
                 return appframe::StepResult::next();

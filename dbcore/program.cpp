@@ -16,10 +16,9 @@ int runDatabaseProgram(int argc, char** argv, const DbProfile& profile)
     platform::AppInfo::setTitle(profile.appTitle);
     platform::installFontSubstitutes();
     QApplication::setQuitOnLastWindowClosed(false);
-    setProgramProfile(profile);
 
     // The start-up window deletes itself once it has run; one that never ran goes here.
-    const QPointer<frmSplash> splash = new frmSplash();
+    const QPointer<frmSplash> splash = new frmSplash(profile);
     splash->start();
     const int result = app.exec();
     delete splash.data();

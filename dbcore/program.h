@@ -1,5 +1,5 @@
 #pragma once
-#include "dbcore/profile.h"
+#include "dbprofile/profile.h"
 
 namespace dbcore {
 

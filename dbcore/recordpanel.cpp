@@ -1,13 +1,13 @@
 // The record fields by kind and the panel that holds a program's fields.
 #include "dbcore/recordpanel.h"
 
-#include "dbcore/artwork.h"
-#include "dbcore/datasheet.h"
+#include "dbprofile/artwork.h"
+#include "dbprofile/datasheet.h"
 #include "dbcore/form1.h"
 #include "dbcore/formhfe.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/langtable.h"
 #include "dbdata/criteria.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/printlayout.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"

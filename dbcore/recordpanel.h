@@ -1,5 +1,5 @@
 #pragma once
-#include "dbcore/datasheet.h"
+#include "dbprofile/datasheet.h"
 
 #include <QList>
 #include <QString>

@@ -3,9 +3,9 @@
 #include "gefixture.h"
 #include "dblang/printedlines.h"
 
-#include "dbcore/langtable.h"
-#include "dblang/formabout.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/langtable.h"
+#include "dbcore/formabout.h"
+#include "dbprofile/printlayout.h"
 #include "platform/core/cp1252.h"
 
 #include <ostream>

@@ -2,7 +2,7 @@
 // and the start-up.
 #include "gefixture.h"
 
-#include "dblang/captions.h"
+#include "dbprofile/captions.h"
 #include "platform/gui/twips.h"
 
 #include <QDir>
@@ -69,7 +69,7 @@ TEST_F(GermaniumStart, NoDarlingtonBoxOrCriterionInAnyMode)
 
 TEST_F(GermaniumStart, StartUpWindowHasItsOwnSize)
 {
-    dbcore::frmSplash splash;
+    dbcore::frmSplash splash(*m_profile);
     EXPECT_EQ(splash.size(), QSize(twipsToPx(4395) - 2 * platform::kFramePx, twipsToPx(1830) - 2 * platform::kFramePx));
 }
 

@@ -3,7 +3,7 @@
 #include "diodefixture.h"
 #include "dblang/printedlines.h"
 
-#include "dblang/printlayout.h"
+#include "dbprofile/printlayout.h"
 
 using dbcore::Form1;
 using dblang::PrintLine;

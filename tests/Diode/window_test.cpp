@@ -3,7 +3,7 @@
 // captions and about box.
 #include "diodefixture.h"
 
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
 #include "platform/gui/twips.h"
 #include "support/testsupport.h"
 

@@ -3,8 +3,8 @@
 #include "fetfixture.h"
 #include "dblang/printedlines.h"
 
-#include "dbcore/langtable.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/langtable.h"
+#include "dbprofile/printlayout.h"
 #include "platform/core/cp1252.h"
 
 #include <ostream>

@@ -3,7 +3,7 @@
 #include "fetfixture.h"
 
 #include "dbcore/formpic.h"
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
 #include "platform/gui/twips.h"
 #include "support/testsupport.h"
 

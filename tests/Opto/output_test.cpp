@@ -4,8 +4,8 @@
 #include "optofixture.h"
 #include "dblang/printedlines.h"
 
-#include "dbcore/langtable.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/langtable.h"
+#include "dbprofile/printlayout.h"
 #include "platform/core/cp1252.h"
 
 using dbcore::Form1;

@@ -3,9 +3,9 @@
 // files and pictures.
 #include "thyfixture.h"
 
-#include "dbcore/artwork.h"
+#include "dbprofile/artwork.h"
 #include "dbcore/formpic.h"
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
 #include "platform/gui/twips.h"
 #include "support/testsupport.h"
 

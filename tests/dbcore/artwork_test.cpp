@@ -1,4 +1,4 @@
-#include "dbcore/artwork.h"
+#include "dbprofile/artwork.h"
 #include "support/testsupport.h"
 
 #include <QDir>

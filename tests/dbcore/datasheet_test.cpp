@@ -1,7 +1,7 @@
 #include "dbfixture.h"
 #include "support/testsupport.h"
 
-#include "dbcore/datasheet.h"
+#include "dbprofile/datasheet.h"
 #include "platform/core/cp1252.h"
 
 #include <QFileInfo>

@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        dbcore::setProgramProfile(quarvo::siliconProfile());
         platform::AppInfo::setPath(dir.path());
         platform::resetEnding();
         platform::setEndAction([this] { ended = true; });
@@ -46,7 +45,6 @@ protected:
         platform::AppInfo::setPath(QString());
         platform::AppInfo::setTitle(QString());
         platform::Regional::resetToSystem();
-        dbcore::setProgramProfile(quarvo::siliconProfile());
     }
 
     // Runs the fixture as another program of the library: its profile, its title as the
@@ -54,7 +52,6 @@ protected:
     void useProfile(const dbcore::DbProfile& profile)
     {
         m_profile = &profile;
-        dbcore::setProgramProfile(profile);
         platform::AppInfo::setTitle(profile.appTitle);
     }
 
@@ -121,10 +118,11 @@ protected:
         return lines;
     }
 
-    // Runs the start-up window's loader; returns the main window when the program goes on.
+    // Runs the start-up window's loader for the fixture's program; returns the main window
+    // when the program goes on.
     dbcore::Form1* start()
     {
-        auto* splash = new dbcore::frmSplash();
+        auto* splash = new dbcore::frmSplash(*m_profile);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return ended ? nullptr : dbcore::Form1::existing();

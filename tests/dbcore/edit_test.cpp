@@ -1,7 +1,7 @@
 #include "dbfixture.h"
 #include "support/testsupport.h"
 
-#include "dblang/formwait.h"
+#include "dbcore/formwait.h"
 #include "support/testsupport.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
 
 #include "menukit/menukit.h"
 #include "platform/gui/testdoubles.h"

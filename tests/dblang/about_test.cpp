@@ -1,5 +1,5 @@
 #include "dbcore/dbfixture.h"
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "Thyristor/thyristor.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
-#include "dblang/formabout.h"
-#include "dblang/formwait.h"
+#include "dbcore/formabout.h"
+#include "dbcore/formwait.h"
 #include "launcher/form1.h"
 #include "menukit/menustyle.h"
 #include "menukit/modpicmenu.h"
@@ -152,7 +152,7 @@ protected:
         f->ListView1_Click();
         checkWindow(f, where + QStringLiteral(" Form1"), found);
 
-        dblang::FormAbout* about = dblang::FormAbout::open();
+        dblang::FormAbout* about = dblang::FormAbout::open(f->profile());
         checkWindow(about, where + QStringLiteral(" FormAbout"), found);
         about->cmdOK_Click();
 
@@ -160,7 +160,7 @@ protected:
         checkWindow(hfe, where + QStringLiteral(" FormHFE"), found);
         dbcore::FormHFE::destroyInstance();
 
-        dbcore::FormPic* pic = dbcore::FormPic::get();
+        dbcore::FormPic* pic = dbcore::FormPic::get(f->profile());
         checkWindow(pic, where + QStringLiteral(" FormPic"), found);
         pic->Unload();
 
@@ -168,7 +168,7 @@ protected:
         wait.Form_Load();
         checkWindow(&wait, where + QStringLiteral(" FormWait"), found);
 
-        dbcore::frmSplash splash;
+        dbcore::frmSplash splash(f->profile());
         checkWindow(&splash, where + QStringLiteral(" frmSplash"), found);
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,5 @@
 #include "dbcore/dbfixture.h"
-#include "dblang/captions.h"
+#include "dbprofile/captions.h"
 
 #include <QDir>
 
@@ -55,7 +55,7 @@ protected:
     void expectLanguage(Form1* f, const QString& code, const char* step)
     {
         SCOPED_TRACE(step);
-        const dblang::CaptionSet* set = dblang::captionSet(code);
+        const dblang::CaptionSet* set = dblang::captionSet(f->profile(), code);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(f->lblLang->caption(), code);
         EXPECT_EQ(f->LangCode, code);
@@ -72,8 +72,8 @@ protected:
         for (int i = 0; i < 24; ++i)
             EXPECT_EQ(actual[i], expected[i]) << "caption row " << i + 1;
 
-        EXPECT_EQ(f->Image1->picture(), dblang::headingPicture(*set, 1));
-        EXPECT_EQ(f->Image2->picture(), dblang::headingPicture(*set, 2));
+        EXPECT_EQ(f->Image1->picture(), dblang::headingPicture(f->profile(), *set, 1));
+        EXPECT_EQ(f->Image2->picture(), dblang::headingPicture(f->profile(), *set, 2));
         EXPECT_EQ(headers(f), set->headers);
         EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), code.toLatin1() + "\r\n");
     }
@@ -168,7 +168,7 @@ TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgram)
     EXPECT_EQ(f->LangCode, QStringLiteral("UK"));
     EXPECT_TRUE(f->M3LangUK->isChecked());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Silicon transistors"));
-    EXPECT_EQ(headers(f), dblang::captionSet(QStringLiteral("UK"))->headers);
+    EXPECT_EQ(headers(f), dblang::captionSet(f->profile(), QStringLiteral("UK"))->headers);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

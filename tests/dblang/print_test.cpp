@@ -1,7 +1,7 @@
 #include "dbcore/dbfixture.h"
 #include "dblang/printedlines.h"
 #include "Quarvo/silicon.h"
-#include "dblang/printlayout.h"
+#include "dbprofile/printlayout.h"
 #include "support/testsupport.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 // What the database tests read from a recorded printout: its lines with size and weight.
-#include "dblang/printlayout.h"
+#include "dbprofile/printlayout.h"
 #include "platform/gui/testdoubles.h"
 
 #include <ostream>

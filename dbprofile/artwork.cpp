@@ -1,4 +1,4 @@
-#include "dbcore/artwork.h"
+#include "dbprofile/artwork.h"
 
 #include "platform/gui/fonts.h"
 

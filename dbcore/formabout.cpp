@@ -1,8 +1,8 @@
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
 
 #include "dbcore/form1.h"
 #include "dbcore/formpic.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
@@ -83,10 +83,10 @@ QImage aboutBackground()
     return img;
 }
 
-FormAbout* FormAbout::open()
+FormAbout* FormAbout::open(const dbcore::DbProfile& profile)
 {
     if (!g_formAbout) {
-        g_formAbout = new FormAbout();
+        g_formAbout = new FormAbout(profile);
         // The box goes with the main window it belongs to.
         if (dbcore::Form1* f = dbcore::Form1::existing())
             connect(f, &QObject::destroyed, g_formAbout, [box = g_formAbout] { delete box; });
@@ -100,7 +100,7 @@ FormAbout* FormAbout::open()
 
 FormAbout* FormAbout::existing() { return g_formAbout; }
 
-FormAbout::FormAbout()
+FormAbout::FormAbout(const dbcore::DbProfile& profile) : m_profile(profile)
 {
     setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     // The designed size is the area the controls lie in: taken as the outer size, the
@@ -163,9 +163,9 @@ void FormAbout::Form_Load()
     }
 
     // A program without pictures counts only its records.
-    if (!dbcore::programProfile().hasPictures()) {
+    if (!m_profile.hasPictures()) {
         Label5->hide();
-        Label4->move(Label4->x(), twipsToPx(dbcore::programProfile().aboutCountTopTwips));
+        Label4->move(Label4->x(), twipsToPx(m_profile.aboutCountTopTwips));
         return;
     }
 
@@ -173,9 +173,8 @@ void FormAbout::Form_Load()
         return;
     f = dbcore::Form1::existing();
 
-    File1->setPattern(dbcore::programProfile().picturePattern);
-    const QString folder = f ? f->profile().pictureFolder : QStringLiteral("\\Abb");
-    File1->setPath(resolvePath(AppInfo::path(), folder));
+    File1->setPattern(m_profile.picturePattern);
+    File1->setPath(resolvePath(AppInfo::path(), m_profile.pictureFolder));
 
     if (f) {
         if (const AboutTexts* t = dbcore::textsFor(kTexts, f->langCode()))

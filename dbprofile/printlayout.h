@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform { class Printer; }
-
 namespace dblang {
 
 // The texts of the printouts in one language. Every field label is 25 characters long
@@ -85,10 +83,5 @@ inline constexpr double kPicturePrintY = 300;
 
 // The print font of the printouts.
 QString printFontName();
-
-// Writes the lines to the printer in "Courier New", italic and underline off, black, each
-// line in its own size and weight. False at the first line the printer could not take;
-// the document is then left open for the caller to discard.
-bool printLines(platform::Printer& printer, const QList<PrintLine>& lines);
 
 } // namespace dblang

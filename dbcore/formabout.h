@@ -1,4 +1,5 @@
 #pragma once
+#include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/filelistbox.h"
@@ -17,9 +18,9 @@ namespace dblang {
 class FormAbout : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // Loads the about box and shows it without waiting; a box that is open already is
-    // only shown again.
-    static FormAbout* open();
+    // Loads the about box of a program's profile and shows it without waiting; a box that
+    // is open already is only shown again.
+    static FormAbout* open(const dbcore::DbProfile& profile);
     // The loaded about box, or nullptr.
     static FormAbout* existing();
 
@@ -46,8 +47,9 @@ public:
 protected:
 
 private:
-    FormAbout();
+    explicit FormAbout(const dbcore::DbProfile& profile);
     void forget() override;
+    const dbcore::DbProfile& m_profile;
 };
 
 // The about box's background: 465 x 233 px, dark blue with faint circuit traces, dark

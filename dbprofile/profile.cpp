@@ -1,6 +1,6 @@
-#include "dbcore/profile.h"
+#include "dbprofile/profile.h"
 
-#include "dbcore/artwork.h"
+#include "dbprofile/artwork.h"
 #include "platform/core/regional.h"
 
 namespace dbcore {
@@ -66,17 +66,5 @@ QStringList valueList(const std::vector<Series>& series)
             items << platform::generalText(v / 100.0);
     return items;
 }
-
-namespace {
-const DbProfile* g_program = nullptr;
-}
-
-const DbProfile& programProfile()
-{
-    static const DbProfile none;
-    return g_program ? *g_program : none;
-}
-
-void setProgramProfile(const DbProfile& profile) { g_program = &profile; }
 
 } // namespace dbcore

@@ -1,7 +1,6 @@
-#include "dblang/printlayout.h"
+#include "dbprofile/printlayout.h"
 
-#include "dbcore/langtable.h"
-#include "platform/gui/printer.h"
+#include "dbprofile/langtable.h"
 
 namespace dblang {
 
@@ -106,20 +105,5 @@ QList<PrintLine> fieldRecordLines(const PrintTexts& t, const QString& version, c
 }
 
 QString printFontName() { return QStringLiteral("Courier New"); }
-
-bool printLines(platform::Printer& printer, const QList<PrintLine>& lines)
-{
-    printer.setFontName(printFontName());
-    printer.setFontItalic(false);
-    printer.setFontUnderline(false);
-    printer.setForeColor(Qt::black);
-    for (const PrintLine& line : lines) {
-        printer.setFontSize(line.points);
-        printer.setFontBold(line.bold);
-        if (!printer.print(line.text))
-            return false;
-    }
-    return true;
-}
 
 } // namespace dblang

@@ -12,6 +12,7 @@ namespace dblang { struct PrintTexts; struct PrintLine; }
 
 namespace dbcore {
 
+// The main window, which the layout hooks of a profile read (declared by the window library).
 class Form1;
 class RecordPanel;
 
@@ -278,11 +279,6 @@ struct DbProfile {
     // List column (0-based, 0 = type) of a named field; -1 when the program has none.
     int column(const QString& name) const;
 };
-
-// The profile of the program that runs (one per process), set by the program before its
-// first window is made; until then an empty profile.
-const DbProfile& programProfile();
-void setProgramProfile(const DbProfile& profile);
 
 // A value list: "NONE" followed by the numbers of the series, each in its shortest text
 // with the regional decimal sign.

@@ -2,8 +2,8 @@
 
 #include "appframe/languagemenu.h"
 
-#include "dblang/captions.h"
-#include "dblang/formabout.h"
+#include "dbcore/formabout.h"
+#include "dbprofile/captions.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -16,11 +16,19 @@ using namespace platform;
 
 namespace {
 
+// Sets the captions of the main window's controls, each addressed by its designed name,
+// in the order of the set.
+void applyCaptions(Form1& f, const dblang::CaptionSet& set)
+{
+    for (const Caption& c : set.captions)
+        f.setControlCaption(c.control, c.text);
+}
+
 // The captions, heading strips and column headers of a language, as the language menu
 // applies them: the same tables as at start-up, the existing headers relabelled.
 void applyRunTimeSet(Form1& f, const QString& code)
 {
-    const dblang::CaptionSet* table = dblang::captionSet(code);
+    const dblang::CaptionSet* table = dblang::captionSet(f.profile(), code);
     if (!table)
         return;
     dblang::CaptionSet set = *table;
@@ -28,7 +36,7 @@ void applyRunTimeSet(Form1& f, const QString& code)
         set.setCaption(QStringLiteral("Form1"), f.profile().runTimeGermanTitle);   // the start-up set has the long title
     if (code == QLatin1String("DE") && !f.profile().runTimeGermanHeaders.isEmpty())
         set.headers = f.profile().runTimeGermanHeaders;
-    dblang::applyCaptions(f, set);
+    applyCaptions(f, set);
 
     f.showHeadingPictures(code);
 
@@ -57,12 +65,12 @@ void Form1::M3LangUK_Click() { m_languageMenu->choose(QStringLiteral("UK")); }
 
 void Form1::applyStartupLanguage(const QString& code)
 {
-    const dblang::CaptionSet* set = dblang::captionSet(code);
+    const dblang::CaptionSet* set = dblang::captionSet(m_profile, code);
     if (!set)
         return;
     lblLang->setCaption(code);
     m_languageMenu->tick(code);
-    dblang::applyCaptions(*this, *set);
+    applyCaptions(*this, *set);
     showHeadingPictures(code);
     addRecordColumns(set->headers);
 }
@@ -72,11 +80,11 @@ void Form1::buildHeadingPictures()
     const std::pair<const char*, std::array<VbPicture**, 2>> strips[] = {
         {"DE", {&imgDE1, &imgDE2}}, {"FR", {&imgFR1, &imgFR2}}, {"NL", {&imgNL1, &imgNL2}}, {"UK", {&imgUK1, &imgUK2}}};
     for (const auto& [code, pair] : strips) {
-        const dblang::CaptionSet* set = dblang::captionSet(QString::fromLatin1(code));
+        const dblang::CaptionSet* set = dblang::captionSet(m_profile, QString::fromLatin1(code));
         for (int strip = 1; strip <= 2; ++strip) {
             VbPicture* p = new VbPicture(Picture3);
             p->resize(strip == 1 ? m_profile.strip1.width : m_profile.strip2.width, 17);
-            p->setPicture(dblang::headingPicture(*set, strip));
+            p->setPicture(dblang::headingPicture(m_profile, *set, strip));
             *pair[static_cast<size_t>(strip - 1)] = p;
         }
     }
@@ -99,7 +107,7 @@ void Form1::SetLangUK() { applyRunTimeSet(*this, QStringLiteral("UK")); }
 void Form1::M4About_Click()
 {
     setEnabled(false);
-    dblang::FormAbout::open();
+    dblang::FormAbout::open(m_profile);
 }
 
 } // namespace dbcore

@@ -3,8 +3,8 @@
 
 #include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
-#include "dbcore/langtable.h"
-#include "dblang/printlayout.h"
+#include "dbcore/printlines.h"
+#include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/clock.h"

@@ -1,4 +1,4 @@
-#include "dblang/formwait.h"
+#include "dbcore/formwait.h"
 
 #include "dbcore/form1.h"
 #include "platform/gui/fonts.h"

@@ -1,5 +1,5 @@
-#include "dbcore/datasheet.h"
-#include "dbcore/langtable.h"
+#include "dbprofile/datasheet.h"
+#include "dbprofile/langtable.h"
 
 namespace dbcore {
 
