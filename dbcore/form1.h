@@ -183,7 +183,7 @@ public:
     void txtMenge_KeyPress(int& keyAscii);
     void VScroll1_Change();
     void cmdSafe_Click();
-    // The wait box shown while the stock quantity is stored, and its end (dblang/formwait.cpp).
+    // The wait box shown while the stock quantity is stored, and its end (formwait.cpp).
     QWidget* openWaitBox();
     static void closeWaitBox(QWidget* box);
     // Tells the user that the data file could not be rewritten (the change stays in the list).
@@ -198,7 +198,7 @@ public:
     // Writes a datasheet's text whole or not at all; a failure is reported.
     void writeDatasheet(const QString& path, const QString& html);
 
-    // Language switch and about box (dblang/form1_language.cpp)
+    // Language switch and about box (form1_language.cpp)
     // -- language: declarations --
     // The language items: tick the item, store the code in Lang.lng and lblLang, apply it.
     void M3LangDE_Click();
@@ -222,7 +222,7 @@ public:
     // The code last chosen in the language menu; empty until the first choice.
     QString LangCode;
 
-    // Printing (dblang/form1_print.cpp)
+    // Printing (form1_print.cpp)
     // -- print: declarations --
     // Prints the hit list with the options of the last parameter search (asks first when
     // it holds more than 100 entries).

@@ -222,11 +222,31 @@ protected:
     int m_shown = -1;
 };
 
+// A list-backed field searched with a drop-down criterion whose "NONE" admits every
+// record; the search keeps the criterion in a hidden label for the print.
+class ListedField : public ChoiceField {
+public:
+    ListedField(const QString& name, VbComboBox* detail, VbComboBox* criterion, VbLabel* print)
+        : ChoiceField(name, detail, criterion), m_criterion(criterion), m_print(print)
+    {
+    }
+    void post(bool) override { m_criterion->setText(orNone(m_detail->text())); }
+    void reset() override { m_criterion->setText(dbdata::noCriterion()); }
+    void addCriterion(dbdata::Criteria& c) const override { c.addText(name(), m_criterion->text()); }
+    void setCriterionEnabled(bool on) override { m_criterion->setEnabled(on); }
+    void keepForPrint() override { m_print->setCaption(m_criterion->text()); }
+    QString printCriterion() const override { return m_print->caption(); }
+
+protected:
+    VbComboBox* m_criterion;
+    VbLabel* m_print;
+};
+
 // A code from a fixed list, searched with a drop-down criterion of "NONE" and the codes.
-class CodeField : public ChoiceField {
+class CodeField : public ListedField {
 public:
     CodeField(const dbcore::CodeListField& spec, VbComboBox* detail, VbComboBox* criterion, VbLabel* print)
-        : ChoiceField(spec.field, detail, criterion), m_spec(spec), m_criterion(criterion), m_print(print)
+        : ListedField(spec.field, detail, criterion, print), m_spec(spec)
     {
     }
     void fillLists() override
@@ -240,25 +260,17 @@ public:
         m_criterion->setListIndex(0);
     }
     void startNew() override { m_detail->setListIndex(m_spec.newRecordIndex); }
-    void post(bool) override { m_criterion->setText(orNone(m_detail->text())); }
-    void reset() override { m_criterion->setText(dbdata::noCriterion()); }
-    void addCriterion(dbdata::Criteria& c) const override { c.addText(name(), m_criterion->text()); }
-    void setCriterionEnabled(bool on) override { m_criterion->setEnabled(on); }
-    void keepForPrint() override { m_print->setCaption(m_criterion->text()); }
-    QString printCriterion() const override { return m_print->caption(); }
 
 private:
     const dbcore::CodeListField& m_spec;
-    VbComboBox* m_criterion;
-    VbLabel* m_print;
 };
 
 // The package: the list's "NONE" stores as an empty text.
-class PackageField : public ChoiceField {
+class PackageField : public ListedField {
 public:
     PackageField(const QString& name, const QStringList& cases, VbComboBox* detail, VbComboBox* criterion,
                  VbLabel* print)
-        : ChoiceField(name, detail, criterion), m_cases(cases), m_criterion(criterion), m_print(print)
+        : ListedField(name, detail, criterion, print), m_cases(cases)
     {
     }
     void fillLists() override
@@ -269,12 +281,6 @@ public:
             m_detail->AddItem(c);
         m_criterion->setListIndex(0);
     }
-    void post(bool) override { m_criterion->setText(orNone(m_detail->text())); }
-    void reset() override { m_criterion->setText(dbdata::noCriterion()); }
-    void addCriterion(dbdata::Criteria& c) const override { c.addText(name(), m_criterion->text()); }
-    void setCriterionEnabled(bool on) override { m_criterion->setEnabled(on); }
-    void keepForPrint() override { m_print->setCaption(m_criterion->text()); }
-    QString printCriterion() const override { return m_print->caption(); }
 
 protected:
     QString choiceText() const override
@@ -284,8 +290,6 @@ protected:
 
 private:
     QStringList m_cases;
-    VbComboBox* m_criterion;
-    VbLabel* m_print;
 };
 
 // Darlington or not: "Yes" or "No" in the detail box, a check box as criterion.
