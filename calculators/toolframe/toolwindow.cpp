@@ -87,6 +87,11 @@ ToolWindow::~ToolWindow()
 {
     // The kit must not keep a list that goes with this window.
     menukit::modPicMenu::SetImageList(nullptr);
+    // A shown window is closed only by the QWidget destructor, after the tool's own part is
+    // gone; the focused edit box then ends its edit, and a combo box would report a click
+    // to a handler of the destroyed tool.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
 }
 
 void ResetMenuBar::setCaptions(const calc::ToolMenuCaptions& m)
