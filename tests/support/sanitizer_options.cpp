@@ -1,5 +1,5 @@
 // Built into every test binary of a sanitizer build: points LeakSanitizer at the
-// suppressions for leaks inside Qt and the font libraries, so that ctest needs no
+// suppressions for leaks inside the libraries Qt loads (D-Bus), so that ctest needs no
 // environment of its own.
 #ifndef LUMORA_LSAN_SUPPRESSIONS
 #error "LUMORA_LSAN_SUPPRESSIONS names the suppressions file"
