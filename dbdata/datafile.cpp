@@ -22,6 +22,40 @@ bool holdsValue(const char* p, const char* end)
     return std::any_of(p, end, [](char c) { return c != '\t'; });
 }
 
+// How often a byte value occurs from p to end.
+size_t countByte(const char* p, const char* end, char value)
+{
+    size_t count = 0;
+    while (const void* q = std::memchr(p, value, static_cast<size_t>(end - p))) {
+        ++count;
+        p = static_cast<const char*>(q) + 1;
+    }
+    return count;
+}
+
+// The first TAB from p on, or end.
+const char* findTab(const char* p, const char* end)
+{
+    const void* tab = std::memchr(p, '\t', static_cast<size_t>(end - p));
+    return tab ? static_cast<const char*>(tab) : end;
+}
+
+// The next place of one byte value from a point on, or the end: found once and kept until
+// the reader passes it, so a file is searched once for each line-end byte.
+struct NextByte {
+    const char* end;
+    char value;
+    const char* at = nullptr;
+    const char* from(const char* p)
+    {
+        if (!at || at < p) {
+            const void* q = std::memchr(p, value, static_cast<size_t>(end - p));
+            at = q ? static_cast<const char*>(q) : end;
+        }
+        return at;
+    }
+};
+
 } // namespace
 
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
@@ -55,23 +89,25 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
     const char* const begin = bytes->constData();
     const char* p = begin;
     const char* const end = p + bytes->size();
-    const auto crs = std::count(p, end, '\r');
-    const size_t lines = static_cast<size_t>(crs > 0 ? crs : std::count(p, end, '\n')) + 1;
+    const size_t crs = countByte(p, end, '\r');
+    const size_t lines = (crs > 0 ? crs : countByte(p, end, '\n')) + 1;
     records.reserve(records.size() + lines);
     const size_t n = static_cast<size_t>(std::max(columns, 0));
     store->bounds.reserve(lines * (n + 1));
     platform::adviseLargePages(store->bounds.data(), store->bounds.capacity() * sizeof(quint32));
     platform::adviseLargePages(records.data() + records.size(), (records.capacity() - records.size()) * sizeof(Record));
     std::vector<quint32>& bounds = store->bounds;
+    NextByte nextCr{end, '\r'};
+    NextByte nextLf{end, '\n'};
     while (p < end) {
         // One line: up to CR LF, a lone CR, a lone LF, or the end.
-        const char* const lineEnd = p + platform::lineLength(p, end - p);
+        const char* const lineEnd = std::min(nextCr.from(p), nextLf.from(p));
         if (columns <= 0) {
             // A record without its text cannot be added: the read ends here.
             return ReadStatus::StoppedEarly;
         }
         // Field 0 of the line is the key, then come the record's fields.
-        const char* keyEnd = std::find(p, lineEnd, '\t');
+        const char* keyEnd = findTab(p, lineEnd);
         Record item;
         if (keyEnd > p)
             item.key = platform::fromAnsi(QByteArrayView(p, keyEnd - p));
@@ -81,7 +117,7 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
         size_t k = 0;
         if (keyEnd < lineEnd) {
             while (k < n) {
-                const char* fe = std::find(f, lineEnd, '\t');
+                const char* fe = findTab(f, lineEnd);
                 bounds.push_back(static_cast<quint32>(fe - begin));
                 ++k;
                 f = fe < lineEnd ? fe + 1 : lineEnd;
