@@ -4,6 +4,8 @@
 // font metrics the controls paint with.
 #include "Ambrel/gefixture.h"
 #include "Diode/diode.h"
+#include "FET/fet.h"
+#include "Opto/opto.h"
 #include "Thyristor/thyristor.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
@@ -189,6 +191,16 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         useProfile(ambrel::germaniumProfile());
         install(langFile, bundled("Ge.zdt"));
         checkProgram(QStringLiteral("Ambrel"), lang, found);
+
+        useProfile(fet::fetProfile());
+        install(langFile, bundled("FET.zdt"));
+        checkProgram(QStringLiteral("FET"), lang, found);
+
+        useProfile(opto::optoProfile());
+        install(langFile, bundled("Opto.zdt"));
+        QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
+        QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
+        checkProgram(QStringLiteral("Opto"), lang, found);
 
         useProfile(thyristor::thyristorProfile());
         install(langFile, bundled("Thy.zdt"));
