@@ -23,7 +23,6 @@ using namespace platform;
 namespace {
 Form1* g_form1 = nullptr;
 
-QFont sansFont(double size = 8.25, bool bold = false) { return vbFont(QStringLiteral("MS Sans Serif"), size, bold); }
 QFont courierFont() { return vbFont(QStringLiteral("Courier New"), 8.25); }
 
 template <class T>
@@ -56,7 +55,7 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(profile.designTitle);
-    setFont(sansFont());
+    setFont(sansSerif());
     buildMenus();
     buildLayout();
     buildWorkingControls();
@@ -267,7 +266,7 @@ void Form1::Form_Load()
 void Form1::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setFont(sansFont());
+    bar->setFont(sansSerif());
     bar->setFixedHeight(kMenuBarPx);
     auto item = [](QMenu* menu, const QString& caption) { return menu->addAction(caption); };
 
@@ -320,7 +319,7 @@ void Form1::buildMenus()
     for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
         a->setCheckable(true);
     for (QMenu* m : {Menü1, Menü2, Menü3, Menü4, M1Print, M3Skin, M3Lang})
-        m->setFont(sansFont());
+        m->setFont(sansSerif());
 }
 
 void Form1::buildLayout()
@@ -338,11 +337,11 @@ void Form1::buildLayout()
     // Detail area
     Frame1 = new VbFrame(client);
     placeTwips(Frame1, 120, 120, 9615, 2415);
-    Frame1->setCaptionFont(sansFont(24, true));
+    Frame1->setCaptionFont(sansSerif(24, true));
     Frame1->setCaptionColor(QColor(255, 0, 0));
 
     auto detailBox = [&](int left, int top, int width, int limit) {
-        auto* t = withFont(new VbTextBox(Frame1), sansFont(8.25, true));
+        auto* t = withFont(new VbTextBox(Frame1), sansSerif(8.25, true));
         placeTwips(t, left, top, width, 315);
         t->setTypingLimit(limit);
         t->setLocked(true);
@@ -357,26 +356,26 @@ void Form1::buildLayout()
     txtI = detailBox(3240, 1080, 1575, 6);
     txtP = detailBox(4800, 1080, 1575, 6);
     txthfe = detailBox(6360, 1080, 1575, 12);
-    cboCase2 = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
+    cboCase2 = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansSerif(8.25, true));
     placeTwips(cboCase2, 7920, 1080, 1575, 315);
     cboCase2->setLocked(true);
     cboCase2->setBackColor(info);
 
-    optNPN1 = withFont(new VbOptionButton(m_profile.polarityFirst, Frame1), sansFont());
+    optNPN1 = withFont(new VbOptionButton(m_profile.polarityFirst, Frame1), sansSerif());
     placeTwips(optNPN1, 240, 1140, 615, 255);
-    optPNP1 = withFont(new VbOptionButton(m_profile.polaritySecond, Frame1), sansFont());
+    optPNP1 = withFont(new VbOptionButton(m_profile.polaritySecond, Frame1), sansSerif());
     placeTwips(optPNP1, 960, 1140, 615, 255);
     optPNP1->setTextLeft(true);
     (m_profile.pnpByDefault ? optPNP1 : optNPN1)->setChecked(true);
     optNPN1->hide();
     optPNP1->hide();
 
-    Label2 = withFont(new VbLabel(Frame1), sansFont());
+    Label2 = withFont(new VbLabel(Frame1), sansSerif());
     Label2->move(twipsToPx(1200), twipsToPx(400));
     Label2->setAutoSize(true);
     Label2->setCaption(QStringLiteral("Type:"));
     Label2->hide();
-    txtType = withFont(new VbTextBox(Frame1), sansFont(8.25, true));
+    txtType = withFont(new VbTextBox(Frame1), sansSerif(8.25, true));
     placeTwips(txtType, 1680, 360, 1575, 315);
     txtType->setTypingLimit(m_profile.typeTypingLimit);
     txtType->setBackColor(edit);
@@ -387,43 +386,43 @@ void Form1::buildLayout()
     placeTwips(Image2, 120, 1560, m_profile.strip2.width * kTwipsPerPixel, 255);
     txtRep = detailBox(120, 1920, 3735, 200);
     txtRep->setAlignment(VbAlign::Left);
-    cboDar = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansFont(8.25, true));
+    cboDar = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansSerif(8.25, true));
     placeTwips(cboDar, 3840, 1920, 975, 315);
     cboDar->setLocked(true);
     cboDar->setBackColor(info);
-    lblAbb = withFont(new VbLabel(Frame1), sansFont(8.25, true));
+    lblAbb = withFont(new VbLabel(Frame1), sansSerif(8.25, true));
     placeTwips(lblAbb, 4800, 1920, 1575, 315);
     lblAbb->setBorderSingle(true);
     lblAbb->setBackColor(info);
     lblAbb->setAlignment(VbAlign::Center);
     lblAbb->QLabel::setAlignment(Qt::AlignCenter);
-    cmdAbb = withFont(new VbCommandButton(QString(), Frame1), sansFont());
+    cmdAbb = withFont(new VbCommandButton(QString(), Frame1), sansSerif());
     placeTwips(cmdAbb, 6090, 1950, 255, 255);
     cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, cmdAbb->width(), cmdAbb->height()));
     cmdAbb->hide();
     txtMenge = detailBox(6360, 1920, 975, 4);
     VScroll1 = new VbScrollBar(Frame1);
     placeTwips(VScroll1, 7320, 1920, 255, 315);
-    cmdSafe = withFont(new VbCommandButton(QString(), Frame1), sansFont());
+    cmdSafe = withFont(new VbCommandButton(QString(), Frame1), sansSerif());
     placeTwips(cmdSafe, 7620, 1920, 315, 315);
     cmdSafe->setPicture(artwork::buttonPicture(artwork::ButtonPicture::FloppyDisk, cmdSafe->width(), cmdSafe->height()));
-    cmdOK = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansFont());
+    cmdOK = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansSerif());
     placeTwips(cmdOK, 8040, 1560, 1455, 255);
     cmdOK->hide();
-    cmdOKNew = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansFont());
+    cmdOKNew = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansSerif());
     placeTwips(cmdOKNew, 8040, 1560, 1455, 255);
     cmdOKNew->setEnabled(false);
     cmdOKNew->hide();
-    cmdCancel = withFont(new VbCommandButton(QStringLiteral("Abbrechen"), Frame1), sansFont());
+    cmdCancel = withFont(new VbCommandButton(QStringLiteral("Abbrechen"), Frame1), sansSerif());
     placeTwips(cmdCancel, 8040, 1980, 1455, 255);
     cmdCancel->hide();
 
     // Type search
     Frame3 = new VbFrame(client);
     placeTwips(Frame3, 120, 2760, 3270, 735);
-    Frame3->setCaptionFont(sansFont());
+    Frame3->setCaptionFont(sansSerif());
     Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
-    txtSuch = withFont(new VbTextBox(Frame3), sansFont(8.25, true));
+    txtSuch = withFont(new VbTextBox(Frame3), sansSerif(8.25, true));
     placeTwips(txtSuch, 120, 300, 2295, 285);
     txtSuch->setTypingLimit(15);
     txtSuch->setBackColor(edit);
@@ -448,11 +447,11 @@ void Form1::buildLayout()
     // Parameter-search panel
     Frame2 = new VbFrame(client);
     placeTwips(Frame2, 3480, 2760, 6255, 2895);
-    Frame2->setCaptionFont(sansFont());
+    Frame2->setCaptionFont(sansSerif());
     Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
     Frame2->setMouseTracking(true);
     auto panelLabel = [&](const QString& caption, int left, int top, int width, int height, VbAlign align) {
-        auto* l = withFont(new VbLabel(Frame2), sansFont());
+        auto* l = withFont(new VbLabel(Frame2), sansSerif());
         placeTwips(l, left, top, width, height);
         l->setCaption(caption);
         l->setAlignment(align);
@@ -460,15 +459,15 @@ void Form1::buildLayout()
         return l;
     };
     Label1 = panelLabel(QStringLiteral("Polarität:"), 360, 360, 855, 255, VbAlign::Left);
-    optNPN = withFont(new VbOptionButton(m_profile.polarityFirst, Frame2), sansFont());
+    optNPN = withFont(new VbOptionButton(m_profile.polarityFirst, Frame2), sansSerif());
     placeTwips(optNPN, 360, 600, 735, 255);
-    optPNP = withFont(new VbOptionButton(m_profile.polaritySecond, Frame2), sansFont());
+    optPNP = withFont(new VbOptionButton(m_profile.polaritySecond, Frame2), sansSerif());
     placeTwips(optPNP, 1320, 600, 615, 255);
     optPNP->setTextLeft(true);
     (m_profile.pnpByDefault ? optPNP : optNPN)->setChecked(true);
-    chkHFE = withFont(new VbCheckBox(QStringLiteral("ß-hfe"), Frame2), sansFont());
+    chkHFE = withFont(new VbCheckBox(QStringLiteral("ß-hfe"), Frame2), sansSerif());
     placeTwips(chkHFE, 2520, 240, 1575, 255);
-    chkDarl = withFont(new VbCheckBox(QStringLiteral("Darlington"), Frame2), sansFont());
+    chkDarl = withFont(new VbCheckBox(QStringLiteral("Darlington"), Frame2), sansSerif());
     placeTwips(chkDarl, 2520, 600, 1095, 255);
     const QCursor pointer(QPixmap::fromImage(artwork::operatorPointer()), 0, 0);
     lblU = panelLabel(QStringLiteral("U >="), 360, 1140, 495, 255, VbAlign::Right);
@@ -479,7 +478,7 @@ void Form1::buildLayout()
         l->setMouseTracking(true);
     }
     auto criterionCombo = [&](int top) {
-        auto* c = withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, Frame2), sansFont());
+        auto* c = withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, Frame2), sansSerif());
         placeTwips(c, 960, top, 855, 315);
         c->setBackColor(edit);
         return c;
@@ -488,7 +487,7 @@ void Form1::buildLayout()
     cboI = criterionCombo(1680);
     cboP = criterionCombo(2280);
     auto unitLabel = [&](const QString& caption, int top) {
-        auto* l = withFont(new VbLabel(Frame2), sansFont());
+        auto* l = withFont(new VbLabel(Frame2), sansSerif());
         l->move(twipsToPx(1920), twipsToPx(top));
         l->setAutoSize(true);
         l->setCaption(caption);
@@ -498,11 +497,11 @@ void Form1::buildLayout()
     Label9 = unitLabel(QStringLiteral("A"), 1740);
     Label10 = unitLabel(QStringLiteral("W"), 2340);
     Label6 = panelLabel(QStringLiteral("Gehäuse:"), 2400, 1140, 735, 255, VbAlign::Right);
-    cboCase = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame2), sansFont());
+    cboCase = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame2), sansSerif());
     placeTwips(cboCase, 3240, 1080, 855, 315);
     cboCase->setBackColor(QColor(255, 224, 192));
     Label7 = panelLabel(QStringLiteral("Abbildung:"), 2280, 1740, 855, 255, VbAlign::Right);
-    lblAbb2 = withFont(new VbLabel(Frame2), sansFont());
+    lblAbb2 = withFont(new VbLabel(Frame2), sansSerif());
     placeTwips(lblAbb2, 3240, 1680, 855, 315);
     lblAbb2->setBorderSingle(true);
     lblAbb2->setBackColor(QColor(255, 224, 192));
@@ -517,7 +516,7 @@ void Form1::buildLayout()
     List1 = withFont(new VbListBox(Frame2), courierFont());
     placeTwips(List1, 4200, 360, 1935, 2160);
     setBackColor(List1, listBack);
-    lblCount = withFont(new VbLabel(Frame2), sansFont());
+    lblCount = withFont(new VbLabel(Frame2), sansSerif());
     placeTwips(lblCount, 4200, 2580, 1935, 255);
     lblCount->setBorderSingle(true);
     lblCount->setBackColor(info);
@@ -525,9 +524,9 @@ void Form1::buildLayout()
     cmdPost = new VbCommandButton(QString(), Frame2);
     placeTwips(cmdPost, 60, 2280, 255, 255);
     cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, cmdPost->width(), cmdPost->height()));
-    cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), Frame2), sansFont());
+    cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), Frame2), sansSerif());
     placeTwips(cmdReset, 60, 2580, 255, 255);
-    cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), sansFont());
+    cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), sansSerif());
     placeTwips(cmdPSuch, 2400, 2280, 1695, 495);
 
     // Etched separators: a dark line and a light one.
@@ -585,16 +584,12 @@ void Form1::buildLayout()
 
 VbComboBox* Form1::comboBox(const QString& name) { return qobject_cast<VbComboBox*>(control(name)); }
 
-QString Form1::shownFieldText(const QString& name) { return m_panel->shownText(name); }
-
-QString Form1::searchPrintText(const QString& name) { return m_panel->printCriterion(name); }
-
 void Form1::buildWorkingControls()
 {
     // Out of view below the client area at either height.
     const int below = 9000;
     auto working = [&](QWidget* parent, int left, const QString& caption, bool border) {
-        auto* l = withFont(new VbLabel(parent), sansFont());
+        auto* l = withFont(new VbLabel(parent), sansSerif());
         placeTwips(l, left, parent == client ? below : 0, 900, 255);
         l->setCaption(caption);
         l->setBorderSingle(border);
@@ -607,7 +602,7 @@ void Form1::buildWorkingControls()
     lblhfeMin->hide();
     lblhfeMax = working(client, 3000, QStringLiteral("lblhfeMax"), true);
     lblhfeMax->hide();
-    Text2 = withFont(new VbTextBox(client), sansFont());
+    Text2 = withFont(new VbTextBox(client), sansSerif());
     placeTwips(Text2, 3960, below, 900, 285);
     Text2->setText(QStringLiteral("Text2"));
 

@@ -111,11 +111,6 @@ public:
 
     // A combo box by its designed name; nullptr for a name the window does not have.
     platform::VbComboBox* comboBox(const QString& name);
-    // The text the detail area shows for a named field (the type for "Type"); empty for a
-    // field the window has no control for.
-    QString shownFieldText(const QString& name);
-    // The criterion of a named field as the last parameter search kept it for the print.
-    QString searchPrintText(const QString& name);
 
     // Record display and navigation
     void ClearFields();
@@ -138,8 +133,6 @@ public:
     void lblOperator_Click(platform::VbLabel* label);
     void lblOperator_MouseMove(platform::VbLabel* label);
     void Frame2_MouseMove();
-    void cboU_KeyPress(int& keyAscii);
-    void cboIP_KeyPress(int& keyAscii);
     void lblAbb2_Change();
     void cmdPost_Click();
     void cmdReset_Click();
@@ -175,9 +168,6 @@ public:
     void LockFields();
     void txtType_Change();
     void txtType_KeyPress(int& keyAscii);
-    void txtU_KeyPress(int& keyAscii);
-    void txtI_KeyPress(int& keyAscii);
-    void txtP_KeyPress(int& keyAscii);
     void txtRep_KeyPress(int& keyAscii);
     void txtMenge_Change();
     void txtMenge_KeyPress(int& keyAscii);

@@ -33,7 +33,6 @@ void Form1::ClearFields()
     Frame1->setCaption(QString());
     txtType->setText(QString());
     m_panel->clear();
-    Picture1->clear();
 }
 
 void Form1::ListView1_Click()

@@ -1,9 +1,7 @@
 #include "dbcore/form1.h"
 
 #include "appframe/failuretexts.h"
-#include "appframe/languagemenu.h"
 #include "dbprofile/datasheet.h"
-#include "dbprofile/langtable.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/textfile.h"
 #include "platform/gui/clock.h"

@@ -66,7 +66,6 @@ void Form1::UnlockFields()
 void Form1::LockFields()
 {
     m_panel->setLocked(true);
-    cmdAbb->hide();
     cmdOK->hide();
     cmdCancel->hide();
     ListView1->setEnabled(true);
@@ -226,17 +225,13 @@ void Form1::txtType_KeyPress(int& keyAscii)
         keyAscii = 0;
 }
 
-void Form1::txtU_KeyPress(int& keyAscii) { digitKey(keyAscii); }
-void Form1::txtI_KeyPress(int& keyAscii) { decimalKey(keyAscii); }
-void Form1::txtP_KeyPress(int& keyAscii) { decimalKey(keyAscii); }
-
 void Form1::txtRep_KeyPress(int& keyAscii)
 {
     if (keyAscii == ' ')
         keyAscii = 0;
 }
 
-void Form1::txtMenge_KeyPress(int& keyAscii) { txtU_KeyPress(keyAscii); }
+void Form1::txtMenge_KeyPress(int& keyAscii) { numberKey(keyAscii, false, true); }
 
 void Form1::txtMenge_Change()
 {

@@ -2,7 +2,6 @@
 #include "dbcore/form1.h"
 
 #include "appframe/failuretexts.h"
-#include "appframe/languagemenu.h"
 #include "dbcore/printlines.h"
 #include "dbprofile/langtable.h"
 #include "platform/core/app.h"

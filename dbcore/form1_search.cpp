@@ -1,7 +1,6 @@
 // The parameter-search criteria panel and the parameter search run.
 #include "dbcore/form1.h"
 #include "dbprofile/langtable.h"
-#include "dbcore/formhfe.h"
 #include "dbdata/criteria.h"
 #include "dbcore/searchhits.h"
 
@@ -65,9 +64,6 @@ void Form1::Frame2_MouseMove()
         l->setFont(f);
     }
 }
-
-void Form1::cboU_KeyPress(int& keyAscii) { criterionDigitKey(keyAscii); }
-void Form1::cboIP_KeyPress(int& keyAscii) { criterionDecimalKey(keyAscii); }
 
 void Form1::lblAbb2_Change()
 {

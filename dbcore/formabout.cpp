@@ -102,7 +102,7 @@ FormAbout* FormAbout::existing() { return g_formAbout; }
 
 FormAbout::FormAbout(const dbcore::DbProfile& profile) : m_profile(profile)
 {
-    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(sansSerif());
     // The designed size is the area the controls lie in: taken as the outer size, the
     // frame and caption would cut the OK button (it ends 3135 twips down).
     setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));

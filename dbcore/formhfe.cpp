@@ -20,8 +20,6 @@ namespace {
 
 FormHFE* g_formHfe = nullptr;
 
-QFont sansFont(double size = 8.25) { return vbFont(QStringLiteral("MS Sans Serif"), size); }
-
 template <class T>
 T* withFont(T* w, const QFont& f)
 {
@@ -77,7 +75,7 @@ void FormHFE::destroyInstance()
 FormHFE::FormHFE()
 {
     setWindowTitle(QStringLiteral("ß-hfe"));
-    setFont(sansFont());
+    setFont(sansSerif());
     // The designed size is the area the controls lie in: taken as the outer size, the
     // frame and caption would cut OK and Cancel (they end 2775 twips down).
     setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));
@@ -99,19 +97,19 @@ void FormHFE::buildControls()
 
     Frame1 = new VbFrame(this);
     placeTwips(Frame1, 120, 120, 2655, 1215);
-    Frame1->setCaptionFont(sansFont());
-    optGrösser = withFont(new VbOptionButton(QStringLiteral(">="), Frame1), sansFont());
+    Frame1->setCaptionFont(sansSerif());
+    optGrösser = withFont(new VbOptionButton(QStringLiteral(">="), Frame1), sansSerif());
     placeTwips(optGrösser, 240, 360, 615, 255);
-    optKleiner = withFont(new VbOptionButton(QStringLiteral("<="), Frame1), sansFont());
+    optKleiner = withFont(new VbOptionButton(QStringLiteral("<="), Frame1), sansSerif());
     placeTwips(optKleiner, 1560, 360, 735, 255);
-    optGleich = withFont(new VbOptionButton(QStringLiteral("="), Frame1), sansFont());
+    optGleich = withFont(new VbOptionButton(QStringLiteral("="), Frame1), sansSerif());
     placeTwips(optGleich, 240, 720, 615, 255);
-    optBereich = withFont(new VbOptionButton(QString(), Frame1), sansFont());
+    optBereich = withFont(new VbOptionButton(QString(), Frame1), sansSerif());
     placeTwips(optBereich, 1560, 720, 975, 255);
     optGrösser->setChecked(true);
 
     auto numberBox = [&](QWidget* parent, int left, int top, int width) {
-        auto* t = withFont(new VbTextBox(parent), sansFont());
+        auto* t = withFont(new VbTextBox(parent), sansSerif());
         placeTwips(t, left, top, width, 285);
         t->setAlignment(VbAlign::Center);
         t->setTypingLimit(6);
@@ -123,12 +121,12 @@ void FormHFE::buildControls()
     // comparison is shown (the frames do not paint a background to hide the other).
     FrameBereich = new VbFrame(this);
     placeTwips(FrameBereich, 120, 1440, 2655, 855);
-    FrameBereich->setCaptionFont(sansFont());
+    FrameBereich->setCaptionFont(sansSerif());
     Label3 = withFont(new VbLabel(FrameBereich), vbFont(QStringLiteral("Arial"), 6.75));
     placeTwips(Label3, 240, 240, 975, 255);
     Label3->setAlignment(VbAlign::Center);
     txthfeMin = numberBox(FrameBereich, 240, 420, 975);
-    Label2 = withFont(new VbLabel(FrameBereich), sansFont(12));
+    Label2 = withFont(new VbLabel(FrameBereich), sansSerif(12));
     placeTwips(Label2, 1200, 420, 255, 255);
     Label2->setAlignment(VbAlign::Center);
     Label2->setCaption(QStringLiteral("-"));
@@ -139,16 +137,16 @@ void FormHFE::buildControls()
 
     FrameHFE = new VbFrame(this);
     placeTwips(FrameHFE, 120, 1440, 2655, 855);
-    FrameHFE->setCaptionFont(sansFont());
+    FrameHFE->setCaptionFont(sansSerif());
     txtHFE = numberBox(FrameHFE, 720, 360, 1215);
     FrameHFE->raise();
     FrameBereich->hide();
 
-    cmdOK = withFont(new VbCommandButton(QStringLiteral("&OK"), this), sansFont());
+    cmdOK = withFont(new VbCommandButton(QStringLiteral("&OK"), this), sansSerif());
     setDefaultButton(cmdOK);
     placeTwips(cmdOK, 120, 2400, 1215, 375);
     cmdOK->setEnabled(false);
-    cmdCancel = withFont(new VbCommandButton(QString(), this), sansFont());
+    cmdCancel = withFont(new VbCommandButton(QString(), this), sansSerif());
     placeTwips(cmdCancel, 1560, 2400, 1215, 375);
 
     // The designed texts are the German ones; the Load handler sets the current language.

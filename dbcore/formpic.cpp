@@ -48,7 +48,7 @@ FormPic::FormPic(const DbProfile& profile) : m_profile(profile)
     if (m_profile.chooserOnTop)
         setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Abbildung"));
-    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(sansSerif());
     // The designed size is the area the controls lie in: the buttons end 90 twips above
     // its bottom edge and the list keeps 60 twips on either side.
     setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));

@@ -75,7 +75,7 @@ FormWait::FormWait() : QWidget(nullptr)
     // Outer 2925 x 945 twips with a fixed dialog border of 3 px each side, no caption.
     // The box draws that border itself: the client area sits inside it.
     setFixedSize(twipsToPx(2925), twipsToPx(945));
-    setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(sansSerif());
     auto* client = new QWidget(this);
     client->setGeometry(kFramePx, kFramePx, width() - 2 * kFramePx, height() - 2 * kFramePx);
 
@@ -84,7 +84,7 @@ FormWait::FormWait() : QWidget(nullptr)
     Image1->setPicture(hourglassIcon());
 
     Label1 = new VbLabel(client);
-    Label1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Label1->setFont(sansSerif(8.25, true));
     placeTwips(Label1, 960, 360, 1755, 195);
     Label1->setAlignment(VbAlign::Center);
     Label1->setAutoSize(true);

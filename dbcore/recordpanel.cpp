@@ -19,32 +19,13 @@ namespace dbcore {
 
 using namespace platform;
 
-void digitKey(int& keyAscii)
+void numberKey(int& keyAscii, bool decimal, bool enterPasses)
 {
-    // Enter is no character: it goes on to the window's default button.
-    if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != 8 && keyAscii != 13)
-        keyAscii = 0;
-}
-
-void decimalKey(int& keyAscii)
-{
-    if (keyAscii == '.')
+    if (decimal && keyAscii == '.')
         keyAscii = ',';
-    if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != ',' && keyAscii != 8 && keyAscii != 13)
-        keyAscii = 0;
-}
-
-void criterionDigitKey(int& keyAscii)
-{
-    if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8))
-        keyAscii = 0;
-}
-
-void criterionDecimalKey(int& keyAscii)
-{
-    if (keyAscii == '.')
-        keyAscii = ',';
-    if (!((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == ','))
+    const bool kept = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || (decimal && keyAscii == ',')
+                      || (enterPasses && keyAscii == 13);
+    if (!kept)
         keyAscii = 0;
 }
 
@@ -110,8 +91,8 @@ public:
         : TextField(name, c.detail), m_c(c), m_prefix(std::move(prefix)), m_unit(std::move(unit)),
           m_values(std::move(values))
     {
-        m_c.detail->keyPress = decimal ? decimalKey : digitKey;
-        m_c.criterion->keyPress = decimal ? criterionDecimalKey : criterionDigitKey;
+        m_c.detail->keyPress = [decimal](int& k) { numberKey(k, decimal, true); };
+        m_c.criterion->keyPress = [decimal](int& k) { numberKey(k, decimal, false); };
     }
     void fillLists() override
     {
@@ -406,10 +387,9 @@ public:
     {
         m_form.lblAbb->setBackColor(vbColor(locked ? kInfoBackground : kEditBackground));
         m_form.lblAbb->QLabel::setAlignment(locked ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        if (!locked) {
-            m_form.cmdAbb->show();
+        m_form.cmdAbb->setVisible(!locked);
+        if (!locked)
             m_form.cmdAbb->raise();
-        }
     }
     void startNew() override
     {
@@ -440,26 +420,24 @@ private:
     Form1& m_form;
 };
 
-QFont sans(bool bold = false) { return vbFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
-
 // The controls of a numeric field beyond voltage, current and power, under the names its
 // profile gives; the profile places them.
 NumberField::Controls makeNumberControls(Form1& f, const NumericField& spec)
 {
     NumberField::Controls c{};
     c.detail = new VbTextBox(f.Frame1);
-    c.detail->setFont(sans(true));
+    c.detail->setFont(sansSerif(8.25, true));
     c.detail->setObjectName(spec.detailControl);
     c.detail->setTypingLimit(6);
     c.detail->setLocked(true);
     c.detail->setBackColor(vbColor(kInfoBackground));
     c.detail->setAlignment(VbAlign::Center);
     c.criterion = new VbComboBox(VbComboBox::Style::DropDownCombo, f.Frame2);
-    c.criterion->setFont(sans());
+    c.criterion->setFont(sansSerif());
     c.criterion->setObjectName(spec.criterionControl);
     c.criterion->setBackColor(vbColor(kEditBackground));
     c.op = new VbLabel(f.Frame2);
-    c.op->setFont(sans());
+    c.op->setFont(sansSerif());
     c.op->setObjectName(spec.operatorLabel);
     c.op->setCaption(dbdata::operatorCaption(spec.prefix, dbdata::NumericOp::AtLeast));
     c.op->setAlignment(VbAlign::Right);
@@ -467,12 +445,12 @@ NumberField::Controls makeNumberControls(Form1& f, const NumericField& spec)
     c.op->setCursor(QCursor(QPixmap::fromImage(artwork::operatorPointer()), 0, 0));
     c.op->setMouseTracking(true);
     auto* unit = new VbLabel(f.Frame2);
-    unit->setFont(sans());
+    unit->setFont(sansSerif());
     unit->setObjectName(spec.unitLabel);
     unit->setAutoSize(true);
     unit->setCaption(spec.unit);
     c.print = new VbLabel(f.Picture2);
-    c.print->setFont(sans());
+    c.print->setFont(sansSerif());
     c.print->setObjectName(spec.printLabel);
     c.print->setBorderSingle(true);
     c.print->hide();
@@ -484,18 +462,18 @@ NumberField::Controls makeNumberControls(Form1& f, const NumericField& spec)
 std::unique_ptr<CodeField> makeCodeField(Form1& f, const dbcore::CodeListField& spec)
 {
     auto* detail = new VbComboBox(VbComboBox::Style::DropDownList, f.Frame1);
-    detail->setFont(sans(true));
+    detail->setFont(sansSerif(8.25, true));
     detail->setObjectName(spec.detailBox);
     placeTwips(detail, 120, 1080, 1575, 315);
     detail->setLocked(true);
     detail->setBackColor(vbColor(kInfoBackground));
     auto* criterion = new VbComboBox(VbComboBox::Style::DropDownList, f.Frame2);
-    criterion->setFont(sans());
+    criterion->setFont(sansSerif());
     criterion->setObjectName(spec.criterionBox);
     placeTwips(criterion, 960, 360, 855, 315);
     criterion->setBackColor(QColor(255, 224, 192));
     auto* print = new VbLabel(f.Picture2);
-    print->setFont(sans());
+    print->setFont(sansSerif());
     print->setObjectName(spec.printLabel);
     placeTwips(print, 0, 300, 900, 255);
     print->setBorderSingle(true);

@@ -17,12 +17,10 @@ namespace dbcore {
 
 class Form1;
 
-// Key filters of the boxes: whole numbers, or numbers with the decimal comma (a point
-// typed becomes the comma); a detail box lets Enter through to the default button.
-void digitKey(int& keyAscii);
-void decimalKey(int& keyAscii);
-void criterionDigitKey(int& keyAscii);
-void criterionDecimalKey(int& keyAscii);
+// The key filter of a number box: digits and Backspace, with decimal also the decimal comma
+// (a point typed becomes the comma); with enterPasses Enter goes on to the window's
+// default button (a detail box), otherwise it is dropped (a criterion box).
+void numberKey(int& keyAscii, bool decimal, bool enterPasses);
 
 // One field of a record as the main window handles it, by its kind (number, code list,
 // package, polarity, Darlington, current gain, picture, equivalents, quantity): the

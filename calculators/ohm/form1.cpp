@@ -18,8 +18,6 @@ using toolframe::MenuArt;
 
 namespace {
 
-QFont sans(double size = 8.25, bool bold = false) { return vbFont(QStringLiteral("MS Sans Serif"), size, bold); }
-
 // A rectangle outline in one colour, as a shape control draws it.
 class ShapeOutline : public QWidget {
 public:
@@ -56,7 +54,7 @@ VbLabel* nameLabel(QWidget* parent, const char* name, int left, int top)
 {
     auto* l = new VbLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setFont(sans());
+    l->setFont(sansSerif());
     l->setAlignment(VbAlign::Right);
     placeTwips(l, left, top, 375, 255);
     return l;
@@ -66,7 +64,7 @@ VbLabel* unitLabel(QWidget* parent, const char* name, int left, int top)
 {
     auto* l = new VbLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setFont(sans());
+    l->setFont(sansSerif());
     l->move(twipsToPx(left), twipsToPx(top));
     l->setAutoSize(true);
     return l;
@@ -76,7 +74,7 @@ VbTextBox* quantityBox(QWidget* parent, const char* name, int left, int top)
 {
     auto* t = new VbTextBox(parent);
     t->setObjectName(QString::fromLatin1(name));
-    t->setFont(sans());
+    t->setFont(sansSerif());
     placeTwips(t, left, top, 615, 285);
     t->setTypingLimit(5);
     t->keyPress = calc::commaDecimalKey;
@@ -128,7 +126,7 @@ Form1::Form1()
     new VbLine(c, 0, 1, twipsToPx(5910), 1, systemColor(20));
     Frame1 = new VbFrame(c);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setCaptionFont(sans(12, true));
+    Frame1->setCaptionFont(sansSerif(12, true));
     Frame1->setCaption(QString::fromUtf8(design.prompt));
     placeTwips(Frame1, 120, 120, 5655, 1575);
     lbl1 = nameLabel(Frame1, "lbl1", 240, 540);
@@ -142,7 +140,7 @@ Form1::Form1()
     placeTwips(shape, 2040, 510, 3255, 735);
     lblSumme = new VbLabel(Frame1);
     lblSumme->setObjectName(QStringLiteral("lblSumme"));
-    lblSumme->setFont(sans(12, true));
+    lblSumme->setFont(sansSerif(12, true));
     lblSumme->setForeColor(QColor(255, 0, 0));
     lblSumme->setAlignment(VbAlign::Center);
     placeTwips(lblSumme, 2160, 720, 3015, 375);

@@ -22,4 +22,10 @@ int substitutePixelSize(const QString& face, int pixelSize);
 // substitute's size.
 QFont vbFont(const QString& face, double pointSize, bool bold = false);
 
+// The windows' own face, "MS Sans Serif", most often at 8.25 pt.
+inline QFont sansSerif(double pointSize = 8.25, bool bold = false)
+{
+    return vbFont(QStringLiteral("MS Sans Serif"), pointSize, bold);
+}
+
 } // namespace platform

@@ -169,8 +169,8 @@ TEST_F(OptoWindow, ElementCriteriaCompareExactlyAndFollowTheShownRecord)
     platform::VbComboBox* cboAE2 = combo(f, "cboAE2");
     cboEE2->setText(QStringLiteral("LED"));
     EXPECT_EQ(searchAll(f), (QStringList{"4N25", "MOC3041"}));
-    EXPECT_EQ(f->searchPrintText(QStringLiteral("EE")), QStringLiteral("LED"));
-    EXPECT_EQ(f->searchPrintText(QStringLiteral("AE")), QStringLiteral("NONE"));
+    EXPECT_EQ(f->panel().printCriterion(QStringLiteral("EE")), QStringLiteral("LED"));
+    EXPECT_EQ(f->panel().printCriterion(QStringLiteral("AE")), QStringLiteral("NONE"));
     EXPECT_EQ(f->lblPrintI->caption(), QStringLiteral("NONE"));
 
     cboEE2->setText(QStringLiteral("NONE"));
@@ -178,7 +178,7 @@ TEST_F(OptoWindow, ElementCriteriaCompareExactlyAndFollowTheShownRecord)
     f->cboI->setText(QStringLiteral("0,5"));
     EXPECT_EQ(searchAll(f), (QStringList{"4N25", "CNY17-2"}));
     EXPECT_EQ(f->lblPrintI->caption(), QStringLiteral(">= 0,5 mA"));
-    EXPECT_EQ(f->searchPrintText(QStringLiteral("AE")), QStringLiteral("NPNmB"));
+    EXPECT_EQ(f->panel().printCriterion(QStringLiteral("AE")), QStringLiteral("NPNmB"));
 
     // The shown record into the criteria: an element shown nowhere switches its criterion
     // off, as does an empty value or picture.
