@@ -1,6 +1,7 @@
 // The IC main window: construction, layout, menus, the frame (skins, languages, exit)
 // and the record display.
 #include "IC/form1.h"
+#include "dbdata/pendingread.h"
 
 #include "IC/artwork.h"
 #include "IC/formabout.h"
@@ -469,7 +470,7 @@ void Form1::setCaptions(const Captions& set)
 // Data file and folders
 
 bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
-QString Form1::dataFilePath() const { return resolvePath(AppInfo::path(), QStringLiteral("\\Dat\\IC.zdt")); }
+QString Form1::dataFilePath() { return resolvePath(AppInfo::path(), QStringLiteral("\\Dat\\IC.zdt")); }
 QString Form1::caseFolder() const { return resolvePath(AppInfo::path(), QStringLiteral("\\case")); }
 QString Form1::sheetsFolder() const { return resolvePath(AppInfo::path(), QStringLiteral("\\Sheets")); }
 
@@ -481,13 +482,14 @@ void Form1::addColumns()
         list.addColumn(QString(), 0, false);
 }
 
-dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& path, bool append)
+dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& path, bool append, dbdata::PendingRead* ahead)
 {
     RecordListModel& list = *lvw->records();
     if (!append)
         list.clear();
     std::vector<dbdata::Record> read;
-    dbdata::ReadStatus status = dbdata::readDataFile(path, list.columnHeaderCount(), read, &m_dataStamp);
+    dbdata::ReadStatus status = ahead ? ahead->take(path, list.columnHeaderCount(), read, &m_dataStamp)
+                                      : dbdata::readDataFile(path, list.columnHeaderCount(), read, &m_dataStamp);
     const size_t count = read.size();
     if (static_cast<size_t>(list.appendItems(std::move(read))) < count)
         status = dbdata::ReadStatus::StoppedEarly;

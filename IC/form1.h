@@ -13,6 +13,10 @@
 #include <QMainWindow>
 #include <memory>
 
+namespace dbdata {
+class PendingRead;
+}
+
 namespace appframe {
 class ExitPath;
 class LanguageMenu;
@@ -43,8 +47,10 @@ public:
 
     // Data file
     static bool FileExist(const QString& path);
-    QString dataFilePath() const;
-    dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& path, bool append);
+    static QString dataFilePath();
+    // With a read started ahead, the records come from it when it read this file.
+    dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& path, bool append,
+                                    dbdata::PendingRead* ahead = nullptr);
     // Rewrites the data file from the list through a temporary file. Refused after a read
     // that stopped early, and while the file on disk is not the one this run last read
     // or wrote; a refusal or failure is told to the user and gives false.

@@ -6,6 +6,7 @@
 #include "appframe/languagemenu.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
+#include "dbdata/pendingread.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -22,6 +23,8 @@ using namespace platform;
 
 frmSplash::frmSplash() : QWidget(nullptr)
 {
+    // The data file is read while the program builds its windows.
+    m_read = std::make_unique<dbdata::PendingRead>(Form1::dataFilePath(), kColumnCount);
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twipsToPx(4395), twipsToPx(1815));
@@ -29,6 +32,8 @@ frmSplash::frmSplash() : QWidget(nullptr)
     picture->setGeometry(rect());
     picture->setPicture(artwork::splashPicture(width(), height()));
 }
+
+frmSplash::~frmSplash() = default;
 
 void frmSplash::start()
 {
@@ -74,7 +79,7 @@ void frmSplash::Form_Activate()
         })
         .yield()
         .step([&] {
-            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false);
+            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false, m_read.get());
             if (read != dbdata::ReadStatus::Ok) {
                 QString text, title;
                 dbcore::incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError,

@@ -3,6 +3,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
+namespace dbdata {
+class PendingRead;
+}
+
 namespace ic {
 
 // The start-up window: shows its picture while its activation loads the program (the
@@ -14,6 +20,7 @@ class frmSplash : public QWidget {
     Q_OBJECT
 public:
     frmSplash();
+    ~frmSplash() override;
 
     // The code read from Lang.lng ("DE" when the file is missing or empty).
     QString LangCode;
@@ -25,6 +32,8 @@ public:
 
 private:
     bool m_ran = false;
+    // The data file, read ahead.
+    std::unique_ptr<dbdata::PendingRead> m_read;
 };
 
 } // namespace ic

@@ -2,6 +2,7 @@
 
 #include "dbprofile/artwork.h"
 #include "dbdata/criteria.h"
+#include "dbdata/pendingread.h"
 #include "appframe/menupictures.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -187,13 +188,14 @@ QString Form1::dataFilePath() const { return resolvePath(AppInfo::path(), m_prof
 
 bool Form1::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
 
-dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend)
+dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend, dbdata::PendingRead* ahead)
 {
     RecordListModel& list = *lvw->records();
     if (!bAppend)
         list.clear();
     std::vector<dbdata::Record> records;
-    dbdata::ReadStatus status = dbdata::readDataFile(sDataFile, list.columnHeaderCount(), records, &m_dataStamp);
+    dbdata::ReadStatus status = ahead ? ahead->take(sDataFile, list.columnHeaderCount(), records, &m_dataStamp)
+                                      : dbdata::readDataFile(sDataFile, list.columnHeaderCount(), records, &m_dataStamp);
     // A record whose key the list already holds ends the read as a repeated key in the
     // file does.
     const size_t read = records.size();

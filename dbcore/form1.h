@@ -13,6 +13,10 @@
 #include <QMenuBar>
 #include <memory>
 
+namespace dbdata {
+class PendingRead;
+}
+
 namespace appframe {
 class ExitPath;
 class LanguageMenu;
@@ -65,7 +69,9 @@ public:
 
     // Data file
     static bool FileExist(const QString& dateiname);
-    dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& sDataFile, bool bAppend);
+    // With a read started ahead, the records come from it when it read this file.
+    dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& sDataFile, bool bAppend,
+                                    dbdata::PendingRead* ahead = nullptr);
     // Refused after a read that stopped early, and while the file on disk is not the one
     // this run last read or wrote (another instance or program changed it).
     bool lvw_WriteData(platform::VbListView* lvw, const QString& sDataFile);

@@ -4,6 +4,7 @@
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbcore/form1.h"
+#include "dbdata/pendingread.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/langtable.h"
 #include "platform/core/app.h"
@@ -94,6 +95,9 @@ bool pictureMessage(const QString& code, const QString& folder, QString& text, Q
 
 frmSplash::frmSplash(const DbProfile& profile, const QString& productName) : QWidget(nullptr), m_profile(profile)
 {
+    // The data file is read while the program builds its windows.
+    m_read = std::make_unique<dbdata::PendingRead>(resolvePath(AppInfo::path(), profile.dataFile),
+                                                   static_cast<int>(profile.fields.size()));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     // The outer size as designed, with a fixed dialog border of 3 px each side.
     setFixedSize(twipsToPx(profile.splashWidthTwips) - 2 * kFramePx, twipsToPx(profile.splashHeightTwips) - 2 * kFramePx);
@@ -101,6 +105,8 @@ frmSplash::frmSplash(const DbProfile& profile, const QString& productName) : QWi
     m_picture->setGeometry(rect());
     m_picture->setPicture(artwork::splashPicture(productName, profile.appTitle));
 }
+
+frmSplash::~frmSplash() = default;
 
 bool frmSplash::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
 
@@ -158,7 +164,7 @@ void frmSplash::Form_Activate()
         })
         .yield()
         .step([&] {
-            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false);
+            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false, m_read.get());
             if (read != dbdata::ReadStatus::Ok) {
                 // The user learns now, not at the first refused store, that the list is not
                 // the whole file; the program goes on with what was read.

@@ -4,6 +4,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
+namespace dbdata {
+class PendingRead;
+}
+
 namespace dbcore {
 
 class Form1;
@@ -17,6 +23,7 @@ class frmSplash : public QWidget {
     Q_OBJECT
 public:
     explicit frmSplash(const DbProfile& profile, const QString& productName = QStringLiteral("Lumora"));
+    ~frmSplash() override;
 
     // The code read from Lang.lng ("DE" when the file is missing).
     QString LangCode;
@@ -39,6 +46,8 @@ private:
     const DbProfile& m_profile;
     bool m_ran = false;
     platform::VbPicture* m_picture = nullptr;
+    // The data file, read ahead.
+    std::unique_ptr<dbdata::PendingRead> m_read;
 };
 
 // The texts of the start-up messages for a language code. The missing data file and the

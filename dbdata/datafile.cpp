@@ -5,12 +5,15 @@
 #include "platform/core/largepages.h"
 #include "platform/core/textfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <limits>
+#include <thread>
 
 namespace dbdata {
 
@@ -20,17 +23,6 @@ namespace {
 bool holdsValue(const char* p, const char* end)
 {
     return std::any_of(p, end, [](char c) { return c != '\t'; });
-}
-
-// How often a byte value occurs from p to end.
-size_t countByte(const char* p, const char* end, char value)
-{
-    size_t count = 0;
-    while (const void* q = std::memchr(p, value, static_cast<size_t>(end - p))) {
-        ++count;
-        p = static_cast<const char*>(q) + 1;
-    }
-    return count;
 }
 
 // The first TAB from p on, or end.
@@ -56,7 +48,198 @@ struct NextByte {
     }
 };
 
+// The lines of the bytes from begin to end.
+size_t countLines(const char* const begin, const char* const end)
+{
+    size_t lines = 0;
+    NextByte nextCr{end, '\r'};
+    NextByte nextLf{end, '\n'};
+    for (const char* p = begin; p < end; ++lines) {
+        const char* const lineEnd = std::min(nextCr.from(p), nextLf.from(p));
+        p = lineEnd + platform::lineEndLength(lineEnd, end - lineEnd);
+    }
+    return lines;
+}
+
+// The start of the first line that begins at or after p (end when there is none).
+const char* nextLineStart(const char* p, const char* end)
+{
+    const char* const lineEnd = std::min(NextByte{end, '\r'}.from(p), NextByte{end, '\n'}.from(p));
+    return lineEnd + platform::lineEndLength(lineEnd, end - lineEnd);
+}
+
+// One piece of a file: whole lines, read into their places in the records over a store of
+// their own (the text is the file's, shared by every piece).
+struct Piece {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    size_t first = 0;        // where its records go
+    size_t lines = 0;
+    size_t stoppedAt = SIZE_MAX;  // the line that could not be added (the lines before it stay)
+    platform::FieldStore* store = nullptr;
+};
+
+// Reads the lines of a piece into records[first...] with n fields each (n > 0); text is
+// the start of the file's bytes, to which the field bounds are counted. Keys are checked
+// for repeats once every piece is read.
+void readPiece(Piece& piece, const char* const text, size_t n, Record* const records)
+{
+    std::vector<quint32>& bounds = piece.store->bounds;
+    bounds.reserve(piece.lines * (n + 1));
+    platform::adviseLargePages(bounds.data(), bounds.capacity() * sizeof(quint32));
+    const QExplicitlySharedDataPointer<const platform::FieldStore> shared(piece.store);
+    NextByte nextCr{piece.end, '\r'};
+    NextByte nextLf{piece.end, '\n'};
+    const char* p = piece.begin;
+    for (size_t line = 0; p < piece.end; ++line) {
+        // One line: up to CR LF, a lone CR, a lone LF, or the end.
+        const char* const lineEnd = std::min(nextCr.from(p), nextLf.from(p));
+        // Field 0 of the line is the key, then come the record's fields.
+        const char* keyEnd = findTab(p, lineEnd);
+        Record& item = records[piece.first + line];
+        if (keyEnd > p)
+            item.key = platform::fromAnsi(QByteArrayView(p, keyEnd - p));
+        const size_t first = bounds.size();
+        const char* f = keyEnd < lineEnd ? keyEnd + 1 : lineEnd;
+        bounds.push_back(static_cast<quint32>(f - text));
+        size_t k = 0;
+        if (keyEnd < lineEnd) {
+            while (k < n) {
+                const char* fe = findTab(f, lineEnd);
+                bounds.push_back(static_cast<quint32>(fe - text));
+                ++k;
+                f = fe < lineEnd ? fe + 1 : lineEnd;
+                if (fe >= lineEnd)
+                    break;
+            }
+        }
+        // A value the record has no field for would be lost by the next rewrite: the read
+        // ends here, as at a line that cannot be added. Empty extra fields are dropped.
+        if (holdsValue(f, lineEnd)) {
+            piece.stoppedAt = line;
+            return;
+        }
+        // Fields the line lacks are empty: their end lies before their start.
+        for (; k < n; ++k)
+            bounds.push_back(bounds.back());
+        item.fields = platform::FieldList(shared, first, n);
+        p = lineEnd + platform::lineEndLength(lineEnd, piece.end - lineEnd);
+    }
+}
+
+// Pieces of at least this size are worth a thread of their own.
+constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
+constexpr int kMostPieces = 4;
+
+int piecesFor(qsizetype size)
+{
+    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return static_cast<int>(std::min<qsizetype>({size / kPieceBytes + 1, kMostPieces, threads}));
+}
+
+// A buffer for the decoded text of a file of the given size, with room for the file's
+// bytes in its upper half: the bytes are decoded in place once the records are read.
+QString textBuffer(qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    platform::adviseLargePages(text.data(), static_cast<size_t>(size) * sizeof(QChar));
+    return text;
+}
+
+char* bytesOf(QString& text) { return reinterpret_cast<char*>(text.data()) + text.size(); }
+
+// Reads the records of the file whose bytes lie in the upper half of text, and decodes
+// the text in place.
+ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records, int pieces)
+{
+    const qsizetype size = text.size();
+    if (size == 0)
+        return ReadStatus::Ok;
+    // A record without its text cannot be added: the read ends at the first line.
+    if (fieldCount <= 0)
+        return ReadStatus::StoppedEarly;
+    if (size >= std::numeric_limits<quint32>::max())
+        return ReadStatus::ReadError;
+    const size_t n = static_cast<size_t>(fieldCount);
+
+    // The file is cut at line starts into pieces read side by side, each into its own
+    // places among the records; the records share the decoded text of the whole file and
+    // keep where their fields lie in it (one character a byte, so byte offsets are text
+    // offsets).
+    const char* const begin = bytesOf(text);
+    const char* const end = begin + size;
+    pieces = std::clamp(pieces, 1, static_cast<int>(std::min<qsizetype>(size, 64)));
+    std::vector<Piece> cut(static_cast<size_t>(pieces));
+    const size_t before = records.size();
+    size_t total = before;
+    for (int i = 0; i < pieces; ++i) {
+        Piece& piece = cut[static_cast<size_t>(i)];
+        piece.begin = i == 0 ? begin : cut[static_cast<size_t>(i) - 1].end;
+        const char* target = i + 1 == pieces ? end : begin + size * (i + 1) / pieces;
+        piece.end = target <= piece.begin ? piece.begin : i + 1 == pieces ? end : nextLineStart(target, end);
+        piece.first = total;
+        piece.lines = countLines(piece.begin, piece.end);
+        total += piece.lines;
+    }
+    records.reserve(total);
+    platform::adviseLargePages(records.data() + before, (records.capacity() - before) * sizeof(Record));
+    records.resize(total);
+    std::vector<QExplicitlySharedDataPointer<platform::FieldStore>> stores;
+    for (Piece& piece : cut) {
+        stores.emplace_back(new platform::FieldStore);
+        piece.store = stores.back().data();
+    }
+    {
+        std::vector<std::future<void>> others;
+        for (size_t i = 1; i < cut.size(); ++i)
+            others.push_back(std::async(std::launch::async, readPiece, std::ref(cut[i]), begin, n, records.data()));
+        readPiece(cut[0], begin, n, records.data());
+        for (std::future<void>& f : others)
+            f.get();
+    }
+
+    // The read ends at the first line that could not be added or whose key repeats one
+    // before it.
+    size_t stop = total;
+    for (const Piece& piece : cut) {
+        if (piece.stoppedAt != SIZE_MAX) {
+            stop = piece.first + piece.stoppedAt;
+            break;
+        }
+    }
+    QSet<QString> keys;
+    for (size_t i = 0; i < before; ++i)
+        if (!records[i].key.isEmpty())
+            keys.insert(records[i].key);
+    for (size_t i = before; i < stop; ++i) {
+        const QString& key = records[i].key;
+        if (key.isEmpty())
+            continue;
+        if (keys.contains(key)) {
+            stop = i;
+            break;
+        }
+        keys.insert(key);
+    }
+    records.resize(stop);
+
+    platform::decodeAnsi(QByteArrayView(begin, size), text.data());
+    for (auto& store : stores)
+        store->text = text;
+    return stop == total ? ReadStatus::Ok : ReadStatus::StoppedEarly;
+}
+
 } // namespace
+
+ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces)
+{
+    if (bytes.size() >= std::numeric_limits<quint32>::max())
+        return ReadStatus::ReadError;
+    QString text = textBuffer(bytes.size());
+    if (!bytes.isEmpty())
+        std::memcpy(bytesOf(text), bytes.data(), static_cast<size_t>(bytes.size()));
+    return readText(std::move(text), fieldCount, records, pieces);
+}
 
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
 {
@@ -66,83 +249,44 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
             *stamp = platform::stampFile(real, QByteArray());
         return ReadStatus::Ok;
     }
+    // The file is read straight into the upper half of the buffer its text is decoded in;
+    // one that changes size while it is read is read again as a whole.
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadStatus::ReadError;
+    const qint64 size = file.size();
+    // Field bounds are 32-bit offsets into the text.
+    if (size >= std::numeric_limits<quint32>::max())
+        return ReadStatus::ReadError;
+    if (size > 0) {
+        QString text = textBuffer(static_cast<qsizetype>(size));
+        char* const bytes = bytesOf(text);
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 n = file.read(bytes + got, size - got);
+            if (n < 0)
+                return ReadStatus::ReadError;
+            if (n == 0)
+                break;
+            got += n;
+        }
+        char more;
+        const qint64 beyond = file.read(&more, 1);
+        if (beyond < 0)
+            return ReadStatus::ReadError;
+        if (got == size && beyond == 0) {
+            if (stamp)
+                *stamp = platform::stampFile(real, QByteArray::fromRawData(bytes, static_cast<qsizetype>(size)));
+            return readText(std::move(text), fieldCount, records, piecesFor(static_cast<qsizetype>(size)));
+        }
+    }
+    file.close();
     const std::optional<QByteArray> bytes = platform::readAll(real);
     if (!bytes)
         return ReadStatus::ReadError;
     if (stamp)
         *stamp = platform::stampFile(real, *bytes);
-
-    const int columns = fieldCount;
-    // The records share the decoded text of the whole file and keep where their fields lie
-    // in it; the code page gives one character a byte, so byte offsets are text offsets.
-    if (bytes->size() >= std::numeric_limits<quint32>::max())
-        return ReadStatus::ReadError;
-    auto* store = new platform::FieldStore;
-    const QExplicitlySharedDataPointer<const platform::FieldStore> shared(store);
-    store->text = QString(bytes->size(), Qt::Uninitialized);
-    platform::adviseLargePages(store->text.data(), static_cast<size_t>(store->text.size()) * sizeof(QChar));
-    platform::decodeAnsi(*bytes, store->text.data());
-    QSet<QString> keys;
-    for (const Record& r : records)
-        if (!r.key.isEmpty())
-            keys.insert(r.key);
-    const char* const begin = bytes->constData();
-    const char* p = begin;
-    const char* const end = p + bytes->size();
-    const size_t crs = countByte(p, end, '\r');
-    const size_t lines = (crs > 0 ? crs : countByte(p, end, '\n')) + 1;
-    records.reserve(records.size() + lines);
-    const size_t n = static_cast<size_t>(std::max(columns, 0));
-    store->bounds.reserve(lines * (n + 1));
-    platform::adviseLargePages(store->bounds.data(), store->bounds.capacity() * sizeof(quint32));
-    platform::adviseLargePages(records.data() + records.size(), (records.capacity() - records.size()) * sizeof(Record));
-    std::vector<quint32>& bounds = store->bounds;
-    NextByte nextCr{end, '\r'};
-    NextByte nextLf{end, '\n'};
-    while (p < end) {
-        // One line: up to CR LF, a lone CR, a lone LF, or the end.
-        const char* const lineEnd = std::min(nextCr.from(p), nextLf.from(p));
-        if (columns <= 0) {
-            // A record without its text cannot be added: the read ends here.
-            return ReadStatus::StoppedEarly;
-        }
-        // Field 0 of the line is the key, then come the record's fields.
-        const char* keyEnd = findTab(p, lineEnd);
-        Record item;
-        if (keyEnd > p)
-            item.key = platform::fromAnsi(QByteArrayView(p, keyEnd - p));
-        const size_t first = bounds.size();
-        const char* f = keyEnd < lineEnd ? keyEnd + 1 : lineEnd;
-        bounds.push_back(static_cast<quint32>(f - begin));
-        size_t k = 0;
-        if (keyEnd < lineEnd) {
-            while (k < n) {
-                const char* fe = findTab(f, lineEnd);
-                bounds.push_back(static_cast<quint32>(fe - begin));
-                ++k;
-                f = fe < lineEnd ? fe + 1 : lineEnd;
-                if (fe >= lineEnd)
-                    break;
-            }
-        }
-        // A value the record has no field for would be lost by the next rewrite: the read
-        // ends here, as at a line that cannot be added. Empty extra fields are dropped.
-        if (holdsValue(f, lineEnd))
-            return ReadStatus::StoppedEarly;
-        // A repeated key: the record cannot be added, and the read ends here.
-        if (!item.key.isEmpty()) {
-            if (keys.contains(item.key))
-                return ReadStatus::StoppedEarly;
-            keys.insert(item.key);
-        }
-        // Fields the line lacks are empty: their end lies before their start.
-        for (; k < n; ++k)
-            bounds.push_back(bounds.back());
-        item.fields = platform::FieldList(shared, first, n);
-        records.push_back(std::move(item));
-        p = lineEnd + platform::lineEndLength(lineEnd, end - lineEnd);
-    }
-    return ReadStatus::Ok;
+    return readRecords(*bytes, fieldCount, records, piecesFor(bytes->size()));
 }
 
 namespace {

@@ -28,6 +28,11 @@ enum class ReadStatus {
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records,
                         platform::FileStamp* stamp = nullptr);
 
+// Appends the records that the bytes of a data file hold, as readDataFile does. The bytes
+// are read in up to the given number of pieces side by side (cut at line starts); any
+// number of pieces gives the same records.
+ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces = 1);
+
 // Rewrites the file from the records through a temporary file: afterwards the file holds
 // all of them or is unchanged. False on failure.
 bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path);

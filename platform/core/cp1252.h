@@ -11,7 +11,9 @@ namespace platform {
 // read followed by a write gives the same bytes. A character outside the code page is
 // written as "?".
 QString fromAnsi(QByteArrayView bytes);
-// Decodes the bytes into out, which has room for one character a byte.
+// Decodes the bytes into out, which has room for one character a byte. The bytes may lie
+// in the upper half of out's own buffer (at byte offset bytes.size()): each byte is read
+// before its place is written.
 void decodeAnsi(QByteArrayView bytes, QChar* out);
 QByteArray toAnsi(QStringView text);
 // Appends the encoded text to out (no allocation for the common ASCII case).

@@ -1,4 +1,5 @@
 #include "dbdata/datafile.h"
+#include "dbdata/pendingread.h"
 #include "support/failingsave.h"
 
 #include <QDir>
@@ -56,6 +57,15 @@ TEST_P(DataFileCases, ReadThenRewrite)
     EXPECT_EQ(dbdata::readDataFile(file, kFields, list), c.status);
     EXPECT_EQ(list.size(), static_cast<size_t>(c.records));
     EXPECT_EQ(dbdata::encodeRecords(list, kFields), c.rewritten);
+
+    // Cut into any number of pieces read side by side, the bytes give the same records:
+    // every cut lands on a line start (also between CR and LF), and a repeated key or an
+    // extra value in a later piece still ends the read at its line.
+    for (int pieces = 2; pieces <= c.file.size(); ++pieces) {
+        Records cut;
+        EXPECT_EQ(dbdata::readRecords(c.file, kFields, cut, pieces), c.status) << pieces << " pieces";
+        EXPECT_EQ(dbdata::encodeRecords(cut, kFields), c.rewritten) << pieces << " pieces";
+    }
 }
 
 const QByteArray kTwelve = fields12("BC547");
@@ -95,6 +105,86 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"empty_keys_unlimited", "\tA\r\n\tA\r\n", 2, ReadStatus::Ok,
                  "\tA\t\t\t\t\t\t\t\t\t\t\r\n\tA\t\t\t\t\t\t\t\t\t\t\r\n"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// A file of some megabytes is read in pieces on threads of their own, straight into the
+// buffer of its text: the records, the stop at a bad line and the stamp are those of a read
+// in one piece.
+TEST(DataFile, LargeFileReadInPiecesGivesTheRecordsOfOneRead)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 60000; ++i) {
+        bytes += i % 1000 == 0 ? "k" + QByteArray::number(i) : QByteArray();
+        bytes += fields12("T\xDC" + QByteArray::number(i));
+        if (i % 7 == 0)
+            bytes.chop(2), bytes += '\n';  // line ends as mixed as an edited file
+    }
+    ASSERT_GT(bytes.size(), 2 << 20);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, bytes);
+
+    Records whole, read;
+    ASSERT_EQ(dbdata::readRecords(bytes, kFields, whole, 1), ReadStatus::Ok);
+    ASSERT_EQ(whole.size(), 60000u);
+    platform::FileStamp stamp;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, read, &stamp), ReadStatus::Ok);
+    ASSERT_EQ(read.size(), whole.size());
+    EXPECT_EQ(dbdata::encodeRecords(read, kFields), dbdata::encodeRecords(whole, kFields));
+    EXPECT_EQ(read[59999].key, QString());
+    EXPECT_EQ(read[59000].key, QStringLiteral("k59000"));
+    EXPECT_EQ(read[59999].fields[0], QStringLiteral("T\u00DC59999"));
+    EXPECT_TRUE(platform::fileMatchesStamp(file, stamp));
+
+    // A repeated key near the end: the records before it stay.
+    writeFile(file, bytes + "k5000" + kTwelve + kTwelve);
+    read.clear();
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, read), ReadStatus::StoppedEarly);
+    EXPECT_EQ(read.size(), 60000u);
+    // A value beyond the fields in the middle: the records before its line stay.
+    QByteArray extra = bytes;
+    const qsizetype middle = extra.indexOf("\tT\xDC" "30000\t");
+    ASSERT_GT(middle, 0);
+    extra.insert(extra.indexOf('\r', middle), "\tnote");
+    writeFile(file, extra);
+    read.clear();
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, read), ReadStatus::StoppedEarly);
+    EXPECT_EQ(read.size(), 30000u);
+}
+
+TEST(DataFile, ReadStartedAheadServesTheSameFileOnce)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, "\tBC547\r\n\tBC548\r\n");
+    dbdata::PendingRead ahead(file, kFields);
+
+    Records list;
+    platform::FileStamp stamp;
+    EXPECT_EQ(ahead.take(file, kFields, list, &stamp), ReadStatus::Ok);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].fields[0], QStringLiteral("BC548"));
+    // Its stamp is the file's: our own rewrite goes through.
+    list.push_back(typed(QStringLiteral("A")));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+
+    // Taken again, or for other fields or another file, it reads the file as it is now.
+    Records again;
+    EXPECT_EQ(ahead.take(file, kFields, again, nullptr), ReadStatus::Ok);
+    EXPECT_EQ(again.size(), 3u);
+    dbdata::PendingRead other(file, kFields);
+    Records fewer;
+    EXPECT_EQ(other.take(file, 1, fewer, nullptr), ReadStatus::Ok);
+    ASSERT_EQ(fewer.size(), 3u);
+    EXPECT_EQ(fewer[0].fields.size(), 1u);
+    // Into a list that holds records already, their keys count.
+    dbdata::PendingRead third(file, kFields);
+    Records given{typed(QStringLiteral("X"))};
+    EXPECT_EQ(third.take(file, kFields, given, nullptr), ReadStatus::Ok);
+    EXPECT_EQ(given.size(), 4u);
+
+    // One never taken waits for its thread when it goes.
+    { dbdata::PendingRead unused(dir.filePath(QStringLiteral("none.zdt")), kFields); }
+}
 
 TEST(DataFile, WithoutColumnsTheReadStopsAtTheFirstLine)
 {

@@ -1,5 +1,6 @@
 #include "platform/core/cp1252.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -91,4 +92,19 @@ TEST(Cp1252, LargeTextRoundTrips)
     const QString text = fromAnsi(bytes);
     EXPECT_EQ(text.size(), bytes.size());
     EXPECT_EQ(toAnsi(text), bytes);
+}
+
+// A reader decodes a file's bytes that it read into the upper half of the text's own
+// buffer: each byte is read before its place is written, in whole blocks and in the tail.
+TEST(Cp1252, DecodesInPlaceFromTheUpperHalfOfItsBuffer)
+{
+    for (const qsizetype n : {1, 2, 15, 16, 17, 31, 32, 33, 255, 256, 1000}) {
+        QByteArray bytes;
+        for (qsizetype i = 0; i < n; ++i)
+            bytes.append(char(i % 5 == 3 ? 0x80 + i % 128 : 'a' + i % 26));
+        QString text(n, Qt::Uninitialized);
+        std::memcpy(reinterpret_cast<char*>(text.data()) + n, bytes.constData(), static_cast<size_t>(n));
+        decodeAnsi(QByteArrayView(reinterpret_cast<const char*>(text.constData()) + n, n), text.data());
+        EXPECT_EQ(text, fromAnsi(bytes)) << n << " bytes";
+    }
 }

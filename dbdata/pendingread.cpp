@@ -1,0 +1,35 @@
+#include "dbdata/pendingread.h"
+
+namespace dbdata {
+
+PendingRead::PendingRead(const QString& path, int fieldCount) : m_path(path), m_fieldCount(fieldCount)
+{
+    m_outcome = std::async(std::launch::async, [path, fieldCount] {
+        Outcome o;
+        o.status = readDataFile(path, fieldCount, o.records, &o.stamp);
+        return o;
+    });
+}
+
+PendingRead::~PendingRead()
+{
+    if (m_outcome.valid())
+        m_outcome.wait();
+}
+
+ReadStatus PendingRead::take(const QString& path, int fieldCount, std::vector<Record>& records,
+                             platform::FileStamp* stamp)
+{
+    if (m_outcome.valid()) {
+        Outcome o = m_outcome.get();
+        if (path == m_path && fieldCount == m_fieldCount && records.empty()) {
+            records = std::move(o.records);
+            if (stamp)
+                *stamp = std::move(o.stamp);
+            return o.status;
+        }
+    }
+    return readDataFile(path, fieldCount, records, stamp);
+}
+
+} // namespace dbdata
