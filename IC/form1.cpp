@@ -1,7 +1,6 @@
 // The IC main window: construction, layout, menus, the frame (skins, languages, exit)
 // and the record display.
 #include "IC/form1.h"
-#include "dbdata/pendingread.h"
 
 #include "IC/artwork.h"
 #include "IC/formabout.h"
@@ -10,7 +9,6 @@
 #include "IC/formsearch.h"
 #include "IC/ictexts.h"
 #include "appframe/exitpath.h"
-#include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
 #include "appframe/menupictures.h"
 #include "appframe/settingsfiles.h"
@@ -24,7 +22,6 @@
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenuBar>
@@ -484,38 +481,19 @@ void Form1::addColumns()
 
 dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& path, bool append, dbdata::PendingRead* ahead)
 {
-    RecordListModel& list = *lvw->records();
-    if (!append)
-        list.clear();
-    std::vector<dbdata::Record> read;
-    dbdata::ReadStatus status = ahead ? ahead->take(path, list.columnHeaderCount(), read, &m_dataStamp)
-                                      : dbdata::readDataFile(path, list.columnHeaderCount(), read, &m_dataStamp);
-    const size_t count = read.size();
-    if (static_cast<size_t>(list.appendItems(std::move(read))) < count)
-        status = dbdata::ReadStatus::StoppedEarly;
-    if (status != dbdata::ReadStatus::Ok)
-        m_readStoppedEarly = true;
-    return status;
+    return m_dataFile.read(*lvw->records(), path, append, ahead);
 }
 
 bool Form1::lvw_WriteData(VbListView* lvw, const QString& path)
 {
-    if (m_readStoppedEarly)
-        return false;
-    const auto& items = lvw->records()->items();
-    m_lastWrite = dbdata::rewriteDataFile(items, lvw->records()->columnHeaderCount(), path, m_dataStamp);
-    return m_lastWrite == dbdata::WriteStatus::Written;
+    return m_dataFile.write(*lvw->records(), path);
 }
 
 void Form1::writeAndReport()
 {
     if (lvw_WriteData(ListView1, dataFilePath()) || isEnding())
         return;
-    const appframe::WriteFailure why = m_readStoppedEarly ? appframe::WriteFailure::NotLoaded
-                                       : m_lastWrite == dbdata::WriteStatus::ChangedOutside
-                                           ? appframe::WriteFailure::ChangedOutside
-                                           : appframe::WriteFailure::Failed;
-    appframe::reportWriteFailure(langCode(), why, QDir::toNativeSeparators(dataFilePath()));
+    m_dataFile.reportWriteFailure(langCode(), dataFilePath());
 }
 
 // The record display

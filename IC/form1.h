@@ -1,5 +1,6 @@
 #pragma once
 #include "IC/icrecord.h"
+#include "dbcore/recordfile.h"
 #include "dbdata/datafile.h"
 #include "menukit/clsimagelist.h"
 #include "menukit/winmenu.h"
@@ -55,7 +56,7 @@ public:
     // that stopped early, and while the file on disk is not the one this run last read
     // or wrote; a refusal or failure is told to the user and gives false.
     bool lvw_WriteData(platform::VbListView* lvw, const QString& path);
-    bool dataFileWritable() const { return !m_readStoppedEarly; }
+    bool dataFileWritable() const { return m_dataFile.writable(); }
     platform::RecordListModel* records() const { return ListView1->records(); }
 
     // The record list's columns, as the start-up adds them.
@@ -225,9 +226,7 @@ private:
     // window disabled meanwhile.
     void storeEntry(platform::VbCommandButton* accept, bool replace);
 
-    bool m_readStoppedEarly = false;
-    platform::FileStamp m_dataStamp;
-    dbdata::WriteStatus m_lastWrite = dbdata::WriteStatus::Written;
+    dbcore::RecordFile m_dataFile;
     bool m_jumping = false;
     bool m_storing = false;
 

@@ -2,7 +2,6 @@
 
 #include "dbprofile/artwork.h"
 #include "dbdata/criteria.h"
-#include "dbdata/pendingread.h"
 #include "appframe/menupictures.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -190,29 +189,12 @@ bool Form1::FileExist(const QString& dateiname) { return platform::FileExist(dat
 
 dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend, dbdata::PendingRead* ahead)
 {
-    RecordListModel& list = *lvw->records();
-    if (!bAppend)
-        list.clear();
-    std::vector<dbdata::Record> records;
-    dbdata::ReadStatus status = ahead ? ahead->take(sDataFile, list.columnHeaderCount(), records, &m_dataStamp)
-                                      : dbdata::readDataFile(sDataFile, list.columnHeaderCount(), records, &m_dataStamp);
-    // A record whose key the list already holds ends the read as a repeated key in the
-    // file does.
-    const size_t read = records.size();
-    if (static_cast<size_t>(list.appendItems(std::move(records))) < read)
-        status = dbdata::ReadStatus::StoppedEarly;
-    if (status != dbdata::ReadStatus::Ok)
-        m_readStoppedEarly = true;
-    return status;
+    return m_dataFile.read(*lvw->records(), sDataFile, bAppend, ahead);
 }
 
 bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
 {
-    if (m_readStoppedEarly)
-        return false;
-    const RecordListModel& list = *lvw->records();
-    m_lastWrite = dbdata::rewriteDataFile(list.items(), list.columnHeaderCount(), sDataFile, m_dataStamp);
-    return m_lastWrite == dbdata::WriteStatus::Written;
+    return m_dataFile.write(*lvw->records(), sDataFile);
 }
 
 // The menus themselves are disabled, not only their menu-bar actions: a menu keeps its

@@ -1,5 +1,6 @@
 #pragma once
 #include "dbdata/datafile.h"
+#include "dbcore/recordfile.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
@@ -77,7 +78,7 @@ public:
     bool lvw_WriteData(platform::VbListView* lvw, const QString& sDataFile);
     // False after a read that stopped early: the file then keeps the records that were not
     // loaded, and this run never rewrites it.
-    bool dataFileWritable() const { return !m_readStoppedEarly; }
+    bool dataFileWritable() const { return m_dataFile.writable(); }
     QString dataFilePath() const;
 
     // Shows the heading pictures of a language code above the detail boxes.
@@ -397,11 +398,7 @@ private:
     const DbProfile& m_profile;
     int m_heightTwips = 6525;
     bool m_fullView = false;
-    bool m_readStoppedEarly = false;
-    // What the data file was when this run last read or wrote it, and how the last
-    // rewrite ended.
-    platform::FileStamp m_dataStamp;
-    dbdata::WriteStatus m_lastWrite = dbdata::WriteStatus::Written;
+    RecordFile m_dataFile;
     std::unique_ptr<RecordPanel> m_panel;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;

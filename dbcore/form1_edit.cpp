@@ -1,7 +1,6 @@
 // Record editing (edit, new, delete), display and edit mode of the detail area, the key
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
-#include "appframe/failuretexts.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
@@ -9,7 +8,6 @@
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"
 
-#include <QDir>
 #include <cmath>
 
 namespace dbcore {
@@ -277,11 +275,7 @@ void Form1::cmdSafe_Click()
 
 void Form1::reportWriteFailure()
 {
-    const appframe::WriteFailure why = !dataFileWritable() ? appframe::WriteFailure::NotLoaded
-                                       : m_lastWrite == dbdata::WriteStatus::ChangedOutside
-                                           ? appframe::WriteFailure::ChangedOutside
-                                           : appframe::WriteFailure::Failed;
-    appframe::reportWriteFailure(langCode(), why, QDir::toNativeSeparators(dataFilePath()));
+    m_dataFile.reportWriteFailure(langCode(), dataFilePath());
 }
 
 } // namespace dbcore
