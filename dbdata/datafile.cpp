@@ -13,6 +13,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 namespace dbdata {
@@ -191,8 +192,14 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
     }
     {
         std::vector<std::future<void>> others;
-        for (size_t i = 1; i < cut.size(); ++i)
-            others.push_back(std::async(std::launch::async, readPiece, std::ref(cut[i]), begin, n, records.data()));
+        for (size_t i = 1; i < cut.size(); ++i) {
+            // A piece without a thread of its own is read here.
+            try {
+                others.push_back(std::async(std::launch::async, readPiece, std::ref(cut[i]), begin, n, records.data()));
+            } catch (const std::system_error&) {
+                readPiece(cut[i], begin, n, records.data());
+            }
+        }
         readPiece(cut[0], begin, n, records.data());
         for (std::future<void>& f : others)
             f.get();

@@ -1,14 +1,20 @@
 #include "dbdata/pendingread.h"
 
+#include <system_error>
+
 namespace dbdata {
 
 PendingRead::PendingRead(const QString& path, int fieldCount) : m_path(path), m_fieldCount(fieldCount)
 {
-    m_outcome = std::async(std::launch::async, [path, fieldCount] {
-        Outcome o;
-        o.status = readDataFile(path, fieldCount, o.records, &o.stamp);
-        return o;
-    });
+    // Without a thread to spare, the file is read when it is taken.
+    try {
+        m_outcome = std::async(std::launch::async, [path, fieldCount] {
+            Outcome o;
+            o.status = readDataFile(path, fieldCount, o.records, &o.stamp);
+            return o;
+        });
+    } catch (const std::system_error&) {
+    }
 }
 
 PendingRead::~PendingRead()
