@@ -14,10 +14,6 @@
 #include <QMenuBar>
 #include <memory>
 
-namespace dbdata {
-class PendingRead;
-}
-
 namespace appframe {
 class ExitPath;
 class LanguageMenu;

@@ -285,6 +285,13 @@ void drawDisc(Pixels& px)
     px.shape([](double x, double y) { return inCircle(x, y, 8.0, 8.0, 1.5); }, kBlack);
 }
 
+// A question mark of 5 x 7 pixels, '#' set.
+const QStringList& questionMark()
+{
+    static const QStringList rows{".###.", "##.##", "...##", "..##.", "..#..", ".....", "..#.."};
+    return rows;
+}
+
 void drawHelpBook(Pixels& px)
 {
     // Pages below and to the right of the cover.
@@ -293,15 +300,7 @@ void drawHelpBook(Pixels& px)
     // Cover with a dark spine.
     px.boxed(1, 0, 12, 13, kPurple, kBlack);
     px.rect(2, 1, 3, 12, QColor(80, 0, 80));
-    px.pattern(5, 3, {
-        ".###.",
-        "##.##",
-        "...##",
-        "..##.",
-        "..#..",
-        ".....",
-        "..#..",
-    }, {{'#', kYellow}});
+    px.pattern(5, 3, questionMark(), {{'#', kYellow}});
 }
 
 void drawRedCross(Pixels& px)
@@ -384,15 +383,7 @@ void drawTiltedSheet(Pixels& px)
 void drawQuestionBesideLines(Pixels& px)
 {
     // A blue question mark on the left, four text lines on the right.
-    px.pattern(0, 3, {
-        ".###.",
-        "##.##",
-        "...##",
-        "..##.",
-        "..#..",
-        ".....",
-        "..#..",
-    }, {{'#', kBlue}});
+    px.pattern(0, 3, questionMark(), {{'#', kBlue}});
     for (int y = 3; y <= 12; y += 3)
         px.hline(7, y == 12 ? 12 : 15, y, kBlack);
 }
