@@ -10,6 +10,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
+#include <new>
+#include <stdexcept>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -19,6 +22,18 @@
 namespace dbdata {
 
 namespace {
+
+std::atomic<int> g_failingAllocation{0};
+std::atomic<int> g_allocations{0};
+
+// Every large buffer of the reader is asked for here first, so that a test can make one
+// fail as a short memory would.
+void allocating()
+{
+    const int failing = g_failingAllocation.load(std::memory_order_relaxed);
+    if (failing != 0 && g_allocations.fetch_add(1) + 1 == failing)
+        throw std::bad_alloc();
+}
 
 // True when the bytes hold anything but TABs: a value beyond the record's last field.
 bool holdsValue(const char* p, const char* end)
@@ -86,6 +101,7 @@ struct Piece {
 void readPiece(Piece& piece, const char* const text, size_t n, Record* const records)
 {
     std::vector<quint32>& bounds = piece.store->bounds;
+    allocating();
     bounds.reserve(piece.lines * (n + 1));
     platform::adviseLargePages(bounds.data(), bounds.capacity() * sizeof(quint32));
     const QExplicitlySharedDataPointer<const platform::FieldStore> shared(piece.store);
@@ -142,6 +158,7 @@ int piecesFor(qsizetype size)
 // bytes in its upper half: the bytes are decoded in place once the records are read.
 QString textBuffer(qsizetype size)
 {
+    allocating();
     QString text(size, Qt::Uninitialized);
     platform::adviseLargePages(text.data(), static_cast<size_t>(size) * sizeof(QChar));
     return text;
@@ -182,6 +199,7 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
         piece.lines = countLines(piece.begin, piece.end);
         total += piece.lines;
     }
+    allocating();
     records.reserve(total);
     platform::adviseLargePages(records.data() + before, (records.capacity() - before) * sizeof(Record));
     records.resize(total);
@@ -236,9 +254,8 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
     return stop == total ? ReadStatus::Ok : ReadStatus::StoppedEarly;
 }
 
-} // namespace
 
-ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces)
+ReadStatus readBytes(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces)
 {
     if (bytes.size() >= std::numeric_limits<quint32>::max())
         return ReadStatus::ReadError;
@@ -248,9 +265,8 @@ ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>
     return readText(std::move(text), fieldCount, records, pieces);
 }
 
-ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
+ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
 {
-    const QString real = platform::resolveExisting(path);
     if (!QFileInfo(real).isFile()) {
         if (stamp)
             *stamp = platform::stampFile(real, QByteArray());
@@ -293,7 +309,52 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
         return ReadStatus::ReadError;
     if (stamp)
         *stamp = platform::stampFile(real, *bytes);
-    return readRecords(*bytes, fieldCount, records, piecesFor(bytes->size()));
+    return readBytes(*bytes, fieldCount, records, piecesFor(bytes->size()));
+}
+
+// A read that runs out of memory anywhere (on any of its threads) is a read error, and
+// the list is as it was before the read.
+template <class Read>
+ReadStatus guardedRead(std::vector<Record>& records, Read read)
+{
+    const size_t before = records.size();
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    try {
+        records.resize(before);
+    } catch (const std::bad_alloc&) {
+    }
+    return ReadStatus::ReadError;
+}
+
+} // namespace
+
+void failReadAllocation(int nth)
+{
+    g_allocations.store(0);
+    g_failingAllocation.store(nth);
+}
+
+ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces)
+{
+    return guardedRead(records, [&] { return readBytes(bytes, fieldCount, records, pieces); });
+}
+
+ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
+{
+    const QString real = platform::resolveExisting(path);
+    const ReadStatus status = guardedRead(records, [&] { return readFile(real, fieldCount, records, stamp); });
+    // A program stopped between writing a new copy and renaming it leaves the copy behind;
+    // once the file is read whole, such copies go (not while another program writes one).
+    if (status == ReadStatus::Ok && QFileInfo(real).isFile()) {
+        const platform::FolderLock lock(real, 0);
+        if (lock.held())
+            platform::removeLeftoverCopies(real);
+    }
+    return status;
 }
 
 namespace {
@@ -349,13 +410,20 @@ QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
 
 bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path)
 {
-    return platform::writeFileAtomic(platform::resolveExisting(path), encodeRecords(records, fieldCount));
+    const QString real = platform::resolveExisting(path);
+    const platform::FolderLock lock(real);
+    return lock.held() && platform::writeFileAtomic(real, encodeRecords(records, fieldCount));
 }
 
 WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
                             platform::FileStamp& stamp)
 {
     const QString real = platform::resolveExisting(path);
+    // The check and the rename happen under one lock: a second program storing at the same
+    // moment waits, then finds the file changed and is refused.
+    const platform::FolderLock lock(real);
+    if (!lock.held())
+        return WriteStatus::Failed;
     if (!platform::fileMatchesStamp(real, stamp))
         return WriteStatus::ChangedOutside;
     const QByteArray bytes = encodeRecords(records, fieldCount);

@@ -24,7 +24,9 @@ enum class ReadStatus {
 };
 
 // Appends the records of the file to records; a key already among them counts as repeated.
-// With a stamp, also notes what the file was when read.
+// With a stamp, also notes what the file was when read. Running out of memory is a read
+// error that leaves records as they were. After a whole read, leftover temporary copies
+// of an interrupted rewrite beside the file are removed.
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records,
                         platform::FileStamp* stamp = nullptr);
 
@@ -33,8 +35,8 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
 // number of pieces gives the same records.
 ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces = 1);
 
-// Rewrites the file from the records through a temporary file: afterwards the file holds
-// all of them or is unchanged. False on failure.
+// Rewrites the file from the records through a temporary file, under the folder's lock:
+// afterwards the file holds all of them or is unchanged. False on failure.
 bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path);
 
 enum class WriteStatus {
@@ -45,9 +47,16 @@ enum class WriteStatus {
 
 // Rewrites the file as writeDataFile does, but only while it is still the file this
 // program last read or wrote (the stamp; a file that was missing may be created while it
-// is still missing). A written file's stamp replaces the old one.
+// is still missing). The check and the rename hold the folder's lock, so of two programs
+// storing on the same base at once one is refused. A written file's stamp replaces the old
+// one.
 WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
                             platform::FileStamp& stamp);
+
+// Test seam: the nth large buffer the reader asks for from now on (1: the text of the
+// file, 2: the record list, then the field bounds of each piece, on its own thread) fails
+// to allocate, as where memory is short. 0 restores plain allocation.
+void failReadAllocation(int nth);
 
 // The bytes the writer produces for the records (for tests and the benchmark).
 QByteArray encodeRecords(std::span<const Record> records, int fieldCount);

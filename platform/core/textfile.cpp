@@ -6,9 +6,20 @@
 #include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -108,22 +119,133 @@ namespace {
 
 SaveFiles* g_saveFiles = nullptr;
 
+// The part of a temporary copy's name between the file's name and the random letters.
+constexpr char kCopyInfix[] = ".lumora-";
+constexpr char kCopySuffix[] = ".tmp";
+constexpr int kCopyRandomLetters = 6;
+
+QString randomLetters()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString out;
+    for (int i = 0; i < kCopyRandomLetters; ++i)
+        out += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return out;
+}
+
+// Opens a new temporary copy beside the file, never through a symlink and never one that
+// exists; -1 when none can be made.
+int openCopy(const QString& path, QString& copyPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        copyPath = path + QLatin1String(kCopyInfix) + randomLetters() + QLatin1String(kCopySuffix);
+        const int fd = ::open(QFile::encodeName(copyPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
 
 void setSaveFiles(SaveFiles* files) { g_saveFiles = files; }
 
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qint64>(size, qint64(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 bool writeFileAtomic(const QString& path, const QByteArray& bytes)
 {
-    const std::unique_ptr<QSaveFile> file = g_saveFiles ? g_saveFiles->make(path) : std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool exists = ::lstat(name.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
         return false;
-    // Flush before committing: a failed flush (disk full) must not let a short file
-    // replace the old one.
-    if (file->write(bytes) != bytes.size() || !file->flush() || file->error() != QFileDevice::NoError) {
-        file->cancelWriting();
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
         return false;
+    QString copyPath;
+    const int fd = openCopy(path, copyPath);
+    if (fd < 0)
+        return false;
+    const QByteArray copyName = QFile::encodeName(copyPath);
+    // A regular file keeps its permissions; a new file (or one replacing a link) gets the
+    // user's default ones.
+    bool ok = !exists || S_ISLNK(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && (g_saveFiles ? g_saveFiles->write(fd, bytes) : writeAll(fd, bytes.constData(), bytes.size()));
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(copyName.constData(), name.constData()) == 0;
+    if (!ok)
+        ::unlink(copyName.constData());
+    return ok;
+}
+
+bool isLeftoverCopy(const QString& name, const QString& fileName)
+{
+    const qsizetype infix = fileName.size();
+    const qsizetype letters = infix + qsizetype(sizeof kCopyInfix) - 1;
+    if (name.size() != letters + kCopyRandomLetters + qsizetype(sizeof kCopySuffix) - 1 || !name.startsWith(fileName)
+        || QStringView(name).mid(infix, letters - infix) != QLatin1String(kCopyInfix)
+        || !name.endsWith(QLatin1String(kCopySuffix)))
+        return false;
+    const QStringView random = QStringView(name).mid(letters, kCopyRandomLetters);
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
+        return c.unicode() < 0x80 && std::isalnum(static_cast<unsigned char>(c.unicode()));
+    });
+}
+
+int removeLeftoverCopies(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString fileName = file.fileName();
+    QDir folder = file.dir();
+    int removed = 0;
+    const QStringList names = folder.entryList({fileName + QLatin1String(kCopyInfix) + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!isLeftoverCopy(name, fileName))
+            continue;
+        const QByteArray copy = QFile::encodeName(folder.filePath(name));
+        struct stat st {};
+        if (::lstat(copy.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(copy.constData()) == 0)
+            ++removed;
     }
-    return file->commit();
+    return removed;
+}
+
+FolderLock::FolderLock(const QString& filePath, int timeoutMs)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() >= timeoutMs) {
+            ::close(fd);
+            return;
+        }
+        QThread::msleep(5);
+    }
+    m_fd = fd;
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);  // closing the descriptor releases the lock
 }
 
 bool writeLines(const QString& path, const QStringList& lines)

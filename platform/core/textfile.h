@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QDateTime>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -36,21 +35,57 @@ inline constexpr qsizetype kFirstLineLimit = 4096;
 // cannot be opened or holds no line (an empty file).
 std::optional<QString> readFirstLine(const QString& path);
 
-// Replaces the file with the given bytes through a temporary file: the file is either
-// complete or unchanged. False on any failure.
+// Replaces the file with the given bytes through a temporary file in the same folder (named
+// as isLeftoverCopy describes) that is flushed to the disk and renamed over the name: the
+// file is either complete or unchanged. An existing regular file keeps its permissions. A
+// symlink at the name is itself replaced by a regular file (its target is never written);
+// a folder, device, FIFO or socket at the name is never opened, and the write fails. False
+// on any failure; no temporary file is left behind then.
 bool writeFileAtomic(const QString& path, const QByteArray& bytes);
 
 // Writes every line followed by CR LF, encoded in Windows-1252, atomically.
 bool writeLines(const QString& path, const QStringList& lines);
 
-// Where writeFileAtomic writes: a QSaveFile on the path. Tests put in files that fail as
-// a device would (a full disk, a failing commit), whatever the rights of the user.
+// True for the name of a temporary copy that writeFileAtomic made for the file named
+// fileName ("Si.zdt.lumora-Ab3xYz.tmp" for "Si.zdt"): one that remains after the program
+// was stopped between writing the copy and renaming it.
+bool isLeftoverCopy(const QString& name, const QString& fileName);
+
+// Removes the leftover temporary copies of the file beside it (only names isLeftoverCopy
+// takes, only regular files). Call it while holding the file's FolderLock, so that no copy
+// still being written is taken. Returns how many were removed.
+int removeLeftoverCopies(const QString& path);
+
+// Where writeFileAtomic writes the bytes into its opened temporary file. Tests put in a
+// device that fails as a disk would (full, or failing at the end), whatever the rights of
+// the user running them.
 class SaveFiles {
 public:
     virtual ~SaveFiles() = default;
-    virtual std::unique_ptr<QSaveFile> make(const QString& path) = 0;
+    // Writes the bytes to the open descriptor; false when the device failed.
+    virtual bool write(int fd, const QByteArray& bytes) = 0;
 };
-void setSaveFiles(SaveFiles* files);   // nullptr restores plain QSaveFiles; not owned
+void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not owned
+
+// Writes all bytes to the descriptor, as many calls as it takes; false on an error.
+bool writeAll(int fd, const char* data, qint64 size);
+
+// An advisory lock on the folder of a file, which every writer of the suite that checks a
+// file before replacing it holds from the check through the rename, so that two programs
+// never both replace the same file on the same base. It waits at most timeoutMs for
+// another holder; held() tells whether it got the lock. Released when destroyed.
+class FolderLock {
+public:
+    static constexpr int kDefaultWaitMs = 5000;
+    explicit FolderLock(const QString& filePath, int timeoutMs = kDefaultWaitMs);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 
 // What a file was when a program last read or wrote it: its size, modification time and a
 // hash of its bytes; `exists` is false for a missing file.

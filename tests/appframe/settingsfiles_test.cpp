@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,6 +87,32 @@ TEST_F(SettingsFilesTest, WinTxtCountsByItsPresenceInAnyLetterCase)
     EXPECT_FALSE(files.systemMenusOnly());
     put(QStringLiteral("WIN.TXT"), "");
     EXPECT_TRUE(files.systemMenusOnly());
+}
+
+
+TEST_F(SettingsFilesTest, NothingIsWrittenThroughALinkOrIntoADevice)
+{
+    // Lang.lng a link to a file elsewhere (a device node, run as root): the language switch
+    // replaces the link by a file of its own and never writes the target.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("zero"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("device");
+    }
+    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("Lang.lng"))));
+    ASSERT_TRUE(files.writeLanguageCode(QStringLiteral("FR")));
+    EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("Lang.lng"))).isSymLink());
+    EXPECT_EQ(bytesOf(QStringLiteral("Lang.lng")), QByteArray("FR\r\n"));
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), QByteArray("device"));
+
+    // A FIFO at Skin.skn is never opened (the write would block on it).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Skin.skn"))).constData(), 0600), 0);
+    EXPECT_FALSE(files.writeSkinCode(QStringLiteral("2")));
+    EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("Skin.skn"))).isFile());
 }
 
 } // namespace

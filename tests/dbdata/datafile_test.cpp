@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
+#include <sys/stat.h>
+
 using dbdata::ReadStatus;
 using dbdata::Record;
 using Records = std::vector<Record>;
@@ -351,4 +356,116 @@ TEST(DataFile, ChangingOneReadRecordRewritesOnlyItsLine)
     EXPECT_EQ(bytesOf(file), "\tnew\t\t\t\t\t\t\t\t\t\t\r\n"
                              "k\tBD139\tnpn\tYes\t\t\t\t\t\t\t\t\r\n"
                              + fields12("Stra\xDF" "e-16"));
+}
+
+TEST(DataFile, TwoProgramsStoringAtOnceNeverBothReplaceTheSameBase)
+{
+    // Two instances with their own descriptors read the same file, then store at the same
+    // moment, many times over: one store lands, the other is refused as changed outside.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, kTwelve);
+    for (int round = 0; round < 40; ++round) {
+        Records mine, theirs;
+        platform::FileStamp myStamp, theirStamp;
+        ASSERT_EQ(dbdata::readDataFile(file, kFields, mine, &myStamp), ReadStatus::Ok);
+        ASSERT_EQ(dbdata::readDataFile(file, kFields, theirs, &theirStamp), ReadStatus::Ok);
+        mine.push_back(typed(QStringLiteral("MINE%1").arg(round)));
+        theirs.push_back(typed(QStringLiteral("THEIRS%1").arg(round)));
+        std::latch start(2);
+        dbdata::WriteStatus a{}, b{};
+        std::thread other([&] {
+            start.arrive_and_wait();
+            b = dbdata::rewriteDataFile(theirs, kFields, file, theirStamp);
+        });
+        start.arrive_and_wait();
+        a = dbdata::rewriteDataFile(mine, kFields, file, myStamp);
+        other.join();
+        ASSERT_EQ((a == dbdata::WriteStatus::Written) + (b == dbdata::WriteStatus::Written), 1) << round;
+        ASSERT_EQ(a == dbdata::WriteStatus::ChangedOutside || b == dbdata::WriteStatus::ChangedOutside, true) << round;
+        const Records& landed = a == dbdata::WriteStatus::Written ? mine : theirs;
+        ASSERT_EQ(bytesOf(file), dbdata::encodeRecords(landed, kFields)) << round;
+    }
+}
+
+TEST(DataFile, LeftoverCopyOfAnInterruptedRewriteGoesAtTheNextWholeRead)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, kTwelve);
+    const QString leftover = file + QStringLiteral(".lumora-x1Y2z3.tmp");
+    const QString usersOwn = file + QStringLiteral(".backup");
+    writeFile(leftover, kTwelve + kTwelve);
+    writeFile(usersOwn, kTwelve);
+
+    // A read that stopped early leaves everything as it is.
+    writeFile(file, "k1" + kTwelve + "k1" + kTwelve);
+    Records list;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::StoppedEarly);
+    EXPECT_TRUE(QFile::exists(leftover));
+
+    writeFile(file, kTwelve);
+    list.clear();
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::Ok);
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(bytesOf(usersOwn), kTwelve);
+    EXPECT_EQ(bytesOf(file), kTwelve);
+}
+
+TEST(DataFile, RunningOutOfMemoryIsAReadErrorOnEveryThread)
+{
+    // A file large enough to be read in pieces on several threads; each buffer the read
+    // needs fails in turn (the text, the record list, the field bounds of each piece).
+    QByteArray bytes;
+    for (int i = 0; i < 80000; ++i)
+        bytes += fields12("T" + QByteArray::number(i));
+    ASSERT_GT(bytes.size(), 3 << 20);  // as many pieces as there are threads, up to four
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, bytes);
+    const Records before = {typed(QStringLiteral("KEPT"))};
+    const int filePieces = std::min(4, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+    // The text, the record list, then the field bounds of each of the pieces.
+    for (int nth = 1; nth <= 6; ++nth) {
+        Records list = before;
+        if (nth <= 2 + filePieces) {
+            dbdata::failReadAllocation(nth);
+            EXPECT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::ReadError) << nth;
+            EXPECT_EQ(list.size(), 1u) << nth;
+            // The read started ahead on a thread of its own.
+            dbdata::failReadAllocation(nth);
+            dbdata::PendingRead ahead(file, kFields);
+            list.clear();
+            EXPECT_EQ(ahead.take(file, kFields, list, nullptr), ReadStatus::ReadError) << nth;
+        }
+        dbdata::failReadAllocation(nth);
+        list = before;
+        EXPECT_EQ(dbdata::readRecords(bytes, kFields, list, 4), ReadStatus::ReadError) << nth;
+        EXPECT_EQ(list.size(), 1u) << nth;
+    }
+    dbdata::failReadAllocation(0);
+    Records list;
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::Ok);
+    EXPECT_EQ(list.size(), 80000u);
+}
+
+TEST(DataFile, RewriteReplacesALinkAndRefusesAFifoOrFolder)
+{
+    QTemporaryDir dir, elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("shared.zdt"));
+    writeFile(outside, kTwelve);
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    ASSERT_TRUE(QFile::link(outside, file));
+    const Records list = {typed(QStringLiteral("A"))};
+    EXPECT_TRUE(dbdata::writeDataFile(list, kFields, file));
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(bytesOf(outside), kTwelve);
+
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    EXPECT_FALSE(dbdata::writeDataFile(list, kFields, file));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    EXPECT_FALSE(dbdata::writeDataFile(list, kFields, file));
+    EXPECT_TRUE(QFileInfo(file).isDir());
 }

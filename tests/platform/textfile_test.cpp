@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 using namespace platform;
@@ -242,4 +244,107 @@ TEST_F(TextFileDir, StampFollowsSizeTimeAndBytes)
     EXPECT_FALSE(fileMatchesStamp(file, stamp));
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_FALSE(fileMatchesStamp(file, stamp));
+}
+
+// What lies at a file's name before a rewrite, and what the rewrite must do with it.
+struct TargetCase {
+    const char* name;
+    void (*make)(const QString& path, const QString& outside);
+    bool written;
+};
+
+const TargetCase kTargetCases[] = {
+    {"missing", [](const QString&, const QString&) {}, true},
+    {"regular", [](const QString& p, const QString&) { writeBytes(p, "old\r\n"); }, true},
+    {"symlink", [](const QString& p, const QString& outside) { ASSERT_TRUE(QFile::link(outside, p)); }, true},
+    {"dangling symlink", [](const QString& p, const QString& outside) { ASSERT_TRUE(QFile::link(outside + ".none", p)); }, true},
+    {"fifo", [](const QString& p, const QString&) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, false},
+    {"folder", [](const QString& p, const QString&) { ASSERT_TRUE(QDir().mkdir(p)); }, false},
+};
+
+class AtomicWriteTargets : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(AtomicWriteTargets, OnlyARegularFileIsWrittenAndNothingThroughALink)
+{
+    const TargetCase& c = GetParam();
+    QTemporaryDir dir, elsewhere;
+    const QString outside = elsewhere.filePath("device");
+    writeBytes(outside, "not ours");
+    const QString target = dir.filePath("Lang.lng");
+    c.make(target, outside);
+
+    EXPECT_EQ(writeLines(target, {"FR"}), c.written);
+    // The link's target is never written; a link is replaced by a regular file.
+    EXPECT_EQ(bytesOf(outside), QByteArray("not ours"));
+    const QFileInfo after(target);
+    if (c.written) {
+        EXPECT_TRUE(after.isFile() && !after.isSymLink());
+        EXPECT_EQ(bytesOf(target), QByteArray("FR\r\n"));
+    } else {
+        EXPECT_FALSE(after.isFile());
+    }
+    // No temporary copy stays either way.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"Lang.lng"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, AtomicWriteTargets, ::testing::ValuesIn(kTargetCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(TextFileDir, RewriteKeepsTheFilesPermissions)
+{
+    const QString target = path("Si.zdt");
+    writeBytes(target, "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(writeFileAtomic(target, "new\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
+}
+
+TEST_F(TextFileDir, OnlyOurOwnLeftoverCopiesAreRemoved)
+{
+    const QString target = path("Si.zdt");
+    writeBytes(target, "data\r\n");
+    const QStringList ours = {"Si.zdt.lumora-Ab3xYz.tmp", "Si.zdt.lumora-000000.tmp"};
+    // Names of the user's own, and copies of other files.
+    const QStringList theirs = {"Si.zdt.backup",           "Si.zdt.lumora-Ab3xY.tmp",  "Si.zdt.lumora-Ab3xYz.tmp.bak",
+                                "Si.zdt.lumora-Ab-xYz.tmp", "Ge.zdt.lumora-Ab3xYz.tmp", "XSi.zdt.lumora-Ab3xYz.tmp",
+                                "Si.zdt.lumora-Ab3x\xC3\xA9z.tmp"};
+    for (const QString& name : ours + theirs)
+        writeBytes(path(name), "copy\r\n");
+    for (const QString& name : ours)
+        EXPECT_TRUE(isLeftoverCopy(name, "Si.zdt")) << name.toStdString();
+    for (const QString& name : theirs)
+        EXPECT_FALSE(isLeftoverCopy(name, "Si.zdt")) << name.toStdString();
+    // A link or a folder under our pattern is not a copy we made.
+    ASSERT_TRUE(QFile::link(path("Si.zdt.backup"), path("Si.zdt.lumora-LiNk00.tmp")));
+    ASSERT_TRUE(QDir(mDir.path()).mkdir("Si.zdt.lumora-Folder.tmp"));
+
+    EXPECT_EQ(removeLeftoverCopies(target), 2);
+    for (const QString& name : ours)
+        EXPECT_FALSE(QFileInfo::exists(path(name))) << name.toStdString();
+    for (const QString& name : theirs + QStringList{"Si.zdt", "Si.zdt.lumora-Folder.tmp"})
+        EXPECT_TRUE(QFileInfo::exists(path(name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(path("Si.zdt.lumora-LiNk00.tmp")).isSymLink());
+}
+
+TEST_F(TextFileDir, FolderLockIsHeldByOneHolderAtATime)
+{
+    const QString target = path("Si.zdt");
+    {
+        const FolderLock first(target);
+        ASSERT_TRUE(first.held());
+        // Another descriptor (as another program has) waits its time, then goes without.
+        const FolderLock second(target, 50);
+        EXPECT_FALSE(second.held());
+    }
+    const FolderLock again(target, 0);
+    EXPECT_TRUE(again.held());
+    EXPECT_FALSE(FolderLock(path("missing/Si.zdt"), 0).held());
 }

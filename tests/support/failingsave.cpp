@@ -4,36 +4,6 @@
 
 namespace testsupport {
 
-namespace {
-
-class FailingSaveFile : public QSaveFile {
-public:
-    FailingSaveFile(const QString& path, qint64 bytesBeforeFailure) : QSaveFile(path), m_left(bytesBeforeFailure) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        if (m_left == FailingSaveFiles::kFailAtCommit) {
-            const qint64 written = QSaveFile::writeData(data, len);
-            cancelWriting();
-            return written;
-        }
-        const qint64 written = QSaveFile::writeData(data, std::min(len, m_left));
-        if (written > 0)
-            m_left -= written;
-        if (written < len) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return written > 0 ? written : -1;
-        }
-        return written;
-    }
-
-private:
-    qint64 m_left;
-};
-
-} // namespace
-
 FailingSaveFiles::FailingSaveFiles(qint64 bytesBeforeFailure) : m_bytesBeforeFailure(bytesBeforeFailure)
 {
     platform::setSaveFiles(this);
@@ -41,10 +11,15 @@ FailingSaveFiles::FailingSaveFiles(qint64 bytesBeforeFailure) : m_bytesBeforeFai
 
 FailingSaveFiles::~FailingSaveFiles() { platform::setSaveFiles(nullptr); }
 
-std::unique_ptr<QSaveFile> FailingSaveFiles::make(const QString& path)
+bool FailingSaveFiles::write(int fd, const QByteArray& bytes)
 {
     ++m_tried;
-    return std::make_unique<FailingSaveFile>(path, m_bytesBeforeFailure);
+    if (m_bytesBeforeFailure == kFailAtCommit) {
+        platform::writeAll(fd, bytes.constData(), bytes.size());
+        return false;
+    }
+    const qint64 taken = std::min<qint64>(bytes.size(), m_bytesBeforeFailure);
+    return platform::writeAll(fd, bytes.constData(), taken) && taken == bytes.size();
 }
 
 } // namespace testsupport

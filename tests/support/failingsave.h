@@ -1,16 +1,12 @@
 #pragma once
 #include "platform/core/textfile.h"
 
-#include <QSaveFile>
-
-#include <memory>
-
 namespace testsupport {
 
-// While it lives, every rewrite (writeFileAtomic) goes to a save file that fails as a
-// device would, whatever the rights of the user running the tests: after
-// bytesBeforeFailure bytes the device takes no more (a full disk), or with kFailAtCommit
-// it takes every byte and then reports an error, so the commit fails.
+// While it lives, every rewrite (writeFileAtomic) goes to a device that fails as a disk
+// would, whatever the rights of the user running the tests: after bytesBeforeFailure bytes
+// the device takes no more (a full disk), or with kFailAtCommit it takes every byte and then
+// reports an error, so the rename never happens.
 class FailingSaveFiles : public platform::SaveFiles {
 public:
     static constexpr qint64 kFailAtCommit = -1;
@@ -19,7 +15,7 @@ public:
     FailingSaveFiles(const FailingSaveFiles&) = delete;
     FailingSaveFiles& operator=(const FailingSaveFiles&) = delete;
 
-    std::unique_ptr<QSaveFile> make(const QString& path) override;
+    bool write(int fd, const QByteArray& bytes) override;
     // How many rewrites were tried.
     int tried() const { return m_tried; }
 
