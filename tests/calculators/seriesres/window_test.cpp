@@ -93,7 +93,7 @@ TEST_F(SeriesWindow, FormulaBoxesKeepTheirTextInEveryLanguage)
             EXPECT_EQ(boxes.shown()[0].title, QString::fromLatin1(r.title));
             EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
             EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgBoxButtons::OKOnly);
-            EXPECT_EQ(boxes.shown()[0].text, p.spec->formula);
+            EXPECT_EQ(boxes.shown()[0].text, p.circuit->formula);
             menukit::modMain::UnhookMenus();
         }
     }
