@@ -1,7 +1,7 @@
 // The diode's printouts and datasheet: no picture question or line, its own labels, the
 // zener-voltage line.
 #include "diodefixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/printlayout.h"
 

@@ -1,7 +1,7 @@
 // The FET's printouts and datasheet: no current-gain line, its own kind text, labels and
 // questions.
 #include "fetfixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"

@@ -2,7 +2,7 @@
 // the record page and 25 on the hit-list page, units only after a value, the element lines
 // of the datasheet under the window's labels.
 #include "optofixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"

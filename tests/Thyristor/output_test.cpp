@@ -1,7 +1,7 @@
 // The thyristor's and the triac's printouts and datasheet: no polarity line, their kinds,
 // labels and questions.
 #include "thyfixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
