@@ -2,6 +2,6 @@
 
 namespace minvo {
 
-seriesres::Profile profile() { return {"Minvo", &calc::ledResistorSpec()}; }
+seriesres::Profile profile() { return {"Minvo", &calc::ledResistorCircuit()}; }
 
 } // namespace minvo

@@ -2,6 +2,6 @@
 
 namespace tolvik {
 
-seriesres::Profile profile() { return {"Tolvik", &calc::zenerResistorSpec()}; }
+seriesres::Profile profile() { return {"Tolvik", &calc::zenerResistorCircuit()}; }
 
 } // namespace tolvik

@@ -42,9 +42,9 @@ const char* invalidCalculationText(const QString& langCode)
     return i < 0 ? nullptr : kInvalid[static_cast<size_t>(i)];
 }
 
-const MultivibratorSpec& opAmpMultivibrator()
+const MultivibratorCircuit& opAmpMultivibrator()
 {
-    static const MultivibratorSpec spec{
+    static const MultivibratorCircuit circuit{
         0.8311,
         QStringLiteral("f = 1 / (0,8311 * R * C * 2) = Hz"),
         "Swingar",
@@ -56,12 +56,12 @@ const MultivibratorSpec& opAmpMultivibrator()
         "Übe",
         "Schaltungsbeispiel",
     };
-    return spec;
+    return circuit;
 }
 
-const MultivibratorSpec& transistorMultivibrator()
+const MultivibratorCircuit& transistorMultivibrator()
 {
-    static const MultivibratorSpec spec{
+    static const MultivibratorCircuit circuit{
         0.6931,
         QStringLiteral("f = 1 / (0,6931 * R * C * 2) = Hz"),
         "Swingor",
@@ -73,10 +73,10 @@ const MultivibratorSpec& transistorMultivibrator()
         "Über",
         "Schaltbeispiel",
     };
-    return spec;
+    return circuit;
 }
 
-std::optional<QString> frequencyText(const MultivibratorSpec& spec, const QString& resistance, ResistanceUnit rUnit,
+std::optional<QString> frequencyText(const MultivibratorCircuit& circuit, const QString& resistance, ResistanceUnit rUnit,
                                      const QString& capacitance, CapacitanceUnit cUnit, const QString& langCode)
 {
     const double r = platform::val(resistance);
@@ -90,7 +90,7 @@ std::optional<QString> frequencyText(const MultivibratorSpec& spec, const QStrin
     const double ohmsPerUnit = rUnit == ResistanceUnit::Kohm ? 1000.0 : 1000000.0;
     const double divisor = cUnit == CapacitanceUnit::UF ? 1e6 : cUnit == CapacitanceUnit::NF ? 1e9 : 1e12;
     const double farads = double(*c) / divisor;
-    const double f = 1.0 / ((((spec.factor * (r * ohmsPerUnit)) * farads) * 2.0));
+    const double f = 1.0 / ((((circuit.factor * (r * ohmsPerUnit)) * farads) * 2.0));
     if (!std::isfinite(r) || !std::isfinite(f))
         return cannot;
     const QString text = QStringLiteral("f =  ") + platform::format(f, u"0.0#") + QStringLiteral("  Hz");
@@ -99,12 +99,12 @@ std::optional<QString> frequencyText(const MultivibratorSpec& spec, const QStrin
     return text;
 }
 
-QString helpDocument(const MultivibratorSpec& spec, const QString& langCode)
+QString helpDocument(const MultivibratorCircuit& circuit, const QString& langCode)
 {
     const int i = appframe::languageIndex(langCode);
     if (i < 0)
         return {};
-    return QStringLiteral("\\") + QString::fromLatin1(spec.documentName) +
+    return QStringLiteral("\\") + QString::fromLatin1(circuit.documentName) +
            QString::fromLatin1(kDocumentSuffix[static_cast<size_t>(i)]);
 }
 

@@ -8,7 +8,7 @@
 namespace calc {
 
 // The captions the caption routine sets, in one language; the window title is the
-// program's own (MultivibratorSpec::titles).
+// program's own (MultivibratorCircuit::titles).
 struct MultivibratorCaptions {
     const char* exitButton;    // Command1
     const char* clearButton;   // Command2
@@ -30,7 +30,7 @@ const MultivibratorCaptions* multivibratorCaptions(const QString& langCode);
 // The text that replaces a result too long for the line; nullptr for an unknown code.
 const char* invalidCalculationText(const QString& langCode);
 
-struct MultivibratorSpec {
+struct MultivibratorCircuit {
     double factor;                       // f = 1 / (factor × R × C × 2)
     QString formula;                     // the formula box's text, the same in every language
     const char* documentName;            // the help documents are <name>de.pdf ... <name>uk.pdf
@@ -43,8 +43,8 @@ struct MultivibratorSpec {
     const char* designCircuit;
 };
 
-const MultivibratorSpec& opAmpMultivibrator();
-const MultivibratorSpec& transistorMultivibrator();
+const MultivibratorCircuit& opAmpMultivibrator();
+const MultivibratorCircuit& transistorMultivibrator();
 
 enum class ResistanceUnit { Kohm, Mohm };
 enum class CapacitanceUnit { PF, NF, UF };
@@ -57,12 +57,12 @@ enum class CapacitanceUnit { PF, NF, UF };
 // replaced by the invalid-calculation text of the language (an unknown code keeps the long
 // text). A frequency that cannot be computed (an input beyond what a number can hold)
 // gives the invalid-calculation text too, or an empty line for an unknown code.
-std::optional<QString> frequencyText(const MultivibratorSpec& spec, const QString& resistance, ResistanceUnit rUnit,
+std::optional<QString> frequencyText(const MultivibratorCircuit& circuit, const QString& resistance, ResistanceUnit rUnit,
                                      const QString& capacitance, CapacitanceUnit cUnit, const QString& langCode);
 
 // The help document of a language, relative to the program folder ("\Swingarde.pdf");
 // empty for an unknown code.
-QString helpDocument(const MultivibratorSpec& spec, const QString& langCode);
+QString helpDocument(const MultivibratorCircuit& circuit, const QString& langCode);
 
 // The feedback divider of the op-amp circuit that makes T/2 = factor × R × C: the share
 // b = R2 / (R1 + R2) with ln((1 + b) / (1 - b)) = factor, and the ratio R2 / R1.

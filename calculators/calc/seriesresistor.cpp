@@ -21,9 +21,9 @@ QStringList steppedList(int first, int last, int divisor)
     return list;
 }
 
-SeriesResistorSpec makeZener()
+SeriesResistorCircuit makeZener()
 {
-    SeriesResistorSpec s{
+    SeriesResistorCircuit s{
         SeriesDiode::Zener,
         {"Vorwiderstand bei Zenerdioden", "Batteriesp", "Zenerstr", "Vorwiderst", "Zenersp"},
         "Uz =",
@@ -55,9 +55,9 @@ SeriesResistorSpec makeZener()
     return s;
 }
 
-SeriesResistorSpec makeLed()
+SeriesResistorCircuit makeLed()
 {
-    SeriesResistorSpec s{
+    SeriesResistorCircuit s{
         SeriesDiode::Led,
         {"", "Batteriesp (V)", "LED-Str (mA)", "Widerst", "LED-Span (V)"},
         "U =",
@@ -87,22 +87,22 @@ SeriesResistorSpec makeLed()
 
 } // namespace
 
-const SeriesResistorSpec& zenerResistorSpec()
+const SeriesResistorCircuit& zenerResistorCircuit()
 {
-    static const SeriesResistorSpec spec = makeZener();
-    return spec;
+    static const SeriesResistorCircuit circuit = makeZener();
+    return circuit;
 }
 
-const SeriesResistorSpec& ledResistorSpec()
+const SeriesResistorCircuit& ledResistorCircuit()
 {
-    static const SeriesResistorSpec spec = makeLed();
-    return spec;
+    static const SeriesResistorCircuit circuit = makeLed();
+    return circuit;
 }
 
-const SeriesResistorTexts* seriesResistorTexts(const SeriesResistorSpec& spec, const QString& langCode)
+const SeriesResistorTexts* seriesResistorTexts(const SeriesResistorCircuit& circuit, const QString& langCode)
 {
     const int i = appframe::languageIndex(langCode);
-    return i < 0 ? nullptr : &spec.texts[static_cast<size_t>(i)];
+    return i < 0 ? nullptr : &circuit.texts[static_cast<size_t>(i)];
 }
 
 SeriesResult seriesResistor(const QString& supply, const QString& diodeVoltage, const QString& current, bool withPower)

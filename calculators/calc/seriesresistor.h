@@ -19,7 +19,7 @@ struct SeriesResistorTexts {
     const char* frame4;   // diode voltage
 };
 
-struct SeriesResistorSpec {
+struct SeriesResistorCircuit {
     SeriesDiode diode;
     SeriesResistorTexts design;         // the texts before any language is applied
     const char* voltageLabel;           // the label before the diode-voltage box
@@ -37,11 +37,11 @@ struct SeriesResistorSpec {
     std::array<SeriesResistorTexts, 4> texts;   // "DE", "FR", "NL", "UK"
 };
 
-const SeriesResistorSpec& zenerResistorSpec();
-const SeriesResistorSpec& ledResistorSpec();
+const SeriesResistorCircuit& zenerResistorCircuit();
+const SeriesResistorCircuit& ledResistorCircuit();
 
 // The texts of one language, nullptr for a code other than "DE", "FR", "NL", "UK".
-const SeriesResistorTexts* seriesResistorTexts(const SeriesResistorSpec& spec, const QString& langCode);
+const SeriesResistorTexts* seriesResistorTexts(const SeriesResistorCircuit& circuit, const QString& langCode);
 
 // The result labels: "R = 345 Ohm" / "R = 1.2 kohm" and "P = 140 mW" / "P = 9.95 W",
 // computed in single precision from the leading numbers of the three box texts (decimal

@@ -58,13 +58,13 @@ Form1::Form1(const Profile& program)
                   (program.circuit == Circuit::OpAmp ? kOpAmp : kTransistor).clientWidth,
                   (program.circuit == Circuit::OpAmp ? kOpAmp : kTransistor).clientHeight,
                   multivibrator::windowIcon(program.circuit)}),
-      m_spec(program.circuit == Circuit::OpAmp ? calc::opAmpMultivibrator() : calc::transistorMultivibrator()),
+      m_description(program.circuit == Circuit::OpAmp ? calc::opAmpMultivibrator() : calc::transistorMultivibrator()),
       m_circuit(program.circuit)
 {
     const bool opAmp = m_circuit == Circuit::OpAmp;
     const Layout& lay = opAmp ? kOpAmp : kTransistor;
     const calc::MultivibratorCaptions& de = *calc::multivibratorCaptions(QStringLiteral("DE"));
-    setWindowTitle(QString::fromUtf8(m_spec.titles[0]));
+    setWindowTitle(QString::fromUtf8(m_description.titles[0]));
     QWidget* c = client();
     c->setFont(toolframe::sansFont());
 
@@ -98,7 +98,7 @@ Form1::Form1(const Profile& program)
     Label3->setForeColor(kDarkCyan);
 
     Frame3 = toolframe::frame(c, lay.frame3Left, 360, 2655, 2775,
-                              QString::fromUtf8(opAmp ? de.circuit : m_spec.designCircuit));
+                              QString::fromUtf8(opAmp ? de.circuit : m_description.designCircuit));
     Frame3->setCaptionColor(opAmp ? kDarkCyan : kDarkBlue);
     Picture1 = new VbPicture(Frame3);
     placeTwips(Picture1, 120, 240, 2415, 2415);
@@ -113,16 +113,16 @@ Form1::Form1(const Profile& program)
 
     mnuFile = menukit::addMenu(menuBar(), QStringLiteral("&Dat"));
     mnuExit = mnuFile->addAction(QStringLiteral("Beend"));
-    mnuOptions = menukit::addMenu(menuBar(), QString::fromUtf8(m_spec.designOptions));
+    mnuOptions = menukit::addMenu(menuBar(), QString::fromUtf8(m_description.designOptions));
     mnuFormel = mnuOptions->addAction(QStringLiteral("Forme"));
     mnuOptions->addSeparator();
     mnuSkin = toolframe::addSkinMenu(mnuOptions, profile().names);
     mnuOptions->addSeparator();
-    mnuLang = toolframe::addLanguageMenu(mnuOptions, profile().names, QString::fromUtf8(m_spec.designLanguage));
+    mnuLang = toolframe::addLanguageMenu(mnuOptions, profile().names, QString::fromUtf8(m_description.designLanguage));
     Menu4 = menukit::addMenu(menuBar(), QStringLiteral("&?"));
-    mnuHelp = Menu4->addAction(QString::fromUtf8(m_spec.designHelp));
+    mnuHelp = Menu4->addAction(QString::fromUtf8(m_description.designHelp));
     Menu4->addSeparator();
-    mnuAbout = Menu4->addAction(QString::fromUtf8(m_spec.designAbout));
+    mnuAbout = Menu4->addAction(QString::fromUtf8(m_description.designAbout));
     Menu4->setObjectName(QString::fromUtf8("Menü4"));
     mnuHelp->setObjectName(opAmp ? QStringLiteral("M4Help") : QStringLiteral("mnuHelp"));
     mnuAbout->setObjectName(opAmp ? QStringLiteral("M2About") : QStringLiteral("mnuAbout"));
@@ -158,7 +158,7 @@ void Form1::SetLanguage()
     const calc::MultivibratorCaptions* t = calc::multivibratorCaptions(langCode());
     const int i = appframe::languageIndex(langCode());
     if (t) {
-        setWindowTitle(QString::fromUtf8(m_spec.titles[static_cast<size_t>(i)]));
+        setWindowTitle(QString::fromUtf8(m_description.titles[static_cast<size_t>(i)]));
         Command1->setCaption(QString::fromUtf8(t->exitButton));
         Command2->setCaption(QString::fromUtf8(t->clearButton));
         mnuFile->setTitle(QString::fromUtf8(t->file));
@@ -182,7 +182,7 @@ void Form1::CalcFrequency()
     const calc::CapacitanceUnit cu = Option3->isChecked()   ? calc::CapacitanceUnit::UF
                                      : Option2->isChecked() ? calc::CapacitanceUnit::NF
                                                             : calc::CapacitanceUnit::PF;
-    if (const std::optional<QString> text = calc::frequencyText(m_spec, Text1->text(), r, Text2->text(), cu, langCode()))
+    if (const std::optional<QString> text = calc::frequencyText(m_description, Text1->text(), r, Text2->text(), cu, langCode()))
         Label3->setCaption(*text);
 }
 
@@ -202,11 +202,11 @@ void Form1::Command2_Click()
     Text1->setFocus();
 }
 
-void Form1::mnuFormel_Click() { toolframe::formulaBox(mnuFormel, m_spec.formula); }
+void Form1::mnuFormel_Click() { toolframe::formulaBox(mnuFormel, m_description.formula); }
 
 void Form1::mnuHelp_Click()
 {
-    const QString document = calc::helpDocument(m_spec, langCode());
+    const QString document = calc::helpDocument(m_description, langCode());
     if (!document.isEmpty())
         shell().openDocument(resolvePath(AppInfo::path(), document));
 }

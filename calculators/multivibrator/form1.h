@@ -80,7 +80,7 @@ private:
     void CalcFrequency();
     void textChanged(const platform::VbTextBox* box);
 
-    const calc::MultivibratorSpec& m_spec;
+    const calc::MultivibratorCircuit& m_description;
     Circuit m_circuit;
     QPointer<Form2> m_about;
 };

@@ -23,11 +23,11 @@ constexpr int kTypingLimit = 4;
 Form1::Form1(const Profile& program)
     : ToolWindow({QString::fromLatin1(program.programName), toolframe::FrameLine::A, toolframe::ItemNames::M,
                   {MenuArt::Exit, MenuArt::Reset, MenuArt::Formula, MenuArt::Skin, MenuArt::Language},
-                  4650, 4320, seriesres::windowIcon(program.spec->diode)}),
-      m_spec(*program.spec)
+                  4650, 4320, seriesres::windowIcon(program.circuit->diode)}),
+      m_circuit(*program.circuit)
 {
-    const bool zener = m_spec.diode == calc::SeriesDiode::Zener;
-    setWindowTitle(QString::fromUtf8(m_spec.design.title));
+    const bool zener = m_circuit.diode == calc::SeriesDiode::Zener;
+    setWindowTitle(QString::fromUtf8(m_circuit.design.title));
     QWidget* c = client();
     c->setFont(toolframe::sansFont());
 
@@ -41,20 +41,20 @@ Form1::Form1(const Profile& program)
         after = toolframe::autoLabel(f, 1800, 420, unit);
         return f;
     };
-    Frame1 = inputFrame(120, m_spec.design.frame1, 240, QStringLiteral("Ub ="), QStringLiteral("V"), Label1, cboU, Label2);
-    Frame4 = inputFrame(1200, m_spec.design.frame4, zener ? 240 : 360, QString::fromLatin1(m_spec.voltageLabel),
+    Frame1 = inputFrame(120, m_circuit.design.frame1, 240, QStringLiteral("Ub ="), QStringLiteral("V"), Label1, cboU, Label2);
+    Frame4 = inputFrame(1200, m_circuit.design.frame4, zener ? 240 : 360, QString::fromLatin1(m_circuit.voltageLabel),
                         QStringLiteral("V"), Label5, cboUled, Label7);
-    Frame2 = inputFrame(2280, m_spec.design.frame2, 360, QStringLiteral("I ="), QStringLiteral("mA"), Label3, cboI, Label4);
+    Frame2 = inputFrame(2280, m_circuit.design.frame2, 360, QStringLiteral("I ="), QStringLiteral("mA"), Label3, cboI, Label4);
     cboU->setObjectName(QStringLiteral("cboU"));
     cboUled->setObjectName(QStringLiteral("cboUled"));
     cboI->setObjectName(QStringLiteral("cboI"));
 
-    Frame3 = toolframe::frame(c, 120, 3360, 2295, 855, QString::fromUtf8(m_spec.design.frame3));
+    Frame3 = toolframe::frame(c, 120, 3360, 2295, 855, QString::fromUtf8(m_circuit.design.frame3));
     const QFont bold = toolframe::sansFont(8.25, true);
     lblR = toolframe::boxLabel(Frame3, 120, zener ? 240 : 360, 2055, 255, bold, VbAlign::Center);
     lblR->setForeColor(vbColor(0x0000FF));
     lblR->setObjectName(QStringLiteral("lblR"));
-    if (m_spec.showsPower) {
+    if (m_circuit.showsPower) {
         lblP = toolframe::boxLabel(Frame3, 120, 480, 2055, 255, bold, VbAlign::Center);
         lblP->setForeColor(vbColor(0x0000FF));
         lblP->setObjectName(QStringLiteral("lblP"));
@@ -64,35 +64,35 @@ Form1::Form1(const Profile& program)
     placeTwips(Image1, 2520, 240, 2040, 3975);
     Image1->setBorder(true);
     Image1->setBackColor(Qt::white);
-    Image1->setPicture(circuitPicture(m_spec.diode));
+    Image1->setPicture(circuitPicture(m_circuit.diode));
     Image2 = toolframe::topEdge(c, 60000);
 
     buildResetMenus(*this, {"&Dat", "Beend", "&Bearb", "&Opt", {0, 1, 2, 3, 4}}, [this] { M2Reset_Click(); },
                     [this] { M3Formel_Click(); });
-    connect(cboU, &VbComboBox::Change, this, [this] { boxChanged(cboU, m_spec.supplyLimit); });
-    connect(cboUled, &VbComboBox::Change, this, [this] { boxChanged(cboUled, m_spec.diodeLimit); });
-    connect(cboI, &VbComboBox::Change, this, [this] { boxChanged(cboI, m_spec.currentLimit); });
+    connect(cboU, &VbComboBox::Change, this, [this] { boxChanged(cboU, m_circuit.supplyLimit); });
+    connect(cboUled, &VbComboBox::Change, this, [this] { boxChanged(cboUled, m_circuit.diodeLimit); });
+    connect(cboI, &VbComboBox::Change, this, [this] { boxChanged(cboI, m_circuit.currentLimit); });
     for (VbComboBox* box : {cboU, cboUled, cboI})
         connect(box, &VbComboBox::Click, this, &Form1::CalcResistor);
 }
 
 void Form1::loadBeforeLanguage()
 {
-    for (const QString& item : m_spec.supplyList)
+    for (const QString& item : m_circuit.supplyList)
         cboU->AddItem(item);
-    for (const QString& item : m_spec.currentList)
+    for (const QString& item : m_circuit.currentList)
         cboI->AddItem(item);
-    if (m_spec.presetCurrent)
-        cboI->setText(QString::fromLatin1(m_spec.presetCurrent));
-    for (const QString& item : m_spec.diodeList)
+    if (m_circuit.presetCurrent)
+        cboI->setText(QString::fromLatin1(m_circuit.presetCurrent));
+    for (const QString& item : m_circuit.diodeList)
         cboUled->AddItem(item);
-    if (m_spec.presetDiodeVoltage)
-        cboUled->setText(QString::fromLatin1(m_spec.presetDiodeVoltage));
+    if (m_circuit.presetDiodeVoltage)
+        cboUled->setText(QString::fromLatin1(m_circuit.presetDiodeVoltage));
 }
 
 void Form1::SetLanguage()
 {
-    const calc::SeriesResistorTexts* t = calc::seriesResistorTexts(m_spec, langCode());
+    const calc::SeriesResistorTexts* t = calc::seriesResistorTexts(m_circuit, langCode());
     const calc::ToolMenuCaptions* m = calc::toolMenuCaptions(langCode());
     if (t && m) {
         setWindowTitle(QString::fromUtf8(t->title));
@@ -111,7 +111,7 @@ void Form1::boxChanged(VbComboBox* box, const char* limit)
     if (calc::aboveLimit(box->text(), limit))
         box->setText(QString::fromLatin1(limit));   // runs this handler again with the limit
     // The LED calculator keeps its result empty unless the supply lies above the LED voltage.
-    if (m_spec.diode == calc::SeriesDiode::Led && box != cboI && !(val(cboU->text()) > val(cboUled->text()))) {
+    if (m_circuit.diode == calc::SeriesDiode::Led && box != cboI && !(val(cboU->text()) > val(cboUled->text()))) {
         lblR->setCaption(QString());
         return;
     }
@@ -120,7 +120,7 @@ void Form1::boxChanged(VbComboBox* box, const char* limit)
 
 void Form1::CalcResistor()
 {
-    showResult(calc::seriesResistor(cboU->text(), cboUled->text(), cboI->text(), m_spec.showsPower));
+    showResult(calc::seriesResistor(cboU->text(), cboUled->text(), cboI->text(), m_circuit.showsPower));
 }
 
 void Form1::showResult(const calc::SeriesResult& r)
@@ -133,12 +133,12 @@ void Form1::showResult(const calc::SeriesResult& r)
 void Form1::M2Reset_Click()
 {
     cboU->setText(QString());
-    cboUled->setText(m_spec.presetDiodeVoltage ? QString::fromLatin1(m_spec.presetDiodeVoltage) : QString());
-    cboI->setText(m_spec.presetCurrent ? QString::fromLatin1(m_spec.presetCurrent) : QString());
-    if (m_spec.diode == calc::SeriesDiode::Zener)
+    cboUled->setText(m_circuit.presetDiodeVoltage ? QString::fromLatin1(m_circuit.presetDiodeVoltage) : QString());
+    cboI->setText(m_circuit.presetCurrent ? QString::fromLatin1(m_circuit.presetCurrent) : QString());
+    if (m_circuit.diode == calc::SeriesDiode::Zener)
         cboU->setFocus();
 }
 
-void Form1::M3Formel_Click() { toolframe::formulaBox(M3Formel, m_spec.formula); }
+void Form1::M3Formel_Click() { toolframe::formulaBox(M3Formel, m_circuit.formula); }
 
 } // namespace seriesres

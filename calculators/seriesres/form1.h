@@ -17,7 +17,7 @@ namespace seriesres {
 // What makes the window one program or the other.
 struct Profile {
     const char* programName;              // "Tolvik"
-    const calc::SeriesResistorSpec* spec;  // lists, limits, presets and texts
+    const calc::SeriesResistorCircuit* circuit;  // lists, limits, presets and texts
 };
 
 // The series-resistor calculator: supply voltage, diode voltage and diode current in three
@@ -59,7 +59,7 @@ private:
     void boxChanged(platform::VbComboBox* box, const char* limit);
     void showResult(const calc::SeriesResult& r);
 
-    const calc::SeriesResistorSpec& m_spec;
+    const calc::SeriesResistorCircuit& m_circuit;
 };
 
 } // namespace seriesres

@@ -68,9 +68,9 @@ Form1::Form1() : QWidget(nullptr)
     lblLang = make<VbLabel>(this, "lblLang", 6960, 6360, 615, 255);
     lblLang->setCaption(QStringLiteral("lblLang"));
     lblDesktop = make<VbLabel>(this, "lblDesktop", 120, 6720, 3735, 255);
-    lblStartmenü = make<VbLabel>(this, "lblStartmenü", 3840, 6720, 3735, 255);
+    lblStartmenu = make<VbLabel>(this, "lblStartmenü", 3840, 6720, 3735, 255);
     File1 = make<VbFileListBox>(this, "File1", 120, 7080, 2055, 1260);
-    for (VbLabel* label : {lblPfad, lblLang, lblDesktop, lblStartmenü})
+    for (VbLabel* label : {lblPfad, lblLang, lblDesktop, lblStartmenu})
         label->setBorderSingle(true);
 }
 
@@ -129,10 +129,10 @@ void Form1::Form_Activate()
     if (cmdCancel->isEnabled())
         cmdCancel->setFocus();
     lblDesktop->setCaption(places::desktopFolder().trimmed());
-    lblStartmenü->setCaption(places::programsFolder().trimmed());
+    lblStartmenu->setCaption(places::programsFolder().trimmed());
     doEvents();
     lblDesktop->setCaption(withSlash(lblDesktop->caption()));
-    lblStartmenü->setCaption(withSlash(lblStartmenü->caption()));
+    lblStartmenu->setCaption(withSlash(lblStartmenu->caption()));
 }
 
 void Form1::cmdCancel_Click() { endProgram(); }
@@ -152,7 +152,7 @@ void Form1::cmdOK_Click()
             text.chop(1);
         return text == QLatin1String("/") ? QString() : text;
     };
-    m_removal = install::removeInstallation(*m_installation, folder(lblDesktop), folder(lblStartmenü),
+    m_removal = install::removeInstallation(*m_installation, folder(lblDesktop), folder(lblStartmenu),
                                             [] { doEvents(); });
     hide();
     doEvents();

@@ -40,7 +40,7 @@ public:
     platform::VbLabel* lblPfad = nullptr;
     platform::VbLabel* lblLang = nullptr;
     platform::VbLabel* lblDesktop = nullptr;
-    platform::VbLabel* lblStartmenü = nullptr;
+    platform::VbLabel* lblStartmenu = nullptr;
     platform::VbFileListBox* File1 = nullptr;
 
 protected:

@@ -96,11 +96,11 @@ Form1::Form1() : QWidget(nullptr)
     placeTwips(chkDesktop, 3360, 2280, 4455, 255);
     chkDesktop->setChecked(true);
     chkDesktop->hide();
-    chkStartmenü = new VbCheckBox(QString(), this);
-    chkStartmenü->setObjectName(QStringLiteral("chkStartmenü"));
-    placeTwips(chkStartmenü, 3360, 2880, 4335, 255);
-    chkStartmenü->setChecked(true);
-    chkStartmenü->hide();
+    chkStartmenu = new VbCheckBox(QString(), this);
+    chkStartmenu->setObjectName(QStringLiteral("chkStartmenü"));
+    placeTwips(chkStartmenu, 3360, 2880, 4335, 255);
+    chkStartmenu->setChecked(true);
+    chkStartmenu->hide();
 
     Animation1 = make<install::VbAnimation>(this, "Animation1", 2640, 1800, 4815, 1215);
     Animation1->hide();
@@ -130,12 +130,12 @@ Form1::Form1() : QWidget(nullptr)
     OSSystem = make<VbLabel>(this, "OSSystem", 840, 6600, 2055, 255);
     File1 = make<VbFileListBox>(this, "File1", 120, 6960, 2055, 1260);
     lblDesktop = make<VbLabel>(this, "lblDesktop", 120, 8400, 3735, 255);
-    lblStartmenü = make<VbLabel>(this, "lblStartmenü", 3840, 8400, 3735, 255);
+    lblStartmenu = make<VbLabel>(this, "lblStartmenü", 3840, 8400, 3735, 255);
     txtQuell = make<VbTextBox>(this, "txtQuell", 120, 8760, 3735, 285);
     txtQuell->setText(QStringLiteral("txtQuell"));
     txtZiel = make<VbTextBox>(this, "txtZiel", 3840, 8760, 3735, 285);
     txtZiel->setText(QStringLiteral("txtZiel"));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblSite, OSSystem, File1, lblDesktop, lblStartmenü, txtQuell, txtZiel})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSite, OSSystem, File1, lblDesktop, lblStartmenu, txtQuell, txtZiel})
         w->hide();
 }
 
@@ -223,9 +223,9 @@ void Form1::FillDriveList()
 void Form1::FillFolderLabels()
 {
     lblDesktop->setCaption(SpecialFolderPath(16));
-    lblStartmenü->setCaption(SpecialFolderPath(2));
+    lblStartmenu->setCaption(SpecialFolderPath(2));
     doEvents();
-    for (VbLabel* label : {lblDesktop, lblStartmenü}) {
+    for (VbLabel* label : {lblDesktop, lblStartmenu}) {
         if (!label->caption().endsWith(QLatin1Char('/')))
             label->setCaption(label->caption() + QLatin1Char('/'));
     }
@@ -317,12 +317,12 @@ void Form1::cmdOK_Click()
             return;
         lbl1->setCaption(t->shortcutsTitle);
         chkDesktop->setText(t->desktopShortcut);
-        chkStartmenü->setText(t->programsShortcut);
+        chkStartmenu->setText(t->programsShortcut);
         chkDesktop->show();
-        chkStartmenü->show();
+        chkStartmenu->show();
     } else if (site == QLatin1String("5")) {
         chkDesktop->hide();
-        chkStartmenü->hide();
+        chkStartmenu->hide();
         lbl1->setCaption(QString());
         if (!t)
             return;
@@ -361,7 +361,7 @@ void Form1::InstallFiles()
     request.sourcePath = SourcePath;
     request.languageName = cboLang->text();
     request.desktopShortcut = chkDesktop->value() != 0;
-    request.programsShortcut = chkStartmenü->value() != 0;
+    request.programsShortcut = chkStartmenu->value() != 0;
     auto folderOf = [](const VbLabel* label) {
         QString text = label->caption();
         while (text.endsWith(QLatin1Char('/')))
@@ -369,7 +369,7 @@ void Form1::InstallFiles()
         return text;
     };
     request.desktopFolder = folderOf(lblDesktop);
-    request.programsFolder = folderOf(lblStartmenü);
+    request.programsFolder = folderOf(lblStartmenu);
     request.osName = OSSystem->caption();
     const QString program = request.installFolder.localPath() + QStringLiteral("/Lumora");
     if (request.desktopShortcut) {

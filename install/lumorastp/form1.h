@@ -54,7 +54,7 @@ public:
     platform::VbOptionButton* optYes = nullptr;
     platform::VbOptionButton* optNo = nullptr;
     platform::VbCheckBox* chkDesktop = nullptr;
-    platform::VbCheckBox* chkStartmenü = nullptr;
+    platform::VbCheckBox* chkStartmenu = nullptr;
     install::VbAnimation* Animation1 = nullptr;
     platform::VbLabel* Label1 = nullptr;
     platform::VbLabel* lblPfad = nullptr;
@@ -64,7 +64,7 @@ public:
     platform::VbLabel* OSSystem = nullptr;
     platform::VbFileListBox* File1 = nullptr;
     platform::VbLabel* lblDesktop = nullptr;
-    platform::VbLabel* lblStartmenü = nullptr;
+    platform::VbLabel* lblStartmenu = nullptr;
     platform::VbTextBox* txtQuell = nullptr;
     platform::VbTextBox* txtZiel = nullptr;
 

@@ -1,7 +1,7 @@
 // The germanium record in the search, the editor, the datasheet, the printouts and the
 // about box.
 #include "gefixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/langtable.h"
 #include "dbcore/formabout.h"

@@ -13,17 +13,7 @@ using platform::twipsToPx;
 
 namespace {
 
-class GermaniumStart : public GermaniumFixture {
-protected:
-    static QStringList headers(Form1* f)
-    {
-        QStringList out;
-        const auto* records = f->ListView1->records();
-        for (int k = 0; k < records->columnHeaderCount(); ++k)
-            out << records->column(k).text;
-        return out;
-    }
-};
+using GermaniumStart = GermaniumFixture;
 
 TEST_F(GermaniumStart, TenColumnsInUnitsOfTheListWidth)
 {

@@ -1,7 +1,7 @@
 // The diode's printouts and datasheet: no picture question or line, its own labels, the
 // zener-voltage line.
 #include "diodefixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/printlayout.h"
 
@@ -55,9 +55,6 @@ TEST_F(DiodeOutput, HitListWithTheFiveCriteria)
     f->lblOperator_Click(f->lblU);
     f->cboU->setText(QStringLiteral("1000"));
     f->cmdPSuch->click();
-    printDialog.accept();
-    f->M1PrintList->trigger();
-    ASSERT_EQ(printer.documents().size(), 1);
     const QList<PrintLine> expected{
         {"", 14, true},
         {"    Ergebnisliste:", 14, true},
@@ -78,7 +75,7 @@ TEST_F(DiodeOutput, HitListWithTheFiveCriteria)
         {"", 10, false},
         {"      Datum: 15.03.2024", 8, false},
     };
-    EXPECT_EQ(linesOf(printer.documents()[0]), expected);
+    EXPECT_EQ(hitListPrint(f), expected);
 }
 
 TEST_F(DiodeOutput, FrenchListQuestionAndLabelsBeyondTheColumn)

@@ -1,7 +1,7 @@
 // The FET's printouts and datasheet: no current-gain line, its own kind text, labels and
 // questions.
 #include "fetfixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
@@ -21,12 +21,6 @@ TEST_F(FetOutput, RecordPrintWithoutCurrentGain)
 {
     Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
-    show(f, QStringLiteral("J175"));
-    boxes.answer(platform::vbNo);
-    printDialog.accept();
-    f->M1PrintTyp->trigger();
-
-    ASSERT_EQ(printer.documents().size(), 1);
     const QList<PrintLine> expected{
         {"", 14, true},
         {"", 14, true},
@@ -45,7 +39,7 @@ TEST_F(FetOutput, RecordPrintWithoutCurrentGain)
         {"", 10, true},
         {"      Datum: 15.03.2024", 8, false},
     };
-    EXPECT_EQ(linesOf(printer.documents()[0]), expected);
+    EXPECT_EQ(recordPrint(f, QStringLiteral("J175")), expected);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Soll auch die Abbildung von \"J175\" gedruckt werden ?"));
 }
@@ -70,10 +64,6 @@ TEST_F(FetOutput, EnglishHitListWithTheFetKindAndNoCurrentGain)
     f->cboI->setText(QStringLiteral("0,02"));
     f->cmdPSuch->click();
     ASSERT_EQ(f->List1->ListCount(), 1);
-    printDialog.accept();
-    f->M1PrintList->trigger();
-
-    ASSERT_EQ(printer.documents().size(), 1);
     const QList<PrintLine> expected{
         {"", 14, true},
         {"    Results list:", 14, true},
@@ -94,7 +84,7 @@ TEST_F(FetOutput, EnglishHitListWithTheFetKindAndNoCurrentGain)
         {"", 10, false},
         {"      Date: 15.03.2024", 8, false},
     };
-    EXPECT_EQ(linesOf(printer.documents()[0]), expected);
+    EXPECT_EQ(hitListPrint(f), expected);
 }
 
 struct KindCase {

@@ -12,17 +12,7 @@ using platform::twipsToPx;
 
 namespace {
 
-class FetWindow : public FetFixture {
-protected:
-    static QStringList headers(Form1* f)
-    {
-        QStringList out;
-        const auto* records = f->ListView1->records();
-        for (int k = 0; k < records->columnHeaderCount(); ++k)
-            out << records->column(k).text;
-        return out;
-    }
-};
+using FetWindow = FetFixture;
 
 TEST_F(FetWindow, NineColumnsAndNoCurrentGainAnywhere)
 {

@@ -2,7 +2,7 @@
 // the record page and 25 on the hit-list page, units only after a value, the element lines
 // of the datasheet under the window's labels.
 #include "optofixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
@@ -26,15 +26,6 @@ protected:
         lines.removeLast();
         QFile::remove(path(name));
         return lines;
-    }
-
-    QList<PrintLine> recordPrint(Form1* f, const QString& type)
-    {
-        show(f, type);
-        boxes.answer(platform::vbNo);
-        printDialog.accept();
-        f->M1PrintTyp->trigger();
-        return printer.documents().isEmpty() ? QList<PrintLine>() : linesOf(printer.documents().back());
     }
 };
 
@@ -78,9 +69,6 @@ TEST_F(OptoOutput, HitListPageWithTheCriteriaOfTheLastSearch)
     f->comboBox(QStringLiteral("cboEE2"))->setText(QStringLiteral("LED"));
     f->cboU->setText(QStringLiteral("30"));
     f->cmdPSuch->click();
-    printDialog.accept();
-    f->M1PrintList->trigger();
-    ASSERT_EQ(printer.documents().size(), 1);
     const QList<PrintLine> expected{
         {"", 14, true},
         {"    Liste des résultats:", 14, true},
@@ -101,7 +89,7 @@ TEST_F(OptoOutput, HitListPageWithTheCriteriaOfTheLastSearch)
         {"", 10, false},
         {"      Date: 15.03.2024", 8, false},
     };
-    EXPECT_EQ(linesOf(printer.documents()[0]), expected);
+    EXPECT_EQ(hitListPrint(f), expected);
 }
 
 // Every field label is five blanks, the name, a filler and the value's column: 25

@@ -16,15 +16,6 @@ namespace {
 
 class OptoWindow : public OptoFixture {
 protected:
-    static QStringList headers(Form1* f)
-    {
-        QStringList out;
-        const auto* records = f->ListView1->records();
-        for (int k = 0; k < records->columnHeaderCount(); ++k)
-            out << records->column(k).text;
-        return out;
-    }
-
     // The data-file line of a type.
     QByteArray lineOf(const QByteArray& type) const
     {

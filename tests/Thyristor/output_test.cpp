@@ -1,7 +1,7 @@
 // The thyristor's and the triac's printouts and datasheet: no polarity line, their kinds,
 // labels and questions.
 #include "thyfixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
@@ -19,9 +19,7 @@ protected:
     QList<PrintLine> hitList(Form1* f)
     {
         f->cmdPSuch->click();
-        printDialog.accept();
-        f->M1PrintList->trigger();
-        return printer.documents().isEmpty() ? QList<PrintLine>() : linesOf(printer.documents().back());
+        return hitListPrint(f);
     }
 };
 
@@ -29,12 +27,6 @@ TEST_F(ThyOutput, RecordPrintWithoutPolarityAndAnEmptyPowerAsItsLabel)
 {
     Form1* f = startWith(QByteArray("FR\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
-    show(f, QStringLiteral("2N5064"));
-    boxes.answer(platform::vbNo);
-    printDialog.accept();
-    f->M1PrintTyp->trigger();
-
-    ASSERT_EQ(printer.documents().size(), 1);
     const QList<PrintLine> expected{
         {"", 14, true},
         {"", 14, true},
@@ -52,7 +44,7 @@ TEST_F(ThyOutput, RecordPrintWithoutPolarityAndAnEmptyPowerAsItsLabel)
         {"", 10, true},
         {"      Date: 15.03.2024", 8, false},
     };
-    EXPECT_EQ(linesOf(printer.documents()[0]), expected);
+    EXPECT_EQ(recordPrint(f, QStringLiteral("2N5064")), expected);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Faut-il aussi imprimer le dessin de  \"2N5064\" ?"));
 }

@@ -24,15 +24,6 @@ protected:
     }
 
     QByteArray dataFile() const { return readFile(dataFileName()); }
-
-    static QStringList headers(dbcore::Form1* f)
-    {
-        QStringList out;
-        const auto* records = f->ListView1->records();
-        for (int k = 0; k < records->columnHeaderCount(); ++k)
-            out << records->column(k).text;
-        return out;
-    }
 };
 
 // Five thyristors in the nine-field layout, in type order: one without power, one with a

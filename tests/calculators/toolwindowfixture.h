@@ -6,6 +6,7 @@
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 #include "support/testsupport.h"
+#include "support/windowshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,11 +61,6 @@ protected:
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
-    }
-    // Saves a picture of the window for people to look at.
-    static void render(QWidget* w, const QString& name)
-    {
-        EXPECT_TRUE(w->grab().toImage().save(QDir(testsupport::outputDir()).filePath(name + QStringLiteral(".png"))));
     }
 };
 

@@ -7,6 +7,8 @@
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
+#include "support/printedlines.h"
+#include "support/recordcolumns.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,6 +120,9 @@ protected:
         return lines;
     }
 
+    // The header texts of the window's record list, as its view shows them.
+    static QStringList headers(dbcore::Form1* f) { return testsupport::columnHeaders(*f->ListView1->records()); }
+
     // Runs the start-up window's loader for the fixture's program; returns the main window
     // when the program goes on.
     dbcore::Form1* start()
@@ -148,4 +153,35 @@ protected:
     platform::ScriptedSaveDialog saveDialog;
 
     QStringList sheet(dbcore::Form1* f, const QString& type) { return this->savedDatasheet(f, type, saveDialog); }
+
+    // The lines of the one document an action prints; none, and a failure, when it prints
+    // no document or more than one.
+    template <class Action>
+    QList<dblang::PrintLine> printedBy(Action action)
+    {
+        const qsizetype before = printer.documents().size();
+        action();
+        if (printer.documents().size() != before + 1) {
+            ADD_FAILURE() << printer.documents().size() - before << " documents printed";
+            return {};
+        }
+        return printedlines::linesOf(printer.documents().back());
+    }
+
+    // Prints the record of a type without its picture: No to the picture question, OK in
+    // the print dialog.
+    QList<dblang::PrintLine> recordPrint(dbcore::Form1* f, const QString& type)
+    {
+        this->show(f, type);
+        this->boxes.answer(platform::vbNo);
+        printDialog.accept();
+        return printedBy([f] { f->M1PrintTyp->trigger(); });
+    }
+
+    // Prints the hit list of the last search, OK in the print dialog.
+    QList<dblang::PrintLine> hitListPrint(dbcore::Form1* f)
+    {
+        printDialog.accept();
+        return printedBy([f] { f->M1PrintList->trigger(); });
+    }
 };

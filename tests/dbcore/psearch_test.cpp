@@ -272,8 +272,9 @@ TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
         // The second press arrives while the first run yields; a real click on the button.
         QTimer::singleShot(0, f, [f] { f->cmdPSuch->click(); });
         f->cmdPSuch->click();
-        EXPECT_GE(f->List1->ListCount(), 0);
-        EXPECT_LT(f->List1->ListCount(), 3000) << "the run was not stopped";
+        // The run hands control to the message loop before its first record, where the stop
+        // press is taken: it ends before testing any record.
+        EXPECT_EQ(f->List1->ListCount(), 0) << "the run was not stopped at its first record";
         EXPECT_TRUE(f->cboU->isEnabled());
         EXPECT_TRUE(f->Menü3->menuAction()->isEnabled());
         if (lang.startsWith("DE")) {

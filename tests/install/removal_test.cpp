@@ -68,6 +68,8 @@ TEST_F(RemovalTest, PurgelAsksInTheInstalledLanguageAndRemovesEverything)
     EXPECT_EQ(form.cmdCancel->text(), QStringLiteral("Annuler"));
     EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Désinstallation"));
     EXPECT_EQ(form.lblDesktop->caption(), desktop() + QLatin1Char('/'));
+    EXPECT_EQ(form.lblStartmenu->caption(), applications() + QLatin1Char('/'));
+    EXPECT_EQ(form.findChild<platform::VbLabel*>(QStringLiteral("lblStartmenü")), form.lblStartmenu);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
 
     run.boxes.answer(platform::vbYes);

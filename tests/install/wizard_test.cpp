@@ -148,8 +148,11 @@ TEST_F(WizardTest, TheWholeRunInstallsTheSuite)
     EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Shortcuts"));
     EXPECT_TRUE(form.chkDesktop->isVisible());
     EXPECT_EQ(form.lblDesktop->caption(), desktop() + QLatin1Char('/'));
-    EXPECT_EQ(form.lblStartmenü->caption(), applications() + QLatin1Char('/'));
-    form.chkStartmenü->setValue(0);
+    EXPECT_EQ(form.lblStartmenu->caption(), applications() + QLatin1Char('/'));
+    // The controls keep their designed names.
+    EXPECT_EQ(form.findChild<platform::VbLabel*>(QStringLiteral("lblStartmenü")), form.lblStartmenu);
+    EXPECT_EQ(form.findChild<platform::VbCheckBox*>(QStringLiteral("chkStartmenü")), form.chkStartmenu);
+    form.chkStartmenu->setValue(0);
 
     form.cmdOK_Click();
     EXPECT_EQ(form.lbl2->caption(), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
@@ -275,7 +278,7 @@ TEST_F(WizardTest, AMissingConditionsFileSkipsThatPage)
     form.cmdOK_Click();
     EXPECT_EQ(form.lblSite->caption(), QStringLiteral("4"));
     EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Raccourcis"));
-    EXPECT_EQ(form.chkStartmenü->text(), QStringLiteral("Placer un raccourci dans le menu Démarrage"));
+    EXPECT_EQ(form.chkStartmenu->text(), QStringLiteral("Placer un raccourci dans le menu Démarrage"));
     EXPECT_TRUE(form.cmdOK->isEnabled());
 }
 

@@ -37,9 +37,9 @@ TEST_P(Frequency, GivesTheResultLine)
 {
     const FrequencyCase& c = GetParam();
     Regional::set(c.german ? RegionalSettings::german() : RegionalSettings::english());
-    const calc::MultivibratorSpec& spec =
+    const calc::MultivibratorCircuit& circuit =
         c.kind == Kind::OpAmp ? calc::opAmpMultivibrator() : calc::transistorMultivibrator();
-    const std::optional<QString> text = calc::frequencyText(spec, QString::fromLatin1(c.r), c.rUnit,
+    const std::optional<QString> text = calc::frequencyText(circuit, QString::fromLatin1(c.r), c.rUnit,
                                                             QString::fromLatin1(c.c), c.cUnit,
                                                             QString::fromLatin1(c.lang));
     if (!c.expected)

@@ -85,8 +85,8 @@ struct ListCase {
 TEST(SeriesResistorLists, AreBuiltFromWholeStepsWithADecimalPointUnderEverySetting)
 {
     Regional::set(RegionalSettings::german());
-    const calc::SeriesResistorSpec& z = calc::zenerResistorSpec();
-    const calc::SeriesResistorSpec& l = calc::ledResistorSpec();
+    const calc::SeriesResistorCircuit& z = calc::zenerResistorCircuit();
+    const calc::SeriesResistorCircuit& l = calc::ledResistorCircuit();
     const ListCase cases[] = {
         {"zener supply", &z.supplyList, 198, "3", "4", "200"},
         {"zener current", &z.currentList, 50, "1", "2", "50"},
@@ -118,12 +118,12 @@ TEST(SeriesResistorLimits, ClampOnlyAboveTheLimit)
 
 TEST(SeriesResistorTexts, FormulaAndCaptionsByExactCode)
 {
-    EXPECT_EQ(calc::ledResistorSpec().formula, QStringLiteral("R = (Ub - U) / I           "));
-    EXPECT_EQ(calc::ledResistorSpec().formula.size(), 27);
-    EXPECT_EQ(calc::zenerResistorSpec().formula, QStringLiteral("R = (Ub - Uz) / I = Ohm\n\nP = (Ub - Uz) * I = W"));
-    EXPECT_EQ(calc::seriesResistorTexts(calc::ledResistorSpec(), QStringLiteral("NL"))->title,
+    EXPECT_EQ(calc::ledResistorCircuit().formula, QStringLiteral("R = (Ub - U) / I           "));
+    EXPECT_EQ(calc::ledResistorCircuit().formula.size(), 27);
+    EXPECT_EQ(calc::zenerResistorCircuit().formula, QStringLiteral("R = (Ub - Uz) / I = Ohm\n\nP = (Ub - Uz) * I = W"));
+    EXPECT_EQ(calc::seriesResistorTexts(calc::ledResistorCircuit(), QStringLiteral("NL"))->title,
               std::string("Serieweerstand bij LED's"));
-    EXPECT_EQ(calc::seriesResistorTexts(calc::zenerResistorSpec(), QStringLiteral("de")), nullptr);
+    EXPECT_EQ(calc::seriesResistorTexts(calc::zenerResistorCircuit(), QStringLiteral("de")), nullptr);
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(DividerWindow, AnUnknownCodeKeepsTheDesignCaptions)
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Sprach")), 0);
 }
 
-TEST_F(DividerWindow, RendersBothWindows)
+TEST_F(DividerWindow, ResultsAreDrawnInBothWindows)
 {
     struct Shot {
         const char* code;
@@ -145,12 +145,16 @@ TEST_F(DividerWindow, RendersBothWindows)
         setLanguage(s.code, s.skin);
         for (const divider::Profile& p : {splitra3::profile(), splitra::profile()}) {
             auto f = load(p);
+            const QImage empty = testsupport::windowShot(f.get());
             type(f->cboR1, QStringLiteral("1000"));
             type(f->cboR2, QStringLiteral("2200"));
             if (f->cboR3)
                 type(f->cboR3, QStringLiteral("4700"));
             type(f->cboUb, QStringLiteral("12"));
-            render(f.get(), QString::fromLatin1(p.programName).toLower() + QLatin1Char('-') + QString::fromLatin1(s.name));
+            const QImage shot = testsupport::windowShot(
+                f.get(), QString::fromLatin1(p.programName).toLower() + QLatin1Char('-') + QString::fromLatin1(s.name));
+            for (const QWidget* result : {f->lblU1, f->lblU2})
+                EXPECT_TRUE(testsupport::redrawn(empty, shot, f.get(), result)) << p.programName << ' ' << s.code;
             menukit::modMain::UnhookMenus();
         }
     }

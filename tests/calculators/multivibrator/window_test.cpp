@@ -126,7 +126,7 @@ TEST_F(MultivibratorWindow, TheAboutWindowDisablesTheMainWindowUntilItCloses)
     EXPECT_EQ(about->windowTitle(), QStringLiteral("À propos de"));
     EXPECT_EQ(about->Label1->caption(), QStringLiteral("Version: 4.0.0"));
     EXPECT_EQ(about->Label2->caption(), QStringLiteral("Swingar"));
-    render(about, QStringLiteral("swingar-about"));
+    testsupport::windowShot(about, QStringLiteral("swingar-about"));
     about->Command1->click();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_FALSE(about->isVisible());
@@ -159,7 +159,7 @@ TEST_F(MultivibratorWindow, FormulaBoxAndUnknownCode)
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
 }
 
-TEST_F(MultivibratorWindow, RendersBothWindows)
+TEST_F(MultivibratorWindow, ResultsAreDrawnInBothWindows)
 {
     struct Shot {
         const char* code;
@@ -170,9 +170,12 @@ TEST_F(MultivibratorWindow, RendersBothWindows)
         setLanguage(s.code, s.skin);
         for (const multivibrator::Profile& p : {swingar::profile(), swingor::profile()}) {
             auto f = load(p);
+            const QImage empty = testsupport::windowShot(f.get());
             type(f->Text1, QStringLiteral("10"));
             type(f->Text2, QStringLiteral("100"));
-            render(f.get(), QString::fromLatin1(p.programName).toLower() + QLatin1Char('-') + QString::fromLatin1(s.name));
+            const QImage shot = testsupport::windowShot(
+                f.get(), QString::fromLatin1(p.programName).toLower() + QLatin1Char('-') + QString::fromLatin1(s.name));
+            EXPECT_TRUE(testsupport::redrawn(empty, shot, f.get(), f->Label3)) << p.programName << ' ' << s.code;
             menukit::modMain::UnhookMenus();
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/core/regional.h"
 #include "platform/gui/controls.h"
 #include "support/testsupport.h"
+#include "support/windowshot.h"
 
 #include <QApplication>
 #include <QTest>
@@ -144,15 +145,16 @@ TEST_F(DavuvWindow, OtherCodeShowsNoPromptYetFormulasWork)
     EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("U = 0,33 V"));
 }
 
-TEST_F(DavuvWindow, RenderedForPeopleToLookAt)
+TEST_F(DavuvWindow, ResultIsDrawnInTheWindow)
 {
     writeLang("FR");
     start();
-    EXPECT_TRUE(form->grab().save(testsupport::outputDir() + QStringLiteral("/davuv-start.png")));
+    const QImage empty = testsupport::windowShot(form.get(), QStringLiteral("davuv-start"));
     form->formulaItems[URI]->trigger();
     type(form->txt1, QStringLiteral("100"));
     type(form->txt2, QStringLiteral("0,5"));
-    EXPECT_TRUE(form->grab().save(testsupport::outputDir() + QStringLiteral("/davuv-main-window.png")));
+    const QImage shot = testsupport::windowShot(form.get(), QStringLiteral("davuv-main-window"));
+    EXPECT_TRUE(testsupport::redrawn(empty, shot, form.get(), form->lblSumme));
 }
 
 } // namespace

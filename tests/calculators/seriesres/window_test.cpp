@@ -93,7 +93,7 @@ TEST_F(SeriesWindow, FormulaBoxesKeepTheirTextInEveryLanguage)
             EXPECT_EQ(boxes.shown()[0].title, QString::fromLatin1(r.title));
             EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
             EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgBoxButtons::OKOnly);
-            EXPECT_EQ(boxes.shown()[0].text, p.spec->formula);
+            EXPECT_EQ(boxes.shown()[0].text, p.circuit->formula);
             menukit::modMain::UnhookMenus();
         }
     }
@@ -156,7 +156,7 @@ TEST_F(SeriesWindow, LedStartsWithItsPresetsAndClampsEachBox)
     EXPECT_TRUE(f->cboI->hasFocus());   // the LED reset leaves the focus where it was
 }
 
-TEST_F(SeriesWindow, RendersBothWindows)
+TEST_F(SeriesWindow, ResultsAreDrawnInBothWindows)
 {
     struct Shot {
         const char* code;
@@ -166,14 +166,19 @@ TEST_F(SeriesWindow, RendersBothWindows)
     for (const Shot& s : {Shot{"DE", "1", "de"}, Shot{"UK", "3", "uk"}}) {
         setLanguage(s.code, s.skin);
         auto z = load(tolvik::profile());
+        const QImage zenerEmpty = testsupport::windowShot(z.get());
         type(z->cboU, QStringLiteral("12"));
         type(z->cboUled, QStringLiteral("5.1"));
         type(z->cboI, QStringLiteral("20"));
-        render(z.get(), QStringLiteral("tolvik-") + QString::fromLatin1(s.name));
+        const QImage zener = testsupport::windowShot(z.get(), QStringLiteral("tolvik-") + QString::fromLatin1(s.name));
+        EXPECT_TRUE(testsupport::redrawn(zenerEmpty, zener, z.get(), z->lblR)) << s.code;
+        EXPECT_TRUE(testsupport::redrawn(zenerEmpty, zener, z.get(), z->lblP)) << s.code;
         menukit::modMain::UnhookMenus();
         auto l = load(minvo::profile());
+        const QImage ledEmpty = testsupport::windowShot(l.get());
         type(l->cboU, QStringLiteral("12"));
-        render(l.get(), QStringLiteral("minvo-") + QString::fromLatin1(s.name));
+        const QImage led = testsupport::windowShot(l.get(), QStringLiteral("minvo-") + QString::fromLatin1(s.name));
+        EXPECT_TRUE(testsupport::redrawn(ledEmpty, led, l.get(), l->lblR)) << s.code;
         menukit::modMain::UnhookMenus();
     }
 }

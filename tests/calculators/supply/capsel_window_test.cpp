@@ -8,6 +8,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/testdoubles.h"
 #include "support/testsupport.h"
+#include "support/windowshot.h"
 
 #include <QApplication>
 #include <QTest>
@@ -169,13 +170,16 @@ TEST_F(CapselWindow, FormulaBoxShowsTheFifteenLinesUnderTheItemsCaption)
     EXPECT_EQ(boxes.shown()[0].text.split(QLatin1Char('\n')).size(), 15);
 }
 
-TEST_F(CapselWindow, RenderedForPeopleToLookAt)
+TEST_F(CapselWindow, ResultsAreDrawnInTheWindow)
 {
     start();
     type(form->AC, QStringLiteral("12"));
     type(form->I, QStringLiteral("1"));
+    const QImage before = testsupport::windowShot(form.get());
     form->Command1->click();
-    EXPECT_TRUE(form->grab().save(testsupport::outputDir() + QStringLiteral("/capsel-main-window.png")));
+    const QImage shot = testsupport::windowShot(form.get(), QStringLiteral("capsel-main-window"));
+    for (const QWidget* result : {form->Label9, form->Label7, form->Label8})
+        EXPECT_TRUE(testsupport::redrawn(before, shot, form.get(), result)) << result->objectName().toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
 #include "support/testsupport.h"
+#include "support/windowshot.h"
 
 #include <QApplication>
 #include <QTest>
@@ -219,18 +220,24 @@ TEST_F(RegulatorWindow, EscapePressesExitWhichEndsAtTheTimersTick)
     EXPECT_TRUE(ended);
 }
 
-TEST_F(RegulatorWindow, RenderedForPeopleToLookAt)
+TEST_F(RegulatorWindow, ResultsAndTheChosenCircuitAreDrawnInTheWindow)
 {
     writeLang("UK");
     start();
+    const QImage empty = testsupport::windowShot(form.get());
     pickUout(QStringLiteral("12.0"));
     form->Command1->click();
     pickResistor(QStringLiteral("1000"));
     form->Command2->click();
-    EXPECT_TRUE(form->grab().save(testsupport::outputDir() + QStringLiteral("/78xx-main-window.png")));
+    const QImage positive = testsupport::windowShot(form.get(), QStringLiteral("78xx-main-window"));
+    for (const QWidget* result : {form->Label4, form->Label7})
+        EXPECT_TRUE(testsupport::redrawn(empty, positive, form.get(), result)) << result->objectName().toStdString();
     QTest::mouseClick(form->regulatorOptions[11], Qt::LeftButton);
     QTest::mouseClick(form->classOptions[4], Qt::LeftButton);
-    EXPECT_TRUE(form->grab().save(testsupport::outputDir() + QStringLiteral("/78xx-negative.png")));
+    const QImage negative = testsupport::windowShot(form.get(), QStringLiteral("78xx-negative"));
+    // The negative circuit takes the place of the positive one, and the package picture changes.
+    EXPECT_TRUE(testsupport::redrawn(positive, negative, form.get(), form->Image1));
+    EXPECT_TRUE(testsupport::redrawn(positive, negative, form.get(), form->packageImages[0]));
 }
 
 } // namespace

@@ -22,15 +22,6 @@ protected:
                 f->cmdCancel->caption(),  f->cmdPSuch->caption(),        f->chk100->text()};
     }
 
-    static QStringList headers(Form1* f)
-    {
-        QStringList out;
-        const auto* records = f->ListView1->records();
-        for (int k = 0; k < records->columnHeaderCount(); ++k)
-            out << records->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
-        return out;
-    }
-
     static QList<int> widths(Form1* f)
     {
         QList<int> out;

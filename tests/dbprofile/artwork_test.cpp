@@ -1,8 +1,5 @@
 #include "dbprofile/artwork.h"
-#include "support/testsupport.h"
 
-#include <QDir>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace dbcore::artwork;
@@ -196,42 +193,4 @@ TEST(Artwork, HeadingStripCellsFollowTheirLeftEdges)
     // Without titles the faces stay plain.
     const QImage plain = headingStrip(521, 17, kStrip2Lefts, {});
     EXPECT_FALSE(hasBlackInside(plain, 2, 518, 2, 14));
-}
-
-TEST(Artwork, ContactSheetForPeopleToLookAt)
-{
-    // Not a check: writes every picture into one PNG for a person to look at.
-    constexpr int scale = 4;
-    QImage sheet(700, 300, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter p(&sheet);
-    for (int id = 101; id <= 117; ++id) {
-        const int n = id - 101;
-        p.drawImage(QRect(10 + (n % 9) * 72, 10 + (n / 9) * 72, 16 * scale, 16 * scale), menuResource(id));
-    }
-    int x = 10;
-    const std::pair<ButtonPicture, QSize> buttons[] = {
-        {ButtonPicture::UpTriangle, {17, 13}}, {ButtonPicture::DownTriangle, {17, 13}},
-        {ButtonPicture::Binoculars, {25, 25}}, {ButtonPicture::FloppyDisk, {21, 21}},
-        {ButtonPicture::SmallDownArrow, {17, 17}}, {ButtonPicture::CopyDown, {17, 17}},
-    };
-    for (const auto& [which, size] : buttons) {
-        const QImage b = buttonPicture(which, size.width(), size.height());
-        p.fillRect(QRect(x, 160, size.width() * scale, size.height() * scale), QColor(212, 208, 200));
-        p.drawImage(QRect(x + 3 * scale, 160 + 3 * scale, b.width() * scale, b.height() * scale), b);
-        x += size.width() * scale + 10;
-    }
-    p.fillRect(QRect(x, 160, 32 * 3, 32 * 3), QColor(212, 208, 200));
-    p.drawImage(QRect(x, 160, 32 * 3, 32 * 3), operatorPointer());
-    p.end();
-    ASSERT_TRUE(sheet.save(QDir(testsupport::outputDir()).filePath("artwork-pictures.png")));
-
-    QImage strips(640, 50 + 125, QImage::Format_RGB32);
-    strips.fill(Qt::white);
-    QPainter q(&strips);
-    q.drawImage(0, 0, headingStrip(625, 17, kStrip1Lefts, kStrip1De));
-    q.drawImage(0, 24, headingStrip(521, 17, kStrip2Lefts, kStrip2De));
-    q.drawImage(0, 48, splashPicture(QStringLiteral("Quarvo"), QStringLiteral("Zerurizo Vureruveduda")));
-    q.end();
-    ASSERT_TRUE(strips.save(QDir(testsupport::outputDir()).filePath("artwork-strips.png")));
 }

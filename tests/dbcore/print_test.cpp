@@ -1,5 +1,5 @@
 #include "dbcore/dbfixture.h"
-#include "dblang/printedlines.h"
+#include "support/printedlines.h"
 #include "Quarvo/silicon.h"
 #include "dbprofile/printlayout.h"
 #include "support/testsupport.h"
