@@ -71,7 +71,7 @@ struct HeadingStrip {
 
 // One field of a record after the key: its name, its width in column units and whether
 // its list column is centred. The first field is the type (the item text).
-struct FieldSpec {
+struct FieldColumn {
     QString name;
     int units = 1;
     bool centred = true;
@@ -206,7 +206,7 @@ struct DbProfile {
     // The picture files the chooser lists and the about box counts.
     QString picturePattern;      // "t0*.bmp;...;Abb00.bmp"
     QString helpPrefix;          // "\SiHlp": + code + ".pdf" is the help document
-    std::vector<FieldSpec> fields;
+    std::vector<FieldColumn> fields;
     QStringList caseList;        // the case names, "NONE" first
     std::vector<Series> voltageSeries, currentSeries, powerSeries;
     std::array<CaptionSet, 4> captions;             // DE, FR, NL, UK
