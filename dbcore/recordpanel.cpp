@@ -620,7 +620,7 @@ QString RecordPanel::printCriterion(const QString& name) const
 
 const dblang::PrintTexts& RecordPanel::printTexts(const QString& code) const
 {
-    return textsOrFirst(m_form.profile().printTexts, 4, code);
+    return textsOrFirst(m_form.profile().printTexts, code);
 }
 
 QList<dblang::PrintLine> RecordPanel::hitListPrint(const QString& code, const QString& version,
