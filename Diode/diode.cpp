@@ -1,6 +1,5 @@
 #include "Diode/diode.h"
 
-#include "Quarvo/silicon.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/datasheet.h"
 #include "dbcore/form1.h"
@@ -64,25 +63,6 @@ const DiodePrintTexts kPrintTexts[] = {
      "     Current: ........... ", "     Power: ............. ", "     Quantity: .......... ", "    Results list:",
      "    Search options:", "     Component type: ... ", "     Material: ......... ", "     Zener voltage: .... ",
      "     Reverse voltage: .. ", "     Current: .......... ", "     Power: ............ ", "      Date: "},
-};
-
-const dbcore::ListPrintQuestion kListQuestion[] = {
-    {"DE", "Ergebnisliste drucken", "Die Ergebnisliste enthält mehr als 100 Einträge.",
-     "Soll die Liste trotzdem gedruckt werden ?"},
-    {"FR", "Imprimer la liste de résultats", "Liste de résultats supérieure à 100 articles.",
-     "Imprimer la liste malgré tout ?"},
-    {"NL", "Lijst met resultaten afdrukken", "De lijst met resultaten bevat meer dan 100 items.",
-     "Moet de lijst toch worden afgedrukt ?"},
-    {"UK", "Print results list", "The results list contains more than 100 entries.",
-     "Do you still wish to print the list ?"},
-};
-
-// The French and Dutch counts start with a capital letter.
-const dbcore::HitCountTexts kHitCounts[] = {
-    {"DE", "1 Typ gefunden", " Typen gefunden"},
-    {"FR", "1 type trouvé", " Types trouvés"},
-    {"NL", "1 type gevonden", " Typen gevonden"},
-    {"UK", "1 type found", " types found"},
 };
 
 void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
@@ -173,16 +153,13 @@ QStringList DiodePanel::datasheet(const QString&, const QString&, const QString&
 }
 
 // The 22 captions of a caption set, in the order they are applied.
-std::vector<Caption> captions(const std::array<QString, 22>& texts)
+std::vector<Caption> captions(const char* code, const std::vector<Caption>& own)
 {
-    static const char* const controls[22] = {
+    static const char* const controls[] = {
         "Menü1", "M1New", "M1Datasheet", "M1Print", "M1PrintList", "M1Exit", "Menü2", "M2Edit", "M2Del", "Menü3",
         "M3ListView", "M3Lang", "M4Help", "M4About", "Form1", "Frame2", "Frame3", "Label2", "Label6", "cmdCancel",
         "cmdPSuch", "chk100"};
-    std::vector<Caption> out;
-    for (size_t i = 0; i < texts.size(); ++i)
-        out.push_back({QString::fromUtf8(controls[i]), texts[i]});
-    return out;
+    return dbcore::captionsInOrder(code, controls, own);
 }
 
 QStringList headers(const char* material, const char* quantity)
@@ -195,34 +172,22 @@ std::array<CaptionSet, 4> diodeCaptionSets()
 {
     return {{
         {QStringLiteral("DE"),
-         captions({"&Datei", "Neu", "Datenblatt speichern", "Drucken", "Ergebnisliste", "Beenden", "&Bearbeiten",
-                   "Ändern", "Löschen", "&Optionen", "Bauteilliste", "Sprache", "Hilfe", "Über", "Dioden",
-                   "Parametersuche - Optionen", "Suchbegriff (Type):", "Type:", "Material:", "Abbrechen",
-                   "Parametersuche", "bei 100 Typen stoppen"}),
+         captions("DE", {{"Form1", "Dioden"}, {"Label6", "Material:"}}),
          {"Material", "Zenerspannung (V)", "Sperrspannung (V)", "Strom (A)", "Leistung (W)"},
          {"Menge"},
          headers("Material", "Menge")},
         {QStringLiteral("FR"),
-         captions({"&Fichier", "Nouveau", "Sauvegarder la feuille de caractéristiques", "Imprimer",
-                   "Liste des résultats", "Quitter", "&Adapter", "Modifier", "Supprimer", "&Options",
-                   "Liste des composants", "Langue", "Aide", "À propos de", "Diodes",
-                   "Recherche par paramètres - Options", "Objet de la recherche (Type):", "Type:", "Matériau:",
-                   "Annuler", "Recherche par paramètres", "arrêter à 100 types"}),
+         captions("FR", {{"Form1", "Diodes"}, {"Label6", "Matériau:"}}),
          {"Matériau", "Tension de Zener (V)", "Ten.de claqu.inv. (V)", "Courant (A)", "Puissance (W)"},
          {"Nombre"},
          headers("Matériau", "Nombre")},
         {QStringLiteral("NL"),
-         captions({"&Bestand", "Nieuw", "Datablad opslaan", "Afdrukken", "Lijst met resultaten", "Beëindigen",
-                   "Be&werken", "Wijzigen", "Wissen", "&Opties", "Onderdelenlijst", "Taal", "Help", "Over", "Dioden",
-                   "Parameter-zoeken - opties", "Zoekterm (type):", "Type:", "Materiaal:", "Annuleren",
-                   "Parameter-zoeken", "Stoppen bij 100 typen"}),
+         captions("NL", {{"Form1", "Dioden"}, {"Label6", "Materiaal:"}}),
          {"Materiaal", "Zenerspanning (V)", "Sperspanning (V)", "Stroom (A)", "Vermogen (W)"},
          {"Aantal"},
          headers("Materiaal", "Aantal")},
         {QStringLiteral("UK"),
-         captions({"&File", "New", "Store datasheet", "Print", "Results list", "Exit", "&Edit", "Modify", "Delete",
-                   "&Options", "Component list", "Language", "Help", "About", "Diodes", "Parameter search - Options",
-                   "Search term (type):", "Type:", "Material:", "Cancel", "Parameter search", "stop at 100 types"}),
+         captions("UK", {{"Form1", "Diodes"}, {"Label6", "Material:"}}),
          {"Material", "Zener voltage (V)", "Reverse voltage (V)", "Current (A)", "Power (W)"},
          {"Quantity"},
          headers("Material", "Quantity")},
@@ -263,10 +228,8 @@ QStringList zenerVoltages()
 
 const dbcore::DbProfile& diodeProfile()
 {
-    // The delete question and the shared print texts (the printouts have their own
-    // layouts) are the silicon program's.
     static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p = quarvo::siliconProfile();
+        dbcore::DbProfile p;
         p.programName = QStringLiteral("Dioden");
         p.appTitle = QStringLiteral("Dioden");
         p.designTitle = QStringLiteral("Dioden");
@@ -286,9 +249,6 @@ const dbcore::DbProfile& diodeProfile()
             {QStringLiteral("Menge"), 2, true},
         };
         p.caseList.clear();
-        p.voltageSeries = {{1000, 10000, 500}, {12500, 25000, 2500}, {30000, 100000, 5000}, {110000, 200000, 10000}};
-        p.currentSeries = {{5, 95, 5}, {100, 500, 10}, {550, 2000, 50}, {2100, 5000, 100}, {5500, 25000, 500},
-                           {26000, 50000, 1000}};
         p.powerSeries = p.currentSeries;
         p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"), QString(),
                         QStringLiteral("lblPrintMat"),
@@ -361,8 +321,12 @@ const dbcore::DbProfile& diodeProfile()
         p.captions = diodeCaptionSets();
         p.strip1 = {521, {0, 104, 208, 312, 416}};
         p.strip2 = {105, {0}};
-        p.listQuestion = kListQuestion;
-        p.hitCounts = kHitCounts;
+        p.printTexts = dbcore::sharedPrintTexts({"Diode", "Diode", "Diode", "Diode"});
+        // The French title of the long hit-list question reads "de résultats"; the French and
+        // Dutch hit counts start with a capital letter (rows: DE, FR, NL, UK).
+        p.listQuestion[1].title = "Imprimer la liste de résultats";
+        p.hitCounts[1].hits = " Types trouvés";
+        p.hitCounts[2].hits = " Typen gevonden";
         p.makePanel = [](Form1& form) -> std::unique_ptr<dbcore::RecordPanel> {
             return std::make_unique<DiodePanel>(form);
         };

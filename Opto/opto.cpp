@@ -13,51 +13,6 @@ namespace {
 using dbcore::Caption;
 using dbcore::CaptionSet;
 
-const dbcore::DeleteQuestion kDelete[4] = {
-    {"DE", "Löschen", "Gelöschte Bauteile können nicht wieder hergestellt werden.", "Soll ",
-     " wirklich gelöscht werden ?"},
-    {"FR", "Supprimer", "Les composants supprimés ne pourront pas être réintroduits.", "Faut-il vraiment supprimer ",
-     " ?"},
-    {"NL", "Wissen", "Het wissen van onderdelen kan niet ongedaan worden gemaakt.", "Moet ",
-     " werkelijk worden gewist ?"},
-    {"UK", "Delete", "Deleted components cannot be restored.", "Are you sure you want to delete ", " ?"},
-};
-
-const dbcore::PictureQuestion kPicture[4] = {
-    {"DE", "Drucken", "Soll auch die Abbildung von ", " gedruckt werden ?"},
-    {"FR", "Imprimer", "Faut-il aussi imprimer le dessin de ", " ?"},
-    {"NL", "Afdrukken", "Moet de afbeelding van ", " ook worden afgedrukt ?"},
-    {"UK", "Print", "Do you also wish to print the diagram for ", " ?"},
-};
-
-// The empty type of a new record is told in German whatever the language.
-const dbcore::MessageText kTypeMissing[4] = {
-    {"DE", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
-    {"FR", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
-    {"NL", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
-    {"UK", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
-};
-
-const dbcore::ChooserText kChooser[4] = {
-    {"DE", "Abbildung", "Abbrechen"},
-    {"FR", "Dessin", "Annuler"},
-    {"NL", "Afbeelding", "Afbreken"},
-    {"UK", "Diagram", "Cancel"},
-};
-
-// The page texts; the field lines are the profile's print fields. The German hit-list
-// title has a doubled s.
-const dblang::PrintTexts kPrintTexts[4] = {
-    {"DE", "    Ergebnissliste:", "    Suchoptionen:", "     Bauteiltype: ...... ", "Optokoppler", nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Datum: "},
-    {"FR", "    Liste des résultats:", "    Options de recherche:", "     Type de composant:  ", "Photocoupleurs",
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Date: "},
-    {"NL", "    Lijst met resultaten:", "    Zoekopties:", "     Type onderdeel: ... ", "Optocouplers", nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Datum: "},
-    {"UK", "    Results list:", "    Search options:", "     Component type: ... ", "Optocoupler", nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "      Date: "},
-};
-
 } // namespace
 
 // Field lines of the printouts: 25-character labels on the hit-list page, 26 on the record
@@ -182,57 +137,42 @@ public:
 
 // The 25 captions of a caption set, in the order they are applied: the menus, the window
 // title, the search frames, the labels and the buttons.
-std::vector<Caption> captions(const std::array<QString, 25>& texts)
+std::vector<Caption> captions(const char* code, const std::vector<Caption>& own)
 {
-    static const char* const controls[25] = {
+    static const char* const controls[] = {
         "Menü1", "M1New", "M1Print", "M1Datasheet", "M1PrintList", "M1Exit", "Menü2", "M2Edit", "M2Del",
         "Menü3", "M3ListView", "M3Lang", "M4Help", "M4Note", "M4About", "Form1", "Frame2", "Frame3",
         "Label1", "Label2", "Label6", "Label7", "cmdCancel", "cmdPSuch", "chk100"};
-    std::vector<Caption> out;
-    for (size_t i = 0; i < texts.size(); ++i)
-        out.push_back({QString::fromUtf8(controls[i]), texts[i]});
-    return out;
+    return dbcore::captionsInOrder(code, controls, own);
 }
 
 std::array<CaptionSet, 4> captionSets()
 {
     return {{
         {QStringLiteral("DE"),
-         captions({"&Datei", "Neu", "Drucken", "Datenblatt speichern", "Ergebnisliste", "Beenden", "&Bearbeiten",
-                   "Ändern", "Löschen", "&Optionen", "Bauteilliste", "Sprache", "Hilfe", "verwendete Abkürzungen",
-                   "Über", "Optokoppler", "Parametersuche - Optionen", "Suchbegriff (Type):", "Ausgangselement:",
-                   "Type:", "Eingangselement:", "Abbildung:", "Abbrechen", "Parametersuche",
-                   "bei 100 Typen stoppen"}),
+         captions("DE", {{"M4Note", "verwendete Abkürzungen"}, {"Form1", "Optokoppler"},
+                         {"Label1", "Ausgangselement:"}, {"Label6", "Eingangselement:"}}),
          {"Eingangsstrom (mA)", "Eingangselement", "Ausgangssp. (V)", "Ausgangselement"},
          {"Vergleichstypen", "Abbildung", "Menge"},
          {"Type", "Eingangsstrom", "Eingangselement", "Ausgangsspannung", "Ausgangselement", "Abb.",
           "Vergleichstypen", "Menge"}},
         {QStringLiteral("FR"),
-         captions({"&Fichier", "Nouveau", "Imprimer", "Sauvegarder la feuille de caractéristiques",
-                   "Liste des résultats", "Quitter", "&Adapter", "Modifier", "Supprimer", "&Options",
-                   "Liste des composants", "Langue", "Aide", "Abréviations utilisées", "À propos de",
-                   "Photocoupleurs", "Recherche par paramètres - Options", "Objet de la recherche (Type):",
-                   "Composant de sortie:", "Type:", "Composant d'entrée:", "Dessin:", "Annuler",
-                   "Recherche par paramètres", "arrêter à 100 types"}),
+         captions("FR", {{"M4Note", "Abréviations utilisées"}, {"Form1", "Photocoupleurs"},
+                         {"Label1", "Composant de sortie:"}, {"Label6", "Composant d'entrée:"}}),
          {"Courant d'entrée (mA)", "Composant d'entrée", "Tension de sortie (V)", "Composant de sortie"},
          {"Types similaires", "Dessin", "Nombre"},
          {"Type", "Courant d'entrée", "Composant d'entrée", "Tension de sortie", "Composant de sortie", "Dia.",
           "Types similaires", "Nombre"}},
         {QStringLiteral("NL"),
-         captions({"&Bestand", "Nieuw", "Afdrukken", "Datablad opslaan", "Lijst met resultaten", "Beëindigen",
-                   "Be&werken", "Wijzigen", "Wissen", "&Opties", "Onderdelenlijst", "Taal", "Help",
-                   "Gebruikte afkortingen", "Over", "Optocouplers", "Parameter-zoeken - opties", "Zoekterm (type):",
-                   "Uitgangselement:", "Type:", "Ingangselement:", "Afbeelding:", "Afbreken", "Parameter-zoeken",
-                   "Stoppen bij 100 typen"}),
+         captions("NL", {{"M4Note", "Gebruikte afkortingen"}, {"Form1", "Optocouplers"},
+                         {"Label1", "Uitgangselement:"}, {"Label6", "Ingangselement:"}, {"cmdCancel", "Afbreken"}}),
          {"Ingangsstroom (mA)", "Ingangselement", "Uitgangsspanning(V)", "Uitgangselement"},
          {"Vergelijkbare typen", "Afbeelding", "Aantal"},
          {"Type", "Ingangsstroom", "Ingangselement", "Uitgangsspanning", "Uitgangselement", "Afb.",
           "Vergelijkbare typen", "Aantal"}},
         {QStringLiteral("UK"),
-         captions({"&File", "New", "Print", "Store datasheet", "Results list", "Exit", "&Edit", "Modify", "Delete",
-                   "&Options", "Component list", "Language", "Help", "abbreviations", "About", "Optocoupler",
-                   "Parameter search - Options", "Search term (type):", "Output element:", "Type:",
-                   "Input element:", "Diagram:", "Cancel", "Parameter search", "stop at 100 types"}),
+         captions("UK", {{"M4Note", "abbreviations"}, {"Form1", "Optocoupler"},
+                         {"Label1", "Output element:"}, {"Label6", "Input element:"}}),
          {"Input current (mA)", "Input element", "Output voltage (V)", "Output element"},
          {"Equivalent types", "Diagram", "Quantity"},
          {"Type", "Input current", "Input element", "Output voltage", "Output element", "Dia.", "Equivalent types",
@@ -290,7 +230,6 @@ const dbcore::DbProfile& optoProfile()
         p.runTimeGermanTitle = QStringLiteral("Optokoppler");
         p.dataFile = QStringLiteral("\\Dat\\Opto.zdt");
         p.pictureFolder = QStringLiteral("\\ocAbb");
-        p.placeholder = QStringLiteral("Abb00");
         p.picturePattern = QStringLiteral("*.bmp");
         p.helpPrefix = QStringLiteral("\\OptoHlp");
         p.notePrefix = QStringLiteral("\\ocNote");
@@ -310,16 +249,19 @@ const dbcore::DbProfile& optoProfile()
             {QStringLiteral("AE"), QStringLiteral("cboAE"), QStringLiteral("cboAE2"), QStringLiteral("Label1"),
              QStringLiteral("lblPrintAE"), outputElementCodes()},
         };
-        // Output voltage in volts, input current in milliamperes, in hundredths.
-        p.voltageSeries = {{1000, 10000, 500}, {12500, 25000, 2500}, {30000, 100000, 5000}, {110000, 200000, 10000}};
-        p.currentSeries = {{5, 95, 5},         {100, 500, 10},        {550, 2000, 50},
-                           {2100, 5000, 100},  {5500, 25000, 500},    {26000, 50000, 1000}};
+        // Output voltage in volts, input current in milliamperes; no package or power field.
+        p.caseList.clear();
+        p.powerSeries.clear();
         p.currentUnit = "mA";
         p.criterionTypingLimit = 10;
         p.typeTypingLimit = 0;
         p.typeDroppedKeys = QStringLiteral(" ");
         p.newRecordOkAlwaysEnabled = true;
-        p.typeMissingMessage = kTypeMissing;
+        // The empty type of a new record is told in German whatever the language.
+        for (dbcore::MessageText& row : p.typeMissingMessage) {
+            row.title = p.typeMissingMessage[0].title;
+            row.text = p.typeMissingMessage[0].text;
+        }
         // The detail boxes where the thyristor program has its own, under the same strips;
         // in the criteria panel the element lists stand at the top, each below its label.
         p.places = {
@@ -371,13 +313,20 @@ const dbcore::DbProfile& optoProfile()
         p.windowIcon = optoSymbol;
         p.chooserOnTop = false;
         p.chooserOkCaption = QStringLiteral("OK");
-        p.chooserTexts = kChooser;
-        p.printTexts = kPrintTexts;
+        p.chooserTexts[2].cancel = "Afbreken";
+        // The page texts; the field lines are the profile's print fields.
+        p.printTexts = dbcore::sharedPrintTexts({"Optokoppler", "Photocoupleurs", "Optocouplers", "Optocoupler"});
+        for (dblang::PrintTexts& row : p.printTexts) {
+            row.polarity = row.voltage = row.current = row.power = row.caseLabel = row.picture = nullptr;
+            row.hfe = row.darlington = row.equivalents = row.quantity = nullptr;
+        }
         p.makePanel = [](dbcore::Form1& form) -> std::unique_ptr<dbcore::RecordPanel> {
             return std::make_unique<OptoPanel>(form);
         };
-        p.deleteQuestion = kDelete;
-        p.pictureQuestion = kPicture;
+        // Rows: DE, FR, NL, UK.
+        p.deleteQuestion[0].sentence = "Gelöschte Bauteile können nicht wieder hergestellt werden.";
+        p.deleteQuestion[1].sentence = "Les composants supprimés ne pourront pas être réintroduits.";
+        p.deleteQuestion[2].sentence = "Het wissen van onderdelen kan niet ongedaan worden gemaakt.";
         return p;
     }();
     return profile;

@@ -4,13 +4,11 @@
 #include <QList>
 #include <QString>
 
-namespace dblang { struct PrintTexts; }
-
 namespace quarvo {
 
 // The silicon transistor database: the shared database program configured with the
-// silicon record, its files, value lists, caption sets, print texts and questions. The
-// germanium and FET programs start from it. The profile lives for the whole process.
+// silicon record, its files and caption sets; its value lists, print texts and questions
+// are the shared ones. The profile lives for the whole process.
 const dbcore::DbProfile& siliconProfile();
 
 // The silicon program's print texts of a language code, compared exactly; nullptr for any

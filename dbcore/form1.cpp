@@ -231,7 +231,7 @@ void Form1::addRecordColumns(const QStringList& headers)
     const float unit = (static_cast<float>(m_profile.listWidthTwips) - 255.0f) / 25.0f;
     RecordListModel* model = ListView1->records();
     for (size_t i = 0; i < m_profile.fields.size(); ++i) {
-        const FieldSpec& f = m_profile.fields[i];
+        const FieldColumn& f = m_profile.fields[i];
         const QString text = i < static_cast<size_t>(headers.size()) ? headers[static_cast<qsizetype>(i)] : QString();
         model->addColumn(text, static_cast<int>(static_cast<float>(f.units) * unit), f.centred);
     }

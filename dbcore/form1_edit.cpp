@@ -14,17 +14,6 @@ namespace dbcore {
 
 using namespace platform;
 
-namespace {
-
-const MessageText kTypeMissing[] = {
-    {"DE", "Type fehlt", "Es ist keine Type des Bauteils angegeben."},
-    {"FR", "Il manque le type", "Pas de type de composant."},
-    {"NL", "Type ontbreekt", "Het type onderdeel is niet opgegeven."},
-    {"UK", "Type missing", "No component type specified."},
-};
-
-} // namespace
-
 bool isStockQuantity(const QString& text)
 {
     if (text.isEmpty() || text.size() > 4)
@@ -137,8 +126,7 @@ void Form1::cmdOK_Click()
 void Form1::cmdOKNew_Click()
 {
     if (txtType->text().isEmpty()) {
-        const MessageText* table = m_profile.typeMissingMessage ? m_profile.typeMissingMessage : kTypeMissing;
-        const MessageText& m = textsOrFirst(table, 4, langCode());
+        const MessageText& m = textsOrFirst(m_profile.typeMissingMessage, langCode());
         MsgBox(QString::fromUtf8(m.text), vbOKOnly | vbInformation, QString::fromUtf8(m.title));
         txtType->setFocus();
         return;
@@ -196,7 +184,7 @@ void Form1::M2Del_Click()
     const int selected = ListView1->selectedRow();
     if (selected < 0 || selected >= records->count())
         return;
-    const DeleteQuestion& d = textsOrFirst(m_profile.deleteQuestion, 4, langCode());
+    const DeleteQuestion& d = textsOrFirst(m_profile.deleteQuestion, langCode());
     const QString text = QString::fromUtf8(d.sentence) + QStringLiteral("\n\n") + QString::fromUtf8(d.start)
                          + QLatin1Char('"') + records->text(selected) + QLatin1Char('"') + QString::fromUtf8(d.end);
     if (MsgBox(text, vbYesNo | vbQuestion, QString::fromUtf8(d.title)) != vbYes)

@@ -18,17 +18,6 @@ using namespace platform;
 
 namespace {
 
-const ListPrintQuestion kListQuestion[] = {
-    {"DE", "Ergebnisliste drucken", "Die Ergebnisliste enthält mehr als 100 Einträge.",
-     "Soll die Liste trotzdem gedruckt werden ?"},
-    {"FR", "Imprimer la liste des résultats", "Liste de résultats supérieure à 100 articles.",
-     "Imprimer la liste malgré tout ?"},
-    {"NL", "Lijst met resultaten afdrukken", "De lijst met resultaten bevat meer dan 100 items.",
-     "Moet de lijst toch worden afgedrukt ?"},
-    {"UK", "Print results list", "The results list contains more than 100 entries.",
-     "Do you still wish to print the list ?"},
-};
-
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 QString versionOf(const Form1& f)
@@ -133,8 +122,7 @@ void Form1::M1PrintList_Click()
         return;
     PrintingScope scope;
     if (List1->ListCount() > 100) {
-        const ListPrintQuestion& q = m_profile.listQuestion ? textsOrFirst(m_profile.listQuestion, 4, langCode())
-                                                            : textsOrFirst(kListQuestion, langCode());
+        const ListPrintQuestion& q = textsOrFirst(m_profile.listQuestion, langCode());
         const int answer = MsgBox(u(q.first) + QStringLiteral("\n\n") + u(q.second), vbYesNo + vbQuestion, u(q.title));
         if (answer != vbYes)
             return;
@@ -153,7 +141,7 @@ void Form1::M1PrintTyp_Click()
         printRecord(*this, false);
         return;
     }
-    const PictureQuestion& q = textsOrFirst(m_profile.pictureQuestion, 4, code);
+    const PictureQuestion& q = textsOrFirst(m_profile.pictureQuestion, code);
     const QString text = u(q.first) + QLatin1Char('"') + M1PrintTyp->text() + QLatin1Char('"') + u(q.second);
     const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));
     if (answer != vbYes && answer != vbNo)

@@ -17,16 +17,14 @@ struct SearchTexts {
     const char* code;
     const char* stop;
     const char* running;
-    const char* oneHit;
-    const char* hits;
     const char* idle;
 };
 
 const SearchTexts kSearchTexts[] = {
-    {"DE", "Anhalten", "Suche läuft ...", "1 Typ gefunden", " Typen gefunden", "Parametersuche"},
-    {"FR", "Arrêter", "Recherche en cours ...", "1 type trouvé", " types trouvés", "Recherche par paramètres"},
-    {"NL", "Onderbreken", "Bezig met zoeken ...", "1 type gevonden", " typen gevonden", "Parameter-zoeken"},
-    {"UK", "Stop", "Searching ...", "1 type found", " types found", "Parameter search"},
+    {"DE", "Anhalten", "Suche läuft ...", "Parametersuche"},
+    {"FR", "Arrêter", "Recherche en cours ...", "Recherche par paramètres"},
+    {"NL", "Onderbreken", "Bezig met zoeken ...", "Parameter-zoeken"},
+    {"UK", "Stop", "Searching ...", "Parameter search"},
 };
 
 } // namespace
@@ -199,14 +197,9 @@ void Form1::endParamSearch()
     m_paramSearchRunning = false;
     if (const SearchTexts* texts = textsFor(kSearchTexts, langCode())) {
         const int hits = List1->ListCount();
-        const char* oneHit = texts->oneHit;
-        const char* hitsText = texts->hits;
-        if (const HitCountTexts* own = m_profile.hitCounts ? textsFor(m_profile.hitCounts, 4, langCode()) : nullptr) {
-            oneHit = own->oneHit;
-            hitsText = own->hits;
-        }
-        lblCount->setCaption(hits == 1 ? QString::fromUtf8(oneHit)
-                                       : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(hitsText));
+        const HitCountTexts& counts = textsOrFirst(m_profile.hitCounts, langCode());
+        lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
+                                       : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(counts.hits));
         cmdPSuch->setCaption(QString::fromUtf8(texts->idle));
     }
     Frame3->setEnabled(true);

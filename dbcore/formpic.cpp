@@ -19,13 +19,6 @@ using namespace platform;
 
 namespace {
 FormPic* g_formPic = nullptr;
-
-const ChooserText kTexts[] = {
-    {"DE", "Abbildung", "Abbrechen"},
-    {"FR", "Dessin", "Annuler"},
-    {"NL", "Afbeelding", "Annuleren"},
-    {"UK", "Diagram", "Cancel"},
-};
 } // namespace
 
 FormPic* FormPic::get(const DbProfile& profile)
@@ -111,8 +104,7 @@ void FormPic::SetLanguage()
     if (!f)
         return;
     const QString code = f->langCode();
-    const ChooserText* table = m_profile.chooserTexts ? m_profile.chooserTexts : kTexts;
-    if (const ChooserText* t = textsFor(table, 4, code)) {
+    if (const ChooserText* t = textsFor(m_profile.chooserTexts, code)) {
         setWindowTitle(QString::fromUtf8(t->caption));
         cmdCancel->setCaption(QString::fromUtf8(t->cancel));
     }

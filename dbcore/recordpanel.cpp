@@ -495,8 +495,8 @@ RecordPanel::RecordPanel(Form1& f) : m_form(f)
         // The value list after its "NONE".
         m_fields.push_back(std::make_unique<NumberField>(name, c, QString(), unit, valueList(series).mid(1), decimal));
     };
-    for (const FieldSpec& spec : p.fields) {
-        const QString& n = spec.name;
+    for (const FieldColumn& column : p.fields) {
+        const QString& n = column.name;
         if (n == QLatin1String("Pol")) {
             m_fields.push_back(std::make_unique<PolarityField>(
                 n, PolarityField::Controls{f.txtPol, f.optNPN1, f.optPNP1, f.optNPN, f.optPNP, f.lblPrintPol}, p));
@@ -580,8 +580,8 @@ void RecordPanel::reset() { each(&RecordField::reset); }
 dbdata::Criteria RecordPanel::criteria() const
 {
     QStringList names;
-    for (const FieldSpec& spec : m_form.profile().fields)
-        names << spec.name;
+    for (const FieldColumn& column : m_form.profile().fields)
+        names << column.name;
     dbdata::Criteria c(names);
     // The text compares go before the number conversions, the current gain last.
     for (int order = 0; order <= 2; ++order)
@@ -620,7 +620,7 @@ QString RecordPanel::printCriterion(const QString& name) const
 
 const dblang::PrintTexts& RecordPanel::printTexts(const QString& code) const
 {
-    return textsOrFirst(m_form.profile().printTexts, 4, code);
+    return textsOrFirst(m_form.profile().printTexts, code);
 }
 
 QList<dblang::PrintLine> RecordPanel::hitListPrint(const QString& code, const QString& version,

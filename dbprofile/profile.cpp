@@ -37,18 +37,6 @@ void CaptionSet::setCaption(const QString& control, const QString& text)
     captions.push_back({control, text});
 }
 
-std::vector<Caption> transistorCaptions(const std::array<QString, 24>& texts)
-{
-    static const char* const controls[24] = {
-        "Menü1", "M1New", "M1Print", "M1Datasheet", "M1PrintList", "M1Exit", "Menü2", "M2Edit",
-        "M2Del", "Menü3", "M3ListView", "M3Lang", "M4Help", "M4About", "Form1", "Frame2",
-        "Label1", "Frame3", "Label2", "Label6", "Label7", "cmdCancel", "cmdPSuch", "chk100"};
-    std::vector<Caption> out;
-    for (size_t i = 0; i < texts.size(); ++i)
-        out.push_back({QString::fromUtf8(controls[i]), texts[i]});
-    return out;
-}
-
 std::vector<MenuPictureBinding> standardMenuPictures()
 {
     return {{QStringLiteral("M1New"), 12},    {QStringLiteral("M1Datasheet"), 16}, {QStringLiteral("M1Print"), 7},
@@ -56,6 +44,27 @@ std::vector<MenuPictureBinding> standardMenuPictures()
             {QStringLiteral("M2Edit"), 1},     {QStringLiteral("M2Del"), 11},       {QStringLiteral("M3ListView"), 2},
             {QStringLiteral("M3Skin"), 15},    {QStringLiteral("M3Lang"), 14},      {QStringLiteral("M4Help"), 10},
             {QStringLiteral("M4About"), 0}};
+}
+
+std::vector<Series> sharedVoltageSeries()
+{
+    return {{1000, 10000, 500}, {12500, 25000, 2500}, {30000, 100000, 5000}, {110000, 200000, 10000}};
+}
+
+std::vector<Series> sharedCurrentSeries()
+{
+    return {{5, 95, 5}, {100, 500, 10}, {550, 2000, 50}, {2100, 5000, 100}, {5500, 25000, 500}, {26000, 50000, 1000}};
+}
+
+std::vector<Series> sharedPowerSeries()
+{
+    return {{5, 195, 5}, {200, 1000, 50}, {1100, 5000, 100}, {5500, 25000, 500}, {26000, 50000, 1000}, {55000, 100000, 5000}};
+}
+
+QStringList sharedCaseList()
+{
+    return {"NONE", "SOT23", "SOT25", "SOT33", "SOT89", "TO126", "TO127", "TO18", "TO202",
+            "TO218", "TO220", "TO3",  "TO39",  "TO5",   "TO59",  "TO61",  "TO66",  "TO92"};
 }
 
 QStringList valueList(const std::vector<Series>& series)

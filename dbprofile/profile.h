@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
-namespace dblang { struct PrintTexts; struct PrintLine; }
+#include "dbprofile/printlayout.h"
+#include "dbprofile/sharedtexts.h"
 
 namespace dbcore {
 
@@ -39,28 +41,17 @@ struct CaptionSet {
     void setCaption(const QString& control, const QString& text);
 };
 
+// The captions of a caption set in the language of a code (DE, FR, NL, UK): the controls
+// in the order they are set, each with the program's own text where `own` gives one, else
+// the text the database programs share for it (menus, search frames, buttons, the
+// polarity, package and picture labels; empty for any other control).
+std::vector<Caption> captionsInOrder(const char* code, std::span<const char* const> controls,
+                                     const std::vector<Caption>& own);
+
 // The 24 captions of a transistor program's main window, in the order they are set:
-// menus, window title, search frames and their labels, buttons.
-std::vector<Caption> transistorCaptions(const std::array<QString, 24>& texts);
-
-// The delete question in one language: the warning sentence, then the type between
-// quotes with the text before and after it.
-struct DeleteQuestion {
-    const char* code;
-    const char* title;
-    const char* sentence;
-    const char* start;
-    const char* end;
-};
-
-// The question whether a record's picture is printed too: the type between quotes with
-// the text before and after it.
-struct PictureQuestion {
-    const char* code;
-    const char* title;
-    const char* first;
-    const char* second;
-};
+// menus, window title, search frames and their labels, buttons. `own` gives the window
+// title and any text that differs from the shared ones.
+std::vector<Caption> transistorCaptions(const char* code, const std::vector<Caption>& own);
 
 // A heading strip above a row of detail boxes: its width in pixels and the left edge of
 // each cell (17 pixels high).
@@ -71,7 +62,7 @@ struct HeadingStrip {
 
 // One field of a record after the key: its name, its width in column units and whether
 // its list column is centred. The first field is the type (the item text).
-struct FieldSpec {
+struct FieldColumn {
     QString name;
     int units = 1;
     bool centred = true;
@@ -114,22 +105,15 @@ struct CodeListField {
     int newRecordIndex = -1; // the entry a new record starts with; -1: none
 };
 
-// A message in one language: its title and its text.
-struct MessageText {
-    const char* code;
-    const char* title;
-    const char* text;
-};
-
-// The picture chooser's title and cancel caption in one language.
-struct ChooserText {
-    const char* code;
-    const char* caption;
-    const char* cancel;
-};
-
 // The menu picture bindings every database window has unless its profile says otherwise.
 std::vector<MenuPictureBinding> standardMenuPictures();
+
+// The value series of the voltage, current and power criteria and the package names
+// ("NONE" first) a program has unless its profile says otherwise.
+std::vector<Series> sharedVoltageSeries();
+std::vector<Series> sharedCurrentSeries();
+std::vector<Series> sharedPowerSeries();
+QStringList sharedCaseList();
 
 // A numeric field beyond voltage, current and power: its detail box, its criterion box
 // with operator label and unit label, and its print label, created under the names given.
@@ -144,21 +128,6 @@ struct NumericField {
     QString printLabel;         // "lblPrintUz"
     QStringList values;         // the criterion list after "NONE", as written
     bool decimal = true;        // typed input: digits and the decimal comma (else digits only)
-};
-
-// The question before a hit list of more than 100 entries is printed.
-struct ListPrintQuestion {
-    const char* code;
-    const char* title;
-    const char* first;
-    const char* second;
-};
-
-// The hit counts of the parameter search after its number ("1 ..." stands whole).
-struct HitCountTexts {
-    const char* code;
-    const char* oneHit;
-    const char* hits;
 };
 
 // What makes one database program what it is: its files, its record layout, its fixed
@@ -201,24 +170,28 @@ struct DbProfile {
     // The window's icon; null: none of its own.
     QImage (*windowIcon)() = nullptr;
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
-    QString pictureFolder;       // "\Abb"
-    QString placeholder;         // "Abb00"
+    QString pictureFolder = QStringLiteral("\\Abb");
+    QString placeholder = QStringLiteral("Abb00");
     // The picture files the chooser lists and the about box counts.
     QString picturePattern;      // "t0*.bmp;...;Abb00.bmp"
     QString helpPrefix;          // "\SiHlp": + code + ".pdf" is the help document
-    std::vector<FieldSpec> fields;
-    QStringList caseList;        // the case names, "NONE" first
-    std::vector<Series> voltageSeries, currentSeries, powerSeries;
+    std::vector<FieldColumn> fields;
+    QStringList caseList = sharedCaseList();  // the case names, "NONE" first
+    std::vector<Series> voltageSeries = sharedVoltageSeries();
+    std::vector<Series> currentSeries = sharedCurrentSeries();
+    std::vector<Series> powerSeries = sharedPowerSeries();
     std::array<CaptionSet, 4> captions;             // DE, FR, NL, UK
     HeadingStrip strip1, strip2;
-    const dblang::PrintTexts* printTexts = nullptr; // four rows: DE, FR, NL, UK
+    // The printouts' texts, questions and messages in the four languages: the shared ones
+    // unless the program states its own.
+    LanguageTable<dblang::PrintTexts> printTexts = sharedPrintTexts({});
     // The datasheet's current-gain line: "ßhfe: " + value always, or like the U, I and P
     // lines ("ßhfe:" alone when the value is empty).
     bool datasheetHfeLikeUnits = false;
-    const DeleteQuestion* deleteQuestion = nullptr;    // four rows: DE, FR, NL, UK
-    const PictureQuestion* pictureQuestion = nullptr;  // four rows: DE, FR, NL, UK
-    const ListPrintQuestion* listQuestion = nullptr;   // four rows; null: the shared texts
-    const HitCountTexts* hitCounts = nullptr;          // four rows; null: the shared texts
+    LanguageTable<DeleteQuestion> deleteQuestion = sharedDeleteQuestion();
+    LanguageTable<PictureQuestion> pictureQuestion = sharedPictureQuestion();
+    LanguageTable<ListPrintQuestion> listQuestion = sharedListQuestion();
+    LanguageTable<HitCountTexts> hitCounts = sharedHitCounts();
 
     // Numeric fields beyond the transistor family's, each with its controls.
     std::vector<NumericField> numericFields;
@@ -244,19 +217,18 @@ struct DbProfile {
     int typeTypingLimit = 20;
     QString typeDroppedKeys = QStringLiteral(" |");
     // The OK of a new record is enabled from the start, and the empty type is told by
-    // typeMissingMessage (four rows: DE, FR, NL, UK; null: the shared texts).
+    // typeMissingMessage.
     bool newRecordOkAlwaysEnabled = false;
-    const MessageText* typeMissingMessage = nullptr;
+    LanguageTable<MessageText> typeMissingMessage = sharedTypeMissingMessage();
     // A second document in the help menu, below the help: notePrefix + code + ".pdf".
     QString notePrefix;
     // The column headers the German set of the language menu gives (empty: the start-up
     // set's headers).
     QStringList runTimeGermanHeaders;
-    // The picture chooser: kept above all windows or not, its OK caption and its texts
-    // (four rows; null: the shared texts).
+    // The picture chooser: kept above all windows or not, its OK caption and its texts.
     bool chooserOnTop = true;
     QString chooserOkCaption = QStringLiteral("&OK");
-    const ChooserText* chooserTexts = nullptr;
+    LanguageTable<ChooserText> chooserTexts = sharedChooserTexts();
     // The unit of the current criterion as the hit-list print shows it.
     const char* currentUnit = "A";
 

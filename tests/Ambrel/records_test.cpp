@@ -135,7 +135,7 @@ class GermaniumPrintTexts : public ::testing::TestWithParam<KindCase> {};
 TEST_P(GermaniumPrintTexts, KindTextAndLabelsWithoutDarlington)
 {
     const KindCase& c = GetParam();
-    const dblang::PrintTexts* t = dbcore::textsFor(ambrel::germaniumProfile().printTexts, 4, QString::fromLatin1(c.code));
+    const dblang::PrintTexts* t = dbcore::textsFor(ambrel::germaniumProfile().printTexts, QString::fromLatin1(c.code));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->darlington, nullptr);
     for (const char* label : {t->typeLabel, t->polarity, t->voltage, t->current, t->power, t->caseLabel, t->picture,

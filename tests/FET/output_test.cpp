@@ -97,7 +97,7 @@ class FetPrintTexts : public ::testing::TestWithParam<KindCase> {};
 TEST_P(FetPrintTexts, KindTextAndLabelsOfTwentyFiveCharacters)
 {
     const KindCase& c = GetParam();
-    const dblang::PrintTexts* t = dbcore::textsFor(fet::fetProfile().printTexts, 4, QString::fromLatin1(c.code));
+    const dblang::PrintTexts* t = dbcore::textsFor(fet::fetProfile().printTexts, QString::fromLatin1(c.code));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->hfe, nullptr);
     EXPECT_EQ(t->darlington, nullptr);

@@ -91,7 +91,7 @@ TEST_P(ThyPrintTexts, KindHeadingAndLabelsOfTwentyFiveCharacters)
     const TextCase& c = GetParam();
     const dbcore::DbProfile& profile = QByteArray(c.program) == "Triac" ? thyristor::triacProfile()
                                                                          : thyristor::thyristorProfile();
-    const dblang::PrintTexts* t = dbcore::textsFor(profile.printTexts, 4, QString::fromLatin1(c.code));
+    const dblang::PrintTexts* t = dbcore::textsFor(profile.printTexts, QString::fromLatin1(c.code));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->polarity, nullptr);
     EXPECT_EQ(t->hfe, nullptr);

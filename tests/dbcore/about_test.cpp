@@ -1,3 +1,4 @@
+#include "Quarvo/silicon.h"
 #include "dbcore/dbfixture.h"
 #include "dbcore/formabout.h"
 
@@ -19,6 +20,8 @@ QByteArray records(int n)
 
 class AboutBox : public DbProgramFixture {
 protected:
+    AboutBox() { m_profile = &quarvo::siliconProfile(); }
+
     void SetUp() override
     {
         DbProgramFixture::SetUp();

@@ -1,6 +1,7 @@
 // Every caption of the database programs and of the launcher fits its control in every
 // language (see support/captionfit.h for what is checked).
 #include "Ambrel/gefixture.h"
+#include "Quarvo/silicon.h"
 #include "Diode/diode.h"
 #include "FET/fet.h"
 #include "Opto/opto.h"

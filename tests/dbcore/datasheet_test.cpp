@@ -61,7 +61,7 @@ TEST_F(Datasheet, WritesTheShownRecordInWindows1252)
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[2], QStringLiteral("<title>BC547B, Datasheet</title>"));
     EXPECT_EQ(lines[6], QStringLiteral("<center><img src=\"") + path(QStringLiteral("Abb/t01.bmp")) + QStringLiteral("\"></center>"));
-    EXPECT_EQ(lines[8], QStringLiteral("<b><u>Zerurizo Vureruveduda:</b></u><br>"));
+    EXPECT_EQ(lines[8], QStringLiteral("<b><u>Testbauteile:</b></u><br>"));
     EXPECT_EQ(lines[9], QStringLiteral("Polarität: npn<br>"));
     EXPECT_EQ(lines[10], QStringLiteral("Darlington: No<br>"));
     EXPECT_EQ(lines[11], QStringLiteral("U: 45 V<br>"));

@@ -1,7 +1,7 @@
 #pragma once
-#include "Quarvo/silicon.h"
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
+#include "dbcore/testprofile.h"
 #include "platform/core/app.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/regional.h"
@@ -20,13 +20,14 @@
 #include <optional>
 
 // A temporary installation folder for one database program, with the start-up run on it;
-// the program is the silicon one unless a derived fixture runs another (useProfile).
+// the program is the library's test program unless a derived fixture runs another
+// (useProfile, or m_profile set before SetUp).
 class DbProgramFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
-    const dbcore::DbProfile* m_profile = &quarvo::siliconProfile();
+    const dbcore::DbProfile* m_profile = &testProfile();
 
     void SetUp() override
     {
@@ -57,7 +58,7 @@ protected:
         platform::AppInfo::setTitle(profile.appTitle);
     }
 
-    // The program's data file below the installation folder ("Dat/Si.zdt").
+    // The program's data file below the installation folder ("Dat/Test.zdt").
     QString dataFileName() const { return QString(m_profile->dataFile).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1); }
 
     QString path(const QString& rel) const { return dir.filePath(rel); }

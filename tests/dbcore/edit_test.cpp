@@ -41,7 +41,7 @@ protected:
         QTest::keyClicks(box, keys);
     }
 
-    QByteArray dataFile() const { return readFile(QStringLiteral("Dat/Si.zdt")); }
+    QByteArray dataFile() const { return readFile(dataFileName()); }
 
     // Display mode with an empty detail area and every part of the window usable again.
     static void expectDisplayModeEmpty(Form1* f)
@@ -315,7 +315,7 @@ TEST_F(Editing, DeleteAsksAndRemovesOnlyOnYes)
     }
     EXPECT_EQ(f->ListView1->records()->count(), 0);
     EXPECT_TRUE(dataFile().isEmpty());
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Dat/Si.zdt"))));
+    EXPECT_TRUE(QFile::exists(path(dataFileName())));
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
@@ -531,7 +531,7 @@ TEST_P(EditingWriteFailure, ShowsTheMessageAndKeepsTheListChange)
     EXPECT_EQ(m.icon, platform::MsgBoxIcon::Critical);
     EXPECT_TRUE(boxes.unscripted().isEmpty());
     EXPECT_EQ(dataFile(), kBC547B + kBD139);
-    EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
+    EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Test.zdt")}));
     c.check(f);
     expectDisplayModeEmpty(f);
 }
@@ -579,7 +579,7 @@ TEST_F(Editing, DataFileChangedOutsideIsNotOverwritten)
     Form1* f = startWith(kBC547B + kBD139, QByteArray("NL\r\n"));
     ASSERT_NE(f, nullptr);
     const QByteArray theirs = kBC547B + kBD139 + k2N3055;
-    writeFile(QStringLiteral("Dat/Si.zdt"), theirs);
+    writeFile(dataFileName(), theirs);
     for (const char* u : {"50", "51"}) {
         showRecord(f, 0);
         f->M2Edit->trigger();
@@ -638,8 +638,8 @@ TEST_F(Editing, DataFileReplacedByAFolderIsReported)
 {
     Form1* f = startWith(kBC547B + kBD139);
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Dat/Si.zdt"))));
-    ASSERT_TRUE(QDir(path(QStringLiteral("Dat"))).mkdir(QStringLiteral("Si.zdt")));
+    ASSERT_TRUE(QFile::remove(path(dataFileName())));
+    ASSERT_TRUE(QDir(path(QStringLiteral("Dat"))).mkdir(QStringLiteral("Test.zdt")));
     showRecord(f, 0);
     f->M2Edit->trigger();
     f->txtU->setText(QStringLiteral("50"));
@@ -648,7 +648,7 @@ TEST_F(Editing, DataFileReplacedByAFolderIsReported)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Speichern fehlgeschlagen"));
     EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("50"));
-    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Dat/Si.zdt"))).isDir());
+    EXPECT_TRUE(QFileInfo(path(dataFileName())).isDir());
 }
 
 TEST_F(Editing, ReadThatStoppedEarlyRefusesToRewrite)

@@ -163,7 +163,7 @@ TEST_F(Frame, HelpOpensTheDocumentOfTheLanguage)
     platform::RecordingShell shell;
     f->M4Help->trigger();
     ASSERT_EQ(shell.opened().size(), 1);
-    EXPECT_EQ(shell.opened().first(), path(QStringLiteral("SiHlpFR.pdf")));
+    EXPECT_EQ(shell.opened().first(), path(QStringLiteral("TestHlpFR.pdf")));
     f->lblLang->setCaption(QStringLiteral("fr"));
     f->M4Help->trigger();
     EXPECT_EQ(shell.opened().size(), 1);
@@ -173,14 +173,14 @@ TEST_F(Frame, CloseGoesTheExitPathAndWritesNothing)
 {
     Form1* f = startWith(QByteArray("1\r\n"));
     ASSERT_NE(f, nullptr);
-    const QByteArray before = readFile(QStringLiteral("Dat/Si.zdt"));
+    const QByteArray before = readFile(dataFileName());
     EXPECT_FALSE(f->close());            // the close is refused and the exit path runs
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(menukit::modMain::IsHooked());
     EXPECT_FALSE(ended);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));   // the exit timer ends the program
     EXPECT_EQ(f->ListView1->records()->count(), 0);
-    EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), before);
+    EXPECT_EQ(readFile(dataFileName()), before);
     EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("1\r\n"));
 }
 
@@ -199,7 +199,7 @@ TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
         Form1* f = first ? startWith(QByteArray("2\r\n")) : start();
         first = false;
         ASSERT_NE(f, nullptr) << name;
-        const QByteArray before = readFile(QStringLiteral("Dat/Si.zdt"));
+        const QByteArray before = readFile(dataFileName());
         QPointer<QWidget> dialog = openDialog(f);
         ASSERT_NE(dialog, nullptr) << name;
         ASSERT_TRUE(dialog->isVisible()) << name;
@@ -209,7 +209,7 @@ TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
         EXPECT_FALSE(f->isVisible()) << name;
         EXPECT_TRUE(!dialog || !dialog->isVisible()) << name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000)) << name;
-        EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), before) << name;
+        EXPECT_EQ(readFile(dataFileName()), before) << name;
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible()) << name << ": " << w->metaObject()->className();
 

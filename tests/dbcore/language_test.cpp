@@ -1,3 +1,4 @@
+#include "Quarvo/silicon.h"
 #include "dbcore/dbfixture.h"
 #include "dbprofile/captions.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 class LanguageSwitch : public DbProgramFixture {
 protected:
+    LanguageSwitch() { m_profile = &quarvo::siliconProfile(); }
+
     // The 24 captions of the window, read from the controls in table order.
     static QStringList windowCaptions(Form1* f)
     {

@@ -72,6 +72,8 @@ private:
 
 class Printing : public DbProgramFixture {
 protected:
+    Printing() { m_profile = &quarvo::siliconProfile(); }
+
     platform::ScriptedPrintDialog dialog;
     platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
 

@@ -14,7 +14,7 @@ namespace {
 const dbcore::DbProfile& smallProfile()
 {
     static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p = quarvo::siliconProfile();
+        dbcore::DbProfile p = testProfile();
         p.fields = {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true},
                     {QStringLiteral("Uz"), 2, true},    {QStringLiteral("U"), 2, true},
                     {QStringLiteral("Menge"), 2, true}};

@@ -51,7 +51,7 @@ TEST_P(StartUpLanguage, CaptionSetFollowsLangFile)
         EXPECT_EQ(Form1::caption(f->M3ListView), QStringLiteral("Bauteilliste anzeigen"));
         // The records that were not loaded stay in the file: this run never rewrites it.
         EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
-        EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
+        EXPECT_EQ(readFile(dataFileName()), threeRecords());
     } else {
         EXPECT_EQ(records->columnHeaderCount(), 11);
         EXPECT_EQ(records->count(), 3);
@@ -60,21 +60,21 @@ TEST_P(StartUpLanguage, CaptionSetFollowsLangFile)
         EXPECT_EQ(f->Image1->picture().size(), QSize(625, 17));
         EXPECT_EQ(f->Image2->picture().size(), QSize(521, 17));
         EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
-        EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
+        EXPECT_EQ(readFile(dataFileName()), threeRecords());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LangFile, StartUpLanguage,
-    ::testing::Values(LangCase{"missing", std::nullopt, "DE", "Zerurizo Vureruveduda"},
-                      LangCase{"german", QByteArray("DE\r\n"), "DE", "Zerurizo Vureruveduda"},
-                      LangCase{"french", QByteArray("FR\r\n"), "FR", "Transistors au silicium"},
-                      LangCase{"dutch_no_line_end", QByteArray("NL"), "NL", "Silicium-transistoren"},
-                      LangCase{"english", QByteArray("UK\r\nDE\r\n"), "UK", "Silicon transistors"},
-                      LangCase{"small_letters", QByteArray("de\r\n"), "", "Zerurizo-Vureruveduda"},
-                      LangCase{"trailing_blank", QByteArray("DE \r\n"), "", "Zerurizo-Vureruveduda"},
-                      LangCase{"code_on_second_line", QByteArray("\r\nDE\r\n"), "", "Zerurizo-Vureruveduda"},
-                      LangCase{"empty_file_counts_as_missing", QByteArray(), "DE", "Zerurizo Vureruveduda"}),
+    ::testing::Values(LangCase{"missing", std::nullopt, "DE", "Testbauteile"},
+                      LangCase{"german", QByteArray("DE\r\n"), "DE", "Testbauteile"},
+                      LangCase{"french", QByteArray("FR\r\n"), "FR", "Composants de test"},
+                      LangCase{"dutch_no_line_end", QByteArray("NL"), "NL", "Testonderdelen"},
+                      LangCase{"english", QByteArray("UK\r\nDE\r\n"), "UK", "Test components"},
+                      LangCase{"small_letters", QByteArray("de\r\n"), "", "Test-Bauteile"},
+                      LangCase{"trailing_blank", QByteArray("DE \r\n"), "", "Test-Bauteile"},
+                      LangCase{"code_on_second_line", QByteArray("\r\nDE\r\n"), "", "Test-Bauteile"},
+                      LangCase{"empty_file_counts_as_missing", QByteArray(), "DE", "Testbauteile"}),
     [](const ::testing::TestParamInfo<LangCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, ReadingAgainAppendsOrReplacesAndStopsAtAKeyTheListHolds)
@@ -92,7 +92,7 @@ TEST_F(StartUp, ReadingAgainAppendsOrReplacesAndStopsAtAKeyTheListHolds)
 
     // A record whose key the list already holds ends the read, and nothing is rewritten.
     ASSERT_GE(records->add(-1, QStringLiteral("k7"), QStringLiteral("MINE")), 0);
-    writeFile(QStringLiteral("Dat/Si.zdt"), "\tA\r\nk7\tB\r\n\tC\r\n");
+    writeFile(dataFileName(), "\tA\r\nk7\tB\r\n\tC\r\n");
     EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), true), dbdata::ReadStatus::StoppedEarly);
     ASSERT_EQ(records->count(), 5);
     EXPECT_EQ(records->text(4), QStringLiteral("A"));
@@ -137,7 +137,7 @@ TEST_P(StartUpMissing, MessageThenEnd)
     const MissingCase& c = GetParam();
     writeFile(QStringLiteral("Lang.lng"), c.lang);
     if (c.dataFile)
-        writeFile(QStringLiteral("Dat/Si.zdt"), threeRecords());
+        writeFile(dataFileName(), threeRecords());
     if (c.placeholder)
         writePlaceholder();
     if (!c.title.isEmpty())
@@ -164,7 +164,7 @@ TEST_P(StartUpMissing, MessageThenEnd)
     EXPECT_TRUE(lines[3].isEmpty());
     if (c.dataFile)
         return;
-    const QString full = QLatin1Char('"') + path(QStringLiteral("Dat/Si.zdt")) + QLatin1Char('"');
+    const QString full = QLatin1Char('"') + path(dataFileName()) + QLatin1Char('"');
     EXPECT_EQ(box.text.count(full), 2) << box.text.toStdString();
 }
 
@@ -252,7 +252,7 @@ TEST_F(StartUp, UnreadableDataFileText)
 TEST_F(StartUp, PlaceholderFoundWhateverItsLetterCase)
 {
     writeFile(QStringLiteral("Lang.lng"), "DE\r\n");
-    writeFile(QStringLiteral("Dat/Si.zdt"), threeRecords());
+    writeFile(dataFileName(), threeRecords());
     QDir(path(QStringLiteral("Abb"))).removeRecursively();
     QDir(dir.path()).mkpath(QStringLiteral("abb"));
     QImage img(4, 4, QImage::Format_RGB32);
