@@ -1,5 +1,9 @@
 #include "dbcore/form1.h"
 
+#include "dbcore/formabout.h"
+#include "dbcore/formhfe.h"
+#include "dbcore/formpic.h"
+
 #include "dbprofile/artwork.h"
 #include "dbdata/criteria.h"
 #include "appframe/menupictures.h"
@@ -21,8 +25,6 @@ namespace dbcore {
 using namespace platform;
 
 namespace {
-Form1* g_form1 = nullptr;
-
 QFont courierFont() { return vbFont(QStringLiteral("Courier New"), 8.25); }
 
 template <class T>
@@ -31,23 +33,20 @@ T* withFont(T* w, const QFont& f)
     w->setFont(f);
     return w;
 }
+
+// A secondary window counts from its loading until it starts to unload.
+template <class Dialog>
+Dialog* loadedOnly(const QPointer<Dialog>& dialog)
+{
+    return dialog && dialog->isLoaded() ? dialog.data() : nullptr;
+}
 } // namespace
 
-Form1* Form1::create(const DbProfile& profile)
+std::unique_ptr<Form1> Form1::load(const DbProfile& profile)
 {
-    if (!g_form1) {
-        g_form1 = new Form1(profile);
-        g_form1->Form_Load();
-    }
-    return g_form1;
-}
-
-Form1* Form1::existing() { return g_form1; }
-
-void Form1::destroyInstance()
-{
-    delete g_form1;
-    g_form1 = nullptr;
+    auto f = std::make_unique<Form1>(profile);
+    f->Form_Load();
+    return f;
 }
 
 Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile)
@@ -84,9 +83,15 @@ Form1::~Form1()
     // The kit serves one window: a window that goes takes its hook with it.
     if (menukit::modMain::MenuWindow == this)
         menukit::ResetKitState();
-    if (g_form1 == this)
-        g_form1 = nullptr;
+    // The secondary windows go with the window they serve.
+    delete m_hfeDialog.data();
+    delete m_pictureChooser.data();
+    delete m_aboutBox.data();
 }
+
+FormHFE* Form1::hfeDialog() const { return loadedOnly(m_hfeDialog); }
+FormPic* Form1::pictureChooser() const { return loadedOnly(m_pictureChooser); }
+dblang::FormAbout* Form1::aboutBox() const { return loadedOnly(m_aboutBox); }
 
 void Form1::setHeightTwips(int twips)
 {
@@ -100,7 +105,32 @@ void Form1::setHeightTwips(int twips)
 void Form1::nameControls()
 {
     const std::pair<const char*, QObject*> named[] = {
-        {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU}, {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1}, {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep}, {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1}, {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3}, {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch}, {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP}, {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU}, {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10}, {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2}, {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset}, {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang}, {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2}, {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI}, {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic}, {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1}, {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2}, {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menü1}, {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2}, {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3}, {"M1Exit", M1Exit}, {"Menü2", Menü2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menü3}, {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP}, {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient}, {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR}, {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menü4}, {"M4Help", M4Help}, {"M4leer1", M4leer1}, {"M4Note", M4Note}, {"M4leer2", M4leer2}, {"M4About", M4About}, {"Menü5", Menü5}, {"M5Btl", M5Btl}};
+        {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU},
+        {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1},
+        {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep},
+        {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1},
+        {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3},
+        {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch},
+        {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP},
+        {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU},
+        {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10},
+        {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2},
+        {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset},
+        {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang},
+        {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2},
+        {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI},
+        {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic},
+        {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1},
+        {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2},
+        {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menu1},
+        {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2},
+        {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3},
+        {"M1Exit", M1Exit}, {"Menü2", Menu2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menu3},
+        {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP},
+        {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient},
+        {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR},
+        {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menu4}, {"M4Help", M4Help}, {"M4leer1", M4leer1},
+        {"M4Note", M4Note}, {"M4leer2", M4leer2}, {"M4About", M4About}, {"Menü5", Menu5}, {"M5Btl", M5Btl}};
     for (const auto& [name, object] : named) {
         if (!object)
             continue;
@@ -202,7 +232,7 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
 // secondary window open meanwhile) would otherwise enable the top menus again.
 void Form1::setTopMenusEnabled(bool on)
 {
-    for (QMenu* m : {Menü1, Menü2, Menü3, Menü4})
+    for (QMenu* m : {Menu1, Menu2, Menu3, Menu4})
         m->setEnabled(on);
 }
 
@@ -213,16 +243,12 @@ void Form1::keyPressEvent(QKeyEvent* e)
         QMainWindow::keyPressEvent(e);
 }
 
-void Form1::showHeadingPictures(const QString& code)
+void Form1::showHeadingPictures(Language language)
 {
-    const std::pair<const char*, std::pair<VbPicture*, VbPicture*>> pictures[] = {
-        {"DE", {imgDE1, imgDE2}}, {"FR", {imgFR1, imgFR2}}, {"NL", {imgNL1, imgNL2}}, {"UK", {imgUK1, imgUK2}}};
-    for (const auto& [known, pair] : pictures) {
-        if (code == QLatin1String(known)) {
-            Image1->setPicture(pair.first->picture());
-            Image2->setPicture(pair.second->picture());
-        }
-    }
+    const std::pair<VbPicture*, VbPicture*> pictures[] = {{imgDE1, imgDE2}, {imgFR1, imgFR2}, {imgNL1, imgNL2}, {imgUK1, imgUK2}};
+    const auto& [first, second] = pictures[static_cast<size_t>(language)];
+    Image1->setPicture(first->picture());
+    Image2->setPicture(second->picture());
 }
 
 void Form1::addRecordColumns(const QStringList& headers)
@@ -255,54 +281,54 @@ void Form1::buildMenus()
     auto item = [](QMenu* menu, const QString& caption) { return menu->addAction(caption); };
 
     using menukit::addMenu;
-    Menü1 = addMenu(bar, QStringLiteral("&Datei"));
-    M1New = item(Menü1, QStringLiteral("Neu"));
-    M1leer1 = Menü1->addSeparator();
-    M1Datasheet = item(Menü1, QStringLiteral("Datas"));
-    M1leer2 = Menü1->addSeparator();
-    M1Print = addMenu(Menü1, QStringLiteral("Drucken"));
+    Menu1 = addMenu(bar, QStringLiteral("&Datei"));
+    M1New = item(Menu1, QStringLiteral("Neu"));
+    M1leer1 = Menu1->addSeparator();
+    M1Datasheet = item(Menu1, QStringLiteral("Datas"));
+    M1leer2 = Menu1->addSeparator();
+    M1Print = addMenu(Menu1, QStringLiteral("Drucken"));
     M1PrintTyp = item(M1Print, QStringLiteral(" "));
     M1PrintList = item(M1Print, QStringLiteral("Ergebnisliste"));
-    M1leer3 = Menü1->addSeparator();
-    M1Exit = item(Menü1, QStringLiteral("Beenden"));
+    M1leer3 = Menu1->addSeparator();
+    M1Exit = item(Menu1, QStringLiteral("Beenden"));
 
-    Menü2 = addMenu(bar, QStringLiteral("&Bearbeiten"));
-    M2Edit = item(Menü2, QStringLiteral("Ändern"));
-    M2Del = item(Menü2, QStringLiteral("Löschen"));
+    Menu2 = addMenu(bar, QStringLiteral("&Bearbeiten"));
+    M2Edit = item(Menu2, QStringLiteral("Ändern"));
+    M2Del = item(Menu2, QStringLiteral("Löschen"));
 
-    Menü3 = addMenu(bar, QStringLiteral("&Optionen"));
-    M3ListView = item(Menü3, QStringLiteral("Bauteilliste anzeigen"));
-    M3leer1 = Menü3->addSeparator();
-    M3Skin = addMenu(Menü3, QStringLiteral("Skin"));
+    Menu3 = addMenu(bar, QStringLiteral("&Optionen"));
+    M3ListView = item(Menu3, QStringLiteral("Bauteilliste anzeigen"));
+    M3leer1 = Menu3->addSeparator();
+    M3Skin = addMenu(Menu3, QStringLiteral("Skin"));
     M3SkinXP = item(M3Skin, QStringLiteral("OfficeXP"));
     M3SkinStandard = item(M3Skin, QStringLiteral("Standard"));
     M3SkinButton = item(M3Skin, QStringLiteral("Button"));
     M3SkinGradient = item(M3Skin, QStringLiteral("Gradient"));
-    M3leer2 = Menü3->addSeparator();
-    M3Lang = addMenu(Menü3, QStringLiteral("Sprache"));
+    M3leer2 = Menu3->addSeparator();
+    M3Lang = addMenu(Menu3, QStringLiteral("Sprache"));
     M3LangDE = item(M3Lang, QStringLiteral("deutsch"));
     M3LangFR = item(M3Lang, QStringLiteral("français"));
     M3LangNL = item(M3Lang, QStringLiteral("dutch"));
     M3LangUK = item(M3Lang, QStringLiteral("english"));
 
-    Menü4 = addMenu(bar, QStringLiteral("&?"));
-    M4Help = item(Menü4, QStringLiteral("Hilfe"));
-    M4leer1 = Menü4->addSeparator();
+    Menu4 = addMenu(bar, QStringLiteral("&?"));
+    M4Help = item(Menu4, QStringLiteral("Hilfe"));
+    M4leer1 = Menu4->addSeparator();
     if (!m_profile.notePrefix.isEmpty()) {
-        M4Note = item(Menü4, QStringLiteral("Abkürz"));
-        M4leer2 = Menü4->addSeparator();
+        M4Note = item(Menu4, QStringLiteral("Abkürz"));
+        M4leer2 = Menu4->addSeparator();
     }
-    M4About = item(Menü4, QStringLiteral("Über"));
+    M4About = item(Menu4, QStringLiteral("Über"));
 
     if (m_profile.stockMenu) {
-        Menü5 = addMenu(bar, QStringLiteral("Lager"));
-        M5Btl = item(Menü5, QStringLiteral("nur vorhandene Typen anzeigen"));
-        Menü5->menuAction()->setVisible(false);
+        Menu5 = addMenu(bar, QStringLiteral("Lager"));
+        M5Btl = item(Menu5, QStringLiteral("nur vorhandene Typen anzeigen"));
+        Menu5->menuAction()->setVisible(false);
     }
 
     for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
         a->setCheckable(true);
-    for (QMenu* m : {Menü1, Menü2, Menü3, Menü4, M1Print, M3Skin, M3Lang})
+    for (QMenu* m : {Menu1, Menu2, Menu3, Menu4, M1Print, M3Skin, M3Lang})
         m->setFont(sansSerif());
 }
 

@@ -39,7 +39,7 @@ protected:
     FormAbout* openAbout(Form1* f)
     {
         f->M4About->trigger();
-        return FormAbout::existing();
+        return f->aboutBox();
     }
 
     // Runs the deferred deletes, so an unloaded box is gone.
@@ -121,7 +121,7 @@ TEST_F(AboutBox, DisablesMainWindowUntilClosedEitherWay)
     EXPECT_FALSE(box->File1->isVisible());
     QTest::mouseClick(box->cmdOK, Qt::LeftButton);
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormAbout::existing(), nullptr);
+    EXPECT_EQ(f->aboutBox(), nullptr);
     settle();
 
     // The close box
@@ -130,7 +130,7 @@ TEST_F(AboutBox, DisablesMainWindowUntilClosedEitherWay)
     EXPECT_FALSE(f->isEnabled());
     box->close();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormAbout::existing(), nullptr);
+    EXPECT_EQ(f->aboutBox(), nullptr);
     settle();
 
     // Enter presses OK
@@ -138,7 +138,7 @@ TEST_F(AboutBox, DisablesMainWindowUntilClosedEitherWay)
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormAbout::existing(), nullptr);
+    EXPECT_EQ(f->aboutBox(), nullptr);
 }
 
 TEST_F(AboutBox, EachOpeningCountsAnew)
