@@ -64,15 +64,17 @@ public:
 
     // Starts the program through its start-up window; fails unless the main window is up
     // with expectedRecords records and no message box was shown.
-    dbcore::Form1* start(int expectedRecords) { return startProgram(expectedRecords, boxes, m_ended); }
+    dbcore::Form1* start(int expectedRecords) { return startProgram(expectedRecords, boxes, m_ended, m_mainWindow); }
 
-    static dbcore::Form1* startProgram(int expectedRecords, const platform::ScriptedMessageBoxes& boxes, const bool& ended)
+    // The main window goes into mainWindow.
+    static dbcore::Form1* startProgram(int expectedRecords, const platform::ScriptedMessageBoxes& boxes, const bool& ended,
+                                       std::unique_ptr<dbcore::Form1>& mainWindow)
     {
         // The silicon program, as its own start runs it.
-        auto* splash = new dbcore::frmSplash(quarvo::siliconProfile());
+        auto* splash = new dbcore::frmSplash(quarvo::siliconProfile(), mainWindow);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dbcore::Form1* form = ended ? nullptr : dbcore::Form1::existing();
+        dbcore::Form1* form = ended ? nullptr : mainWindow.get();
         if (!form || !boxes.unscripted().isEmpty())
             fail("the program did not start");
         if (form->ListView1->records()->count() != expectedRecords)
@@ -81,7 +83,7 @@ public:
     }
 
     // Drops the main window (and the windows that go with it).
-    static void stop() { dbcore::Form1::destroyInstance(); }
+    void stop() { m_mainWindow.reset(); }
 
     QString path(const QString& rel) const { return m_dir.filePath(rel); }
 
@@ -101,6 +103,7 @@ private:
 
     QTemporaryDir m_dir;
     bool m_ended = false;
+    std::unique_ptr<dbcore::Form1> m_mainWindow;
 };
 
 // The main of a window benchmark: an offscreen application with a private runtime folder

@@ -246,10 +246,10 @@ dbdata::HfeCriterion setHfeCriteria(dbcore::Form1* f)
     f->chkDarl->setValue(0);
     f->chk100->setValue(0);
     f->chkHFE->setValue(1);
-    dbcore::FormHFE* d = dbcore::FormHFE::existing();
+    dbcore::FormHFE* d = f->hfeDialog();
     if (!d)
         Program::fail("the current-gain dialog did not open");
-    d->optGrösser->click();
+    d->optGroesser->click();
     d->txtHFE->setText(QStringLiteral("100"));
     d->cmdOK->click();
     if (!f->isEnabled())

@@ -23,7 +23,7 @@ void coldHeap() { malloc_trim(0); }
 void startOnce(benchmark::State& state, benchdata::Installation& installation, int records)
 {
     state.PauseTiming();
-    benchdata::Installation::stop();
+    installation.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     coldHeap();
     state.ResumeTiming();
@@ -82,7 +82,8 @@ int startIn(int argc, char** argv)
     const platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     platform::setEndAction([&ended] { ended = true; });
-    dbcore::Form1* form = benchdata::Installation::startProgram(std::atoi(argv[3]), boxes, ended);
+    std::unique_ptr<dbcore::Form1> mainWindow;
+    dbcore::Form1* form = benchdata::Installation::startProgram(std::atoi(argv[3]), boxes, ended, mainWindow);
     form->repaint();
     QCoreApplication::processEvents();
     std::fflush(nullptr);
@@ -113,7 +114,7 @@ dbcore::Form1* startOnSortedFile(benchdata::Installation& installation)
     dbcore::Form1* f = installation.start(kRecords);
     enterNewRecord(f, 0);
     f->cmdOKNew->click();
-    benchdata::Installation::stop();
+    installation.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return installation.start(kRecords + 1);
 }

@@ -1,5 +1,9 @@
 #include "dbcore/form1.h"
 
+#include "dbcore/formabout.h"
+#include "dbcore/formhfe.h"
+#include "dbcore/formpic.h"
+
 #include "dbprofile/artwork.h"
 #include "dbdata/criteria.h"
 #include "appframe/menupictures.h"
@@ -21,8 +25,6 @@ namespace dbcore {
 using namespace platform;
 
 namespace {
-Form1* g_form1 = nullptr;
-
 QFont courierFont() { return vbFont(QStringLiteral("Courier New"), 8.25); }
 
 template <class T>
@@ -31,23 +33,297 @@ T* withFont(T* w, const QFont& f)
     w->setFont(f);
     return w;
 }
-} // namespace
 
-Form1* Form1::create(const DbProfile& profile)
+// A secondary window counts from its loading until it starts to unload.
+template <class Dialog>
+Dialog* loadedOnly(const QPointer<Dialog>& dialog)
 {
-    if (!g_form1) {
-        g_form1 = new Form1(profile);
-        g_form1->Form_Load();
-    }
-    return g_form1;
+    return dialog && dialog->isLoaded() ? dialog.data() : nullptr;
 }
 
-Form1* Form1::existing() { return g_form1; }
-
-void Form1::destroyInstance()
+// The detail area: the shown record's boxes, its editing buttons and the heading strips.
+void buildDetailArea(Form1& f)
 {
-    delete g_form1;
-    g_form1 = nullptr;
+    const DbProfile& profile = f.profile();
+    const QColor info = vbColor(kInfoBackground);
+    const QColor edit = vbColor(kEditBackground);
+    f.Frame1 = new VbFrame(f.client);
+    placeTwips(f.Frame1, 120, 120, 9615, 2415);
+    f.Frame1->setCaptionFont(sansSerif(24, true));
+    f.Frame1->setCaptionColor(QColor(255, 0, 0));
+
+    auto detailBox = [&](int left, int top, int width, int limit) {
+        auto* t = withFont(new VbTextBox(f.Frame1), sansSerif(8.25, true));
+        placeTwips(t, left, top, width, 315);
+        t->setTypingLimit(limit);
+        t->setLocked(true);
+        t->setBackColor(info);
+        t->setAlignment(VbAlign::Center);
+        return t;
+    };
+    f.Image1 = new VbPicture(f.Frame1);
+    placeTwips(f.Image1, 120, 720, profile.strip1.width * kTwipsPerPixel, 255);
+    f.txtPol = detailBox(120, 1080, 1575, 0);
+    f.txtU = detailBox(1680, 1080, 1575, 6);
+    f.txtI = detailBox(3240, 1080, 1575, 6);
+    f.txtP = detailBox(4800, 1080, 1575, 6);
+    f.txthfe = detailBox(6360, 1080, 1575, 12);
+    f.cboCase2 = withFont(new VbComboBox(VbComboBox::Style::DropDownList, f.Frame1), sansSerif(8.25, true));
+    placeTwips(f.cboCase2, 7920, 1080, 1575, 315);
+    f.cboCase2->setLocked(true);
+    f.cboCase2->setBackColor(info);
+
+    f.optNPN1 = withFont(new VbOptionButton(profile.polarityFirst, f.Frame1), sansSerif());
+    placeTwips(f.optNPN1, 240, 1140, 615, 255);
+    f.optPNP1 = withFont(new VbOptionButton(profile.polaritySecond, f.Frame1), sansSerif());
+    placeTwips(f.optPNP1, 960, 1140, 615, 255);
+    f.optPNP1->setTextLeft(true);
+    (profile.pnpByDefault ? f.optPNP1 : f.optNPN1)->setChecked(true);
+    f.optNPN1->hide();
+    f.optPNP1->hide();
+
+    f.Label2 = withFont(new VbLabel(f.Frame1), sansSerif());
+    f.Label2->move(twipsToPx(1200), twipsToPx(400));
+    f.Label2->setAutoSize(true);
+    f.Label2->setCaption(QStringLiteral("Type:"));
+    f.Label2->hide();
+    f.txtType = withFont(new VbTextBox(f.Frame1), sansSerif(8.25, true));
+    placeTwips(f.txtType, 1680, 360, 1575, 315);
+    f.txtType->setTypingLimit(profile.typeTypingLimit);
+    f.txtType->setBackColor(edit);
+    f.txtType->setAlignment(VbAlign::Left);
+    f.txtType->hide();
+
+    f.Image2 = new VbPicture(f.Frame1);
+    placeTwips(f.Image2, 120, 1560, profile.strip2.width * kTwipsPerPixel, 255);
+    f.txtRep = detailBox(120, 1920, 3735, 200);
+    f.txtRep->setAlignment(VbAlign::Left);
+    f.cboDar = withFont(new VbComboBox(VbComboBox::Style::DropDownList, f.Frame1), sansSerif(8.25, true));
+    placeTwips(f.cboDar, 3840, 1920, 975, 315);
+    f.cboDar->setLocked(true);
+    f.cboDar->setBackColor(info);
+    f.lblAbb = withFont(new VbLabel(f.Frame1), sansSerif(8.25, true));
+    placeTwips(f.lblAbb, 4800, 1920, 1575, 315);
+    f.lblAbb->setBorderSingle(true);
+    f.lblAbb->setBackColor(info);
+    f.lblAbb->setAlignment(VbAlign::Center);
+    f.lblAbb->QLabel::setAlignment(Qt::AlignCenter);
+    f.cmdAbb = withFont(new VbCommandButton(QString(), f.Frame1), sansSerif());
+    placeTwips(f.cmdAbb, 6090, 1950, 255, 255);
+    f.cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, f.cmdAbb->width(), f.cmdAbb->height()));
+    f.cmdAbb->hide();
+    f.txtMenge = detailBox(6360, 1920, 975, 4);
+    f.VScroll1 = new VbScrollBar(f.Frame1);
+    placeTwips(f.VScroll1, 7320, 1920, 255, 315);
+    f.cmdSafe = withFont(new VbCommandButton(QString(), f.Frame1), sansSerif());
+    placeTwips(f.cmdSafe, 7620, 1920, 315, 315);
+    f.cmdSafe->setPicture(artwork::buttonPicture(artwork::ButtonPicture::FloppyDisk, f.cmdSafe->width(), f.cmdSafe->height()));
+    f.cmdOK = withFont(new VbCommandButton(QStringLiteral("OK"), f.Frame1), sansSerif());
+    placeTwips(f.cmdOK, 8040, 1560, 1455, 255);
+    f.cmdOK->hide();
+    f.cmdOKNew = withFont(new VbCommandButton(QStringLiteral("OK"), f.Frame1), sansSerif());
+    placeTwips(f.cmdOKNew, 8040, 1560, 1455, 255);
+    f.cmdOKNew->setEnabled(false);
+    f.cmdOKNew->hide();
+    f.cmdCancel = withFont(new VbCommandButton(QStringLiteral("Abbrechen"), f.Frame1), sansSerif());
+    placeTwips(f.cmdCancel, 8040, 1980, 1455, 255);
+    f.cmdCancel->hide();
+}
+
+// The type search: the search box, the hit steps and the search button.
+void buildTypeSearch(Form1& f)
+{
+    const QColor edit = vbColor(kEditBackground);
+    f.Frame3 = new VbFrame(f.client);
+    placeTwips(f.Frame3, 120, 2760, 3270, 735);
+    f.Frame3->setCaptionFont(sansSerif());
+    f.Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
+    f.txtSuch = withFont(new VbTextBox(f.Frame3), sansSerif(8.25, true));
+    placeTwips(f.txtSuch, 120, 300, 2295, 285);
+    f.txtSuch->setTypingLimit(15);
+    f.txtSuch->setBackColor(edit);
+    f.txtSuch->setForeColor(QColor(0, 0, 0));
+    f.cmdUp = new VbCommandButton(QString(), f.Frame3);
+    placeTwips(f.cmdUp, 2400, 240, 255, 195);
+    f.cmdUp->setPicture(artwork::buttonPicture(artwork::ButtonPicture::UpTriangle, f.cmdUp->width(), f.cmdUp->height()));
+    f.cmdDown = new VbCommandButton(QString(), f.Frame3);
+    placeTwips(f.cmdDown, 2400, 420, 255, 195);
+    f.cmdDown->setPicture(artwork::buttonPicture(artwork::ButtonPicture::DownTriangle, f.cmdDown->width(), f.cmdDown->height()));
+    f.cmdSearch = new VbCommandButton(QString(), f.Frame3);
+    placeTwips(f.cmdSearch, 2760, 240, 375, 375);
+    f.cmdSearch->setPicture(artwork::buttonPicture(artwork::ButtonPicture::Binoculars, f.cmdSearch->width(), f.cmdSearch->height()));
+    f.cmdSearch->setEnabled(false);
+}
+
+// The record picture and the parameter-search panel with its criteria, hit list and buttons.
+void buildCriteriaPanel(Form1& f)
+{
+    const DbProfile& profile = f.profile();
+    const QColor info = vbColor(kInfoBackground);
+    const QColor edit = vbColor(kEditBackground);
+    const QColor listBack = vbColor(kListBackground);
+    // Record picture
+    f.Picture1 = new VbPicture(f.client);
+    placeTwips(f.Picture1, 120, 3510, 3270, 2130);
+    f.Picture1->setBorder(true);
+    f.Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    // Parameter-search panel
+    f.Frame2 = new VbFrame(f.client);
+    placeTwips(f.Frame2, 3480, 2760, 6255, 2895);
+    f.Frame2->setCaptionFont(sansSerif());
+    f.Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
+    f.Frame2->setMouseTracking(true);
+    auto panelLabel = [&](const QString& caption, int left, int top, int width, int height, VbAlign align) {
+        auto* l = withFont(new VbLabel(f.Frame2), sansSerif());
+        placeTwips(l, left, top, width, height);
+        l->setCaption(caption);
+        l->setAlignment(align);
+        l->setTransparent(true);
+        return l;
+    };
+    f.Label1 = panelLabel(QStringLiteral("Polarität:"), 360, 360, 855, 255, VbAlign::Left);
+    f.optNPN = withFont(new VbOptionButton(profile.polarityFirst, f.Frame2), sansSerif());
+    placeTwips(f.optNPN, 360, 600, 735, 255);
+    f.optPNP = withFont(new VbOptionButton(profile.polaritySecond, f.Frame2), sansSerif());
+    placeTwips(f.optPNP, 1320, 600, 615, 255);
+    f.optPNP->setTextLeft(true);
+    (profile.pnpByDefault ? f.optPNP : f.optNPN)->setChecked(true);
+    f.chkHFE = withFont(new VbCheckBox(QStringLiteral("ß-hfe"), f.Frame2), sansSerif());
+    placeTwips(f.chkHFE, 2520, 240, 1575, 255);
+    f.chkDarl = withFont(new VbCheckBox(QStringLiteral("Darlington"), f.Frame2), sansSerif());
+    placeTwips(f.chkDarl, 2520, 600, 1095, 255);
+    const QCursor pointer(QPixmap::fromImage(artwork::operatorPointer()), 0, 0);
+    f.lblU = panelLabel(QStringLiteral("U >="), 360, 1140, 495, 255, VbAlign::Right);
+    f.lblI = panelLabel(QStringLiteral("I >="), 360, 1740, 495, 255, VbAlign::Right);
+    f.lblP = panelLabel(QStringLiteral("P >="), 360, 2340, 495, 255, VbAlign::Right);
+    for (VbLabel* l : {f.lblU, f.lblI, f.lblP}) {
+        l->setCursor(pointer);
+        l->setMouseTracking(true);
+    }
+    auto criterionCombo = [&](int top) {
+        auto* c = withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, f.Frame2), sansSerif());
+        placeTwips(c, 960, top, 855, 315);
+        c->setBackColor(edit);
+        return c;
+    };
+    f.cboU = criterionCombo(1080);
+    f.cboI = criterionCombo(1680);
+    f.cboP = criterionCombo(2280);
+    auto unitLabel = [&](const QString& caption, int top) {
+        auto* l = withFont(new VbLabel(f.Frame2), sansSerif());
+        l->move(twipsToPx(1920), twipsToPx(top));
+        l->setAutoSize(true);
+        l->setCaption(caption);
+        return l;
+    };
+    f.Label8 = unitLabel(QStringLiteral("V"), 1140);
+    f.Label9 = unitLabel(QStringLiteral("A"), 1740);
+    f.Label10 = unitLabel(QStringLiteral("W"), 2340);
+    f.Label6 = panelLabel(QStringLiteral("Gehäuse:"), 2400, 1140, 735, 255, VbAlign::Right);
+    f.cboCase = withFont(new VbComboBox(VbComboBox::Style::DropDownList, f.Frame2), sansSerif());
+    placeTwips(f.cboCase, 3240, 1080, 855, 315);
+    f.cboCase->setBackColor(QColor(255, 224, 192));
+    f.Label7 = panelLabel(QStringLiteral("Abbildung:"), 2280, 1740, 855, 255, VbAlign::Right);
+    f.lblAbb2 = withFont(new VbLabel(f.Frame2), sansSerif());
+    placeTwips(f.lblAbb2, 3240, 1680, 855, 315);
+    f.lblAbb2->setBorderSingle(true);
+    f.lblAbb2->setBackColor(QColor(255, 224, 192));
+    f.lblAbb2->setCaption(QStringLiteral("NONE"));
+    f.cmdAbb2 = new VbCommandButton(QString(), f.Frame2);
+    placeTwips(f.cmdAbb2, 3825, 1710, 255, 255);
+    f.cmdAbb2->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, f.cmdAbb2->width(), f.cmdAbb2->height()));
+    f.chk100 = withFont(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), f.Frame2), vbFont(QStringLiteral("Arial"), 6.75));
+    placeTwips(f.chk100, 4200, 120, 1935, 255);
+    f.chk100->setChecked(true);
+    f.chk100->setForeColor(systemColor(12));
+    f.List1 = withFont(new VbListBox(f.Frame2), courierFont());
+    placeTwips(f.List1, 4200, 360, 1935, 2160);
+    setBackColor(f.List1, listBack);
+    f.lblCount = withFont(new VbLabel(f.Frame2), sansSerif());
+    placeTwips(f.lblCount, 4200, 2580, 1935, 255);
+    f.lblCount->setBorderSingle(true);
+    f.lblCount->setBackColor(info);
+    f.lblCount->QLabel::setAlignment(Qt::AlignCenter);
+    f.cmdPost = new VbCommandButton(QString(), f.Frame2);
+    placeTwips(f.cmdPost, 60, 2280, 255, 255);
+    f.cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, f.cmdPost->width(), f.cmdPost->height()));
+    f.cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), f.Frame2), sansSerif());
+    placeTwips(f.cmdReset, 60, 2580, 255, 255);
+    f.cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), f.Frame2), sansSerif());
+    placeTwips(f.cmdPSuch, 2400, 2280, 1695, 495);
+}
+
+// The etched separators of the parameter-search panel: a dark line and a light one.
+void etchPanelSeparators(Form1& f)
+{
+    const DbProfile& profile = f.profile();
+    auto etched = [&](int x1, int y1, int x2, int y2, int offset, bool vertical) {
+        const QColor dark = systemColor(3), light = systemColor(5);
+        new VbLine(f.Frame2, twipsToPx(x1), twipsToPx(y1), twipsToPx(x2), twipsToPx(y2), dark);
+        if (vertical)
+            new VbLine(f.Frame2, twipsToPx(x1 + offset), twipsToPx(y1), twipsToPx(x2 + offset), twipsToPx(y2), light);
+        else
+            new VbLine(f.Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
+    };
+    if (profile.panelSeparatorBottomTwips > 0) {
+        etched(2280, 240, 2280, profile.panelSeparatorBottomTwips, 15, true);
+        etched(120, 900, 2160, 900, 15, false);
+        etched(2400, 900, 4080, 900, 10, false);
+        etched(2400, 2160, 4080, 2160, 10, false);
+    }
+}
+
+// The search progress label and the record list, hidden in the compact view.
+void buildRecordList(Form1& f)
+{
+    const DbProfile& profile = f.profile();
+    const QColor listBack = vbColor(kListBackground);
+    f.lblAVI = withFont(new VbLabel(f.client), courierFont());
+    placeTwips(f.lblAVI, 8520, 2580, 1215, 255);
+    f.lblAVI->setForeColor(systemColor(13));
+    f.lblAVI->setTransparent(true);
+
+    f.ListView1 = withFont(new VbListView(f.client), courierFont());
+    placeTwips(f.ListView1, 120, 5880, profile.listWidthTwips, 2055);
+    setBackColor(f.ListView1->viewport(), listBack);
+    f.ImageList1.Add(profile.menuResource(profile.recordIconResource), QColor(192, 192, 192));
+    f.ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(f.ImageList1.image(0))));
+    f.ListView1->hide();
+}
+
+// Hides the boxes and criteria of the fields the program does not have.
+void hideAbsentFields(Form1& f)
+{
+    const DbProfile& profile = f.profile();
+    // A program without a polarity field has neither its box, its options nor its criterion.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtPol, f.Label1, f.optNPN, f.optPNP})
+        w->setVisible(profile.hasPolarity());
+    // A program without a Darlington field has neither its box nor its criterion.
+    f.cboDar->setVisible(profile.hasDarlington());
+    f.chkDarl->setVisible(profile.hasDarlington());
+    // Nor has a program without a current-gain field its box or criterion.
+    f.txthfe->setVisible(profile.hasHfe());
+    f.chkHFE->setVisible(profile.hasHfe());
+    // Nor the power boxes and criterion a program without that field.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtP, f.lblP, f.cboP, f.Label10})
+        w->setVisible(f.col(QStringLiteral("P")) >= 0);
+    // Nor a program without pictures its picture box, name, chooser and criterion; nor one
+    // without a package or equivalent types their boxes and criterion.
+    if (!profile.hasPictures())
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Picture1, f.lblAbb, f.cmdAbb, f.Label7, f.lblAbb2, f.cmdAbb2})
+            w->hide();
+    f.cboCase2->setVisible(profile.hasCase());
+    f.cboCase->setVisible(profile.hasCase());
+    f.txtRep->setVisible(profile.hasEquivalents());
+}
+} // namespace
+
+std::unique_ptr<Form1> Form1::load(const DbProfile& profile)
+{
+    auto f = std::make_unique<Form1>(profile);
+    f->Form_Load();
+    return f;
 }
 
 Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile)
@@ -84,9 +360,15 @@ Form1::~Form1()
     // The kit serves one window: a window that goes takes its hook with it.
     if (menukit::modMain::MenuWindow == this)
         menukit::ResetKitState();
-    if (g_form1 == this)
-        g_form1 = nullptr;
+    // The secondary windows go with the window they serve.
+    delete m_hfeDialog.data();
+    delete m_pictureChooser.data();
+    delete m_aboutBox.data();
 }
+
+FormHFE* Form1::hfeDialog() const { return loadedOnly(m_hfeDialog); }
+FormPic* Form1::pictureChooser() const { return loadedOnly(m_pictureChooser); }
+dblang::FormAbout* Form1::aboutBox() const { return loadedOnly(m_aboutBox); }
 
 void Form1::setHeightTwips(int twips)
 {
@@ -100,7 +382,32 @@ void Form1::setHeightTwips(int twips)
 void Form1::nameControls()
 {
     const std::pair<const char*, QObject*> named[] = {
-        {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU}, {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1}, {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep}, {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1}, {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3}, {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch}, {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP}, {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU}, {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10}, {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2}, {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset}, {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang}, {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2}, {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI}, {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic}, {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1}, {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2}, {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menü1}, {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2}, {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3}, {"M1Exit", M1Exit}, {"Menü2", Menü2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menü3}, {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP}, {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient}, {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR}, {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menü4}, {"M4Help", M4Help}, {"M4leer1", M4leer1}, {"M4Note", M4Note}, {"M4leer2", M4leer2}, {"M4About", M4About}, {"Menü5", Menü5}, {"M5Btl", M5Btl}};
+        {"client", client}, {"Frame1", Frame1}, {"Image1", Image1}, {"txtPol", txtPol}, {"txtU", txtU},
+        {"txtI", txtI}, {"txtP", txtP}, {"txthfe", txthfe}, {"cboCase2", cboCase2}, {"optNPN1", optNPN1},
+        {"optPNP1", optPNP1}, {"Label2", Label2}, {"txtType", txtType}, {"Image2", Image2}, {"txtRep", txtRep},
+        {"cboDar", cboDar}, {"lblAbb", lblAbb}, {"cmdAbb", cmdAbb}, {"txtMenge", txtMenge}, {"VScroll1", VScroll1},
+        {"cmdSafe", cmdSafe}, {"cmdOK", cmdOK}, {"cmdOKNew", cmdOKNew}, {"cmdCancel", cmdCancel}, {"Frame3", Frame3},
+        {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown}, {"cmdSearch", cmdSearch},
+        {"Picture1", Picture1}, {"Frame2", Frame2}, {"Label1", Label1}, {"optNPN", optNPN}, {"optPNP", optPNP},
+        {"chkHFE", chkHFE}, {"chkDarl", chkDarl}, {"lblU", lblU}, {"lblI", lblI}, {"lblP", lblP}, {"cboU", cboU},
+        {"cboI", cboI}, {"cboP", cboP}, {"Label8", Label8}, {"Label9", Label9}, {"Label10", Label10},
+        {"Label6", Label6}, {"cboCase", cboCase}, {"Label7", Label7}, {"lblAbb2", lblAbb2}, {"cmdAbb2", cmdAbb2},
+        {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount}, {"cmdPost", cmdPost}, {"cmdReset", cmdReset},
+        {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI}, {"ListView1", ListView1}, {"lblLang", lblLang},
+        {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin}, {"lblhfeMax", lblhfeMax}, {"Text2", Text2},
+        {"Picture2", Picture2}, {"lblPrintPol", lblPrintPol}, {"lblPrintU", lblPrintU}, {"lblPrintI", lblPrintI},
+        {"lblPrintP", lblPrintP}, {"lblPrintCase", lblPrintCase}, {"lblPrintPic", lblPrintPic},
+        {"lblPrintHFE", lblPrintHFE}, {"lblPrintDarl", lblPrintDarl}, {"Picture3", Picture3}, {"imgDE1", imgDE1},
+        {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1}, {"imgNL2", imgNL2},
+        {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2}, {"Menü1", Menu1},
+        {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2},
+        {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3},
+        {"M1Exit", M1Exit}, {"Menü2", Menu2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menu3},
+        {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP},
+        {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient},
+        {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR},
+        {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menu4}, {"M4Help", M4Help}, {"M4leer1", M4leer1},
+        {"M4Note", M4Note}, {"M4leer2", M4leer2}, {"M4About", M4About}, {"Menü5", Menu5}, {"M5Btl", M5Btl}};
     for (const auto& [name, object] : named) {
         if (!object)
             continue;
@@ -202,7 +509,7 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
 // secondary window open meanwhile) would otherwise enable the top menus again.
 void Form1::setTopMenusEnabled(bool on)
 {
-    for (QMenu* m : {Menü1, Menü2, Menü3, Menü4})
+    for (QMenu* m : {Menu1, Menu2, Menu3, Menu4})
         m->setEnabled(on);
 }
 
@@ -213,16 +520,12 @@ void Form1::keyPressEvent(QKeyEvent* e)
         QMainWindow::keyPressEvent(e);
 }
 
-void Form1::showHeadingPictures(const QString& code)
+void Form1::showHeadingPictures(Language language)
 {
-    const std::pair<const char*, std::pair<VbPicture*, VbPicture*>> pictures[] = {
-        {"DE", {imgDE1, imgDE2}}, {"FR", {imgFR1, imgFR2}}, {"NL", {imgNL1, imgNL2}}, {"UK", {imgUK1, imgUK2}}};
-    for (const auto& [known, pair] : pictures) {
-        if (code == QLatin1String(known)) {
-            Image1->setPicture(pair.first->picture());
-            Image2->setPicture(pair.second->picture());
-        }
-    }
+    const std::pair<VbPicture*, VbPicture*> pictures[] = {{imgDE1, imgDE2}, {imgFR1, imgFR2}, {imgNL1, imgNL2}, {imgUK1, imgUK2}};
+    const auto& [first, second] = pictures[static_cast<size_t>(language)];
+    Image1->setPicture(first->picture());
+    Image2->setPicture(second->picture());
 }
 
 void Form1::addRecordColumns(const QStringList& headers)
@@ -255,54 +558,54 @@ void Form1::buildMenus()
     auto item = [](QMenu* menu, const QString& caption) { return menu->addAction(caption); };
 
     using menukit::addMenu;
-    Menü1 = addMenu(bar, QStringLiteral("&Datei"));
-    M1New = item(Menü1, QStringLiteral("Neu"));
-    M1leer1 = Menü1->addSeparator();
-    M1Datasheet = item(Menü1, QStringLiteral("Datas"));
-    M1leer2 = Menü1->addSeparator();
-    M1Print = addMenu(Menü1, QStringLiteral("Drucken"));
+    Menu1 = addMenu(bar, QStringLiteral("&Datei"));
+    M1New = item(Menu1, QStringLiteral("Neu"));
+    M1leer1 = Menu1->addSeparator();
+    M1Datasheet = item(Menu1, QStringLiteral("Datas"));
+    M1leer2 = Menu1->addSeparator();
+    M1Print = addMenu(Menu1, QStringLiteral("Drucken"));
     M1PrintTyp = item(M1Print, QStringLiteral(" "));
     M1PrintList = item(M1Print, QStringLiteral("Ergebnisliste"));
-    M1leer3 = Menü1->addSeparator();
-    M1Exit = item(Menü1, QStringLiteral("Beenden"));
+    M1leer3 = Menu1->addSeparator();
+    M1Exit = item(Menu1, QStringLiteral("Beenden"));
 
-    Menü2 = addMenu(bar, QStringLiteral("&Bearbeiten"));
-    M2Edit = item(Menü2, QStringLiteral("Ändern"));
-    M2Del = item(Menü2, QStringLiteral("Löschen"));
+    Menu2 = addMenu(bar, QStringLiteral("&Bearbeiten"));
+    M2Edit = item(Menu2, QStringLiteral("Ändern"));
+    M2Del = item(Menu2, QStringLiteral("Löschen"));
 
-    Menü3 = addMenu(bar, QStringLiteral("&Optionen"));
-    M3ListView = item(Menü3, QStringLiteral("Bauteilliste anzeigen"));
-    M3leer1 = Menü3->addSeparator();
-    M3Skin = addMenu(Menü3, QStringLiteral("Skin"));
+    Menu3 = addMenu(bar, QStringLiteral("&Optionen"));
+    M3ListView = item(Menu3, QStringLiteral("Bauteilliste anzeigen"));
+    M3leer1 = Menu3->addSeparator();
+    M3Skin = addMenu(Menu3, QStringLiteral("Skin"));
     M3SkinXP = item(M3Skin, QStringLiteral("OfficeXP"));
     M3SkinStandard = item(M3Skin, QStringLiteral("Standard"));
     M3SkinButton = item(M3Skin, QStringLiteral("Button"));
     M3SkinGradient = item(M3Skin, QStringLiteral("Gradient"));
-    M3leer2 = Menü3->addSeparator();
-    M3Lang = addMenu(Menü3, QStringLiteral("Sprache"));
+    M3leer2 = Menu3->addSeparator();
+    M3Lang = addMenu(Menu3, QStringLiteral("Sprache"));
     M3LangDE = item(M3Lang, QStringLiteral("deutsch"));
     M3LangFR = item(M3Lang, QStringLiteral("français"));
     M3LangNL = item(M3Lang, QStringLiteral("dutch"));
     M3LangUK = item(M3Lang, QStringLiteral("english"));
 
-    Menü4 = addMenu(bar, QStringLiteral("&?"));
-    M4Help = item(Menü4, QStringLiteral("Hilfe"));
-    M4leer1 = Menü4->addSeparator();
+    Menu4 = addMenu(bar, QStringLiteral("&?"));
+    M4Help = item(Menu4, QStringLiteral("Hilfe"));
+    M4leer1 = Menu4->addSeparator();
     if (!m_profile.notePrefix.isEmpty()) {
-        M4Note = item(Menü4, QStringLiteral("Abkürz"));
-        M4leer2 = Menü4->addSeparator();
+        M4Note = item(Menu4, QStringLiteral("Abkürz"));
+        M4leer2 = Menu4->addSeparator();
     }
-    M4About = item(Menü4, QStringLiteral("Über"));
+    M4About = item(Menu4, QStringLiteral("Über"));
 
     if (m_profile.stockMenu) {
-        Menü5 = addMenu(bar, QStringLiteral("Lager"));
-        M5Btl = item(Menü5, QStringLiteral("nur vorhandene Typen anzeigen"));
-        Menü5->menuAction()->setVisible(false);
+        Menu5 = addMenu(bar, QStringLiteral("Lager"));
+        M5Btl = item(Menu5, QStringLiteral("nur vorhandene Typen anzeigen"));
+        Menu5->menuAction()->setVisible(false);
     }
 
     for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
         a->setCheckable(true);
-    for (QMenu* m : {Menü1, Menü2, Menü3, Menü4, M1Print, M3Skin, M3Lang})
+    for (QMenu* m : {Menu1, Menu2, Menu3, Menu4, M1Print, M3Skin, M3Lang})
         m->setFont(sansSerif());
 }
 
@@ -310,257 +613,17 @@ void Form1::buildLayout()
 {
     client = new QWidget(this);
     setCentralWidget(client);
-    const QColor info = vbColor(kInfoBackground);
-    const QColor edit = vbColor(kEditBackground);
-    const QColor listBack = vbColor(kListBackground);
 
     // Decorative strip across the top: grey above black.
     new VbLine(client, 0, 0, 4000, 0, QColor(128, 128, 128));
     new VbLine(client, 0, 1, 4000, 1, QColor(0, 0, 0));
 
-    // Detail area
-    Frame1 = new VbFrame(client);
-    placeTwips(Frame1, 120, 120, 9615, 2415);
-    Frame1->setCaptionFont(sansSerif(24, true));
-    Frame1->setCaptionColor(QColor(255, 0, 0));
-
-    auto detailBox = [&](int left, int top, int width, int limit) {
-        auto* t = withFont(new VbTextBox(Frame1), sansSerif(8.25, true));
-        placeTwips(t, left, top, width, 315);
-        t->setTypingLimit(limit);
-        t->setLocked(true);
-        t->setBackColor(info);
-        t->setAlignment(VbAlign::Center);
-        return t;
-    };
-    Image1 = new VbPicture(Frame1);
-    placeTwips(Image1, 120, 720, m_profile.strip1.width * kTwipsPerPixel, 255);
-    txtPol = detailBox(120, 1080, 1575, 0);
-    txtU = detailBox(1680, 1080, 1575, 6);
-    txtI = detailBox(3240, 1080, 1575, 6);
-    txtP = detailBox(4800, 1080, 1575, 6);
-    txthfe = detailBox(6360, 1080, 1575, 12);
-    cboCase2 = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansSerif(8.25, true));
-    placeTwips(cboCase2, 7920, 1080, 1575, 315);
-    cboCase2->setLocked(true);
-    cboCase2->setBackColor(info);
-
-    optNPN1 = withFont(new VbOptionButton(m_profile.polarityFirst, Frame1), sansSerif());
-    placeTwips(optNPN1, 240, 1140, 615, 255);
-    optPNP1 = withFont(new VbOptionButton(m_profile.polaritySecond, Frame1), sansSerif());
-    placeTwips(optPNP1, 960, 1140, 615, 255);
-    optPNP1->setTextLeft(true);
-    (m_profile.pnpByDefault ? optPNP1 : optNPN1)->setChecked(true);
-    optNPN1->hide();
-    optPNP1->hide();
-
-    Label2 = withFont(new VbLabel(Frame1), sansSerif());
-    Label2->move(twipsToPx(1200), twipsToPx(400));
-    Label2->setAutoSize(true);
-    Label2->setCaption(QStringLiteral("Type:"));
-    Label2->hide();
-    txtType = withFont(new VbTextBox(Frame1), sansSerif(8.25, true));
-    placeTwips(txtType, 1680, 360, 1575, 315);
-    txtType->setTypingLimit(m_profile.typeTypingLimit);
-    txtType->setBackColor(edit);
-    txtType->setAlignment(VbAlign::Left);
-    txtType->hide();
-
-    Image2 = new VbPicture(Frame1);
-    placeTwips(Image2, 120, 1560, m_profile.strip2.width * kTwipsPerPixel, 255);
-    txtRep = detailBox(120, 1920, 3735, 200);
-    txtRep->setAlignment(VbAlign::Left);
-    cboDar = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame1), sansSerif(8.25, true));
-    placeTwips(cboDar, 3840, 1920, 975, 315);
-    cboDar->setLocked(true);
-    cboDar->setBackColor(info);
-    lblAbb = withFont(new VbLabel(Frame1), sansSerif(8.25, true));
-    placeTwips(lblAbb, 4800, 1920, 1575, 315);
-    lblAbb->setBorderSingle(true);
-    lblAbb->setBackColor(info);
-    lblAbb->setAlignment(VbAlign::Center);
-    lblAbb->QLabel::setAlignment(Qt::AlignCenter);
-    cmdAbb = withFont(new VbCommandButton(QString(), Frame1), sansSerif());
-    placeTwips(cmdAbb, 6090, 1950, 255, 255);
-    cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, cmdAbb->width(), cmdAbb->height()));
-    cmdAbb->hide();
-    txtMenge = detailBox(6360, 1920, 975, 4);
-    VScroll1 = new VbScrollBar(Frame1);
-    placeTwips(VScroll1, 7320, 1920, 255, 315);
-    cmdSafe = withFont(new VbCommandButton(QString(), Frame1), sansSerif());
-    placeTwips(cmdSafe, 7620, 1920, 315, 315);
-    cmdSafe->setPicture(artwork::buttonPicture(artwork::ButtonPicture::FloppyDisk, cmdSafe->width(), cmdSafe->height()));
-    cmdOK = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansSerif());
-    placeTwips(cmdOK, 8040, 1560, 1455, 255);
-    cmdOK->hide();
-    cmdOKNew = withFont(new VbCommandButton(QStringLiteral("OK"), Frame1), sansSerif());
-    placeTwips(cmdOKNew, 8040, 1560, 1455, 255);
-    cmdOKNew->setEnabled(false);
-    cmdOKNew->hide();
-    cmdCancel = withFont(new VbCommandButton(QStringLiteral("Abbrechen"), Frame1), sansSerif());
-    placeTwips(cmdCancel, 8040, 1980, 1455, 255);
-    cmdCancel->hide();
-
-    // Type search
-    Frame3 = new VbFrame(client);
-    placeTwips(Frame3, 120, 2760, 3270, 735);
-    Frame3->setCaptionFont(sansSerif());
-    Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
-    txtSuch = withFont(new VbTextBox(Frame3), sansSerif(8.25, true));
-    placeTwips(txtSuch, 120, 300, 2295, 285);
-    txtSuch->setTypingLimit(15);
-    txtSuch->setBackColor(edit);
-    txtSuch->setForeColor(QColor(0, 0, 0));
-    cmdUp = new VbCommandButton(QString(), Frame3);
-    placeTwips(cmdUp, 2400, 240, 255, 195);
-    cmdUp->setPicture(artwork::buttonPicture(artwork::ButtonPicture::UpTriangle, cmdUp->width(), cmdUp->height()));
-    cmdDown = new VbCommandButton(QString(), Frame3);
-    placeTwips(cmdDown, 2400, 420, 255, 195);
-    cmdDown->setPicture(artwork::buttonPicture(artwork::ButtonPicture::DownTriangle, cmdDown->width(), cmdDown->height()));
-    cmdSearch = new VbCommandButton(QString(), Frame3);
-    placeTwips(cmdSearch, 2760, 240, 375, 375);
-    cmdSearch->setPicture(artwork::buttonPicture(artwork::ButtonPicture::Binoculars, cmdSearch->width(), cmdSearch->height()));
-    cmdSearch->setEnabled(false);
-
-    // Record picture
-    Picture1 = new VbPicture(client);
-    placeTwips(Picture1, 120, 3510, 3270, 2130);
-    Picture1->setBorder(true);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
-
-    // Parameter-search panel
-    Frame2 = new VbFrame(client);
-    placeTwips(Frame2, 3480, 2760, 6255, 2895);
-    Frame2->setCaptionFont(sansSerif());
-    Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
-    Frame2->setMouseTracking(true);
-    auto panelLabel = [&](const QString& caption, int left, int top, int width, int height, VbAlign align) {
-        auto* l = withFont(new VbLabel(Frame2), sansSerif());
-        placeTwips(l, left, top, width, height);
-        l->setCaption(caption);
-        l->setAlignment(align);
-        l->setTransparent(true);
-        return l;
-    };
-    Label1 = panelLabel(QStringLiteral("Polarität:"), 360, 360, 855, 255, VbAlign::Left);
-    optNPN = withFont(new VbOptionButton(m_profile.polarityFirst, Frame2), sansSerif());
-    placeTwips(optNPN, 360, 600, 735, 255);
-    optPNP = withFont(new VbOptionButton(m_profile.polaritySecond, Frame2), sansSerif());
-    placeTwips(optPNP, 1320, 600, 615, 255);
-    optPNP->setTextLeft(true);
-    (m_profile.pnpByDefault ? optPNP : optNPN)->setChecked(true);
-    chkHFE = withFont(new VbCheckBox(QStringLiteral("ß-hfe"), Frame2), sansSerif());
-    placeTwips(chkHFE, 2520, 240, 1575, 255);
-    chkDarl = withFont(new VbCheckBox(QStringLiteral("Darlington"), Frame2), sansSerif());
-    placeTwips(chkDarl, 2520, 600, 1095, 255);
-    const QCursor pointer(QPixmap::fromImage(artwork::operatorPointer()), 0, 0);
-    lblU = panelLabel(QStringLiteral("U >="), 360, 1140, 495, 255, VbAlign::Right);
-    lblI = panelLabel(QStringLiteral("I >="), 360, 1740, 495, 255, VbAlign::Right);
-    lblP = panelLabel(QStringLiteral("P >="), 360, 2340, 495, 255, VbAlign::Right);
-    for (VbLabel* l : {lblU, lblI, lblP}) {
-        l->setCursor(pointer);
-        l->setMouseTracking(true);
-    }
-    auto criterionCombo = [&](int top) {
-        auto* c = withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, Frame2), sansSerif());
-        placeTwips(c, 960, top, 855, 315);
-        c->setBackColor(edit);
-        return c;
-    };
-    cboU = criterionCombo(1080);
-    cboI = criterionCombo(1680);
-    cboP = criterionCombo(2280);
-    auto unitLabel = [&](const QString& caption, int top) {
-        auto* l = withFont(new VbLabel(Frame2), sansSerif());
-        l->move(twipsToPx(1920), twipsToPx(top));
-        l->setAutoSize(true);
-        l->setCaption(caption);
-        return l;
-    };
-    Label8 = unitLabel(QStringLiteral("V"), 1140);
-    Label9 = unitLabel(QStringLiteral("A"), 1740);
-    Label10 = unitLabel(QStringLiteral("W"), 2340);
-    Label6 = panelLabel(QStringLiteral("Gehäuse:"), 2400, 1140, 735, 255, VbAlign::Right);
-    cboCase = withFont(new VbComboBox(VbComboBox::Style::DropDownList, Frame2), sansSerif());
-    placeTwips(cboCase, 3240, 1080, 855, 315);
-    cboCase->setBackColor(QColor(255, 224, 192));
-    Label7 = panelLabel(QStringLiteral("Abbildung:"), 2280, 1740, 855, 255, VbAlign::Right);
-    lblAbb2 = withFont(new VbLabel(Frame2), sansSerif());
-    placeTwips(lblAbb2, 3240, 1680, 855, 315);
-    lblAbb2->setBorderSingle(true);
-    lblAbb2->setBackColor(QColor(255, 224, 192));
-    lblAbb2->setCaption(QStringLiteral("NONE"));
-    cmdAbb2 = new VbCommandButton(QString(), Frame2);
-    placeTwips(cmdAbb2, 3825, 1710, 255, 255);
-    cmdAbb2->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, cmdAbb2->width(), cmdAbb2->height()));
-    chk100 = withFont(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), vbFont(QStringLiteral("Arial"), 6.75));
-    placeTwips(chk100, 4200, 120, 1935, 255);
-    chk100->setChecked(true);
-    chk100->setForeColor(systemColor(12));
-    List1 = withFont(new VbListBox(Frame2), courierFont());
-    placeTwips(List1, 4200, 360, 1935, 2160);
-    setBackColor(List1, listBack);
-    lblCount = withFont(new VbLabel(Frame2), sansSerif());
-    placeTwips(lblCount, 4200, 2580, 1935, 255);
-    lblCount->setBorderSingle(true);
-    lblCount->setBackColor(info);
-    lblCount->QLabel::setAlignment(Qt::AlignCenter);
-    cmdPost = new VbCommandButton(QString(), Frame2);
-    placeTwips(cmdPost, 60, 2280, 255, 255);
-    cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, cmdPost->width(), cmdPost->height()));
-    cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), Frame2), sansSerif());
-    placeTwips(cmdReset, 60, 2580, 255, 255);
-    cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), sansSerif());
-    placeTwips(cmdPSuch, 2400, 2280, 1695, 495);
-
-    // Etched separators: a dark line and a light one.
-    auto etched = [&](int x1, int y1, int x2, int y2, int offset, bool vertical) {
-        const QColor dark = systemColor(3), light = systemColor(5);
-        new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1), twipsToPx(x2), twipsToPx(y2), dark);
-        if (vertical)
-            new VbLine(Frame2, twipsToPx(x1 + offset), twipsToPx(y1), twipsToPx(x2 + offset), twipsToPx(y2), light);
-        else
-            new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
-    };
-    if (m_profile.panelSeparatorBottomTwips > 0) {
-        etched(2280, 240, 2280, m_profile.panelSeparatorBottomTwips, 15, true);
-        etched(120, 900, 2160, 900, 15, false);
-        etched(2400, 900, 4080, 900, 10, false);
-        etched(2400, 2160, 4080, 2160, 10, false);
-    }
-
-    lblAVI = withFont(new VbLabel(client), courierFont());
-    placeTwips(lblAVI, 8520, 2580, 1215, 255);
-    lblAVI->setForeColor(systemColor(13));
-    lblAVI->setTransparent(true);
-
-    ListView1 = withFont(new VbListView(client), courierFont());
-    placeTwips(ListView1, 120, 5880, m_profile.listWidthTwips, 2055);
-    setBackColor(ListView1->viewport(), listBack);
-    ImageList1.Add(m_profile.menuResource(m_profile.recordIconResource), QColor(192, 192, 192));
-    ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
-    ListView1->hide();
-
-    // A program without a polarity field has neither its box, its options nor its criterion.
-    for (QWidget* w : std::initializer_list<QWidget*>{txtPol, Label1, optNPN, optPNP})
-        w->setVisible(m_profile.hasPolarity());
-    // A program without a Darlington field has neither its box nor its criterion.
-    cboDar->setVisible(m_profile.hasDarlington());
-    chkDarl->setVisible(m_profile.hasDarlington());
-    // Nor has a program without a current-gain field its box or criterion.
-    txthfe->setVisible(m_profile.hasHfe());
-    chkHFE->setVisible(m_profile.hasHfe());
-    // Nor the power boxes and criterion a program without that field.
-    for (QWidget* w : std::initializer_list<QWidget*>{txtP, lblP, cboP, Label10})
-        w->setVisible(col(QStringLiteral("P")) >= 0);
-    // Nor a program without pictures its picture box, name, chooser and criterion; nor one
-    // without a package or equivalent types their boxes and criterion.
-    if (!m_profile.hasPictures())
-        for (QWidget* w : std::initializer_list<QWidget*>{Picture1, lblAbb, cmdAbb, Label7, lblAbb2, cmdAbb2})
-            w->hide();
-    cboCase2->setVisible(m_profile.hasCase());
-    cboCase->setVisible(m_profile.hasCase());
-    txtRep->setVisible(m_profile.hasEquivalents());
+    buildDetailArea(*this);
+    buildTypeSearch(*this);
+    buildCriteriaPanel(*this);
+    etchPanelSeparators(*this);
+    buildRecordList(*this);
+    hideAbsentFields(*this);
 
     Timer1 = new VbTimer(100, this);
     Timer2 = new VbTimer(100, this);

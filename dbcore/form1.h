@@ -1,5 +1,9 @@
 #pragma once
 #include "dbdata/datafile.h"
+#include "dbcore/formabout.h"
+#include "dbcore/formhfe.h"
+#include "dbcore/formpic.h"
+#include "dbcore/language.h"
 #include "dbcore/recordfile.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/profile.h"
@@ -12,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <memory>
 
 namespace appframe {
@@ -35,18 +40,20 @@ int hitRecordRow(const platform::RecordListModel& records, const platform::VbLis
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private HfeDialogOwner, private PictureChooserOwner, private dblang::AboutBoxOwner {
     Q_OBJECT
 public:
-    // The program's one main window: create() makes and loads it for the profile of the
-    // program that runs (the start-up window calls it) and, while it exists, gives the
-    // one made; existing() gives it without making it, nullptr before create().
-    static Form1* create(const DbProfile& profile);
-    static Form1* existing();
-    static void destroyInstance();
-
+    // A main window for a profile, built but not loaded (Form_Load loads it).
     explicit Form1(const DbProfile& profile);
     ~Form1() override;
+    // A main window for a profile, built and loaded.
+    static std::unique_ptr<Form1> load(const DbProfile& profile);
+
+    // The secondary windows this window opened and that are still loaded; nullptr for none.
+    // The current-gain dialog stays loaded, hidden, while it holds the criterion.
+    FormHFE* hfeDialog() const;
+    FormPic* pictureChooser() const;
+    dblang::FormAbout* aboutBox() const;
 
     const DbProfile& profile() const { return m_profile; }
     // The detail area and criteria panel: the program's record fields by kind.
@@ -77,8 +84,8 @@ public:
     bool dataFileWritable() const { return m_dataFile.writable(); }
     QString dataFilePath() const;
 
-    // Shows the heading pictures of a language code above the detail boxes.
-    void showHeadingPictures(const QString& code);
+    // Shows the heading pictures of a language above the detail boxes.
+    void showHeadingPictures(Language language);
 
     // Record list columns: adds the layout's columns with the given header texts.
     void addRecordColumns(const QStringList& headers);
@@ -88,8 +95,8 @@ public:
     // Window frame: menus with pictures and skins, list toggle, help, exit.
     void ResetMenu();
     void Form_Activate();
-    void Menü1_Click();
-    void Menü2_Click();
+    void Menu1_Click();
+    void Menu2_Click();
     void M3ListView_Click();
     void M3SkinXP_Click();
     void M3SkinStandard_Click();
@@ -105,10 +112,10 @@ public:
     void setTopMenusEnabled(bool on);
 
     // The language code of the window ("DE", "FR", "NL", "UK" or anything else).
-    QString langCode() const { return lblLang->caption(); }
+    QString langCode() const override { return lblLang->caption(); }
     // The file of a picture name in the picture folder; empty when the name could lead
     // outside the folder.
-    QString picturePath(const QString& name) const;
+    QString picturePath(const QString& name) const override;
     // Column of a named field of the record layout (0 = type); -1 when there is none.
     int col(const QString& name) const { return m_profile.column(name); }
 
@@ -192,31 +199,22 @@ public:
     void writeDatasheet(const QString& path, const QString& html);
 
     // Language switch and about box (form1_language.cpp)
-    // -- language: declarations --
     // The language items: tick the item, store the code in Lang.lng and lblLang, apply it.
     void M3LangDE_Click();
     void M3LangFR_Click();
     void M3LangNL_Click();
     void M3LangUK_Click();
-    // Applies LangCode: the caption set of the code (none for any other text), then the
+    // The run-time caption set of a language: captions, heading strips, and the column
+    // headers relabelled (the columns are added when the list has none yet); then the
     // menu pictures follow the new captions.
-    void SetLanguage();
-    // The start-up caption set of a code: lblLang, the code's item ticked, the captions, the
-    // heading pictures and the record list's columns; nothing for an unknown code.
-    void applyStartupLanguage(const QString& code);
-    // Run-time caption sets: captions, heading strips, and the column headers relabelled
-    // (the 11 columns are added when the list has none yet).
-    void SetLangDE();
-    void SetLangFR();
-    void SetLangNL();
-    void SetLangUK();
+    void SetLanguage(Language language);
+    // The start-up caption set of a language: lblLang, the language's item ticked, the
+    // captions, the heading pictures and the record list's columns.
+    void applyStartupLanguage(Language language);
     // Disables the window and shows the about box, which enables it again when it closes.
     void M4About_Click();
-    // The code last chosen in the language menu; empty until the first choice.
-    QString LangCode;
 
     // Printing (form1_print.cpp)
-    // -- print: declarations --
     // Prints the hit list with the options of the last parameter search (asks first when
     // it holds more than 100 entries).
     void M1PrintList_Click();
@@ -319,7 +317,7 @@ public:
     platform::VbTimer* Timer2 = nullptr;
 
     // Menus
-    menukit::VbMenu* Menü1 = nullptr;
+    menukit::VbMenu* Menu1 = nullptr;
     QAction* M1New = nullptr;
     QAction* M1leer1 = nullptr;
     QAction* M1Datasheet = nullptr;
@@ -329,10 +327,10 @@ public:
     QAction* M1PrintList = nullptr;
     QAction* M1leer3 = nullptr;
     QAction* M1Exit = nullptr;
-    menukit::VbMenu* Menü2 = nullptr;
+    menukit::VbMenu* Menu2 = nullptr;
     QAction* M2Edit = nullptr;
     QAction* M2Del = nullptr;
-    menukit::VbMenu* Menü3 = nullptr;
+    menukit::VbMenu* Menu3 = nullptr;
     QAction* M3ListView = nullptr;
     QAction* M3leer1 = nullptr;
     menukit::VbMenu* M3Skin = nullptr;
@@ -346,14 +344,14 @@ public:
     QAction* M3LangFR = nullptr;
     QAction* M3LangNL = nullptr;
     QAction* M3LangUK = nullptr;
-    menukit::VbMenu* Menü4 = nullptr;
+    menukit::VbMenu* Menu4 = nullptr;
     QAction* M4Help = nullptr;
     QAction* M4leer1 = nullptr;
     QAction* M4Note = nullptr;     // only with a second help document
     QAction* M4leer2 = nullptr;
     QAction* M4About = nullptr;
     // A stock menu that is hidden from the start and offers no command.
-    menukit::VbMenu* Menü5 = nullptr;
+    menukit::VbMenu* Menu5 = nullptr;
     QAction* M5Btl = nullptr;
 
     // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
@@ -382,6 +380,21 @@ private:
     void buildHeadingPictures();
     void wirePrinting();
     void endParamSearch();
+    FormPic* loadPictureChooser();
+
+    QWidget& hfeOwnerWindow() override { return *this; }
+    QPoint criteriaPanelPos() const override;
+    int hitListLeft() const override;
+    void uncheckHfeCriterion() override;
+    void showHfeCriterion(const QString& criterion) override;
+    QWidget& chooserOwnerWindow() override { return *this; }
+    QRect pictureLabelRect() const override;
+    QString chosenPicture(bool criterion) const override;
+    void setChosenPicture(bool criterion, const QString& name) override;
+    void previewPicture(const QString& path) override;
+    QWidget& aboutOwnerWindow() override { return *this; }
+    QString aboutItemCaption() const override { return M4About->text(); }
+    int recordCount() const override;
     void buildLayout();
     void buildMenus();
     void buildWorkingControls();
@@ -408,6 +421,9 @@ private:
     appframe::LanguageMenu* m_languageMenu = nullptr;
     appframe::ExitPath* m_exitPath = nullptr;
     std::unique_ptr<appframe::MenuPictures> m_menuPictures;
+    QPointer<FormHFE> m_hfeDialog;
+    QPointer<FormPic> m_pictureChooser;
+    QPointer<dblang::FormAbout> m_aboutBox;
 };
 
 } // namespace dbcore

@@ -1,6 +1,8 @@
 // Record editing (edit, new, delete), display and edit mode of the detail area, the key
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
+
+#include "dbcore/formwait.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
@@ -265,5 +267,15 @@ void Form1::reportWriteFailure()
 {
     m_dataFile.reportWriteFailure(langCode(), dataFilePath());
 }
+
+QWidget* Form1::openWaitBox()
+{
+    auto* wait = new dblang::FormWait(langCode());
+    wait->Form_Load();
+    wait->show();
+    return wait;
+}
+
+void Form1::closeWaitBox(QWidget* box) { static_cast<dblang::FormWait*>(box)->Unload(); }
 
 } // namespace dbcore

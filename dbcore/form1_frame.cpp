@@ -38,14 +38,14 @@ void Form1::wireFrame()
     m_languageMenu = new appframe::LanguageMenu({M3LangDE, M3LangFR, M3LangNL, M3LangUK}, files,
                                                 [this](const QString& code) {
                                                     lblLang->setCaption(code);
-                                                    LangCode = code;
-                                                    SetLanguage();
+                                                    if (const std::optional<Language> language = languageOfCode(code))
+                                                        SetLanguage(*language);
                                                 },
                                                 this);
     m_exitPath = new appframe::ExitPath(this, Timer1, [this] { ListView1->records()->clear(); });
 
-    connect(Menü1, &menukit::VbMenu::Click, this, &Form1::Menü1_Click);
-    connect(Menü2, &menukit::VbMenu::Click, this, &Form1::Menü2_Click);
+    connect(Menu1, &menukit::VbMenu::Click, this, &Form1::Menu1_Click);
+    connect(Menu2, &menukit::VbMenu::Click, this, &Form1::Menu2_Click);
     connect(M3ListView, &QAction::triggered, this, &Form1::M3ListView_Click);
     connect(M4Help, &QAction::triggered, this, &Form1::M4Help_Click);
     if (M4Note)
@@ -75,7 +75,7 @@ void Form1::changeEvent(QEvent* e)
         Form_Activate();
 }
 
-void Form1::Menü1_Click()
+void Form1::Menu1_Click()
 {
     const bool shown = !Frame1->caption().isEmpty();
     M1PrintTyp->setEnabled(shown);
@@ -85,7 +85,7 @@ void Form1::Menü1_Click()
     ResetMenu();
 }
 
-void Form1::Menü2_Click()
+void Form1::Menu2_Click()
 {
     const bool shown = !Frame1->caption().isEmpty();
     M2Edit->setEnabled(shown);

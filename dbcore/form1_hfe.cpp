@@ -9,22 +9,26 @@ void Form1::wireHfe()
 {
     connect(chkHFE, &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);
     txthfe->keyPress = [this](int& k) { txthfe_KeyPress(k); };
-    // The dialog holding the criterion goes with the main window.
-    connect(this, &QObject::destroyed, [] { FormHFE::destroyInstance(); });
 }
 
 void Form1::chkHFE_Click()
 {
     if (chkHFE->value() != 0) {
-        FormHFE* dialog = FormHFE::load();
+        FormHFE* dialog = FormHFE::load(*this, hfeDialog());
+        m_hfeDialog = dialog;
         setEnabled(false);
         dialog->open();
     } else {
         chkHFE->setCaption(dbdata::hfeCheckCaption());
-        if (FormHFE* dialog = FormHFE::existing())
+        if (FormHFE* dialog = hfeDialog())
             dialog->Unload();
     }
 }
+
+QPoint Form1::criteriaPanelPos() const { return Frame2->pos(); }
+int Form1::hitListLeft() const { return List1->x(); }
+void Form1::uncheckHfeCriterion() { chkHFE->setValue(0); }
+void Form1::showHfeCriterion(const QString& criterion) { chkHFE->setCaption(dbdata::hfeCheckCaption(criterion)); }
 
 void Form1::txthfe_KeyPress(int& keyAscii) { dbdata::filterHfeRecordKey(keyAscii); }
 
@@ -47,7 +51,7 @@ void Form1::checkHfeAt(int row)
     Text2->setText(value);
 
     // Without a loaded dialog there is no criterion, and nothing matches.
-    const FormHFE* dialog = FormHFE::existing();
+    const FormHFE* dialog = hfeDialog();
     if (value.isEmpty() || !dialog)
         return;
 

@@ -1,7 +1,6 @@
 #include "dbcore/form1.h"
 
 #include "appframe/languagemenu.h"
-
 #include "dbcore/formabout.h"
 #include "dbprofile/captions.h"
 #include "platform/core/app.h"
@@ -26,19 +25,19 @@ void applyCaptions(Form1& f, const dblang::CaptionSet& set)
 
 // The captions, heading strips and column headers of a language, as the language menu
 // applies them: the same tables as at start-up, the existing headers relabelled.
-void applyRunTimeSet(Form1& f, const QString& code)
+void applyRunTimeSet(Form1& f, Language language)
 {
-    const dblang::CaptionSet* table = dblang::captionSet(f.profile(), code);
+    const dblang::CaptionSet* table = dblang::captionSet(f.profile(), codeOf(language));
     if (!table)
         return;
     dblang::CaptionSet set = *table;
-    if (code == QLatin1String("DE"))
+    if (language == Language::German)
         set.setCaption(QStringLiteral("Form1"), f.profile().runTimeGermanTitle);   // the start-up set has the long title
-    if (code == QLatin1String("DE") && !f.profile().runTimeGermanHeaders.isEmpty())
+    if (language == Language::German && !f.profile().runTimeGermanHeaders.isEmpty())
         set.headers = f.profile().runTimeGermanHeaders;
     applyCaptions(f, set);
 
-    f.showHeadingPictures(code);
+    f.showHeadingPictures(language);
 
     RecordListModel* model = f.ListView1->records();
     if (model->columnHeaderCount() == 0) {
@@ -58,20 +57,21 @@ void Form1::wireLanguage()
     connect(M4About, &QAction::triggered, this, &Form1::M4About_Click);
 }
 
-void Form1::M3LangDE_Click() { m_languageMenu->choose(QStringLiteral("DE")); }
-void Form1::M3LangFR_Click() { m_languageMenu->choose(QStringLiteral("FR")); }
-void Form1::M3LangNL_Click() { m_languageMenu->choose(QStringLiteral("NL")); }
-void Form1::M3LangUK_Click() { m_languageMenu->choose(QStringLiteral("UK")); }
+void Form1::M3LangDE_Click() { m_languageMenu->choose(codeOf(Language::German)); }
+void Form1::M3LangFR_Click() { m_languageMenu->choose(codeOf(Language::French)); }
+void Form1::M3LangNL_Click() { m_languageMenu->choose(codeOf(Language::Dutch)); }
+void Form1::M3LangUK_Click() { m_languageMenu->choose(codeOf(Language::English)); }
 
-void Form1::applyStartupLanguage(const QString& code)
+void Form1::applyStartupLanguage(Language language)
 {
+    const QString code = codeOf(language);
     const dblang::CaptionSet* set = dblang::captionSet(m_profile, code);
     if (!set)
         return;
     lblLang->setCaption(code);
     m_languageMenu->tick(code);
     applyCaptions(*this, *set);
-    showHeadingPictures(code);
+    showHeadingPictures(language);
     addRecordColumns(set->headers);
 }
 
@@ -90,24 +90,24 @@ void Form1::buildHeadingPictures()
     }
 }
 
-void Form1::SetLanguage()
+void Form1::SetLanguage(Language language)
 {
-    constexpr void (Form1::*sets[])() = {&Form1::SetLangDE, &Form1::SetLangFR, &Form1::SetLangNL, &Form1::SetLangUK};
-    const int i = appframe::languageIndex(LangCode);
-    if (i >= 0)
-        (this->*sets[i])();
+    applyRunTimeSet(*this, language);
     ResetMenu();   // pictures are bound by caption
 }
 
-void Form1::SetLangDE() { applyRunTimeSet(*this, QStringLiteral("DE")); }
-void Form1::SetLangFR() { applyRunTimeSet(*this, QStringLiteral("FR")); }
-void Form1::SetLangNL() { applyRunTimeSet(*this, QStringLiteral("NL")); }
-void Form1::SetLangUK() { applyRunTimeSet(*this, QStringLiteral("UK")); }
+int Form1::recordCount() const { return ListView1->records()->count(); }
 
 void Form1::M4About_Click()
 {
     setEnabled(false);
-    dblang::FormAbout::open(m_profile);
+    // A box that is open already is only shown again.
+    if (!aboutBox()) {
+        m_aboutBox = new dblang::FormAbout(*this, m_profile);
+        m_aboutBox->Form_Load();
+    }
+    if (dblang::FormAbout* box = aboutBox())
+        box->show();
 }
 
 } // namespace dbcore

@@ -15,11 +15,28 @@ void Form1::wirePictures()
     connect(M1Datasheet, &QAction::triggered, this, &Form1::M1Datasheet_Click);
 }
 
+// The loaded chooser, loaded anew when the last one was unloaded; nullptr when it was
+// unloaded again while loading.
+FormPic* Form1::loadPictureChooser()
+{
+    if (!pictureChooser()) {
+        m_pictureChooser = new FormPic(*this, m_profile);
+        m_pictureChooser->Form_Load();
+    }
+    return pictureChooser();
+}
+
+QRect Form1::pictureLabelRect() const { return lblAbb->geometry().translated(Frame1->pos()); }
+QString Form1::chosenPicture(bool criterion) const { return (criterion ? lblAbb2 : lblAbb)->caption(); }
+void Form1::setChosenPicture(bool criterion, const QString& name) { (criterion ? lblAbb2 : lblAbb)->setCaption(name); }
+void Form1::previewPicture(const QString& path) { Picture1->loadPicture(path); }
+
 // The picture of the record being edited: the chooser opens in record mode.
 void Form1::cmdAbb_Click()
 {
     setEnabled(false);
-    FormPic::get(m_profile)->show();
+    if (FormPic* pic = loadPictureChooser())
+        pic->show();
 }
 
 // Only in edit mode, told by the label's background.
@@ -33,9 +50,10 @@ void Form1::lblAbb_Click()
 void Form1::cmdAbb2_Click()
 {
     setEnabled(false);
-    FormPic* pic = FormPic::get(m_profile);
-    pic->show();
-    pic->lbl1->setCaption(QStringLiteral("1"));
+    if (FormPic* pic = loadPictureChooser()) {
+        pic->show();
+        pic->lbl1->setCaption(QStringLiteral("1"));
+    }
 }
 
 // Nothing opens while the button is disabled (a search run).

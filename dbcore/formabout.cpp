@@ -1,7 +1,5 @@
 #include "dbcore/formabout.h"
 
-#include "dbcore/form1.h"
-#include "dbcore/formpic.h"
 #include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -23,8 +21,6 @@ namespace dblang {
 using namespace platform;
 
 namespace {
-
-FormAbout* g_formAbout = nullptr;
 
 struct AboutTexts {
     const char* code;
@@ -83,24 +79,7 @@ QImage aboutBackground()
     return img;
 }
 
-FormAbout* FormAbout::open(const dbcore::DbProfile& profile)
-{
-    if (!g_formAbout) {
-        g_formAbout = new FormAbout(profile);
-        // The box goes with the main window it belongs to.
-        if (dbcore::Form1* f = dbcore::Form1::existing())
-            connect(f, &QObject::destroyed, g_formAbout, [box = g_formAbout] { delete box; });
-        g_formAbout->Form_Load();
-        if (!g_formAbout)
-            return nullptr;
-    }
-    g_formAbout->show();
-    return g_formAbout;
-}
-
-FormAbout* FormAbout::existing() { return g_formAbout; }
-
-FormAbout::FormAbout(const dbcore::DbProfile& profile) : m_profile(profile)
+FormAbout::FormAbout(AboutBoxOwner& owner, const dbcore::DbProfile& profile) : m_owner(owner), m_profile(profile)
 {
     setFont(sansSerif());
     // The designed size is the area the controls lie in: taken as the outer size, the
@@ -141,26 +120,14 @@ FormAbout::FormAbout(const dbcore::DbProfile& profile) : m_profile(profile)
     centreOnScreen(this);
 }
 
-FormAbout::~FormAbout() { forget(); }
-
-void FormAbout::forget()
-{
-    if (g_formAbout == this)
-        g_formAbout = nullptr;
-}
-
 void FormAbout::Form_Load()
 {
-    const dbcore::Form1* f = dbcore::Form1::existing();
-    if (f)
-        setWindowTitle(stripMnemonic(dbcore::Form1::caption(f->M4About)) + kTitleSuffix);
+    setWindowTitle(stripMnemonic(m_owner.aboutItemCaption()) + kTitleSuffix);
     Label1->setCaption(AppInfo::title());
     Label2->setCaption(QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
     Label3->setCaption(copyrightNotice());
-    if (f) {
-        if (const AboutTexts* t = dbcore::textsFor(kTexts, f->langCode()))
-            Label4->setCaption(QString::fromUtf8(t->records) + countText(f->ListView1->records()->count()));
-    }
+    if (const AboutTexts* t = dbcore::textsFor(kTexts, m_owner.langCode()))
+        Label4->setCaption(QString::fromUtf8(t->records) + countText(m_owner.recordCount()));
 
     // A program without pictures counts only its records.
     if (!m_profile.hasPictures()) {
@@ -171,30 +138,24 @@ void FormAbout::Form_Load()
 
     if (!doEvents() || !isLoaded())
         return;
-    f = dbcore::Form1::existing();
 
     File1->setPattern(m_profile.picturePattern);
     File1->setPath(resolvePath(AppInfo::path(), m_profile.pictureFolder));
 
-    if (f) {
-        if (const AboutTexts* t = dbcore::textsFor(kTexts, f->langCode()))
-            Label5->setCaption(QString::fromUtf8(t->pictures) + countText(File1->ListCount()));
-    }
+    if (const AboutTexts* t = dbcore::textsFor(kTexts, m_owner.langCode()))
+        Label5->setCaption(QString::fromUtf8(t->pictures) + countText(File1->ListCount()));
 }
 
 void FormAbout::cmdOK_Click()
 {
-    if (dbcore::Form1* f = dbcore::Form1::existing())
-        f->setEnabled(true);
+    m_owner.aboutOwnerWindow().setEnabled(true);
     Unload();
 }
 
 void FormAbout::Form_Unload()
 {
-    if (dbcore::Form1* f = dbcore::Form1::existing()) {
-        f->setEnabled(true);
-        f->activateWindow();
-    }
+    m_owner.aboutOwnerWindow().setEnabled(true);
+    m_owner.aboutOwnerWindow().activateWindow();
 }
 
 } // namespace dblang

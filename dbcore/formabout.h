@@ -9,6 +9,20 @@
 
 namespace dblang {
 
+// What the about box needs of the main window that opens it.
+class AboutBoxOwner {
+public:
+    // The main window: the box enables and activates it again when it goes.
+    virtual QWidget& aboutOwnerWindow() = 0;
+    virtual QString langCode() const = 0;
+    // The caption of the menu item that opens the box (with its "&").
+    virtual QString aboutItemCaption() const = 0;
+    virtual int recordCount() const = 0;
+
+protected:
+    ~AboutBoxOwner() = default;
+};
+
 // The about box: the program's title, version and copyright over a dark picture, with the
 // number of records in the record list and of pictures in the picture folder, in the
 // main window's language. Loaded anew at every opening, so texts and counts are current.
@@ -18,13 +32,8 @@ namespace dblang {
 class FormAbout : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // Loads the about box of a program's profile and shows it without waiting; a box that
-    // is open already is only shown again.
-    static FormAbout* open(const dbcore::DbProfile& profile);
-    // The loaded about box, or nullptr.
-    static FormAbout* existing();
-
-    ~FormAbout() override;
+    // An about box on a main window's record list, language and profile; Form_Load loads it.
+    FormAbout(AboutBoxOwner& owner, const dbcore::DbProfile& profile);
 
     // Fills title, texts and counts; a step that cannot be done is skipped.
     void Form_Load();
@@ -44,11 +53,8 @@ public:
     static constexpr int kWidthTwips = 4320;
     static constexpr int kHeightTwips = 3180;
 
-protected:
-
 private:
-    explicit FormAbout(const dbcore::DbProfile& profile);
-    void forget() override;
+    AboutBoxOwner& m_owner;
     const dbcore::DbProfile& m_profile;
 };
 

@@ -1,6 +1,5 @@
 #include "dbcore/formhfe.h"
 
-#include "dbcore/form1.h"
 #include "dbprofile/langtable.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"
@@ -17,8 +16,6 @@ namespace dbcore {
 using namespace platform;
 
 namespace {
-
-FormHFE* g_formHfe = nullptr;
 
 template <class T>
 T* withFont(T* w, const QFont& f)
@@ -54,25 +51,16 @@ void focusIfShown(QWidget* w)
 
 } // namespace
 
-FormHFE* FormHFE::existing() { return g_formHfe; }
-
-FormHFE* FormHFE::load()
+FormHFE* FormHFE::load(HfeDialogOwner& owner, FormHFE* previous)
 {
-    if (g_formHfe)
-        g_formHfe->dropSilently();
-    g_formHfe = new FormHFE();
-    g_formHfe->Form_Load();
-    return g_formHfe;
+    if (previous)
+        previous->dropSilently();
+    auto* dialog = new FormHFE(owner);
+    dialog->Form_Load();
+    return dialog;
 }
 
-void FormHFE::destroyInstance()
-{
-    FormHFE* f = g_formHfe;
-    g_formHfe = nullptr;
-    delete f;
-}
-
-FormHFE::FormHFE()
+FormHFE::FormHFE(HfeDialogOwner& owner) : m_owner(owner)
 {
     setWindowTitle(QStringLiteral("ß-hfe"));
     setFont(sansSerif());
@@ -83,14 +71,6 @@ FormHFE::FormHFE()
     wire();
 }
 
-FormHFE::~FormHFE() { forget(); }
-
-void FormHFE::forget()
-{
-    if (g_formHfe == this)
-        g_formHfe = nullptr;
-}
-
 void FormHFE::buildControls()
 {
     const QColor editBack = vbColor(kEditBackground);
@@ -98,15 +78,15 @@ void FormHFE::buildControls()
     Frame1 = new VbFrame(this);
     placeTwips(Frame1, 120, 120, 2655, 1215);
     Frame1->setCaptionFont(sansSerif());
-    optGrösser = withFont(new VbOptionButton(QStringLiteral(">="), Frame1), sansSerif());
-    placeTwips(optGrösser, 240, 360, 615, 255);
+    optGroesser = withFont(new VbOptionButton(QStringLiteral(">="), Frame1), sansSerif());
+    placeTwips(optGroesser, 240, 360, 615, 255);
     optKleiner = withFont(new VbOptionButton(QStringLiteral("<="), Frame1), sansSerif());
     placeTwips(optKleiner, 1560, 360, 735, 255);
     optGleich = withFont(new VbOptionButton(QStringLiteral("="), Frame1), sansSerif());
     placeTwips(optGleich, 240, 720, 615, 255);
     optBereich = withFont(new VbOptionButton(QString(), Frame1), sansSerif());
     placeTwips(optBereich, 1560, 720, 975, 255);
-    optGrösser->setChecked(true);
+    optGroesser->setChecked(true);
 
     auto numberBox = [&](QWidget* parent, int left, int top, int width) {
         auto* t = withFont(new VbTextBox(parent), sansSerif());
@@ -159,7 +139,7 @@ void FormHFE::buildControls()
     Label4->setCaption(QString::fromUtf8(de.to));
     cmdCancel->setCaption(QString::fromUtf8(de.cancel));
 
-    setTabOrder(optGrösser, optKleiner);
+    setTabOrder(optGroesser, optKleiner);
     setTabOrder(optKleiner, optGleich);
     setTabOrder(optGleich, optBereich);
     setTabOrder(optBereich, txtHFE);
@@ -171,7 +151,7 @@ void FormHFE::buildControls()
 
 void FormHFE::wire()
 {
-    connect(optGrösser, &VbOptionButton::Click, this, &FormHFE::optGrösser_Click);
+    connect(optGroesser, &VbOptionButton::Click, this, &FormHFE::optGroesser_Click);
     connect(optKleiner, &VbOptionButton::Click, this, &FormHFE::optKleiner_Click);
     connect(optGleich, &VbOptionButton::Click, this, &FormHFE::optGleich_Click);
     connect(optBereich, &VbOptionButton::Click, this, &FormHFE::optBereich_Click);
@@ -187,8 +167,7 @@ void FormHFE::wire()
 
 void FormHFE::Form_Load()
 {
-    Form1* f = Form1::existing();
-    const HfeTexts* t = f ? textsFor(kTexts, f->langCode()) : nullptr;
+    const HfeTexts* t = textsFor(kTexts, m_owner.langCode());
     if (!t)
         return;
     Frame1->setCaption(QString::fromUtf8(t->frame1));
@@ -202,11 +181,10 @@ void FormHFE::Form_Load()
 
 void FormHFE::open()
 {
-    if (Form1* f = Form1::existing()) {
-        winId();
-        if (windowHandle() && f->windowHandle())
-            windowHandle()->setTransientParent(f->windowHandle());
-    }
+    winId();
+    QWidget& window = m_owner.hfeOwnerWindow();
+    if (windowHandle() && window.windowHandle())
+        windowHandle()->setTransientParent(window.windowHandle());
     show();
     raise();
     activateWindow();
@@ -236,30 +214,27 @@ void FormHFE::moveTwips(int left, int top)
 void FormHFE::Form_Activate()
 {
     // Over the hit list, or left of the criteria panel when it would leave the screen.
-    if (Form1* f = Form1::existing()) {
-        const int mainLeft = pxToTwips(f->geometry().x() - kFramePx);
-        const int mainTop = pxToTwips(f->geometry().y() - kFramePx - kCaptionPx);
-        const int frameLeft = pxToTwips(f->Frame2->x());
-        const int frameTop = pxToTwips(f->Frame2->y());
-        const int listLeft = pxToTwips(f->List1->x());
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const int screenWidth = screen ? pxToTwips(screen->geometry().width()) : 0;
-        const int top = mainTop + frameTop + 800;
-        int left = mainLeft + frameLeft + listLeft;
-        if (left + kWidthTwips > screenWidth)
-            left = mainLeft + frameLeft - kWidthTwips;
-        moveTwips(left, top);
-    }
+    const QRect main = m_owner.hfeOwnerWindow().geometry();
+    const int mainLeft = pxToTwips(main.x() - kFramePx);
+    const int mainTop = pxToTwips(main.y() - kFramePx - kCaptionPx);
+    const int frameLeft = pxToTwips(m_owner.criteriaPanelPos().x());
+    const int frameTop = pxToTwips(m_owner.criteriaPanelPos().y());
+    const int listLeft = pxToTwips(m_owner.hitListLeft());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? pxToTwips(screen->geometry().width()) : 0;
+    const int top = mainTop + frameTop + 800;
+    int left = mainLeft + frameLeft + listLeft;
+    if (left + kWidthTwips > screenWidth)
+        left = mainLeft + frameLeft - kWidthTwips;
+    moveTwips(left, top);
     if (FrameHFE->isVisible())
         focusIfShown(txtHFE);
 }
 
 void FormHFE::Form_Unload()
 {
-    if (Form1* f = Form1::existing()) {
-        f->chkHFE->setValue(0);
-        f->setEnabled(true);
-    }
+    m_owner.uncheckHfeCriterion();
+    m_owner.hfeOwnerWindow().setEnabled(true);
 }
 
 void FormHFE::showNumberFrame()
@@ -278,9 +253,9 @@ void FormHFE::showRangeFrame()
     updateOk();
 }
 
-void FormHFE::optGrösser_Click()
+void FormHFE::optGroesser_Click()
 {
-    if (optGrösser->isChecked())
+    if (optGroesser->isChecked())
         showNumberFrame();
 }
 
@@ -333,21 +308,17 @@ void FormHFE::cmdOK_Click()
     // range whose number box was empty; OK has done its work by then.
     txtHFE->setText(dbdata::buildHfeCriterion(selectedComparison(), txtHFE->text(), txthfeMin->text(), txthfeMax->text()));
     hide();
-    if (Form1* f = Form1::existing()) {
-        f->chkHFE->setCaption(dbdata::hfeCheckCaption(txtHFE->text()));
-        f->setEnabled(true);
-        f->raise();
-        f->activateWindow();
-    }
+    m_owner.showHfeCriterion(txtHFE->text());
+    QWidget& window = m_owner.hfeOwnerWindow();
+    window.setEnabled(true);
+    window.raise();
+    window.activateWindow();
 }
 
 void FormHFE::cmdCancel_Click()
 {
-    Form1* f = Form1::existing();
-    if (f)
-        f->chkHFE->setValue(0);
-    if (f)
-        f->setEnabled(true);
+    m_owner.uncheckHfeCriterion();
+    m_owner.hfeOwnerWindow().setEnabled(true);
     Unload();
 }
 

@@ -7,23 +7,36 @@
 
 namespace dbcore {
 
+// What the current-gain dialog needs of the main window that opens it.
+class HfeDialogOwner {
+public:
+    // The main window: the dialog stays in front of it and enables it again when it goes.
+    virtual QWidget& hfeOwnerWindow() = 0;
+    virtual QString langCode() const = 0;
+    // The criteria panel's top-left corner in the window and the hit list's left edge in the
+    // panel, in pixels: the dialog opens over the hit list.
+    virtual QPoint criteriaPanelPos() const = 0;
+    virtual int hitListLeft() const = 0;
+    // The criterion check box: unticked when the dialog goes without a criterion, captioned
+    // with the criterion when OK sets one.
+    virtual void uncheckHfeCriterion() = 0;
+    virtual void showHfeCriterion(const QString& criterion) = 0;
+
+protected:
+    ~HfeDialogOwner() = default;
+};
+
 // The current-gain dialog: the user picks at least, at most, equal or range and types one
 // number or two. OK turns the input into the criterion text in txtHFE and hides the
 // dialog, which stays loaded as the holder of the criterion; every other way of closing it
-// unloads it and unticks the main window's criterion check box. There is at most one
-// loaded dialog: existing() answers nullptr while none is loaded, meaning "no criterion".
+// unloads it and unticks the main window's criterion check box. The main window keeps at
+// most one loaded dialog; none loaded means "no criterion".
 class FormHFE : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // The loaded dialog, or nullptr.
-    static FormHFE* existing();
-    // Loads a fresh dialog (its Load handler has run) and returns it. A dialog still
-    // loaded is dropped first without running its Unload handler.
-    static FormHFE* load();
-    // Drops the loaded dialog at once without any handler (the main window goes away).
-    static void destroyInstance();
-
-    ~FormHFE() override;
+    // Loads a fresh dialog for a main window (its Load handler has run) and returns it.
+    // The previous dialog, when still loaded, is dropped first without its Unload handler.
+    static FormHFE* load(HfeDialogOwner& owner, FormHFE* previous);
 
     // Shows the dialog without waiting and runs its Activate handler (placement, focus).
     void open();
@@ -37,7 +50,7 @@ public:
     void Form_Load();
     void Form_Activate();
     void Form_Unload() override;
-    void optGrösser_Click();
+    void optGroesser_Click();
     void optKleiner_Click();
     void optGleich_Click();
     void optBereich_Click();
@@ -59,7 +72,7 @@ public:
     void moveTwips(int left, int top);
 
     platform::VbFrame* Frame1 = nullptr;
-    platform::VbOptionButton* optGrösser = nullptr;
+    platform::VbOptionButton* optGroesser = nullptr;
     platform::VbOptionButton* optKleiner = nullptr;
     platform::VbOptionButton* optGleich = nullptr;
     platform::VbOptionButton* optBereich = nullptr;
@@ -75,14 +88,14 @@ public:
     platform::VbCommandButton* cmdCancel = nullptr;
 
 private:
-    FormHFE();
-    void forget() override;
+    explicit FormHFE(HfeDialogOwner& owner);
     void buildControls();
     void wire();
     void updateOk();
     void showNumberFrame();
     void showRangeFrame();
 
+    HfeDialogOwner& m_owner;
     int m_leftTwips = 0;
     int m_topTwips = 0;
 };

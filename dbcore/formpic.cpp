@@ -1,6 +1,5 @@
 #include "dbcore/formpic.h"
 
-#include "dbcore/form1.h"
 #include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -17,25 +16,8 @@ namespace dbcore {
 
 using namespace platform;
 
-namespace {
-FormPic* g_formPic = nullptr;
-} // namespace
 
-FormPic* FormPic::get(const DbProfile& profile)
-{
-    if (!g_formPic) {
-        g_formPic = new FormPic(profile);
-        // The chooser goes with the main window it serves.
-        if (Form1* f = Form1::existing())
-            connect(f, &QObject::destroyed, g_formPic, [pic = g_formPic] { delete pic; });
-        g_formPic->Form_Load();
-    }
-    return g_formPic;
-}
-
-FormPic* FormPic::existing() { return g_formPic; }
-
-FormPic::FormPic(const DbProfile& profile) : m_profile(profile)
+FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner(owner), m_profile(profile)
 {
     // Above all windows, unless the program keeps it among the others.
     if (m_profile.chooserOnTop)
@@ -64,31 +46,22 @@ FormPic::FormPic(const DbProfile& profile) : m_profile(profile)
     connect(cmdCancel, &VbCommandButton::Click, this, &FormPic::cmdCancel_Click);
 }
 
-FormPic::~FormPic() { forget(); }
-
-void FormPic::forget()
-{
-    if (g_formPic == this)
-        g_formPic = nullptr;
-}
-
 void FormPic::Form_Load()
 {
     SetLanguage();
     doEvents();
     if (!isLoaded())
         return;
-    Form1* f = Form1::existing();
-    if (f) {
-        // The sum leaves out the main window's border, title bar and menu bar, as designed:
-        // the chooser opens beside the record's picture label, a little above it.
-        const int mainLeft = pxToTwips(f->geometry().x() - kFramePx);
-        const int mainTop = pxToTwips(f->geometry().y() - kFramePx - kCaptionPx);
-        const int left = mainLeft + pxToTwips(f->Frame1->x()) + pxToTwips(f->lblAbb->x()) + pxToTwips(f->lblAbb->width()) + 100;
-        const int top = mainTop + pxToTwips(f->Frame1->y()) + pxToTwips(f->lblAbb->y());
-        moveOuterTwips(left, top);
-    }
-    const QString folder = resolvePath(AppInfo::path(), f ? f->profile().pictureFolder : QStringLiteral("\\Abb"));
+    // The sum leaves out the main window's border, title bar and menu bar, as designed:
+    // the chooser opens beside the record's picture label, a little above it.
+    const QRect main = m_owner.chooserOwnerWindow().geometry();
+    const QRect label = m_owner.pictureLabelRect();
+    const int mainLeft = pxToTwips(main.x() - kFramePx);
+    const int mainTop = pxToTwips(main.y() - kFramePx - kCaptionPx);
+    const int left = mainLeft + pxToTwips(label.x()) + pxToTwips(label.width()) + 100;
+    const int top = mainTop + pxToTwips(label.y());
+    moveOuterTwips(left, top);
+    const QString folder = resolvePath(AppInfo::path(), m_profile.pictureFolder);
     File1->setPath(folder);
     File1->setPattern(m_profile.picturePattern);
 }
@@ -100,10 +73,7 @@ void FormPic::moveOuterTwips(int leftTwips, int topTwips)
 
 void FormPic::SetLanguage()
 {
-    const Form1* f = Form1::existing();
-    if (!f)
-        return;
-    const QString code = f->langCode();
+    const QString code = m_owner.langCode();
     if (const ChooserText* t = textsFor(m_profile.chooserTexts, code)) {
         setWindowTitle(QString::fromUtf8(t->caption));
         cmdCancel->setCaption(QString::fromUtf8(t->cancel));
@@ -135,9 +105,8 @@ bool FormPic::criterionMode() const { return val(lbl1->caption()) == 1.0; }
 
 void FormPic::loadIntoPicture1(const QString& path)
 {
-    Form1* f = Form1::existing();
-    if (f && !path.isEmpty())
-        f->Picture1->loadPicture(path);
+    if (!path.isEmpty())
+        m_owner.previewPicture(path);
 }
 
 void FormPic::File1_Click()
@@ -150,13 +119,10 @@ void FormPic::File1_Click()
 
 void FormPic::cmdOK_Click()
 {
-    Form1* f = Form1::existing();
     const QString file = File1->FileName();
-    if (f && file.size() >= 4) {
-        const QString chosen = file.left(file.size() - 4);
-        VbLabel* target = criterionMode() ? f->lblAbb2 : f->lblAbb;
-        target->setCaption(chosen);
-        loadIntoPicture1(f->picturePath(target->caption()));
+    if (file.size() >= 4) {
+        m_owner.setChosenPicture(criterionMode(), file.left(file.size() - 4));
+        loadIntoPicture1(m_owner.picturePath(m_owner.chosenPicture(criterionMode())));
     }
     enableMainWindow();
     Unload();
@@ -164,21 +130,16 @@ void FormPic::cmdOK_Click()
 
 void FormPic::cmdCancel_Click()
 {
-    Form1* f = Form1::existing();
-    if (f) {
-        const QString name = (criterionMode() ? f->lblAbb2 : f->lblAbb)->caption();
-        loadIntoPicture1(f->picturePath(name.isEmpty() ? f->profile().placeholder : name));
-    }
+    const QString name = m_owner.chosenPicture(criterionMode());
+    loadIntoPicture1(m_owner.picturePath(name.isEmpty() ? m_profile.placeholder : name));
     enableMainWindow();
     Unload();
 }
 
 void FormPic::enableMainWindow()
 {
-    if (Form1* f = Form1::existing()) {
-        f->setEnabled(true);
-        f->activateWindow();
-    }
+    m_owner.chooserOwnerWindow().setEnabled(true);
+    m_owner.chooserOwnerWindow().activateWindow();
 }
 
 void FormPic::Form_Unload() { enableMainWindow(); }

@@ -8,6 +8,27 @@
 
 namespace dbcore {
 
+// What the picture chooser needs of the main window that opens it.
+class PictureChooserOwner {
+public:
+    // The main window: the chooser enables and activates it again when it goes.
+    virtual QWidget& chooserOwnerWindow() = 0;
+    virtual QString langCode() const = 0;
+    // The record's picture label in the window, in pixels: the chooser opens beside it.
+    virtual QRect pictureLabelRect() const = 0;
+    // The picture name of the record (criterion false) or of the picture criterion.
+    virtual QString chosenPicture(bool criterion) const = 0;
+    virtual void setChosenPicture(bool criterion, const QString& name) = 0;
+    // The file of a picture name in the picture folder; empty when the name could lead
+    // outside the folder.
+    virtual QString picturePath(const QString& name) const = 0;
+    // Shows a picture file in the window's picture box.
+    virtual void previewPicture(const QString& path) = 0;
+
+protected:
+    ~PictureChooserOwner() = default;
+};
+
 // The picture chooser: lists the picture files of the picture folder, previews the one
 // clicked in the main window's picture box and hands the chosen name (without ".bmp")
 // back to the main window: into the record's picture label in record mode (lbl1 "0"),
@@ -18,13 +39,8 @@ namespace dbcore {
 class FormPic : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // The loaded chooser, created and loaded for a program's profile at the first touch
-    // after it was unloaded.
-    static FormPic* get(const DbProfile& profile);
-    // The loaded chooser, or nullptr.
-    static FormPic* existing();
-
-    ~FormPic() override;
+    // A chooser that answers into a main window; Form_Load loads it.
+    FormPic(PictureChooserOwner& owner, const DbProfile& profile);
 
     void Form_Load();
     void SetLanguage();
@@ -49,13 +65,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    explicit FormPic(const DbProfile& profile);
     void loadIntoPicture1(const QString& path);
     void enableMainWindow();
     // Left and top of the outer frame in screen twips.
     void moveOuterTwips(int leftTwips, int topTwips);
 
-    void forget() override;
+    PictureChooserOwner& m_owner;
     const DbProfile& m_profile;
     bool m_placedOnTop = false;
 };

@@ -1,6 +1,5 @@
 #include "dbcore/formwait.h"
 
-#include "dbcore/form1.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"
 
@@ -68,7 +67,7 @@ QString waitText(const QString& code)
     return QString();
 }
 
-FormWait::FormWait() : QWidget(nullptr)
+FormWait::FormWait(QString langCode) : QWidget(nullptr), m_langCode(std::move(langCode))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -113,10 +112,7 @@ void FormWait::paintEvent(QPaintEvent*)
 
 void FormWait::Form_Load()
 {
-    const dbcore::Form1* form = dbcore::Form1::existing();
-    if (!form)
-        return;
-    const QString text = waitText(form->langCode());
+    const QString text = waitText(m_langCode);
     if (!text.isEmpty())
         Label1->setCaption(text);
 }
@@ -128,17 +124,3 @@ void FormWait::Unload()
 }
 
 } // namespace dblang
-
-namespace dbcore {
-
-QWidget* Form1::openWaitBox()
-{
-    auto* wait = new dblang::FormWait();
-    wait->Form_Load();
-    wait->show();
-    return wait;
-}
-
-void Form1::closeWaitBox(QWidget* box) { static_cast<dblang::FormWait*>(box)->Unload(); }
-
-} // namespace dbcore

@@ -12,10 +12,11 @@ namespace dblang {
 class FormWait : public QWidget {
     Q_OBJECT
 public:
-    FormWait();
+    // A wait box for the main window's language code.
+    explicit FormWait(QString langCode);
 
-    // Puts the wait text of the language in the main window's lblLang into Label1; any
-    // other code keeps the initial text.
+    // Puts the wait text of the language into Label1; any other code keeps the initial
+    // text.
     void Form_Load();
     // Hides the box; the widget goes once control is back in the event loop.
     void Unload();
@@ -25,6 +26,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_langCode;
 };
 
 // The wait text of a language code; empty for a code other than the four.

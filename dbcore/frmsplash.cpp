@@ -1,9 +1,9 @@
 #include "dbcore/frmsplash.h"
 
-#include "appframe/languagemenu.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbcore/form1.h"
+#include "dbcore/language.h"
 #include "dbdata/pendingread.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/langtable.h"
@@ -93,7 +93,8 @@ bool pictureMessage(const QString& code, const QString& folder, QString& text, Q
     return true;
 }
 
-frmSplash::frmSplash(const DbProfile& profile, const QString& productName) : QWidget(nullptr), m_profile(profile)
+frmSplash::frmSplash(const DbProfile& profile, std::unique_ptr<Form1>& mainWindow, const QString& productName)
+    : QWidget(nullptr), m_profile(profile), m_mainWindow(mainWindow)
 {
     // The data file is read while the program builds its windows.
     m_read = std::make_unique<dbdata::PendingRead>(resolvePath(AppInfo::path(), profile.dataFile),
@@ -108,6 +109,13 @@ frmSplash::frmSplash(const DbProfile& profile, const QString& productName) : QWi
 
 frmSplash::~frmSplash() = default;
 
+Form1& frmSplash::mainWindow()
+{
+    if (!m_mainWindow)
+        m_mainWindow = Form1::load(m_profile);
+    return *m_mainWindow;
+}
+
 bool frmSplash::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
 
 void frmSplash::start()
@@ -119,18 +127,9 @@ void frmSplash::start()
 
 void frmSplash::LoadLanguage()
 {
-    LangCode = appframe::SettingsFiles(AppInfo::path()).languageCode();
-    constexpr void (frmSplash::*sets[])() = {&frmSplash::SetLangDE, &frmSplash::SetLangFR, &frmSplash::SetLangNL,
-                                            &frmSplash::SetLangUK};
-    const int i = appframe::languageIndex(LangCode);
-    if (i >= 0)
-        (this->*sets[i])();
+    if (const std::optional<Language> language = languageOfCode(appframe::SettingsFiles(AppInfo::path()).languageCode()))
+        mainWindow().applyStartupLanguage(*language);
 }
-
-void frmSplash::SetLangDE() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("DE")); }
-void frmSplash::SetLangFR() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("FR")); }
-void frmSplash::SetLangNL() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("NL")); }
-void frmSplash::SetLangUK() { Form1::create(m_profile)->applyStartupLanguage(QStringLiteral("UK")); }
 
 void frmSplash::Form_Activate()
 {
@@ -154,7 +153,7 @@ void frmSplash::Form_Activate()
         })
         .yield()
         .step([&] {
-            f = Form1::create(m_profile);
+            f = &mainWindow();
             dataFile = resolvePath(AppInfo::path(), f->profile().dataFile);
             if (FileExist(dataFile))
                 return appframe::StepResult::next();

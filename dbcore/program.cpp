@@ -1,5 +1,6 @@
 #include "dbcore/program.h"
 
+#include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
@@ -17,11 +18,14 @@ int runDatabaseProgram(int argc, char** argv, const DbProfile& profile)
     platform::installFontSubstitutes();
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The start-up window deletes itself once it has run; one that never ran goes here.
-    const QPointer<frmSplash> splash = new frmSplash(profile);
+    // The start-up window makes the main window into this slot and deletes itself once it
+    // has run; one that never ran goes here, and the main window before the application.
+    std::unique_ptr<Form1> mainWindow;
+    const QPointer<frmSplash> splash = new frmSplash(profile, mainWindow);
     splash->start();
     const int result = app.exec();
     delete splash.data();
+    mainWindow.reset();
     return result;
 }
 

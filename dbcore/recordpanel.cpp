@@ -141,8 +141,8 @@ private:
 // The current gain: typed as text, searched through the current-gain dialog.
 class CurrentGainField : public TextField {
 public:
-    CurrentGainField(const QString& name, VbTextBox* box, VbCheckBox* check, VbLabel* print)
-        : TextField(name, box), m_check(check), m_print(print)
+    CurrentGainField(const QString& name, const Form1& form, VbTextBox* box, VbCheckBox* check, VbLabel* print)
+        : TextField(name, box), m_form(form), m_check(check), m_print(print)
     {
     }
     void addCriterion(dbdata::Criteria& c) const override
@@ -150,19 +150,20 @@ public:
         if (m_check->value() == 0)
             return;
         // Without a loaded dialog there is no criterion, and nothing matches.
-        const FormHFE* dialog = FormHFE::existing();
+        const FormHFE* dialog = m_form.hfeDialog();
         c.addCurrentGain(name(), dialog ? std::optional(dialog->criterion()) : std::nullopt);
     }
     int criterionOrder() const override { return 2; }
     void setCriterionEnabled(bool on) override { m_check->setEnabled(on); }
     void keepForPrint() override
     {
-        const FormHFE* dialog = FormHFE::existing();
+        const FormHFE* dialog = m_form.hfeDialog();
         m_print->setCaption(m_check->value() != 0 && dialog ? dialog->txtHFE->text() : dbdata::noCriterion());
     }
     QString printCriterion() const override { return m_print->caption(); }
 
 private:
+    const Form1& m_form;
     VbCheckBox* m_check;
     VbLabel* m_print;
 };
@@ -508,7 +509,7 @@ RecordPanel::RecordPanel(Form1& f) : m_form(f)
         } else if (n == QLatin1String("P")) {
             number(n, {f.txtP, f.cboP, f.lblP, f.lblPrintP}, p.powerSeries, true, QStringLiteral("W"));
         } else if (n == QLatin1String("Hfe")) {
-            m_fields.push_back(std::make_unique<CurrentGainField>(n, f.txthfe, f.chkHFE, f.lblPrintHFE));
+            m_fields.push_back(std::make_unique<CurrentGainField>(n, f, f.txthfe, f.chkHFE, f.lblPrintHFE));
         } else if (n == QLatin1String("Dar")) {
             m_fields.push_back(std::make_unique<DarlingtonField>(n, f.cboDar, f.chkDarl, f.lblPrintDarl));
         } else if (n == QLatin1String("Geh")) {

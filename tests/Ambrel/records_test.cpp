@@ -214,7 +214,7 @@ TEST_F(GermaniumPrinting, QuestionsHaveTheGermaniumWording)
         Form1* f = startGe(c.lang, germaniumRecords());
         ASSERT_NE(f, nullptr);
         show(f, QStringLiteral("AD149"));
-        f->Menü1_Click();
+        f->Menu1_Click();
         boxes.answer(platform::vbCancel);
         f->M1PrintTyp->trigger();
         boxes.answer(platform::vbNo);
@@ -222,7 +222,7 @@ TEST_F(GermaniumPrinting, QuestionsHaveTheGermaniumWording)
         ASSERT_GE(boxes.shown().size(), 2);
         EXPECT_EQ(boxes.shown()[boxes.shown().size() - 2].text, c.picture);
         EXPECT_TRUE(boxes.shown().last().text.startsWith(c.deleteStart)) << boxes.shown().last().text.toStdString();
-        Form1::destroyInstance();
+        dropMainWindow();
     }
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
@@ -269,7 +269,7 @@ TEST_F(GermaniumRecords, AboutBoxShowsTheGermaniumTitle)
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
     f->M4About->trigger();
-    dblang::FormAbout* box = dblang::FormAbout::existing();
+    dblang::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Über [Lumora]"));
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Vivododoz Ovorodadever"));

@@ -59,7 +59,7 @@ TEST_F(GermaniumStart, NoDarlingtonBoxOrCriterionInAnyMode)
 
 TEST_F(GermaniumStart, StartUpWindowHasItsOwnSize)
 {
-    dbcore::frmSplash splash(*m_profile);
+    dbcore::frmSplash splash(*m_profile, m_mainWindow);
     EXPECT_EQ(splash.size(), QSize(twipsToPx(4395) - 2 * platform::kFramePx, twipsToPx(1830) - 2 * platform::kFramePx));
 }
 

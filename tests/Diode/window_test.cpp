@@ -181,7 +181,7 @@ TEST_F(DiodeWindow, AboutBoxCountsRecordsOnly)
     Form1* f = startWith(QByteArray("UK\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
     f->M4About_Click();
-    auto* about = dblang::FormAbout::existing();
+    auto* about = f->aboutBox();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About [Lumora]"));
     EXPECT_EQ(about->Label1->caption(), QStringLiteral("Dioden"));

@@ -215,7 +215,7 @@ TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
     for (const char* name : {"Abb/f01.bmp", "Abb/f02.bmp", "Abb/t01.bmp", "Abb/th01.bmp"})
         writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
     f->cmdAbb2->click();
-    dbcore::FormPic* pic = dbcore::FormPic::existing();
+    dbcore::FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     ASSERT_EQ(pic->File1->ListCount(), 3);
     EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));
@@ -225,7 +225,7 @@ TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     f->M4About->trigger();
-    dblang::FormAbout* box = dblang::FormAbout::existing();
+    dblang::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About [Lumora]"));
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Feldeffekt Transistoren"));

@@ -228,7 +228,7 @@ TEST_F(OptoWindow, TheNotesDocumentBesideTheHelp)
     Form1* f = startWith(QByteArray("FR\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
     ASSERT_NE(f->M4Note, nullptr);
-    const QList<QAction*> items = f->Menü4->actions();
+    const QList<QAction*> items = f->Menu4->actions();
     ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0], f->M4Help);
     EXPECT_TRUE(items[1]->isSeparator());
@@ -278,7 +278,7 @@ TEST_F(OptoWindow, TheChooserListsTheOwnFolderWithItsTexts)
     Form1* f = startWith(QByteArray("NL\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
     f->cmdAbb2_Click();
-    dbcore::FormPic* pic = dbcore::FormPic::existing();
+    dbcore::FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QStringLiteral("Afbeelding"));
     EXPECT_EQ(pic->cmdCancel->text(), QStringLiteral("Afbreken"));

@@ -119,8 +119,8 @@ TEST_F(ThyWindow, UnknownCodeKeepsTheDesignTexts)
     EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 0);
     EXPECT_TRUE(f->lblLang->caption().isEmpty());
     // The hidden stock menu is there, never offered.
-    ASSERT_NE(f->Menü5, nullptr);
-    EXPECT_FALSE(f->Menü5->menuAction()->isVisible());
+    ASSERT_NE(f->Menu5, nullptr);
+    EXPECT_FALSE(f->Menu5->menuAction()->isVisible());
 }
 
 TEST_F(ThyWindow, GermanFromTheMenuReadsThyristorAndTheListKeepsEightColumns)
@@ -224,7 +224,7 @@ TEST_F(TriacWindow, TitleIsTriacInEveryLanguage)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Triac"));
     EXPECT_EQ(Form1::caption(f->M3Skin), QStringLiteral("Skins"));
-    EXPECT_EQ(f->Menü5, nullptr);
+    EXPECT_EQ(f->Menu5, nullptr);
     for (QAction* item : {f->M3LangDE, f->M3LangNL, f->M3LangUK, f->M3LangFR}) {
         item->trigger();
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Triac")) << item->text().toStdString();
@@ -253,7 +253,7 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     for (const char* name : {"Abb/tr01.bmp", "Abb/tr02.bmp", "Abb/th01.bmp", "Abb/t01.bmp"})
         writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
     f->cmdAbb2->click();
-    dbcore::FormPic* pic = dbcore::FormPic::existing();
+    dbcore::FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     ASSERT_EQ(pic->File1->ListCount(), 3);
     EXPECT_EQ(pic->File1->List(1), QStringLiteral("tr01.bmp"));
@@ -262,7 +262,7 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     f->M4About->trigger();
-    dblang::FormAbout* box = dblang::FormAbout::existing();
+    dblang::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Triac"));
     EXPECT_EQ(box->Label4->caption(), QStringLiteral("Components: 5"));

@@ -42,7 +42,7 @@ protected:
     FormAbout* openAbout(Form1* f)
     {
         f->M4About->trigger();
-        return FormAbout::existing();
+        return f->aboutBox();
     }
 
     // Runs the deferred deletes, so an unloaded box is gone.
@@ -124,7 +124,7 @@ TEST_F(AboutBox, DisablesMainWindowUntilClosedEitherWay)
     EXPECT_FALSE(box->File1->isVisible());
     QTest::mouseClick(box->cmdOK, Qt::LeftButton);
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormAbout::existing(), nullptr);
+    EXPECT_EQ(f->aboutBox(), nullptr);
     settle();
 
     // The close box
@@ -133,7 +133,7 @@ TEST_F(AboutBox, DisablesMainWindowUntilClosedEitherWay)
     EXPECT_FALSE(f->isEnabled());
     box->close();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormAbout::existing(), nullptr);
+    EXPECT_EQ(f->aboutBox(), nullptr);
     settle();
 
     // Enter presses OK
@@ -141,7 +141,7 @@ TEST_F(AboutBox, DisablesMainWindowUntilClosedEitherWay)
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormAbout::existing(), nullptr);
+    EXPECT_EQ(f->aboutBox(), nullptr);
 }
 
 TEST_F(AboutBox, EachOpeningCountsAnew)

@@ -199,7 +199,7 @@ TEST_P(TypeSearch, ListsHitsAndCounts)
     EXPECT_FALSE(f->Timer2->enabled());
     EXPECT_TRUE(f->lblAVI->caption().isEmpty());
     EXPECT_TRUE(f->Frame2->isEnabled() && f->Frame3->isEnabled() && f->txtSuch->isEnabled());
-    EXPECT_TRUE(f->Menü1->menuAction()->isEnabled());
+    EXPECT_TRUE(f->Menu1->menuAction()->isEnabled());
     if (c.hits == 1)
         EXPECT_EQ(f->Frame1->caption(), f->List1->List(0));
     else

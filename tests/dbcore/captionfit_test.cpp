@@ -40,27 +40,34 @@ protected:
         f->ListView1_Click();
         checkWindow(f, where + QStringLiteral(" Form1"), found);
 
-        dblang::FormAbout* about = dblang::FormAbout::open(f->profile());
+        f->M4About->trigger();
+        dblang::FormAbout* about = f->aboutBox();
+        ASSERT_NE(about, nullptr);
         checkWindow(about, where + QStringLiteral(" FormAbout"), found);
         about->cmdOK_Click();
 
-        dbcore::FormHFE* hfe = dbcore::FormHFE::load();
+        f->chkHFE->setValue(1);
+        dbcore::FormHFE* hfe = f->hfeDialog();
+        ASSERT_NE(hfe, nullptr);
         checkWindow(hfe, where + QStringLiteral(" FormHFE"), found);
-        dbcore::FormHFE::destroyInstance();
+        hfe->cmdCancel_Click();
 
-        dbcore::FormPic* pic = dbcore::FormPic::get(f->profile());
+        f->cmdAbb2->click();
+        dbcore::FormPic* pic = f->pictureChooser();
+        ASSERT_NE(pic, nullptr);
         checkWindow(pic, where + QStringLiteral(" FormPic"), found);
         pic->Unload();
 
-        dblang::FormWait wait;
+        dblang::FormWait wait(f->langCode());
         wait.Form_Load();
         checkWindow(&wait, where + QStringLiteral(" FormWait"), found);
 
-        dbcore::frmSplash splash(f->profile());
+        std::unique_ptr<dbcore::Form1> noWindow;
+        dbcore::frmSplash splash(f->profile(), noWindow);
         checkWindow(&splash, where + QStringLiteral(" frmSplash"), found);
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dbcore::Form1::destroyInstance();
+        dropMainWindow();
     }
 };
 

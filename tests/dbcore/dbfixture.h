@@ -28,6 +28,8 @@ protected:
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     const dbcore::DbProfile* m_profile = &testProfile();
+    // The main window the start-up window made; it goes at the end of the test.
+    std::unique_ptr<dbcore::Form1> m_mainWindow;
 
     void SetUp() override
     {
@@ -42,7 +44,7 @@ protected:
 
     void TearDown() override
     {
-        dbcore::Form1::destroyInstance();
+        dropMainWindow();
         platform::setEndAction(nullptr);
         platform::resetEnding();
         platform::AppInfo::setPath(QString());
@@ -128,11 +130,14 @@ protected:
     // when the program goes on.
     dbcore::Form1* start()
     {
-        auto* splash = new dbcore::frmSplash(*m_profile);
+        auto* splash = new dbcore::frmSplash(*m_profile, m_mainWindow);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return ended ? nullptr : dbcore::Form1::existing();
+        return ended ? nullptr : m_mainWindow.get();
     }
+
+    // Drops the main window and the secondary windows that go with it.
+    void dropMainWindow() { m_mainWindow.reset(); }
 };
 
 // Three records in the reference layout.

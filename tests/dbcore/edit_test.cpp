@@ -62,7 +62,7 @@ protected:
         EXPECT_TRUE(f->Frame2->isEnabled());
         EXPECT_TRUE(f->Frame3->isEnabled());
         EXPECT_TRUE(f->cmdSafe->isEnabled());
-        for (QMenu* m : {f->Menü1, f->Menü2, f->Menü3, f->Menü4})
+        for (QMenu* m : {f->Menu1, f->Menu2, f->Menu3, f->Menu4})
             EXPECT_TRUE(m->menuAction()->isEnabled());
         EXPECT_EQ(f->txtU->palette().color(QPalette::Base), platform::vbColor(platform::kInfoBackground));
     }
@@ -80,7 +80,7 @@ protected:
         EXPECT_FALSE(f->Frame2->isEnabled());
         EXPECT_FALSE(f->Frame3->isEnabled());
         EXPECT_FALSE(f->cmdSafe->isEnabled());
-        for (QMenu* m : {f->Menü1, f->Menü2, f->Menü3, f->Menü4})
+        for (QMenu* m : {f->Menu1, f->Menu2, f->Menu3, f->Menu4})
             EXPECT_FALSE(m->menuAction()->isEnabled());
         EXPECT_EQ(f->txtU->palette().color(QPalette::Base), QColor(192, 255, 255));
     }
@@ -688,7 +688,7 @@ TEST_P(WaitBox, TextFollowsTheLanguageLabel)
     Form1* f = startWith(kBD139);
     ASSERT_NE(f, nullptr);
     f->lblLang->setCaption(QString::fromLatin1(GetParam().code));
-    dblang::FormWait w;
+    dblang::FormWait w(f->langCode());
     EXPECT_EQ(w.Label1->caption(), QStringLiteral("Even geduld a.u.b."));
     w.Form_Load();
     EXPECT_EQ(w.Label1->caption(), QString::fromUtf8(GetParam().text));

@@ -76,8 +76,8 @@ TEST_F(Frame, WinTxtLeavesMenusPlainAndDisablesTheSkinMenu)
     EXPECT_TRUE(f->M3SkinButton->isChecked());
     // A secondary window disables and enables the main window: the skin menu stays off.
     f->M4About->trigger();
-    ASSERT_NE(dblang::FormAbout::existing(), nullptr);
-    dblang::FormAbout::existing()->close();
+    ASSERT_NE(f->aboutBox(), nullptr);
+    f->aboutBox()->close();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
 }
@@ -99,24 +99,24 @@ TEST_F(Frame, FileAndEditMenusFollowTheShownRecord)
 {
     Form1* f = startWith(QByteArray("1\r\n"));
     ASSERT_NE(f, nullptr);
-    f->Menü1_Click();
+    f->Menu1_Click();
     EXPECT_FALSE(f->M1PrintTyp->isEnabled());
     EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral(" "));
     EXPECT_FALSE(f->M1Datasheet->isEnabled());
     EXPECT_FALSE(f->M1PrintList->isEnabled());
-    f->Menü2_Click();
+    f->Menu2_Click();
     EXPECT_FALSE(f->M2Edit->isEnabled());
 
     f->ListView1->selectRow(1);
     f->ListView1_Click();
     f->List1->AddItem(QStringLiteral("BD139"));
-    f->Menü1_Click();
+    f->Menu1_Click();
     EXPECT_TRUE(f->M1PrintTyp->isEnabled());
     EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral("BD139"));
     EXPECT_EQ(pm::PictureOf(QStringLiteral("BD139")), 9);
     EXPECT_TRUE(f->M1Datasheet->isEnabled());
     EXPECT_TRUE(f->M1PrintList->isEnabled());
-    f->Menü2_Click();
+    f->Menu2_Click();
     EXPECT_TRUE(f->M2Edit->isEnabled());
     EXPECT_TRUE(f->M2Del->isEnabled());
     // Pictures bound by caption: the about item shows picture 0, language items none.
@@ -133,12 +133,12 @@ TEST_F(Frame, OpeningTheFileMenuRunsItsClickAfterThePreparation)
     f->ListView1->selectRow(0);
     f->ListView1_Click();
     QApplication::setActiveWindow(f);
-    f->Menü1->popup(f->mapToGlobal(QPoint(0, 0)));
+    f->Menu1->popup(f->mapToGlobal(QPoint(0, 0)));
     QCoreApplication::processEvents();
     EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral("BC547B"));
-    const QImage shot = f->Menü1->grab().toImage();
+    const QImage shot = f->Menu1->grab().toImage();
     shot.save(testsupport::outputDir() + QStringLiteral("/quarvo-file-menu-officexp.png"));
-    f->Menü1->hide();
+    f->Menu1->hide();
 }
 
 TEST_F(Frame, ListToggleTwiceGivesTheCompactViewBack)
@@ -190,9 +190,9 @@ TEST_F(Frame, CloseGoesTheExitPathAndWritesNothing)
 TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
 {
     const std::pair<const char*, std::function<QWidget*(Form1*)>> dialogs[] = {
-        {"about box", [](Form1* f) { f->M4About->trigger(); return static_cast<QWidget*>(dblang::FormAbout::existing()); }},
-        {"picture chooser", [](Form1* f) { f->cmdAbb2->click(); return static_cast<QWidget*>(dbcore::FormPic::existing()); }},
-        {"current-gain dialog", [](Form1* f) { f->chkHFE->setValue(1); return static_cast<QWidget*>(dbcore::FormHFE::existing()); }},
+        {"about box", [](Form1* f) { f->M4About->trigger(); return static_cast<QWidget*>(f->aboutBox()); }},
+        {"picture chooser", [](Form1* f) { f->cmdAbb2->click(); return static_cast<QWidget*>(f->pictureChooser()); }},
+        {"current-gain dialog", [](Form1* f) { f->chkHFE->setValue(1); return static_cast<QWidget*>(f->hfeDialog()); }},
     };
     bool first = true;
     for (const auto& [name, openDialog] : dialogs) {
@@ -214,7 +214,7 @@ TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
             EXPECT_FALSE(w->isVisible()) << name << ": " << w->metaObject()->className();
 
         // The windows go away in the order the program's end gives them.
-        Form1::destroyInstance();
+        dropMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(dialog, nullptr) << name;
         ended = false;

@@ -37,7 +37,7 @@ protected:
     FormHFE* open(Form1* f)
     {
         f->chkHFE->setValue(1);
-        return FormHFE::existing();
+        return f->hfeDialog();
     }
 
     // Opens the dialog, enters a criterion and confirms it.
@@ -65,7 +65,7 @@ TEST_F(HfeWindow, TickOpensAFreshDialogAndDisablesTheMainWindow)
 {
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(FormHFE::existing(), nullptr);
+    EXPECT_EQ(f->hfeDialog(), nullptr);
     FormHFE* d = open(f);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
@@ -73,7 +73,7 @@ TEST_F(HfeWindow, TickOpensAFreshDialogAndDisablesTheMainWindow)
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(d->parentWidget(), nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("ß-hfe"));
-    EXPECT_TRUE(d->optGrösser->isChecked());
+    EXPECT_TRUE(d->optGroesser->isChecked());
     EXPECT_FALSE(d->cmdOK->isEnabled());
     EXPECT_TRUE(d->txtHFE->text().isEmpty());
     EXPECT_TRUE(d->FrameHFE->isVisible());
@@ -114,7 +114,7 @@ TEST_F(HfeWindow, KeyFiltersAndOkEnabling)
     QTest::keyClick(d->txthfeMin, Qt::Key_Backspace);
     EXPECT_FALSE(d->cmdOK->isEnabled());
 
-    d->optGrösser->click();
+    d->optGroesser->click();
     EXPECT_TRUE(d->cmdOK->isEnabled());
     EXPECT_TRUE(d->FrameHFE->isVisible());
     EXPECT_FALSE(d->FrameBereich->isVisible());
@@ -130,8 +130,8 @@ TEST_F(HfeWindow, OkHidesTheDialogAndShowsTheCriterion)
 {
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
-    FormHFE* d = confirm(f, &FormHFE::optGrösser, "100");
-    EXPECT_EQ(FormHFE::existing(), d);
+    FormHFE* d = confirm(f, &FormHFE::optGroesser, "100");
+    EXPECT_EQ(f->hfeDialog(), d);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->chkHFE->value(), 1);
@@ -140,13 +140,13 @@ TEST_F(HfeWindow, OkHidesTheDialogAndShowsTheCriterion)
 
     // Unticking discards it; ticking again opens a fresh dialog.
     f->chkHFE->setValue(0);
-    EXPECT_EQ(FormHFE::existing(), nullptr);
+    EXPECT_EQ(f->hfeDialog(), nullptr);
     EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe"));
     EXPECT_TRUE(f->isEnabled());
     FormHFE* again = open(f);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->txtHFE->text().isEmpty());
-    EXPECT_TRUE(again->optGrösser->isChecked());
+    EXPECT_TRUE(again->optGroesser->isChecked());
     EXPECT_FALSE(again->cmdOK->isEnabled());
 }
 
@@ -191,7 +191,7 @@ TEST_F(HfeWindow, CancelAndCloseBoxDropTheCriterion)
             d->cmdCancel->click();
         else
             d->close();
-        EXPECT_EQ(FormHFE::existing(), nullptr) << way;
+        EXPECT_EQ(f->hfeDialog(), nullptr) << way;
         EXPECT_FALSE(d->isVisible()) << way;
         EXPECT_EQ(f->chkHFE->value(), 0) << way;
         EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe")) << way;
@@ -262,7 +262,7 @@ TEST_F(HfeWindow, CheckHfeJudgesTheSelectedRecord)
 {
     Form1* f = startWith("DE\r\n", hfeRecords({"150", "99", "50-120", "<150", "150 ", "", "0100"}));
     ASSERT_NE(f, nullptr);
-    confirm(f, &FormHFE::optGrösser, "100");
+    confirm(f, &FormHFE::optGroesser, "100");
     EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
     EXPECT_EQ(check(f, 1), QStringLiteral("99"));
     EXPECT_EQ(check(f, 2), QStringLiteral("OK"));
@@ -288,7 +288,7 @@ TEST_F(HfeWindow, NoBoundsCarriedOverFromTheRecordBefore)
 {
     Form1* f = startWith("DE\r\n", hfeRecords({"200-450", "<>", "x-y", "50-250", "-"}));
     ASSERT_NE(f, nullptr);
-    confirm(f, &FormHFE::optGrösser, "100");
+    confirm(f, &FormHFE::optGroesser, "100");
     EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
     EXPECT_NE(check(f, 1), QStringLiteral("OK"));   // "<>" is no number and no range
     EXPECT_TRUE(f->lblhfeMax->caption().isEmpty());
@@ -308,7 +308,7 @@ TEST_F(HfeWindow, ParameterSearchTestsTheGainAndLeavesTheLastTestInTheWorkingBox
     data += "\tT06\tpnp\tNo\t45\t0,1\t0,5\t500\tt01\tTO92\t\t0\r\n";
     Form1* f = startWith("DE\r\n", data);
     ASSERT_NE(f, nullptr);
-    confirm(f, &FormHFE::optGrösser, "100");
+    confirm(f, &FormHFE::optGroesser, "100");
     f->optNPN->setValue(true);
     f->chkDarl->setValue(0);
 

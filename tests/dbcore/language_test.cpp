@@ -15,10 +15,10 @@ protected:
     // The 24 captions of the window, read from the controls in table order.
     static QStringList windowCaptions(Form1* f)
     {
-        return {Form1::caption(f->Menü1), Form1::caption(f->M1New),      Form1::caption(f->M1Print),
+        return {Form1::caption(f->Menu1), Form1::caption(f->M1New),      Form1::caption(f->M1Print),
                 Form1::caption(f->M1Datasheet), Form1::caption(f->M1PrintList), Form1::caption(f->M1Exit),
-                Form1::caption(f->Menü2), Form1::caption(f->M2Edit),     Form1::caption(f->M2Del),
-                Form1::caption(f->Menü3), Form1::caption(f->M3ListView), Form1::caption(f->M3Lang),
+                Form1::caption(f->Menu2), Form1::caption(f->M2Edit),     Form1::caption(f->M2Del),
+                Form1::caption(f->Menu3), Form1::caption(f->M3ListView), Form1::caption(f->M3Lang),
                 Form1::caption(f->M4Help), Form1::caption(f->M4About),   f->windowTitle(),
                 f->Frame2->caption(),     f->Label1->caption(),          f->Frame3->caption(),
                 f->Label2->caption(),     f->Label6->caption(),          f->Label7->caption(),
@@ -52,7 +52,7 @@ protected:
         const dblang::CaptionSet* set = dblang::captionSet(f->profile(), code);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(f->lblLang->caption(), code);
-        EXPECT_EQ(f->LangCode, code);
+        EXPECT_EQ(f->langCode(), code);
         for (const char* c : {"DE", "FR", "NL", "UK"})
             EXPECT_EQ(item(f, QString::fromLatin1(c))->isChecked(), code == QLatin1String(c)) << c;
 
@@ -84,7 +84,7 @@ TEST_F(LanguageSwitch, EveryLanguageAndBackRelabelsTheWindow)
     ASSERT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
     const QList<int> widthsAtStart = widths(f);
     ASSERT_EQ(widthsAtStart.size(), 11);
-    EXPECT_TRUE(f->LangCode.isEmpty());
+    EXPECT_EQ(f->langCode(), QStringLiteral("DE"));
 
     // Through the menu items, the language in use chosen again included.
     const char* steps[] = {"FR", "NL", "UK", "DE", "DE", "FR", "UK"};
@@ -159,7 +159,7 @@ TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgram)
     f->M3LangUK->trigger();
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("Lang.lng"))).isDir());
     EXPECT_EQ(f->lblLang->caption(), QStringLiteral("UK"));
-    EXPECT_EQ(f->LangCode, QStringLiteral("UK"));
+    EXPECT_EQ(f->langCode(), QStringLiteral("UK"));
     EXPECT_TRUE(f->M3LangUK->isChecked());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Silicon transistors"));
     EXPECT_EQ(headers(f), dblang::captionSet(f->profile(), QStringLiteral("UK"))->headers);

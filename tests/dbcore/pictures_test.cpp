@@ -62,7 +62,7 @@ TEST_F(Pictures, ListsOnlyMatchingFilesAndWaitsForAClickBeforeOk)
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     f->cmdAbb2->click();
-    FormPic* pic = FormPic::existing();
+    FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->File1->ListCount(), 3);
     EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));
@@ -88,12 +88,12 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
 
     // In display mode a click on the picture label opens nothing.
     emit f->lblAbb->Click();
-    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_TRUE(f->isEnabled());
 
     f->M2Edit_Click();
     emit f->lblAbb->Click();
-    FormPic* pic = FormPic::existing();
+    FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_TRUE(pic->isVisible());
     EXPECT_FALSE(f->isEnabled());
@@ -110,7 +110,7 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
     EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_FALSE(pic->isVisible());
     settle();
 }
@@ -120,7 +120,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     emit f->lblAbb2->Click();
-    FormPic* pic = FormPic::existing();
+    FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(pic->lbl1->caption(), QStringLiteral("1"));
@@ -135,7 +135,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
 
     // The placeholder switches the criterion off; the preview stays.
     f->cmdAbb2->click();
-    pic = FormPic::existing();
+    pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("Abb00.bmp"));
     pic->cmdOK->click();
@@ -146,7 +146,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     // Record mode opens at the same place, right of the picture label.
     f->M2Edit_Click();
     f->cmdAbb->click();
-    pic = FormPic::existing();
+    pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->geometry().topLeft(), criterionPlace);
     const QPoint labelRight = f->lblAbb->mapToGlobal(QPoint(f->lblAbb->width(), 0));
@@ -162,7 +162,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
 
     // Cancel in criterion mode with "NONE" finds no picture and keeps the last preview.
     f->cmdAbb2->click();
-    FormPic* pic = FormPic::existing();
+    FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
     pic->cmdCancel->click();
@@ -174,7 +174,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
     // Cancel in record mode shows the record's picture again after previews.
     f->M2Edit_Click();
     f->cmdAbb->click();
-    pic = FormPic::existing();
+    pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
     pic->cmdCancel->click();
@@ -185,13 +185,13 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
 
     // The close box enables the main window and leaves the last preview.
     f->cmdAbb->click();
-    pic = FormPic::existing();
+    pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("Abb00.bmp"));
     EXPECT_FALSE(f->isEnabled());
     pic->close();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t01"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     settle();
@@ -203,7 +203,7 @@ TEST_F(Pictures, NothingOpensWhileTheCriterionButtonIsDisabled)
     ASSERT_NE(f, nullptr);
     f->cmdAbb2->setEnabled(false);
     emit f->lblAbb2->Click();
-    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_TRUE(f->isEnabled());
 }
 
@@ -215,7 +215,7 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
     ASSERT_NE(f, nullptr);
     auto menusEnabled = [f] {
         QList<bool> on;
-        for (QMenu* m : {f->Menü1, f->Menü2, f->Menü3, f->Menü4})
+        for (QMenu* m : {f->Menu1, f->Menu2, f->Menu3, f->Menu4})
             on << m->menuAction()->isEnabled();
         return on;
     };
@@ -233,10 +233,10 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
         ASSERT_EQ(menusEnabled(), allOff);
         for (const auto& [how, closeChooser] : closings) {
             f->cmdAbb->click();
-            FormPic* pic = FormPic::existing();
+            FormPic* pic = f->pictureChooser();
             ASSERT_NE(pic, nullptr) << how;
             closeChooser(pic);
-            EXPECT_EQ(FormPic::existing(), nullptr) << how;
+            EXPECT_EQ(f->pictureChooser(), nullptr) << how;
             EXPECT_TRUE(f->isEnabled()) << how;
             EXPECT_EQ(menusEnabled(), allOff) << how << (newRecord ? " (new record)" : " (edit)");
             QCoreApplication::processEvents();   // activation of the main window
@@ -253,13 +253,13 @@ TEST_F(Pictures, EnterPressesOkOnceAFileIsChosen)
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     f->cmdAbb2->click();
-    FormPic* pic = FormPic::existing();
+    FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     QTest::keyClick(pic->File1, Qt::Key_Return);
-    EXPECT_EQ(FormPic::existing(), pic);   // OK is still disabled
+    EXPECT_EQ(f->pictureChooser(), pic);   // OK is still disabled
     clickFile(pic, QStringLiteral("t01.bmp"));
     QTest::keyClick(pic->File1, Qt::Key_Return);
-    EXPECT_EQ(FormPic::existing(), nullptr);
+    EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("t01"));
     settle();
 }
@@ -279,7 +279,7 @@ TEST_P(ChooserLanguage, SetsCaptionsByLanguage)
     ASSERT_NE(f, nullptr);
     f->lblLang->setCaption(QString::fromLatin1(c.lang));
     f->cmdAbb2->click();
-    FormPic* pic = FormPic::existing();
+    FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(pic->cmdCancel->caption(), QString::fromUtf8(c.cancel));

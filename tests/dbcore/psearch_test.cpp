@@ -171,7 +171,7 @@ TEST_P(ParameterSearch, FindsTheMatchingRecords)
         f->cmdPSuch->click();
         EXPECT_EQ(hits(f), c.expected) << c.name;
         EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
-        Form1::destroyInstance();
+        dropMainWindow();
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(Criteria, HundredHitStopAndCounts)
     f->cmdPSuch->click();
     EXPECT_EQ(f->List1->ListCount(), 150);
     EXPECT_EQ(f->ListView1->selectedRow(), 149);
-    EXPECT_TRUE(f->Menü1->menuAction()->isEnabled());
+    EXPECT_TRUE(f->Menu1->menuAction()->isEnabled());
     EXPECT_TRUE(f->cboU->isEnabled());
     EXPECT_FALSE(f->Timer2->enabled());
     EXPECT_FALSE(f->ListView1->isVisible());   // compact view keeps the list away
@@ -231,7 +231,7 @@ TEST_F(Criteria, CountTextsByLanguage)
         f->cmdPSuch->click();
         EXPECT_EQ(f->lblCount->caption(), c.count);
         EXPECT_EQ(f->cmdPSuch->caption(), c.idle);
-        Form1::destroyInstance();
+        dropMainWindow();
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
         // press is taken: it ends before testing any record.
         EXPECT_EQ(f->List1->ListCount(), 0) << "the run was not stopped at its first record";
         EXPECT_TRUE(f->cboU->isEnabled());
-        EXPECT_TRUE(f->Menü3->menuAction()->isEnabled());
+        EXPECT_TRUE(f->Menu3->menuAction()->isEnabled());
         if (lang.startsWith("DE")) {
             EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
             const int n = f->List1->ListCount();
@@ -286,7 +286,7 @@ TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
             EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
             EXPECT_TRUE(f->lblCount->caption().isEmpty());
         }
-        Form1::destroyInstance();
+        dropMainWindow();
     }
 }
 
@@ -324,7 +324,7 @@ TEST_F(Criteria, CriteriaControlsLockedWhileARunIsUnderWay)
     expectEnabled(f, true);
 
     // Every way a run ends unlocks them: the hundred-hit stop and a stop press.
-    Form1::destroyInstance();
+    dropMainWindow();
     f = startWith(npnRecords(150));
     ASSERT_NE(f, nullptr);
     f->cmdPSuch->click();
@@ -374,7 +374,7 @@ TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
     Form1* f = startWith(hfeRecords());
     ASSERT_NE(f, nullptr);
     f->chkHFE->setValue(1);
-    dbcore::FormHFE* d = dbcore::FormHFE::existing();
+    dbcore::FormHFE* d = f->hfeDialog();
     ASSERT_NE(d, nullptr);
     (d->*c.option)->click();
     QTest::keyClicks(d->txtHFE, QString::fromUtf8(c.number));
@@ -402,7 +402,7 @@ TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
 INSTANTIATE_TEST_SUITE_P(
     Criteria, HfeSearch,
     ::testing::Values(
-        HfeRunCase{"at_least", &dbcore::FormHFE::optGrösser, "100", "", "", ">100",
+        HfeRunCase{"at_least", &dbcore::FormHFE::optGroesser, "100", "", "", ">100",
                    {"H150", "H100", "H50_120", "HLT150", "H200", "H50_250", "H120_250", "H150SP", "H0100"}},
         HfeRunCase{"at_most", &dbcore::FormHFE::optKleiner, "100", "", "", "<100",
                    {"H100", "H099", "H50_120", "H50_90", "H50_250", "H0100"}},

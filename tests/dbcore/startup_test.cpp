@@ -106,7 +106,7 @@ TEST_F(StartUp, FrenchCaptionsAndHeaders)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->M3LangFR->isChecked());
     EXPECT_FALSE(f->M3LangDE->isChecked());
-    EXPECT_EQ(f->Menü2->title(), QStringLiteral("&Adapter"));
+    EXPECT_EQ(f->Menu2->title(), QStringLiteral("&Adapter"));
     EXPECT_EQ(f->Frame3->caption(), QStringLiteral("Objet de la recherche (Type):"));
     EXPECT_EQ(f->chk100->text(), QStringLiteral("arrêter à 100 types"));
     EXPECT_EQ(f->cmdCancel->caption(), QStringLiteral("Annuler"));
@@ -145,9 +145,9 @@ TEST_P(StartUpMissing, MessageThenEnd)
 
     EXPECT_EQ(start(), nullptr);
     EXPECT_TRUE(ended);
-    ASSERT_NE(Form1::existing(), nullptr);
-    EXPECT_FALSE(Form1::existing()->isVisible());
-    EXPECT_EQ(Form1::existing()->ListView1->records()->count(), 0);
+    ASSERT_NE(m_mainWindow.get(), nullptr);
+    EXPECT_FALSE(m_mainWindow.get()->isVisible());
+    EXPECT_EQ(m_mainWindow.get()->ListView1->records()->count(), 0);
     if (c.title.isEmpty()) {
         EXPECT_TRUE(boxes.shown().isEmpty());
         return;
