@@ -4,7 +4,7 @@
 #include "IC/formgate.h"
 #include "IC/formsearch.h"
 #include "IC/ictexts.h"
-#include "dbcore/formabout.h"
+#include "appframe/aboutbox.h"
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/fonts.h"
@@ -53,7 +53,7 @@ FormAbout::FormAbout()
     setFixedSize(twipsToPx(4320), twipsToPx(3135));
     Picture = new VbPicture(this);
     Picture->setGeometry(rect());
-    Picture->setPicture(dblang::aboutBackground().copy(0, 0, width(), height()));
+    Picture->setPicture(appframe::aboutBackground().copy(0, 0, width(), height()));
     const QString sans = QStringLiteral("MS Sans Serif");
     Label1 = label(this, "Label1", 120, 120, 4095, 495, vbFont(sans, 13.5, true), VbAlign::Center);
     Label2 = label(this, "Label2", 120, 600, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
@@ -71,7 +71,7 @@ void FormAbout::Form_Load()
 {
     Label1->setCaption(AppInfo::title());
     Label2->setCaption(QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
-    Label3->setCaption(dblang::copyrightNotice());
+    Label3->setCaption(appframe::copyrightNotice());
     const Form1* f = Form1::existing();
     if (!f)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 #include "dbdata/datafile.h"
-#include "dbcore/recordfile.h"
+#include "dbdata/recordfile.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
@@ -394,7 +394,7 @@ private:
     const DbProfile& m_profile;
     int m_heightTwips = 6525;
     bool m_fullView = false;
-    RecordFile m_dataFile;
+    dbdata::RecordFile m_dataFile;
     std::unique_ptr<RecordPanel> m_panel;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;

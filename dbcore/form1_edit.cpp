@@ -1,6 +1,8 @@
 // Record editing (edit, new, delete), display and edit mode of the detail area, the key
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
+
+#include "appframe/failuretexts.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
@@ -275,7 +277,7 @@ void Form1::cmdSafe_Click()
 
 void Form1::reportWriteFailure()
 {
-    m_dataFile.reportWriteFailure(langCode(), dataFilePath());
+    appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 
 } // namespace dbcore
