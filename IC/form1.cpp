@@ -68,8 +68,6 @@ Form1* Form1::get()
     return g_form1;
 }
 
-Form1* Form1::existing() { return g_form1; }
-
 void Form1::destroyInstance()
 {
     FormSearch::closeIfOpen();

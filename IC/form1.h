@@ -36,7 +36,6 @@ class Form1 : public QMainWindow {
 public:
     // The program's one main window, created and loaded at the first touch.
     static Form1* get();
-    static Form1* existing();
     static void destroyInstance();
 
     Form1();

@@ -33,10 +33,11 @@ VbLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, co
 
 FormAbout* FormAbout::instance() { return g_about; }
 
-FormAbout* FormAbout::open()
+FormAbout* FormAbout::open(Form1* main)
 {
     if (!g_about) {
         g_about = new FormAbout();
+        g_about->m_main = main;
         g_about->Form_Load();
     }
     centreOnScreen(g_about);
@@ -72,7 +73,7 @@ void FormAbout::Form_Load()
     Label1->setCaption(AppInfo::title());
     Label2->setCaption(QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
     Label3->setCaption(appframe::copyrightNotice());
-    const Form1* f = Form1::existing();
+    const Form1* f = m_main;
     if (!f)
         return;
     setWindowTitle(stripMnemonic(f->M4About->text()) + QStringLiteral(" [Lumora]"));
@@ -82,8 +83,8 @@ void FormAbout::Form_Load()
 
 void FormAbout::cmdOK_Click()
 {
-    if (Form1* f = Form1::existing())
-        f->setEnabled(true);
+    if (m_main)
+        m_main->setEnabled(true);
     FormSearch::setOpenEnabled(true);
     FormGate::setOpenEnabled(true);
     Unload();
