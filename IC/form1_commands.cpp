@@ -15,7 +15,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
-#include "platform/gui/clock.h"
+#include "platform/core/clock.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"
