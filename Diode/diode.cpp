@@ -132,12 +132,8 @@ QStringList DiodePanel::datasheet(const QString&, const QString&, const QString&
     const Form1& f = form();
     using dbcore::htmlEscape;
     using dbcore::unitLine;
-    const QString type = htmlEscape(shownText(QStringLiteral("Type")));
-    QStringList lines;
-    lines << QStringLiteral("<html>") << QStringLiteral("<head>")
-          << QStringLiteral("<title>") + type + QStringLiteral(", Datasheet</title>") << QStringLiteral("<hr>")
-          << QStringLiteral("<b><h1><center>") + type + QStringLiteral("</b></h1></center>")
-          << QStringLiteral("<hr><br>")
+    QStringList lines = dbcore::datasheetOpening(shownText(QStringLiteral("Type")));
+    lines << QStringLiteral("<hr><br>")
           << QStringLiteral("<b><u>") + htmlEscape(f.windowTitle()) + QStringLiteral(":</b></u><br>")
           << htmlEscape(f.Label6->caption()) + QLatin1Char(' ') + htmlEscape(shownText(QStringLiteral("Mat")))
                  + QStringLiteral("<br>");
@@ -147,8 +143,7 @@ QStringList DiodePanel::datasheet(const QString&, const QString&, const QString&
     if (!shownText(QStringLiteral("U")).isEmpty())
         lines << unitLine("U", shownText(QStringLiteral("U")), "V");
     lines << unitLine("I", shownText(QStringLiteral("I")), "A") << unitLine("P", shownText(QStringLiteral("P")), "W");
-    lines << QStringLiteral("<br><hr>") << QStringLiteral("<h6>Produced by Lumora, ") + htmlEscape(date) + QStringLiteral("</h6>")
-          << QStringLiteral("<hr><br>") << QStringLiteral("</html></head>");
+    lines << dbcore::datasheetClosing(date);
     return lines;
 }
 

@@ -9,6 +9,7 @@
 #include "IC/formsearch.h"
 #include "IC/ictexts.h"
 #include "appframe/exitpath.h"
+#include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
 #include "appframe/menupictures.h"
 #include "appframe/settingsfiles.h"
@@ -66,8 +67,6 @@ Form1* Form1::get()
     }
     return g_form1;
 }
-
-Form1* Form1::existing() { return g_form1; }
 
 void Form1::destroyInstance()
 {
@@ -481,19 +480,19 @@ void Form1::addColumns()
 
 dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& path, bool append, dbdata::PendingRead* ahead)
 {
-    return m_dataFile.read(*lvw->records(), path, append, ahead);
+    return m_dataFile.read(lvw->records()->store(), path, append, ahead);
 }
 
 bool Form1::lvw_WriteData(VbListView* lvw, const QString& path)
 {
-    return m_dataFile.write(*lvw->records(), path);
+    return m_dataFile.write(lvw->records()->store(), path);
 }
 
 void Form1::writeAndReport()
 {
     if (lvw_WriteData(ListView1, dataFilePath()) || isEnding())
         return;
-    m_dataFile.reportWriteFailure(langCode(), dataFilePath());
+    appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 
 // The record display

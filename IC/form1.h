@@ -1,6 +1,6 @@
 #pragma once
 #include "IC/icrecord.h"
-#include "dbcore/recordfile.h"
+#include "dbdata/recordfile.h"
 #include "dbdata/datafile.h"
 #include "menukit/clsimagelist.h"
 #include "menukit/winmenu.h"
@@ -36,7 +36,6 @@ class Form1 : public QMainWindow {
 public:
     // The program's one main window, created and loaded at the first touch.
     static Form1* get();
-    static Form1* existing();
     static void destroyInstance();
 
     Form1();
@@ -222,7 +221,7 @@ private:
     // window disabled meanwhile.
     void storeEntry(platform::VbCommandButton* accept, bool replace);
 
-    dbcore::RecordFile m_dataFile;
+    dbdata::RecordFile m_dataFile;
     bool m_jumping = false;
     bool m_storing = false;
 

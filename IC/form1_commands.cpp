@@ -15,7 +15,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
-#include "platform/gui/clock.h"
+#include "platform/core/clock.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"
@@ -38,7 +38,7 @@ void Form1::openSearch(QAction* item)
                             : item == M2SearchCase ? SearchMode::Package
                             : item == M2SearchPin  ? SearchMode::Pinout
                                                    : SearchMode::Description;
-    FormSearch::open(mode, stripMnemonic(item->text()));
+    FormSearch::open(this, mode, stripMnemonic(item->text()));
 }
 
 void Form1::M2SearchDetail_Click() { openSearch(M2SearchDetail); }
@@ -108,7 +108,7 @@ void Form1::M1Print_Click()
         return;
     setEnabled(false);
     closeSearchAndGate();
-    FormPrint::open();
+    FormPrint::open(this);
 }
 
 void Form1::M4Help_Click()
@@ -147,7 +147,7 @@ void Form1::M4About_Click()
     setEnabled(false);
     FormSearch::setOpenEnabled(false);
     FormGate::setOpenEnabled(false);
-    FormAbout::open();
+    FormAbout::open(this);
 }
 
 void Form1::M4Gate_Click(const char* name)

@@ -4,7 +4,7 @@
 #include "IC/formgate.h"
 #include "IC/formsearch.h"
 #include "IC/ictexts.h"
-#include "dbcore/formabout.h"
+#include "appframe/aboutbox.h"
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/fonts.h"
@@ -33,10 +33,11 @@ VbLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, co
 
 FormAbout* FormAbout::instance() { return g_about; }
 
-FormAbout* FormAbout::open()
+FormAbout* FormAbout::open(Form1* main)
 {
     if (!g_about) {
         g_about = new FormAbout();
+        g_about->m_main = main;
         g_about->Form_Load();
     }
     centreOnScreen(g_about);
@@ -53,7 +54,7 @@ FormAbout::FormAbout()
     setFixedSize(twipsToPx(4320), twipsToPx(3135));
     Picture = new VbPicture(this);
     Picture->setGeometry(rect());
-    Picture->setPicture(dblang::aboutBackground().copy(0, 0, width(), height()));
+    Picture->setPicture(appframe::aboutBackground().copy(0, 0, width(), height()));
     const QString sans = QStringLiteral("MS Sans Serif");
     Label1 = label(this, "Label1", 120, 120, 4095, 495, vbFont(sans, 13.5, true), VbAlign::Center);
     Label2 = label(this, "Label2", 120, 600, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
@@ -71,8 +72,8 @@ void FormAbout::Form_Load()
 {
     Label1->setCaption(AppInfo::title());
     Label2->setCaption(QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
-    Label3->setCaption(dblang::copyrightNotice());
-    const Form1* f = Form1::existing();
+    Label3->setCaption(appframe::copyrightNotice());
+    const Form1* f = m_main;
     if (!f)
         return;
     setWindowTitle(stripMnemonic(f->M4About->text()) + QStringLiteral(" [Lumora]"));
@@ -82,8 +83,8 @@ void FormAbout::Form_Load()
 
 void FormAbout::cmdOK_Click()
 {
-    if (Form1* f = Form1::existing())
-        f->setEnabled(true);
+    if (m_main)
+        m_main->setEnabled(true);
     FormSearch::setOpenEnabled(true);
     FormGate::setOpenEnabled(true);
     Unload();

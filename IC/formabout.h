@@ -2,7 +2,11 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
 
+#include <QPointer>
+
 namespace ic {
+
+class Form1;
 
 // The about box: title, version, notice and the number of records, on a picture. While it
 // is open the main, search and gate windows are disabled; closing it (OK, Enter or the
@@ -10,7 +14,8 @@ namespace ic {
 class FormAbout : public platform::VbToolForm {
     Q_OBJECT
 public:
-    static FormAbout* open();
+    // Opens the box of the main window, or shows the open one again.
+    static FormAbout* open(Form1* main);
     static FormAbout* instance();
 
     void Form_Load();
@@ -29,6 +34,7 @@ protected:
 
 private:
     FormAbout();
+    QPointer<Form1> m_main;
 };
 
 } // namespace ic

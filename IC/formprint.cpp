@@ -40,10 +40,11 @@ bool printPage(Printer& p, const Printout& page, const QImage& picture)
 
 FormPrint* FormPrint::instance() { return g_print; }
 
-FormPrint* FormPrint::open()
+FormPrint* FormPrint::open(Form1* main)
 {
     if (!g_print) {
         g_print = new FormPrint();
+        g_print->m_main = main;
         g_print->Form_Load();
         centreOnScreen(g_print);
     }
@@ -85,7 +86,7 @@ FormPrint::FormPrint()
 
 void FormPrint::Form_Load()
 {
-    const Form1* f = Form1::existing();
+    const Form1* f = m_main;
     if (!f)
         return;
     chkNote->setCaption(f->Frame1->caption());
@@ -103,13 +104,13 @@ void FormPrint::cmdPrint_Click()
 {
     if (!chkPic->value() && !chkNote->value() && !chkPin->value())
         return;
-    Form1* f = Form1::existing();
+    Form1* f = m_main;
     if (f)
         f->setEnabled(true);
     hide();
     if (!printDialog().showPrinter() || isEnding())
         return;
-    f = Form1::existing();
+    f = m_main;
     if (!f || f->lblType->caption().isEmpty()) {
         Unload();
         return;
@@ -123,15 +124,15 @@ void FormPrint::cmdPrint_Click()
         p.killDoc();
         appframe::reportPrintFailure(f->langCode());
     }
-    if (Form1* g = Form1::existing())
-        g->activateWindow();
+    if (m_main)
+        m_main->activateWindow();
     Unload();
 }
 
 void FormPrint::cmdCancel_Click()
 {
-    if (Form1* f = Form1::existing())
-        f->setEnabled(true);
+    if (m_main)
+        m_main->setEnabled(true);
     Unload();
 }
 

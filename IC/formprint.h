@@ -2,7 +2,11 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
 
+#include <QPointer>
+
 namespace ic {
+
+class Form1;
 
 // The print options: which parts of the shown record go onto the page (the package
 // drawing, the description, the pin assignment, the quantity). While it is open the main
@@ -12,7 +16,8 @@ namespace ic {
 class FormPrint : public platform::VbToolForm {
     Q_OBJECT
 public:
-    static FormPrint* open();
+    // Opens the print options for the record the main window shows, or shows the open ones.
+    static FormPrint* open(Form1* main);
     static FormPrint* instance();
 
     void Form_Load();
@@ -32,6 +37,7 @@ protected:
 
 private:
     FormPrint();
+    QPointer<Form1> m_main;
 };
 
 } // namespace ic

@@ -25,10 +25,10 @@ const char* const kBar[] = {"", "|", "||", "|||", " |||", "  |||", "   |||", "  
 
 FormSearch* FormSearch::instance() { return g_search; }
 
-FormSearch* FormSearch::open(SearchMode mode, const QString& title)
+FormSearch* FormSearch::open(Form1* main, SearchMode mode, const QString& title)
 {
     closeIfOpen();
-    auto* w = new FormSearch(mode, title);
+    auto* w = new FormSearch(main, mode, title);
     g_search = w;
     w->Form_Load();
     if (!w->isLoaded())
@@ -58,7 +58,7 @@ void FormSearch::setOpenEnabled(bool on)
         g_search->setEnabled(on);
 }
 
-FormSearch::FormSearch(SearchMode mode, const QString& title) : m_mode(mode)
+FormSearch::FormSearch(Form1* main, SearchMode mode, const QString& title) : m_main(main), m_mode(mode)
 {
     setObjectName(QStringLiteral("FormSearch"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -125,7 +125,7 @@ void FormSearch::Form_Load()
 {
     StopSearch = 0;
     removeCloseMenu(this);
-    const Form1* f = Form1::existing();
+    const Form1* f = m_main;
     if (const SearchTexts* t = searchTextsFor(f ? f->langCode() : QString())) {
         Frame1->setCaption(QString::fromUtf8(t->Frame1));
         Frame2->setCaption(QString::fromUtf8(t->Frame2));
@@ -203,7 +203,7 @@ void FormSearch::cmdGo_Click()
     for (int i = 0;; ++i) {
         if (!self || !isLoaded() || isEnding())
             return;
-        const Form1* f = Form1::existing();
+        const Form1* f = m_main;
         if (!f || i >= f->records()->count())
             break;
         if (i == 0) {
@@ -221,7 +221,7 @@ void FormSearch::cmdGo_Click()
         if (!self || !isLoaded())
             return;
         // The list may have changed during the yield: the record is read afterwards.
-        const Form1* g = Form1::existing();
+        const Form1* g = m_main;
         if (!g || i >= g->records()->count())
             break;
         if (searchMatches(g->records()->field(i, field), term))
@@ -258,7 +258,7 @@ void FormSearch::cmdCancel_Click()
 void FormSearch::lstType_DblClick()
 {
     const int row = lstType->ListIndex();
-    Form1* f = Form1::existing();
+    Form1* f = m_main;
     if (row < 0 || !f)
         return;
     f->txtSuch->setText(lstType->List(row));

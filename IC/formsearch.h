@@ -3,7 +3,11 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
 
+#include <QPointer>
+
 namespace ic {
+
+class Form1;
 
 // The search window: finds the records whose type, description, pin assignment or package
 // contains a text and lists their types, sorted; a double-click hands a hit to the main
@@ -14,8 +18,9 @@ namespace ic {
 class FormSearch : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // Closes an open search window and opens a new one in the mode, titled.
-    static FormSearch* open(SearchMode mode, const QString& title);
+    // Closes an open search window and opens a new one in the mode, titled, over the
+    // records of the main window.
+    static FormSearch* open(Form1* main, SearchMode mode, const QString& title);
     static FormSearch* instance();
     static void closeIfOpen();
     // Stops a running search; the loop ends after the record under test.
@@ -51,10 +56,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    FormSearch(SearchMode mode, const QString& title);
+    FormSearch(Form1* main, SearchMode mode, const QString& title);
     // Adds a hit at its sorted place (letter case ignored, equal types in order found).
     void addHit(const QString& type);
     void endSearch();
+    QPointer<Form1> m_main;
     SearchMode m_mode;
     bool m_running = false;
 };

@@ -3,10 +3,10 @@
 #include "IC/artwork.h"
 #include "IC/form1.h"
 #include "IC/ictexts.h"
+#include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
-#include "dbcore/frmsplash.h"
 #include "dbdata/pendingread.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -74,7 +74,7 @@ void frmSplash::Form_Activate()
             if (Form1::FileExist(dataFile))
                 return appframe::StepResult::next();
             QString text, title;
-            dbcore::dataFileMessage(LangCode, QDir::toNativeSeparators(dataFile), text, title);
+            appframe::dataFileMessage(LangCode, QDir::toNativeSeparators(dataFile), text, title);
             return appframe::StepResult::fail(text, title);
         })
         .yield()
@@ -82,8 +82,8 @@ void frmSplash::Form_Activate()
             const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false, m_read.get());
             if (read != dbdata::ReadStatus::Ok) {
                 QString text, title;
-                dbcore::incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError,
-                                              QDir::toNativeSeparators(dataFile), text, title);
+                appframe::incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError,
+                                                QDir::toNativeSeparators(dataFile), text, title);
                 MsgBox(text, vbExclamation, title);
             }
             return appframe::StepResult::next();

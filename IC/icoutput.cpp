@@ -36,11 +36,8 @@ QStringList textLines(const QString& text)
 
 QStringList datasheetLines(const RecordSnapshot& r, const QString& date)
 {
-    const QString type = esc(r.type);
-    QStringList out;
-    out << QStringLiteral("<html>") << QStringLiteral("<head>")
-        << QStringLiteral("<title>") + type + QStringLiteral(", Datasheet</title>") << QStringLiteral("<hr>")
-        << QStringLiteral("<b><h1><center>") + type + QStringLiteral("</b></h1></center>") << QStringLiteral("<hr>")
+    QStringList out = dbcore::datasheetOpening(r.type);
+    out << QStringLiteral("<hr>")
         << (r.picturePath.isEmpty()
                 ? QStringLiteral("<center></center>")
                 : QStringLiteral("<center><img src=\"") + esc(fileUrl(r.picturePath)) + QStringLiteral("\"></center>"))
@@ -59,8 +56,7 @@ QStringList datasheetLines(const RecordSnapshot& r, const QString& date)
             out << QStringLiteral("<p><a href=\"") + esc(fileUrl(QDir(r.sheetsFolder).filePath(name)))
                        + QStringLiteral("\">") + esc(name) + QStringLiteral("</a></p>");
     }
-    out << QStringLiteral("<hr>") << QStringLiteral("<h6>Produced by Lumora, ") + esc(date) + QStringLiteral("</h6>")
-        << QStringLiteral("<hr>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    out << QStringLiteral("<hr>") << dbcore::datasheetProducedLine(date) << QStringLiteral("<hr>") << QStringLiteral("</body>") << QStringLiteral("</html>");
     return out;
 }
 

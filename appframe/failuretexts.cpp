@@ -3,9 +3,46 @@
 #include "appframe/languagemenu.h"
 #include "platform/gui/msgbox.h"
 
+#include <QDir>
+
 namespace appframe {
 
 namespace {
+
+struct MessageTexts {
+    const char* title;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* d;
+};
+
+const MessageTexts kDataFile[] = {
+    {"Dateifehler", "Die Datei ", " konnte nicht gefunden werden.", "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", " fehlt."},
+    {"Erreur de fichier", "Impossible de trouver le fichier ", "", "Ce fichier est indispensable !", " manque."},
+    {"Bestandsfout", "Het bestand ", " is niet gevonden.", "Dit bestand is vereist voor deze toepassing !", " ontbreekt."},
+    {"File error", "Cannot find file ", "", "This file is necessary for using this application !", " missing."},
+};
+
+const MessageTexts kPicture[] = {
+    {"Abbildungen nicht gefunden", "Die Abbildungsdateien konnen nicht gefunden werden !", "Diese Dateien sind zur Verwendung dieser Anwendung notwendig !", " fehlt.", ""},
+    {"Ces dessins n'ont pas été trouvés", "Impossible de trouver les fichiers de dessins !", "Ces fichiers sont indispensables !", " manque.", ""},
+    {"Afbeeldingen niet gevonden", "De afbeeldingsbestanden zijn niet gevonden !", "Deze bestanden zijn vereist voor deze toepassing !", " ontbreekt.", ""},
+    {"Diagrams not found", "Could not find the diagram files !", "These files are necessary for using this application !", " missing.", ""},
+};
+
+// The data file was read in part or not at all: the title, the first line for each case
+// before the path, and the closing line.
+const MessageTexts kIncompleteRead[] = {
+    {"Dateifehler", "Die Datendatei konnte nicht gelesen werden:", "Die Datendatei konnte nur teilweise gelesen werden:",
+     "Die Liste zeigt nur, was gelesen wurde. Änderungen werden in dieser Sitzung nicht in die Datei geschrieben.", ""},
+    {"Erreur de fichier", "Impossible de lire le fichier de données :", "Le fichier de données n'a pu être lu qu'en partie :",
+     "La liste ne montre que ce qui a été lu. Les modifications de cette session ne seront pas enregistrées dans le fichier.", ""},
+    {"Bestandsfout", "Het gegevensbestand kon niet worden gelezen:", "Het gegevensbestand kon slechts gedeeltelijk worden gelezen:",
+     "De lijst toont alleen wat gelezen is. Wijzigingen in deze sessie worden niet in het bestand opgeslagen.", ""},
+    {"File error", "The data file could not be read:", "The data file could be read only in part:",
+     "The list shows only what was read. Changes made in this session are not saved to the file.", ""},
+};
 
 struct WriteTexts {
     const char* title;
@@ -67,16 +104,43 @@ const Row& rowFor(const Row (&table)[N], const QString& code)
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+const QString kQuote = QStringLiteral("\"");
+const QString kBreak = QStringLiteral("\n\n");
+
 } // namespace
 
-void writeFailureMessage(const QString& code, WriteFailure why, const QString& path, QString& text, QString& title)
+void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const MessageTexts& m = rowFor(kDataFile, code);
+    title = u(m.title);
+    text = u(m.a) + kQuote + path + kQuote + u(m.b) + kBreak + u(m.c) + kBreak + kQuote + path + kQuote + u(m.d);
+}
+
+bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
+{
+    if (languageIndex(code) < 0)
+        return false;
+    const MessageTexts& m = rowFor(kPicture, code);
+    title = u(m.title);
+    text = u(m.a) + kBreak + u(m.b) + kBreak + kQuote + folder + kQuote + u(m.c);
+    return true;
+}
+
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title)
+{
+    const MessageTexts& m = rowFor(kIncompleteRead, code);
+    title = u(m.title);
+    text = u(notRead ? m.a : m.b) + kBreak + path + kBreak + u(m.c);
+}
+
+void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title)
 {
     const WriteTexts& t = rowFor(kWrite, code);
-    const char* first = why == WriteFailure::NotLoaded        ? t.notLoaded
-                        : why == WriteFailure::ChangedOutside ? t.changed
-                                                              : t.failed;
+    const char* first = why == dbdata::WriteFailure::NotLoaded        ? t.notLoaded
+                        : why == dbdata::WriteFailure::ChangedOutside ? t.changed
+                                                                      : t.failed;
     title = u(t.title);
-    text = u(first) + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") + u(t.kept);
+    text = u(first) + kBreak + path + kBreak + u(t.kept);
 }
 
 void saveFailureMessage(const QString& code, const QString& path, QString& text, QString& title)
@@ -102,10 +166,10 @@ void showFailure(const QString& text, const QString& title)
 
 } // namespace
 
-void reportWriteFailure(const QString& code, WriteFailure why, const QString& path)
+void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path)
 {
     QString text, title;
-    writeFailureMessage(code, why, path, text, title);
+    writeFailureMessage(code, file.lastFailure(), QDir::toNativeSeparators(path), text, title);
     showFailure(text, title);
 }
 

@@ -1,19 +1,22 @@
 #pragma once
+#include "dbdata/recordfile.h"
+
 #include <QString>
 
 namespace appframe {
 
-// The messages a database program gives when a file it writes or a printout fails, in the
-// four languages; German for any other code, so no failure passes without a word. The
-// path is shown as given.
+// The messages a database program gives when a file it needs is missing or cannot be read,
+// or a file it writes or a printout fails, in the four languages; German for any other
+// code, so no failure passes without a word. The path is shown as given.
 
-// Why the data file was not rewritten.
-enum class WriteFailure {
-    Failed,          // the write itself failed; the file is unchanged
-    NotLoaded,       // the start-up read stopped early, so the file is kept as it is
-    ChangedOutside,  // the file on disk is no longer the one this run read or wrote
-};
-void writeFailureMessage(const QString& code, WriteFailure why, const QString& path, QString& text, QString& title);
+// The data file is missing at start.
+void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+// The picture folder lacks its placeholder picture; no text for another code (false).
+bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
+// The data file could not be read at all (notRead) or only in part.
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title);
+
+void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title);
 
 // An HTML datasheet could not be saved.
 void saveFailureMessage(const QString& code, const QString& path, QString& text, QString& title);
@@ -22,7 +25,8 @@ void saveFailureMessage(const QString& code, const QString& path, QString& text,
 void printFailureMessage(const QString& code, QString& text, QString& title);
 
 // The same messages shown in a message box (error icon, OK).
-void reportWriteFailure(const QString& code, WriteFailure why, const QString& path);
+// Why the record file's last write did not happen, with its path in native separators.
+void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path);
 void reportSaveFailure(const QString& code, const QString& path);
 void reportPrintFailure(const QString& code);
 

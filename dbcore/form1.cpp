@@ -496,12 +496,12 @@ bool Form1::FileExist(const QString& dateiname) { return platform::FileExist(dat
 
 dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend, dbdata::PendingRead* ahead)
 {
-    return m_dataFile.read(*lvw->records(), sDataFile, bAppend, ahead);
+    return m_dataFile.read(lvw->records()->store(), sDataFile, bAppend, ahead);
 }
 
 bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
 {
-    return m_dataFile.write(*lvw->records(), sDataFile);
+    return m_dataFile.write(lvw->records()->store(), sDataFile);
 }
 
 // The menus themselves are disabled, not only their menu-bar actions: a menu keeps its

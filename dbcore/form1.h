@@ -4,7 +4,7 @@
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
 #include "dbcore/language.h"
-#include "dbcore/recordfile.h"
+#include "dbdata/recordfile.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
@@ -407,7 +407,7 @@ private:
     const DbProfile& m_profile;
     int m_heightTwips = 6525;
     bool m_fullView = false;
-    RecordFile m_dataFile;
+    dbdata::RecordFile m_dataFile;
     std::unique_ptr<RecordPanel> m_panel;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;

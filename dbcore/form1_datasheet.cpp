@@ -4,7 +4,7 @@
 #include "dbprofile/datasheet.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/textfile.h"
-#include "platform/gui/clock.h"
+#include "platform/core/clock.h"
 #include "platform/core/regional.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/msgbox.h"

@@ -2,6 +2,7 @@
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
 
+#include "appframe/failuretexts.h"
 #include "dbcore/formwait.h"
 #include "dbprofile/langtable.h"
 
@@ -265,7 +266,7 @@ void Form1::cmdSafe_Click()
 
 void Form1::reportWriteFailure()
 {
-    m_dataFile.reportWriteFailure(langCode(), dataFilePath());
+    appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 
 QWidget* Form1::openWaitBox()

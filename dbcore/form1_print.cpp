@@ -6,7 +6,7 @@
 #include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
-#include "platform/gui/clock.h"
+#include "platform/core/clock.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"

@@ -16,7 +16,6 @@ namespace dbcore {
 
 using namespace platform;
 
-
 FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner(owner), m_profile(profile)
 {
     // Above all windows, unless the program keeps it among the others.

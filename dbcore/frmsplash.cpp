@@ -1,12 +1,13 @@
 #include "dbcore/frmsplash.h"
 
+#include "appframe/failuretexts.h"
+#include "appframe/languagemenu.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbcore/form1.h"
 #include "dbcore/language.h"
 #include "dbdata/pendingread.h"
 #include "dbprofile/artwork.h"
-#include "dbprofile/langtable.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
@@ -23,75 +24,6 @@
 namespace dbcore {
 
 using namespace platform;
-
-namespace {
-const QString kQuote = QStringLiteral("\"");
-const QString kBreak = QStringLiteral("\n\n");
-
-struct MessageTexts {
-    const char* code;
-    const char* title;
-    const char* a;
-    const char* b;
-    const char* c;
-    const char* d;
-};
-
-const MessageTexts kDataFile[] = {
-    {"DE", "Dateifehler", "Die Datei ", " konnte nicht gefunden werden.", "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", " fehlt."},
-    {"FR", "Erreur de fichier", "Impossible de trouver le fichier ", "", "Ce fichier est indispensable !", " manque."},
-    {"NL", "Bestandsfout", "Het bestand ", " is niet gevonden.", "Dit bestand is vereist voor deze toepassing !", " ontbreekt."},
-    {"UK", "File error", "Cannot find file ", "", "This file is necessary for using this application !", " missing."},
-};
-
-const MessageTexts kPicture[] = {
-    {"DE", "Abbildungen nicht gefunden", "Die Abbildungsdateien konnen nicht gefunden werden !", "Diese Dateien sind zur Verwendung dieser Anwendung notwendig !", " fehlt.", ""},
-    {"FR", "Ces dessins n'ont pas été trouvés", "Impossible de trouver les fichiers de dessins !", "Ces fichiers sont indispensables !", " manque.", ""},
-    {"NL", "Afbeeldingen niet gevonden", "De afbeeldingsbestanden zijn niet gevonden !", "Deze bestanden zijn vereist voor deze toepassing !", " ontbreekt.", ""},
-    {"UK", "Diagrams not found", "Could not find the diagram files !", "These files are necessary for using this application !", " missing.", ""},
-};
-
-// The data file was read in part or not at all: the title, the first line for each case
-// before the path, and the closing line.
-const MessageTexts kIncompleteRead[] = {
-    {"DE", "Dateifehler", "Die Datendatei konnte nicht gelesen werden:", "Die Datendatei konnte nur teilweise gelesen werden:",
-     "Die Liste zeigt nur, was gelesen wurde. Änderungen werden in dieser Sitzung nicht in die Datei geschrieben.", ""},
-    {"FR", "Erreur de fichier", "Impossible de lire le fichier de données :",
-     "Le fichier de données n'a pu être lu qu'en partie :",
-     "La liste ne montre que ce qui a été lu. Les modifications de cette session ne seront pas enregistrées dans le fichier.", ""},
-    {"NL", "Bestandsfout", "Het gegevensbestand kon niet worden gelezen:", "Het gegevensbestand kon slechts gedeeltelijk worden gelezen:",
-     "De lijst toont alleen wat gelezen is. Wijzigingen in deze sessie worden niet in het bestand opgeslagen.", ""},
-    {"UK", "File error", "The data file could not be read:", "The data file could be read only in part:",
-     "The list shows only what was read. Changes made in this session are not saved to the file.", ""},
-};
-
-} // namespace
-
-void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
-{
-    const MessageTexts* m = &textsOrFirst(kDataFile, code);
-    title = QString::fromUtf8(m->title);
-    text = QString::fromUtf8(m->a) + kQuote + path + kQuote + QString::fromUtf8(m->b) + kBreak
-           + QString::fromUtf8(m->c) + kBreak + kQuote + path + kQuote + QString::fromUtf8(m->d);
-}
-
-void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title)
-{
-    const MessageTexts& m = textsOrFirst(kIncompleteRead, code);
-    title = QString::fromUtf8(m.title);
-    text = QString::fromUtf8(notRead ? m.a : m.b) + kBreak + path + kBreak + QString::fromUtf8(m.c);
-}
-
-bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
-{
-    const MessageTexts* m = textsFor(kPicture, code);
-    if (!m)
-        return false;
-    title = QString::fromUtf8(m->title);
-    text = QString::fromUtf8(m->a) + kBreak + QString::fromUtf8(m->b) + kBreak + kQuote + folder + kQuote
-           + QString::fromUtf8(m->c);
-    return true;
-}
 
 frmSplash::frmSplash(const DbProfile& profile, std::unique_ptr<Form1>& mainWindow, const QString& productName)
     : QWidget(nullptr), m_profile(profile), m_mainWindow(mainWindow)
@@ -158,7 +90,7 @@ void frmSplash::Form_Activate()
             if (FileExist(dataFile))
                 return appframe::StepResult::next();
             QString text, title;
-            dataFileMessage(f->langCode(), QDir::toNativeSeparators(dataFile), text, title);
+            appframe::dataFileMessage(f->langCode(), QDir::toNativeSeparators(dataFile), text, title);
             return appframe::StepResult::fail(text, title);
         })
         .yield()
@@ -168,8 +100,8 @@ void frmSplash::Form_Activate()
                 // The user learns now, not at the first refused store, that the list is not
                 // the whole file; the program goes on with what was read.
                 QString text, title;
-                incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError, QDir::toNativeSeparators(dataFile),
-                                      text, title);
+                appframe::incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError,
+                                                QDir::toNativeSeparators(dataFile), text, title);
                 MsgBox(text, vbExclamation, title);
             }
             return appframe::StepResult::next();
@@ -183,8 +115,8 @@ void frmSplash::Form_Activate()
             if (FileExist(placeholder))
                 return appframe::StepResult::next();
             QString text, title;
-            pictureMessage(f->langCode(), QDir::toNativeSeparators(resolvePath(AppInfo::path(), profile.pictureFolder)),
-                           text, title);
+            appframe::pictureMessage(f->langCode(),
+                                     QDir::toNativeSeparators(resolvePath(AppInfo::path(), profile.pictureFolder)), text, title);
             return appframe::StepResult::fail(text, title);
         })
         .step([&] {

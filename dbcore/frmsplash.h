@@ -51,12 +51,4 @@ private:
     std::unique_ptr<dbdata::PendingRead> m_read;
 };
 
-// The texts of the start-up messages for a language code. The missing data file and the
-// incomplete read are told in German for an unknown code; the picture message has no text
-// then (false).
-void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
-bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
-// The data file could not be read at all (notRead) or only in part.
-void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title);
-
 } // namespace dbcore

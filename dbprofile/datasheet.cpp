@@ -49,16 +49,28 @@ QString htmlEscape(const QString& text)
     return out;
 }
 
+QStringList datasheetOpening(const QString& type)
+{
+    const QString escaped = htmlEscape(type);
+    return {QStringLiteral("<html>"), QStringLiteral("<head>"), QStringLiteral("<title>") + escaped + QStringLiteral(", Datasheet</title>"),
+            QStringLiteral("<hr>"), QStringLiteral("<b><h1><center>") + escaped + QStringLiteral("</b></h1></center>")};
+}
+
+QString datasheetProducedLine(const QString& date)
+{
+    return QStringLiteral("<h6>Produced by Lumora, ") + htmlEscape(date) + QStringLiteral("</h6>");
+}
+
+QStringList datasheetClosing(const QString& date)
+{
+    return {QStringLiteral("<br><hr>"), datasheetProducedLine(date), QStringLiteral("<hr><br>"), QStringLiteral("</html></head>")};
+}
+
 QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, const QString& picturePath,
                            const QString& date)
 {
-    const QString type = htmlEscape(v.type);
-    QStringList lines;
-    lines << QStringLiteral("<html>") << QStringLiteral("<head>")
-          << QStringLiteral("<title>") + type + QStringLiteral(", Datasheet</title>")
-          << QStringLiteral("<hr>")
-          << QStringLiteral("<b><h1><center>") + type + QStringLiteral("</b></h1></center>")
-          << QStringLiteral("<hr><br>")
+    QStringList lines = datasheetOpening(v.type);
+    lines << QStringLiteral("<hr><br>")
           << QStringLiteral("<center><img src=\"") + htmlEscape(picturePath) + QStringLiteral("\"></center>")
           << QStringLiteral("<br><hr><br>")
           << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>");
@@ -77,9 +89,7 @@ QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, co
     }
     if (const LangTexts* t = textsFor(kTexts, langCode))
         lines << QString::fromUtf8(t->equivalents) + htmlEscape(v.equivalents) + QStringLiteral("<br>");
-    lines << QStringLiteral("<br><hr>")
-          << QStringLiteral("<h6>Produced by Lumora, ") + htmlEscape(date) + QStringLiteral("</h6>")
-          << QStringLiteral("<hr><br>") << QStringLiteral("</html></head>");
+    lines << datasheetClosing(date);
     return lines;
 }
 

@@ -36,6 +36,14 @@ QString datasheetFieldLine(const QString& label, const QString& value, const QSt
 // HTML text: "&", "<", ">" and '"' written as entities.
 QString htmlEscape(const QString& text);
 
+// The frame every datasheet shares: the opening lines up to the heading (the type, escaped,
+// as title and heading), and the closing lines from the rule before the production line
+// with its date (escaped).
+QStringList datasheetOpening(const QString& type);
+QStringList datasheetClosing(const QString& date);
+// The production line alone, for a datasheet that closes its own way.
+QString datasheetProducedLine(const QString& date);
+
 // A value line of a datasheet: "U: 45 V<br>", or "U:<br>" for an empty value; the value
 // escaped.
 QString unitLine(const char* name, const QString& value, const char* unit);

@@ -6,8 +6,8 @@
 #include "platform/core/files.h"
 #include "platform/core/osfacts.h"
 #include "platform/core/regional.h"
-#include "platform/gui/clock.h"
-#include "platform/gui/shell.h"
+#include "platform/core/clock.h"
+#include "platform/core/shell.h"
 
 #include <QDir>
 #include <QDirIterator>

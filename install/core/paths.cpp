@@ -1,7 +1,7 @@
 #include "install/core/paths.h"
 
 #include "platform/core/cp1252.h"
-#include "platform/gui/shell.h"
+#include "platform/core/shell.h"
 
 #include <QDir>
 #include <QFile>

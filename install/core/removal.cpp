@@ -4,7 +4,7 @@
 #include "install/core/fileops.h"
 #include "install/core/shortcut.h"
 #include "platform/core/textfile.h"
-#include "platform/gui/shell.h"
+#include "platform/core/shell.h"
 
 #include <QDir>
 #include <QFileInfo>

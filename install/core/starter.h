@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gui/shell.h"
+#include "platform/core/shell.h"
 
 #include <QList>
 #include <QString>

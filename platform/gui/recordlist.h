@@ -1,19 +1,18 @@
 #pragma once
 #include "platform/core/listitem.h"
+#include "platform/core/recordstore.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
-#include <QSet>
 #include <QTreeView>
 #include <vector>
 
 namespace platform {
 
-// The list control in report view as a model: column headers with widths and alignment,
-// items with a key that must be unique when not empty, sub-items, one small icon for all
-// items, and sorting by item text that can be switched off and on. Rows are 0-based here;
-// the windows number records from 1.
-class RecordListModel : public QAbstractTableModel {
+// The list control in report view as a Qt model over a record store (its items, keys and
+// sorting): column headers with widths and alignment, and one small icon for all items.
+// Every change of the store, also one made through the store directly, reaches the views.
+class RecordListModel : public QAbstractTableModel, private RecordStore::Observer {
     Q_OBJECT
 public:
     struct Column {
@@ -24,40 +23,35 @@ public:
 
     explicit RecordListModel(QObject* parent = nullptr);
 
-    // Columns
+    RecordStore& store() { return m_store; }
+    const RecordStore& store() const { return m_store; }
+
+    // Columns; each adds a field to the records of the store.
     int columnCount(const QModelIndex& parent = {}) const override;
     int columnHeaderCount() const { return static_cast<int>(m_columns.size()); }
     void addColumn(const QString& text, int widthTwips, bool centred);
     void setColumnText(int column, const QString& text);
     const Column& column(int i) const { return m_columns[static_cast<size_t>(i)]; }
 
-    // Items
+    // Items: see RecordStore.
     int rowCount(const QModelIndex& parent = {}) const override;
-    int count() const { return static_cast<int>(m_items.size()); }
-    // Inserts an item at row (clamped; -1 appends). With sorting on, the item goes to its
-    // sorted place, the place sorting after the insert would give it: before the items of
-    // equal text at row 0, after them when appended. Returns the row, or -1 when a
-    // non-empty key is already taken.
-    int add(int row, const QString& key, const QString& text);
-    // Appends items in order until one has a non-empty key that is taken; returns how
-    // many were appended.
-    int appendItems(std::vector<ListItem>&& items);
-    void remove(int row);
-    void clear();
-    const ListItem& item(int row) const { return m_items[static_cast<size_t>(row)]; }
-    const std::vector<ListItem>& items() const { return m_items; }
+    int count() const { return m_store.count(); }
+    int add(int row, const QString& key, const QString& text) { return m_store.add(row, key, text); }
+    int appendItems(std::vector<ListItem>&& items) { return m_store.append(std::move(items)); }
+    void remove(int row) { m_store.remove(row); }
+    void clear() { m_store.clear(); }
+    const ListItem& item(int row) const { return m_store.item(row); }
+    const std::vector<ListItem>& items() const { return m_store.items(); }
     QString key(int row) const { return item(row).key; }
     QString text(int row) const { return field(row, 0); }
     void setText(int row, const QString& text) { setField(row, 0, text); }
     QString subItem(int row, int k) const { return field(row, k); }
     void setSubItem(int row, int k, const QString& value) { setField(row, k, value); }
-    QString field(int row, int k) const;
-    void setField(int row, int k, const QString& value);
+    QString field(int row, int k) const { return m_store.field(row, k); }
+    void setField(int row, int k, const QString& value) { m_store.setField(row, k, value); }
 
-    // Sorting: switching on sorts at once (ascending by text, case-insensitive, stable)
-    // and keeps later additions in order; off keeps the current order.
-    bool sorted() const { return m_sorted; }
-    void setSorted(bool on);
+    bool sorted() const { return m_store.sorted(); }
+    void setSorted(bool on) { m_store.setSorted(on); }
 
     void setSmallIcon(const QIcon& icon) { m_icon = icon; }
 
@@ -68,12 +62,13 @@ signals:
     void columnsChanged();
 
 private:
-    int sortedPosition(int row, const QString& text) const;
+    void aboutToChange(RecordStore::Change change, int row) override;
+    void changed(RecordStore::Change change) override;
+    void fieldChanged(int row, int k) override;
+
     std::vector<Column> m_columns;
-    std::vector<ListItem> m_items;
-    QSet<QString> m_keys;
+    RecordStore m_store;
     QIcon m_icon;
-    bool m_sorted = false;
 };
 
 // The view of the record list: a details view with uniform rows over the model.

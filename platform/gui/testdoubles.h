@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gui/clock.h"
+#include "platform/core/clock.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/printer.h"

@@ -8,6 +8,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+
+// The program's main window when one exists, found among the top-level windows as a user
+// would see it.
+inline ic::Form1* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<ic::Form1*>(w))
+            return f;
+    }
+    return nullptr;
+}
 
 // A temporary installation folder of the IC program with its start-up run on it.
 class IcFixture : public ::testing::Test {
@@ -88,7 +100,7 @@ protected:
         auto* splash = new ic::frmSplash();
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return ended ? nullptr : ic::Form1::existing();
+        return ended ? nullptr : mainWindow();
     }
 
     ic::Form1* startWith(const QByteArray& data, const QByteArray& lang = "UK\r\n")

@@ -58,7 +58,7 @@ TEST_F(IcStartup, MissingDataFileToldInTheLanguageOfLangLng)
                                                  + QStringLiteral("\n\nCe fichier est indispensable !\n\n") + quoted
                                                  + QStringLiteral(" manque."));
         }
-        EXPECT_FALSE(ic::Form1::existing() && ic::Form1::existing()->isVisible());
+        EXPECT_FALSE(mainWindow() && mainWindow()->isVisible());
         ic::Form1::destroyInstance();
         resetEnding();
     }

@@ -9,18 +9,42 @@ namespace {
 TEST(FailureTexts, LanguageOfTheCodeAndGermanOtherwise)
 {
     QString text, title;
-    appframe::writeFailureMessage(QStringLiteral("UK"), appframe::WriteFailure::ChangedOutside, QStringLiteral("/d/IC.zdt"),
+    appframe::writeFailureMessage(QStringLiteral("UK"), dbdata::WriteFailure::ChangedOutside, QStringLiteral("/d/IC.zdt"),
                                   text, title);
     EXPECT_EQ(title, QStringLiteral("Saving failed"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("The data file was changed outside the program")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n\n/d/IC.zdt\n\n")));
-    appframe::writeFailureMessage(QStringLiteral("xx"), appframe::WriteFailure::Failed, QStringLiteral("p"), text, title);
+    appframe::writeFailureMessage(QStringLiteral("xx"), dbdata::WriteFailure::Failed, QStringLiteral("p"), text, title);
     EXPECT_EQ(title, QStringLiteral("Speichern fehlgeschlagen"));
     appframe::saveFailureMessage(QStringLiteral("NL"), QStringLiteral("/x.htm"), text, title);
     EXPECT_EQ(title, QStringLiteral("Bestandsfout"));
     EXPECT_TRUE(text.endsWith(QStringLiteral(":\n\n/x.htm")));
     appframe::printFailureMessage(QStringLiteral("FR"), text, title);
     EXPECT_EQ(title, QStringLiteral("Erreur d'impression"));
+}
+
+TEST(FailureTexts, DataFileAndPictureMessagesExactly)
+{
+    QString text, title;
+    appframe::dataFileMessage(QStringLiteral("FR"), QStringLiteral("/x/Dat/Si.zdt"), text, title);
+    EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
+    EXPECT_EQ(text, QStringLiteral("Impossible de trouver le fichier \"/x/Dat/Si.zdt\"\n\nCe fichier est indispensable !\n\n\"/x/Dat/Si.zdt\" manque."));
+    ASSERT_TRUE(appframe::pictureMessage(QStringLiteral("UK"), QStringLiteral("/x/Abb"), text, title));
+    EXPECT_EQ(title, QStringLiteral("Diagrams not found"));
+    EXPECT_EQ(text, QStringLiteral("Could not find the diagram files !\n\nThese files are necessary for using this application !\n\n\"/x/Abb\" missing."));
+    // Any other code: the German text, not silence.
+    appframe::dataFileMessage(QStringLiteral("de"), QStringLiteral("/x/Dat/Si.zdt"), text, title);
+    EXPECT_EQ(title, QStringLiteral("Dateifehler"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei \"/x/Dat/Si.zdt\" konnte nicht gefunden werden.")));
+    EXPECT_FALSE(appframe::pictureMessage(QStringLiteral("de"), QString(), text, title));
+}
+
+TEST(FailureTexts, UnreadableDataFileText)
+{
+    QString text, title;
+    appframe::incompleteReadMessage(QStringLiteral("FR"), true, QStringLiteral("/x/Dat/Si.zdt"), text, title);
+    EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Impossible de lire le fichier de données :\n\n/x/Dat/Si.zdt\n\n")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Quarvo/silicon.h"
+#include "appframe/aboutbox.h"
 #include "dbcore/dbfixture.h"
 #include "dbcore/formabout.h"
 
@@ -86,7 +87,7 @@ TEST_P(AboutBoxCounts, TitleAndCountsFollowLanguageAndRegion)
     EXPECT_EQ(box->windowTitle(), c.title);
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Zerurizo Vureruveduda"));
     EXPECT_EQ(box->Label2->caption(), QStringLiteral("Version: 4.0.0"));
-    EXPECT_EQ(box->Label3->caption(), dblang::copyrightNotice());
+    EXPECT_EQ(box->Label3->caption(), appframe::copyrightNotice());
     EXPECT_EQ(box->Label4->caption(), c.label4);
     EXPECT_EQ(box->Label5->caption(), c.label5);
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -166,7 +167,7 @@ TEST_F(AboutBox, EachOpeningCountsAnew)
 
 TEST(AboutBackground, DarkPictureOfTheDesignedSize)
 {
-    const QImage img = dblang::aboutBackground();
+    const QImage img = appframe::aboutBackground();
     ASSERT_EQ(img.size(), QSize(465, 233));
     // Dark enough everywhere for white text.
     for (int y = 0; y < img.height(); y += 7)

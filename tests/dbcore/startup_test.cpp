@@ -181,22 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "De afbeeldingsbestanden zijn niet gevonden !"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StartUp, DataFileMessageTextsExactly)
-{
-    QString text, title;
-    dbcore::dataFileMessage(QStringLiteral("FR"), QStringLiteral("/x/Dat/Si.zdt"), text, title);
-    EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
-    EXPECT_EQ(text, QStringLiteral("Impossible de trouver le fichier \"/x/Dat/Si.zdt\"\n\nCe fichier est indispensable !\n\n\"/x/Dat/Si.zdt\" manque."));
-    ASSERT_TRUE(dbcore::pictureMessage(QStringLiteral("UK"), QStringLiteral("/x/Abb"), text, title));
-    EXPECT_EQ(title, QStringLiteral("Diagrams not found"));
-    EXPECT_EQ(text, QStringLiteral("Could not find the diagram files !\n\nThese files are necessary for using this application !\n\n\"/x/Abb\" missing."));
-    // Any other code: the German text, not silence.
-    dbcore::dataFileMessage(QStringLiteral("de"), QStringLiteral("/x/Dat/Si.zdt"), text, title);
-    EXPECT_EQ(title, QStringLiteral("Dateifehler"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei \"/x/Dat/Si.zdt\" konnte nicht gefunden werden.")));
-    EXPECT_FALSE(dbcore::pictureMessage(QStringLiteral("de"), QString(), text, title));
-}
-
 struct IncompleteCase {
     const char* name;
     QByteArray lang;
@@ -240,14 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteCase{"unknown_code_german", "XX\r\n", "\tA\r\n", 0, "Dateifehler",
                        "Die Datendatei konnte nur teilweise gelesen werden:"}),
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
-
-TEST_F(StartUp, UnreadableDataFileText)
-{
-    QString text, title;
-    dbcore::incompleteReadMessage(QStringLiteral("FR"), true, QStringLiteral("/x/Dat/Si.zdt"), text, title);
-    EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Impossible de lire le fichier de données :\n\n/x/Dat/Si.zdt\n\n")));
-}
 
 TEST_F(StartUp, PlaceholderFoundWhateverItsLetterCase)
 {

@@ -1,5 +1,6 @@
 #include "dbdata/datafile.h"
 #include "dbdata/pendingread.h"
+#include "filebytes.h"
 #include "support/failingsave.h"
 
 #include <QDir>
@@ -22,19 +23,6 @@ namespace {
 constexpr int kFields = 11;
 
 Record typed(const QString& type) { return Record{QString(), {type}}; }
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 QByteArray fields12(const QByteArray& type) { return "\t" + type + "\tnpn\tNo\t45\t0,1\t0,5\t110\tt01\tTO92\tBC107\t0\r\n"; }
 

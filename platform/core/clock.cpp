@@ -1,4 +1,4 @@
-#include "platform/gui/clock.h"
+#include "platform/core/clock.h"
 
 namespace platform {
 

@@ -1,0 +1,40 @@
+#include "dbdata/recordfile.h"
+
+#include "dbdata/pendingread.h"
+#include "platform/core/recordstore.h"
+
+namespace dbdata {
+
+ReadStatus RecordFile::read(platform::RecordStore& list, const QString& path, bool append, PendingRead* ahead)
+{
+    if (!append)
+        list.clear();
+    std::vector<Record> records;
+    const int fields = list.fieldCount();
+    ReadStatus status = ahead ? ahead->take(path, fields, records, &m_stamp) : readDataFile(path, fields, records, &m_stamp);
+    // A record whose key the list already holds ends the read as a repeated key in the
+    // file does.
+    const size_t read = records.size();
+    if (static_cast<size_t>(list.append(std::move(records))) < read)
+        status = ReadStatus::StoppedEarly;
+    if (status != ReadStatus::Ok)
+        m_readStoppedEarly = true;
+    return status;
+}
+
+bool RecordFile::write(const platform::RecordStore& list, const QString& path)
+{
+    if (m_readStoppedEarly)
+        return false;
+    m_lastWrite = rewriteDataFile(list.items(), list.fieldCount(), path, m_stamp);
+    return m_lastWrite == WriteStatus::Written;
+}
+
+WriteFailure RecordFile::lastFailure() const
+{
+    if (m_readStoppedEarly)
+        return WriteFailure::NotLoaded;
+    return m_lastWrite == WriteStatus::ChangedOutside ? WriteFailure::ChangedOutside : WriteFailure::Failed;
+}
+
+} // namespace dbdata

@@ -1,0 +1,44 @@
+#pragma once
+#include "dbdata/datafile.h"
+#include "platform/core/textfile.h"
+
+#include <QString>
+
+namespace platform {
+class RecordStore;
+}
+
+namespace dbdata {
+
+class PendingRead;
+
+// Why a data file was not rewritten.
+enum class WriteFailure {
+    Failed,          // the write itself failed; the file is unchanged
+    NotLoaded,       // the start-up read stopped early, so the file is kept as it is
+    ChangedOutside,  // the file on disk is no longer the one this run read or wrote
+};
+
+// The data file behind a program's record list: read into the list, rewritten from it only
+// while the file is still the one this run last read or wrote, and never after a read that
+// stopped early (the file then holds records the list lacks). Each record has the list's
+// number of fields.
+class RecordFile {
+public:
+    // Reads the file into the list, after the records it holds when append; with a read
+    // started ahead, from that read when it read this file.
+    ReadStatus read(platform::RecordStore& list, const QString& path, bool append, PendingRead* ahead = nullptr);
+    // Rewrites the file from the list; false when refused or failed.
+    bool write(const platform::RecordStore& list, const QString& path);
+    // False after a read that stopped early.
+    bool writable() const { return !m_readStoppedEarly; }
+    // Why the last write did not happen.
+    WriteFailure lastFailure() const;
+
+private:
+    bool m_readStoppedEarly = false;
+    platform::FileStamp m_stamp;
+    WriteStatus m_lastWrite = WriteStatus::Written;
+};
+
+} // namespace dbdata

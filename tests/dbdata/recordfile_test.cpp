@@ -1,0 +1,82 @@
+// The data file behind a record list: what a read puts into the list, and when the file is
+// rewritten from it or refused, with the reason the program tells.
+#include "dbdata/recordfile.h"
+#include "filebytes.h"
+#include "platform/core/recordstore.h"
+#include "support/failingsave.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dbdata::ReadStatus;
+using dbdata::RecordFile;
+using dbdata::WriteFailure;
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        list.setFieldCount(2);
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    platform::RecordStore list;
+    RecordFile file;
+};
+
+TEST_F(RecordFileTest, ReadFillsTheListAndARewriteGivesTheSameBytes)
+{
+    const QByteArray bytes = "k1\tA\tx\r\n\tB\t\r\n";
+    writeFile(path("a.zdt"), bytes);
+    list.add(-1, QString(), QStringLiteral("old"));
+    EXPECT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.field(0, 1), QStringLiteral("x"));
+    EXPECT_TRUE(list.hasKey(QStringLiteral("k1")));
+    EXPECT_TRUE(file.write(list, path("a.zdt")));
+    EXPECT_EQ(bytesOf(path("a.zdt")), bytes);
+}
+
+TEST_F(RecordFileTest, AKeyTheListHoldsEndsAnAppendingReadAndNoRewriteFollows)
+{
+    writeFile(path("a.zdt"), "\tA\r\nk1\tB\r\n\tC\r\n");
+    list.add(-1, QStringLiteral("k1"), QStringLiteral("held"));
+    EXPECT_EQ(file.read(list, path("a.zdt"), true), ReadStatus::StoppedEarly);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_FALSE(file.writable());
+    EXPECT_FALSE(file.write(list, path("a.zdt")));
+    EXPECT_EQ(file.lastFailure(), WriteFailure::NotLoaded);
+    EXPECT_EQ(bytesOf(path("a.zdt")), QByteArray("\tA\r\nk1\tB\r\n\tC\r\n"));
+}
+
+TEST_F(RecordFileTest, AFileChangedSinceTheReadIsNotOverwritten)
+{
+    writeFile(path("a.zdt"), "\tA\r\n");
+    ASSERT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+    writeFile(path("a.zdt"), "\tB\r\n\tC\r\n");
+    EXPECT_FALSE(file.write(list, path("a.zdt")));
+    EXPECT_EQ(file.lastFailure(), WriteFailure::ChangedOutside);
+    EXPECT_EQ(bytesOf(path("a.zdt")), QByteArray("\tB\r\n\tC\r\n"));
+    EXPECT_TRUE(file.writable());
+}
+
+TEST_F(RecordFileTest, AWriteThatCannotHappenIsAFailedWrite)
+{
+    writeFile(path("a.zdt"), "\tA\r\n");
+    ASSERT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+    list.add(-1, QString(), QStringLiteral("B"));
+    {
+        testsupport::FailingSaveFiles failing(testsupport::FailingSaveFiles::kFailAtCommit);
+        EXPECT_FALSE(file.write(list, path("a.zdt")));
+        EXPECT_EQ(file.lastFailure(), WriteFailure::Failed);
+    }
+    EXPECT_EQ(bytesOf(path("a.zdt")), QByteArray("\tA\r\n"));
+    EXPECT_TRUE(file.write(list, path("a.zdt")));
+}
+
+} // namespace

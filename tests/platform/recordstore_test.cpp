@@ -1,0 +1,178 @@
+// The record list's rules on the plain store: unique keys, the place of an added item,
+// removing, clearing, sorting switched off and on, and what an observer is told.
+
+#include "platform/core/recordstore.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ListItem;
+using platform::RecordStore;
+
+QStringList textsOf(const RecordStore& store)
+{
+    QStringList texts;
+    for (int row = 0; row < store.count(); ++row)
+        texts << store.field(row, 0);
+    return texts;
+}
+
+ListItem record(const char* key, const char* text)
+{
+    return ListItem{QString::fromLatin1(key), platform::FieldList{QString::fromLatin1(text)}};
+}
+
+// One addition to a store holding "b" (key "k1"), "D" and "d" (no keys), in that order.
+struct AddCase {
+    const char* name;
+    bool sorted;
+    int row;
+    const char* key;
+    const char* text;
+    int expectedRow;  // -1: refused
+    QStringList expectedTexts;
+};
+
+class StoreAdd : public testing::TestWithParam<AddCase> {};
+
+TEST_P(StoreAdd, PlacesOrRefusesTheItem)
+{
+    const AddCase& c = GetParam();
+    RecordStore store;
+    store.add(-1, QStringLiteral("k1"), QStringLiteral("b"));
+    store.add(-1, QString(), QStringLiteral("D"));
+    store.add(-1, QString(), QStringLiteral("d"));
+    store.setSorted(c.sorted);
+    EXPECT_EQ(store.add(c.row, QString::fromLatin1(c.key), QString::fromLatin1(c.text)), c.expectedRow);
+    EXPECT_EQ(textsOf(store), c.expectedTexts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreAdd,
+    testing::Values(
+        AddCase{"TakenKeyRefused", false, -1, "k1", "x", -1, {"b", "D", "d"}},
+        AddCase{"TakenKeyRefusedWhenSorted", true, 0, "k1", "a", -1, {"b", "D", "d"}},
+        AddCase{"EmptyKeyMayRepeat", false, -1, "", "e", 3, {"b", "D", "d", "e"}},
+        AddCase{"NewKeyAppended", false, -1, "k2", "a", 3, {"b", "D", "d", "a"}},
+        AddCase{"UnsortedAtRow", false, 1, "k2", "z", 1, {"b", "z", "D", "d"}},
+        AddCase{"UnsortedRowPastEndAppends", false, 9, "", "z", 3, {"b", "D", "d", "z"}},
+        AddCase{"SortedGoesToItsPlace", true, -1, "", "c", 1, {"b", "c", "D", "d"}},
+        AddCase{"SortedFirst", true, -1, "", "A", 0, {"A", "b", "D", "d"}},
+        AddCase{"SortedLast", true, 0, "", "z", 3, {"b", "D", "d", "z"}},
+        AddCase{"SortedTieAtRowZeroGoesBeforeItsEquals", true, 0, "", "D", 1, {"b", "D", "D", "d"}},
+        AddCase{"SortedTieAppendedGoesAfterItsEquals", true, -1, "", "D", 3, {"b", "D", "d", "D"}}),
+    [](const testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
+
+TEST(RecordStore, RemovingFreesTheKeyAndIgnoresRowsOutside)
+{
+    RecordStore store;
+    store.add(-1, QStringLiteral("k"), QStringLiteral("a"));
+    store.add(-1, QString(), QStringLiteral("b"));
+    store.remove(-1);
+    store.remove(2);
+    EXPECT_EQ(store.count(), 2);
+    store.remove(0);
+    EXPECT_EQ(textsOf(store), QStringList{QStringLiteral("b")});
+    EXPECT_FALSE(store.hasKey(QStringLiteral("k")));
+    EXPECT_EQ(store.add(-1, QStringLiteral("k"), QStringLiteral("again")), 1);
+    store.clear();
+    EXPECT_EQ(store.count(), 0);
+    EXPECT_EQ(store.add(-1, QStringLiteral("k"), QStringLiteral("after clear")), 0);
+}
+
+TEST(RecordStore, AppendStopsAtTheFirstTakenKey)
+{
+    RecordStore store;
+    store.add(-1, QStringLiteral("old"), QStringLiteral("z"));
+    std::vector<ListItem> items{record("", "a"), record("n1", "b"), record("", "c"), record("n1", "d"), record("", "e")};
+    EXPECT_EQ(store.append(std::move(items)), 3);   // the second "n1" ends it
+    EXPECT_EQ(textsOf(store), (QStringList{"z", "a", "b", "c"}));
+    std::vector<ListItem> more{record("old", "x")};
+    EXPECT_EQ(store.append(std::move(more)), 0);
+    EXPECT_EQ(store.count(), 4);
+    EXPECT_TRUE(store.hasKey(QStringLiteral("n1")));
+}
+
+TEST(RecordStore, SortingOnSortsStablyAndKeepsAppendedItemsInOrder)
+{
+    RecordStore store;
+    store.add(-1, QStringLiteral("b1"), QStringLiteral("b"));
+    store.add(-1, QStringLiteral("B2"), QStringLiteral("B"));
+    store.add(-1, QStringLiteral("a"), QStringLiteral("a"));
+    store.setSorted(true);
+    EXPECT_EQ(textsOf(store), (QStringList{"a", "b", "B"}));
+    std::vector<ListItem> items{record("", "C"), record("", "A")};
+    store.append(std::move(items));
+    EXPECT_EQ(textsOf(store), (QStringList{"a", "A", "b", "B", "C"}));
+    store.setSorted(false);
+    store.add(0, QString(), QStringLiteral("z"));
+    EXPECT_EQ(textsOf(store).first(), QStringLiteral("z"));
+}
+
+TEST(RecordStore, FieldsReadEmptyOutsideAndAreSetOnlyOnItems)
+{
+    RecordStore store;
+    store.add(-1, QString(), QStringLiteral("t"));
+    EXPECT_TRUE(store.setField(0, 3, QStringLiteral("x")));
+    EXPECT_EQ(store.field(0, 3), QStringLiteral("x"));
+    EXPECT_EQ(store.field(0, 2), QString());
+    EXPECT_EQ(store.field(0, 9), QString());
+    EXPECT_EQ(store.field(1, 0), QString());
+    EXPECT_EQ(store.field(0, -1), QString());
+    EXPECT_FALSE(store.setField(1, 0, QStringLiteral("y")));
+    EXPECT_FALSE(store.setField(0, -1, QStringLiteral("y")));
+}
+
+// Records what the store tells, as "about:<change>@row", "done:<change>" and "field:row,k".
+class Recorder : public RecordStore::Observer {
+public:
+    QStringList log;
+    void aboutToChange(RecordStore::Change change, int row) override
+    {
+        log << QStringLiteral("about:%1@%2").arg(name(change)).arg(row);
+    }
+    void changed(RecordStore::Change change) override { log << QStringLiteral("done:%1").arg(name(change)); }
+    void fieldChanged(int row, int k) override { log << QStringLiteral("field:%1,%2").arg(row).arg(k); }
+
+private:
+    static QString name(RecordStore::Change change)
+    {
+        switch (change) {
+        case RecordStore::Change::Insert: return QStringLiteral("insert");
+        case RecordStore::Change::Remove: return QStringLiteral("remove");
+        case RecordStore::Change::Reset: return QStringLiteral("reset");
+        case RecordStore::Change::Reorder: return QStringLiteral("reorder");
+        }
+        return {};
+    }
+};
+
+TEST(RecordStore, TellsItsObserverAroundEveryChangeAndNothingElse)
+{
+    RecordStore store;
+    Recorder seen;
+    store.setObserver(&seen);
+    store.add(-1, QStringLiteral("k"), QStringLiteral("b"));
+    store.add(-1, QStringLiteral("k"), QStringLiteral("refused"));
+    store.add(0, QString(), QStringLiteral("a"));
+    store.setSorted(true);     // already in order: nothing moves
+    store.setSorted(false);
+    store.add(0, QString(), QStringLiteral("c"));
+    store.setSorted(true);     // "c" moves to the end
+    store.setField(1, 2, QStringLiteral("x"));
+    store.setField(5, 0, QStringLiteral("x"));
+    store.remove(9);
+    store.remove(0);
+    std::vector<ListItem> refused{record("k", "dup")};
+    store.append(std::move(refused));
+    std::vector<ListItem> items{record("", "d")};
+    store.append(std::move(items));
+    store.clear();
+    EXPECT_EQ(seen.log, (QStringList{"about:insert@0", "done:insert", "about:insert@0", "done:insert", "about:insert@0",
+                                     "done:insert", "about:reorder@-1", "done:reorder", "field:1,2", "about:remove@0",
+                                     "done:remove", "about:reset@-1", "done:reset", "about:reset@-1", "done:reset"}));
+}
+
+} // namespace
