@@ -6,7 +6,7 @@ namespace ambrel {
 
 namespace {
 
-using dbcore::CaptionSet;
+using dbprofile::CaptionSet;
 
 // The main window's texts: 24 captions in the order they are applied (the 15th is the
 // window title), the heading strips' cells and the ten column headers.
@@ -14,22 +14,22 @@ std::array<CaptionSet, 4> germaniumCaptionSets()
 {
     return {{
         {QStringLiteral("DE"),
-         dbcore::transistorCaptions("DE", {{"Form1", "Vivododoz Ovorodadever"}}),
+         dbprofile::transistorCaptions("DE", {{"Form1", "Vivododoz Ovorodadever"}}),
          {"Polarität", "Spannung (V)", "Strom (A)", "Leistung (W)", "ß-hfe", "Gehäuse"},
          {"Vergleichstypen", "Abbildung", "Menge"},
          {"Type", "Pol.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"}},
         {QStringLiteral("FR"),
-         dbcore::transistorCaptions("FR", {{"Form1", "Transistors au germanium"}}),
+         dbprofile::transistorCaptions("FR", {{"Form1", "Transistors au germanium"}}),
          {"Polarité", "Tension (V)", "Courant (A)", "Puissance (W)", "ß-hfe", "Boîtier"},
          {"Types similaires", "Dessin", "Nombre"},
          {"Type", "Pol.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"}},
         {QStringLiteral("NL"),
-         dbcore::transistorCaptions("NL", {{"Form1", "Germanium-transistoren"}}),
+         dbprofile::transistorCaptions("NL", {{"Form1", "Germanium-transistoren"}}),
          {"Polariteit", "Spanning (V)", "Stroom (A)", "Vermogen (W)", "ß-hfe", "Behuizing"},
          {"Vergelijkbare typen", "Afbeelding", "Aantal"},
          {"Type", "Pol.", "U", "I", "P", "ß-hfe", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
         {QStringLiteral("UK"),
-         dbcore::transistorCaptions("UK", {{"Form1", "Germanium transistors"}}),
+         dbprofile::transistorCaptions("UK", {{"Form1", "Germanium transistors"}}),
          {"Polarity", "Voltage (V)", "Current (A)", "Power (W)", "ß-hfe", "Package"},
          {"Equivalent types", "Diagram", "Quantity"},
          {"Type", "Pol.", "U", "I", "P", "ß-hfe", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
@@ -38,10 +38,10 @@ std::array<CaptionSet, 4> germaniumCaptionSets()
 
 } // namespace
 
-const dbcore::DbProfile& germaniumProfile()
+const dbprofile::DbProfile& germaniumProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p;
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p;
         p.programName = QStringLiteral("Ambrel");
         p.appTitle = QStringLiteral("Vivododoz Ovorodadever");
         p.designTitle = QStringLiteral("Germanium-Transistoren");
@@ -79,9 +79,9 @@ const dbcore::DbProfile& germaniumProfile()
         p.strip1 = {625, {0, 104, 208, 312, 416, 520}};
         p.strip2 = {521, {0, 312, 416}};
         // There is no Darlington line; the Dutch kind label has a doubled colon.
-        p.printTexts = dbcore::sharedPrintTexts(
+        p.printTexts = dbprofile::sharedPrintTexts(
             {"Germaniumtransistor", "Transistors au germanium", "Germanium-transistoren", "Germanium transistors"});
-        for (dblang::PrintTexts& row : p.printTexts)
+        for (dbprofile::PrintTexts& row : p.printTexts)
             row.darlington = nullptr;
         p.printTexts[2].typeLabel = "     Type onderdeel:: .. ";
         p.datasheetHfeLikeUnits = true;

@@ -13,10 +13,10 @@ namespace diode {
 
 namespace {
 
-using dbcore::Caption;
-using dbcore::CaptionSet;
+using dbprofile::Caption;
+using dbprofile::CaptionSet;
 using dbcore::Form1;
-using dblang::PrintLine;
+using dbprofile::PrintLine;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -84,17 +84,17 @@ public:
 
 QList<PrintLine> DiodePanel::recordPrint(const QString& code, const QString& version, bool, const QString& date) const
 {
-    const DiodePrintTexts& t = dbcore::textsOrFirst(kPrintTexts, code);
+    const DiodePrintTexts& t = dbprofile::textsOrFirst(kPrintTexts, code);
     QList<PrintLine> lines;
     addEmpty(lines, 2, 14, true);
     lines.append({QStringLiteral("    ") + shownText(QStringLiteral("Type")), 14, true});
     lines.append({version, 8, false});
     addEmpty(lines, 2, 8, false);
     lines.append({u(t.material) + shownText(QStringLiteral("Mat")), 10, true});
-    lines.append({u(t.zener) + dblang::withUnit(shownText(QStringLiteral("Uz")), "V"), 10, true});
-    lines.append({u(t.reverse) + dblang::withUnit(shownText(QStringLiteral("U")), "V"), 10, true});
-    lines.append({u(t.current) + dblang::withUnit(shownText(QStringLiteral("I")), "A"), 10, true});
-    lines.append({u(t.power) + dblang::withUnit(shownText(QStringLiteral("P")), "W"), 10, true});
+    lines.append({u(t.zener) + dbprofile::withUnit(shownText(QStringLiteral("Uz")), "V"), 10, true});
+    lines.append({u(t.reverse) + dbprofile::withUnit(shownText(QStringLiteral("U")), "V"), 10, true});
+    lines.append({u(t.current) + dbprofile::withUnit(shownText(QStringLiteral("I")), "A"), 10, true});
+    lines.append({u(t.power) + dbprofile::withUnit(shownText(QStringLiteral("P")), "W"), 10, true});
     lines.append({u(t.quantity) + shownText(QStringLiteral("Menge")), 10, true});
     addEmpty(lines, 1, 10, true);
     lines.append({u(t.date) + date, 8, false});
@@ -104,7 +104,7 @@ QList<PrintLine> DiodePanel::recordPrint(const QString& code, const QString& ver
 QList<PrintLine> DiodePanel::hitListPrint(const QString& code, const QString& version, const QStringList& hits,
                                           const QString& date) const
 {
-    const DiodePrintTexts& t = dbcore::textsOrFirst(kPrintTexts, code);
+    const DiodePrintTexts& t = dbprofile::textsOrFirst(kPrintTexts, code);
     QList<PrintLine> lines;
     addEmpty(lines, 1, 14, true);
     lines.append({u(t.listTitle), 14, true});
@@ -130,9 +130,9 @@ QList<PrintLine> DiodePanel::hitListPrint(const QString& code, const QString& ve
 QStringList DiodePanel::datasheet(const QString&, const QString&, const QString& date) const
 {
     const Form1& f = form();
-    using dbcore::htmlEscape;
-    using dbcore::unitLine;
-    QStringList lines = dbcore::datasheetOpening(shownText(QStringLiteral("Type")));
+    using dbprofile::htmlEscape;
+    using dbprofile::unitLine;
+    QStringList lines = dbprofile::datasheetOpening(shownText(QStringLiteral("Type")));
     lines << QStringLiteral("<hr><br>")
           << QStringLiteral("<b><u>") + htmlEscape(f.windowTitle()) + QStringLiteral(":</b></u><br>")
           << htmlEscape(f.Label6->caption()) + QLatin1Char(' ') + htmlEscape(shownText(QStringLiteral("Mat")))
@@ -143,7 +143,7 @@ QStringList DiodePanel::datasheet(const QString&, const QString&, const QString&
     if (!shownText(QStringLiteral("U")).isEmpty())
         lines << unitLine("U", shownText(QStringLiteral("U")), "V");
     lines << unitLine("I", shownText(QStringLiteral("I")), "A") << unitLine("P", shownText(QStringLiteral("P")), "W");
-    lines << dbcore::datasheetClosing(date);
+    lines << dbprofile::datasheetClosing(date);
     return lines;
 }
 
@@ -154,7 +154,7 @@ std::vector<Caption> captions(const char* code, const std::vector<Caption>& own)
         "Menü1", "M1New", "M1Datasheet", "M1Print", "M1PrintList", "M1Exit", "Menü2", "M2Edit", "M2Del", "Menü3",
         "M3ListView", "M3Lang", "M4Help", "M4About", "Form1", "Frame2", "Frame3", "Label2", "Label6", "cmdCancel",
         "cmdPSuch", "chk100"};
-    return dbcore::captionsInOrder(code, controls, own);
+    return dbprofile::captionsInOrder(code, controls, own);
 }
 
 QStringList headers(const char* material, const char* quantity)
@@ -196,13 +196,13 @@ QImage diodeArtwork(int id)
 {
     static const int shared[] = {113, 108, 0, 109, 104, 102, 112, 103, 116, 115, 111, 101, 117};
     if (id == 103)
-        return dbcore::artwork::diodeSymbol();
+        return dbprofile::artwork::diodeSymbol();
     if (id >= 101 && id <= 113)
-        return dbcore::artwork::menuResource(shared[id - 101]);
-    return dbcore::artwork::menuResource(id);
+        return dbprofile::artwork::menuResource(shared[id - 101]);
+    return dbprofile::artwork::menuResource(id);
 }
 
-std::vector<dbcore::MenuPictureBinding> diodeMenuPictures()
+std::vector<dbprofile::MenuPictureBinding> diodeMenuPictures()
 {
     return {{QStringLiteral("M1New"), 0},       {QStringLiteral("M1Datasheet"), 12}, {QStringLiteral("M1Print"), 1},
             {QStringLiteral("M1PrintTyp"), 2},  {QStringLiteral("M1PrintList"), 3},  {QStringLiteral("M1Exit"), 4},
@@ -221,10 +221,10 @@ QStringList zenerVoltages()
             "120", "130", "150", "170", "220", "240", "270", "300", "330", "390"};
 }
 
-const dbcore::DbProfile& diodeProfile()
+const dbprofile::DbProfile& diodeProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p;
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p;
         p.programName = QStringLiteral("Dioden");
         p.appTitle = QStringLiteral("Dioden");
         p.designTitle = QStringLiteral("Dioden");
@@ -316,7 +316,7 @@ const dbcore::DbProfile& diodeProfile()
         p.captions = diodeCaptionSets();
         p.strip1 = {521, {0, 104, 208, 312, 416}};
         p.strip2 = {105, {0}};
-        p.printTexts = dbcore::sharedPrintTexts({"Diode", "Diode", "Diode", "Diode"});
+        p.printTexts = dbprofile::sharedPrintTexts({"Diode", "Diode", "Diode", "Diode"});
         // The French title of the long hit-list question reads "de résultats"; the French and
         // Dutch hit counts start with a capital letter (rows: DE, FR, NL, UK).
         p.listQuestion[1].title = "Imprimer la liste de résultats";
@@ -329,7 +329,7 @@ const dbcore::DbProfile& diodeProfile()
         p.menuPictures = diodeMenuPictures();
         p.menuArtwork = diodeArtwork;
         p.recordIconResource = 103;
-        p.windowIcon = dbcore::artwork::diodeSymbol;
+        p.windowIcon = dbprofile::artwork::diodeSymbol;
         return p;
     }();
     return profile;

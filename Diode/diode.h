@@ -7,7 +7,7 @@ namespace diode {
 // material, zener voltage, reverse voltage, current, power, quantity), no pictures, its
 // narrower window, files, texts, print layouts and datasheet. The profile lives for the
 // whole process.
-const dbcore::DbProfile& diodeProfile();
+const dbprofile::DbProfile& diodeProfile();
 
 // The fixed zener-voltage texts of the criterion list, after "NONE": written with a decimal
 // comma whatever the regional settings.

@@ -6,7 +6,7 @@ namespace fet {
 
 namespace {
 
-using dbcore::CaptionSet;
+using dbprofile::CaptionSet;
 
 // The main window's texts: 24 captions in the order they are applied (the 15th is the
 // window title), the heading strips' cells and the nine column headers. The French
@@ -16,24 +16,24 @@ std::array<CaptionSet, 4> fetCaptionSets()
 {
     return {{
         {QStringLiteral("DE"),
-         dbcore::transistorCaptions("DE", {{"Form1", "Feldeffekt-Transistoren (FET)"}}),
+         dbprofile::transistorCaptions("DE", {{"Form1", "Feldeffekt-Transistoren (FET)"}}),
          {"Polarität", "Spannung (V)", "Strom (A)", "Leistung (W)", "Gehäuse"},
          {"Vergleichstypen", "Abbildung", "Menge"},
          {"Type", "Pol.", "U", "I", "P", "Abb.", "Geh.", "Vergleichstypen", "Menge"}},
         {QStringLiteral("FR"),
-         dbcore::transistorCaptions("FR", {{"M1PrintList", "Liste de résultats"},
+         dbprofile::transistorCaptions("FR", {{"M1PrintList", "Liste de résultats"},
                                           {"Form1", "Transistors à effet de champ (FET)"}}),
          {"Polarité", "Tension (V)", "Courant (A)", "Puissance (W)", "Boîtier"},
          {"Types similaires", "Dessin", "Nombre"},
          {"Type", "Pol.", "U", "I", "P", "Des.", "Boî.", "Types similaires", "Nombre"}},
         {QStringLiteral("NL"),
-         dbcore::transistorCaptions("NL", {{"Form1", "Veldeffect-transistoren (FET's)"},
+         dbprofile::transistorCaptions("NL", {{"Form1", "Veldeffect-transistoren (FET's)"},
                                           {"cmdPSuch", "Parameter-zoeken "}}),
          {"Polariteit", "Spanning (V)", "Stroom (A)", "Vermogen (W)", "Behuizing"},
          {"Vergelijkbare typen", "Afbeelding", "Aantal"},
          {"Type", "Pol.", "U", "I", "P", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
         {QStringLiteral("UK"),
-         dbcore::transistorCaptions("UK", {{"Form1", "Field-effect transistors (FETs)"}}),
+         dbprofile::transistorCaptions("UK", {{"Form1", "Field-effect transistors (FETs)"}}),
          {"Polarity", "Voltage (V)", "Current (A)", "Power (W)", "Package"},
          {"Equivalent types", "Diagram", "Quantity"},
          {"Type", "Pol.", "U", "I", "P", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
@@ -42,10 +42,10 @@ std::array<CaptionSet, 4> fetCaptionSets()
 
 } // namespace
 
-const dbcore::DbProfile& fetProfile()
+const dbprofile::DbProfile& fetProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p;
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p;
         p.programName = QStringLiteral("FET");
         p.appTitle = QStringLiteral("Feldeffekt Transistoren");
         p.designTitle = QStringLiteral("Feldeffekt-Transistoren (FET)");
@@ -83,9 +83,9 @@ const dbcore::DbProfile& fetProfile()
         p.strip1 = {521, {0, 104, 208, 312, 416}};
         p.strip2 = {521, {0, 312, 416}};
         // There is no current-gain and no Darlington line; the German hit-list title has one s.
-        p.printTexts = dbcore::sharedPrintTexts({"Feldeffekttransistor (FET)", "Transistor à effet de champ (FET)",
+        p.printTexts = dbprofile::sharedPrintTexts({"Feldeffekttransistor (FET)", "Transistor à effet de champ (FET)",
                                                  "Veldeffect-transistor (FET)", "Field-effect transistor (FET)"});
-        for (dblang::PrintTexts& row : p.printTexts) {
+        for (dbprofile::PrintTexts& row : p.printTexts) {
             row.hfe = nullptr;
             row.darlington = nullptr;
         }

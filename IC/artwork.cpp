@@ -108,7 +108,7 @@ void aboutPicture(QPainter& p)
 
 QImage menuResource(int id)
 {
-    using dbcore::artwork::menuResource;
+    using dbprofile::artwork::menuResource;
     switch (id - 101) {
     case 0: return menuResource(113);   // new: a blank page
     case 1: return menuResource(108);   // print: a printer
@@ -142,7 +142,7 @@ QImage listIcon()
 
 QImage splashPicture(int width, int height)
 {
-    return dbcore::artwork::splashPicture(QStringLiteral("Lumora"), QStringLiteral("IC"))
+    return dbprofile::artwork::splashPicture(QStringLiteral("Lumora"), QStringLiteral("IC"))
         .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

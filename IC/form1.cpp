@@ -185,11 +185,11 @@ void Form1::buildLayout()
     txtSuch->keyPress = jumpKeyFilter;
     cmdUp = named(new VbCommandButton(QString(), Frame3), "cmdUp");
     placeTwips(cmdUp, 1920, 240, 255, 195);
-    cmdUp->setPicture(dbcore::artwork::buttonPicture(dbcore::artwork::ButtonPicture::UpTriangle, cmdUp->width(),
+    cmdUp->setPicture(dbprofile::artwork::buttonPicture(dbprofile::artwork::ButtonPicture::UpTriangle, cmdUp->width(),
                                                      cmdUp->height()));
     cmdDown = named(new VbCommandButton(QString(), Frame3), "cmdDown");
     placeTwips(cmdDown, 1920, 435, 255, 195);
-    cmdDown->setPicture(dbcore::artwork::buttonPicture(dbcore::artwork::ButtonPicture::DownTriangle,
+    cmdDown->setPicture(dbprofile::artwork::buttonPicture(dbprofile::artwork::ButtonPicture::DownTriangle,
                                                        cmdDown->width(), cmdDown->height()));
 
     Frame7 = named(frame(client, 120, 5400, 2295, 735), "Frame7");
@@ -208,7 +208,7 @@ void Form1::buildLayout()
     placeTwips(VScroll1, 1560, 300, 255, 315);
     cmdSafe = named(new VbCommandButton(QString(), Frame7), "cmdSafe");
     placeTwips(cmdSafe, 1860, 300, 315, 315);
-    cmdSafe->setPicture(dbcore::artwork::buttonPicture(dbcore::artwork::ButtonPicture::FloppyDisk, cmdSafe->width(),
+    cmdSafe->setPicture(dbprofile::artwork::buttonPicture(dbprofile::artwork::ButtonPicture::FloppyDisk, cmdSafe->width(),
                                                        cmdSafe->height()));
 
     lblType = named(new VbLabel(client), "lblType");

@@ -74,7 +74,7 @@ void Form1::M1Datasheet_Click()
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");
     request.filterIndex = 1;
-    request.fileName = dbcore::datasheetDefaultName(lblType->caption());
+    request.fileName = dbprofile::datasheetDefaultName(lblType->caption());
     request.dontConfirmOverwrite = true;
     QString path;
     for (;;) {
@@ -86,7 +86,7 @@ void Form1::M1Datasheet_Click()
         if (!info.exists() && !info.isSymLink())
             break;
         QString text, title;
-        dbcore::replaceFileQuestion(langCode(), text, title);
+        dbprofile::replaceFileQuestion(langCode(), text, title);
         if (MsgBox(text, vbYesNo | vbQuestion | vbDefaultButton2, title) == vbYes)
             break;
         request.fileName = path;

@@ -9,7 +9,7 @@ namespace ic {
 
 namespace {
 
-QString esc(const QString& s) { return dbcore::htmlEscape(s); }
+QString esc(const QString& s) { return dbprofile::htmlEscape(s); }
 
 QString fileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
 
@@ -36,7 +36,7 @@ QStringList textLines(const QString& text)
 
 QStringList datasheetLines(const RecordSnapshot& r, const QString& date)
 {
-    QStringList out = dbcore::datasheetOpening(r.type);
+    QStringList out = dbprofile::datasheetOpening(r.type);
     out << QStringLiteral("<hr>")
         << (r.picturePath.isEmpty()
                 ? QStringLiteral("<center></center>")
@@ -56,7 +56,7 @@ QStringList datasheetLines(const RecordSnapshot& r, const QString& date)
             out << QStringLiteral("<p><a href=\"") + esc(fileUrl(QDir(r.sheetsFolder).filePath(name)))
                        + QStringLiteral("\">") + esc(name) + QStringLiteral("</a></p>");
     }
-    out << QStringLiteral("<hr>") << dbcore::datasheetProducedLine(date) << QStringLiteral("<hr>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    out << QStringLiteral("<hr>") << dbprofile::datasheetProducedLine(date) << QStringLiteral("<hr>") << QStringLiteral("</body>") << QStringLiteral("</html>");
     return out;
 }
 

@@ -76,28 +76,28 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
-const Captions* captionsFor(const QString& code) { return dbcore::textsFor(kCaptions, code); }
+const Captions* captionsFor(const QString& code) { return dbprofile::textsFor(kCaptions, code); }
 const Captions& designCaptions() { return kDesign; }
 
 void deleteQuestion(const QString& code, const QString& type, QString& text, QString& title)
 {
-    const DeleteTexts& t = dbcore::textsOrFirst(kDelete, code);
+    const DeleteTexts& t = dbprofile::textsOrFirst(kDelete, code);
     title = u(t.title);
     text = u(t.first) + QStringLiteral("\n\n") + u(t.leadIn) + QLatin1Char('"') + type + QLatin1Char('"') + u(t.end);
 }
 
-const SearchTexts* searchTextsFor(const QString& code) { return dbcore::textsFor(kSearch, code); }
-const PrintTexts* printTextsFor(const QString& code) { return dbcore::textsFor(kPrint, code); }
+const SearchTexts* searchTextsFor(const QString& code) { return dbprofile::textsFor(kSearch, code); }
+const PrintTexts* printTextsFor(const QString& code) { return dbprofile::textsFor(kPrint, code); }
 
 const char* componentsPrefix(const QString& code)
 {
-    const AboutTexts* t = dbcore::textsFor(kAbout, code);
+    const AboutTexts* t = dbprofile::textsFor(kAbout, code);
     return t ? t->components : nullptr;
 }
 
 QString helpDocument(const QString& code)
 {
-    if (!dbcore::textsFor(kAbout, code))
+    if (!dbprofile::textsFor(kAbout, code))
         return QString();
     return QStringLiteral("\\ICHlp") + code + QStringLiteral(".pdf");
 }

@@ -10,8 +10,8 @@ namespace opto {
 
 namespace {
 
-using dbcore::Caption;
-using dbcore::CaptionSet;
+using dbprofile::Caption;
+using dbprofile::CaptionSet;
 
 } // namespace
 
@@ -89,33 +89,33 @@ class OptoPanel : public dbcore::RecordPanel {
 public:
     using RecordPanel::RecordPanel;
 
-    QList<dblang::PrintLine> hitListPrint(const QString& code, const QString& version, const QStringList& hits,
+    QList<dbprofile::PrintLine> hitListPrint(const QString& code, const QString& version, const QStringList& hits,
                                           const QString& date) const override
     {
-        QList<dblang::LabelledValue> options;
+        QList<dbprofile::LabelledValue> options;
         for (const PrintField& f : printFields())
             if (const char* label = fieldLabel(f.listLabels, code))
                 options.append({u(label), printCriterion(f.field)});
-        return dblang::fieldHitListLines(printTexts(code), version, options, hits, date);
+        return dbprofile::fieldHitListLines(printTexts(code), version, options, hits, date);
     }
 
-    QList<dblang::PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
+    QList<dbprofile::PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
                                          const QString& date) const override
     {
-        QList<dblang::LabelledValue> fields;
+        QList<dbprofile::LabelledValue> fields;
         for (const PrintField& f : printFields()) {
             QString value = shownText(f.field);
             if (f.unit && !value.isEmpty())
                 value += QLatin1Char(' ') + u(f.unit);
             fields.append({u(fieldLabel(f.recordLabels, code)), value});
         }
-        return dblang::fieldRecordLines(printTexts(code), version, shownText(QStringLiteral("Type")), fields,
+        return dbprofile::fieldRecordLines(printTexts(code), version, shownText(QStringLiteral("Type")), fields,
                                         withPicture, date);
     }
 
     QStringList datasheet(const QString& code, const QString& picture, const QString& date) const override
     {
-        dbcore::DatasheetValues v = datasheetValues();
+        dbprofile::DatasheetValues v = datasheetValues();
         QStringList lines;
         const int language = appframe::languageIndex(code);
         for (const DatasheetField& field : datasheetFields()) {
@@ -128,10 +128,10 @@ public:
             } else {
                 continue;   // a labelled line only for the four codes
             }
-            lines << dbcore::datasheetFieldLine(label, shownText(field.field), field.unit ? u(field.unit) : QString());
+            lines << dbprofile::datasheetFieldLine(label, shownText(field.field), field.unit ? u(field.unit) : QString());
         }
         v.fieldLines = lines;
-        return dbcore::datasheetLines(v, code, picture, date);
+        return dbprofile::datasheetLines(v, code, picture, date);
     }
 };
 
@@ -143,7 +143,7 @@ std::vector<Caption> captions(const char* code, const std::vector<Caption>& own)
         "Menü1", "M1New", "M1Print", "M1Datasheet", "M1PrintList", "M1Exit", "Menü2", "M2Edit", "M2Del",
         "Menü3", "M3ListView", "M3Lang", "M4Help", "M4Note", "M4About", "Form1", "Frame2", "Frame3",
         "Label1", "Label2", "Label6", "Label7", "cmdCancel", "cmdPSuch", "chk100"};
-    return dbcore::captionsInOrder(code, controls, own);
+    return dbprofile::captionsInOrder(code, controls, own);
 }
 
 std::array<CaptionSet, 4> captionSets()
@@ -184,9 +184,9 @@ std::array<CaptionSet, 4> captionSets()
 // the record list's icon.
 QImage optoArtwork(int id)
 {
-    using dbcore::artwork::ExtraMenuPicture;
-    using dbcore::artwork::extraMenuPicture;
-    using dbcore::artwork::menuResource;
+    using dbprofile::artwork::ExtraMenuPicture;
+    using dbprofile::artwork::extraMenuPicture;
+    using dbprofile::artwork::menuResource;
     switch (id) {
     case 101: return menuResource(113);   // a blank sheet
     case 102: return menuResource(108);   // a printer
@@ -220,10 +220,10 @@ QStringList outputElementCodes()
             "FD",   "FLD", "IC",    "NPNmB", "NPNoB", "PR...", "SCRmG", "SCRoG", "TRI",   "TRImN"};
 }
 
-const dbcore::DbProfile& optoProfile()
+const dbprofile::DbProfile& optoProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p;
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p;
         p.programName = QStringLiteral("Opto");
         p.appTitle = QStringLiteral("Optokoppler");
         p.designTitle = QStringLiteral("Optokoppler");
@@ -258,7 +258,7 @@ const dbcore::DbProfile& optoProfile()
         p.typeDroppedKeys = QStringLiteral(" ");
         p.newRecordOkAlwaysEnabled = true;
         // The empty type of a new record is told in German whatever the language.
-        for (dbcore::MessageText& row : p.typeMissingMessage) {
+        for (dbprofile::MessageText& row : p.typeMissingMessage) {
             row.title = p.typeMissingMessage[0].title;
             row.text = p.typeMissingMessage[0].text;
         }
@@ -315,8 +315,8 @@ const dbcore::DbProfile& optoProfile()
         p.chooserOkCaption = QStringLiteral("OK");
         p.chooserTexts[2].cancel = "Afbreken";
         // The page texts; the field lines are the profile's print fields.
-        p.printTexts = dbcore::sharedPrintTexts({"Optokoppler", "Photocoupleurs", "Optocouplers", "Optocoupler"});
-        for (dblang::PrintTexts& row : p.printTexts) {
+        p.printTexts = dbprofile::sharedPrintTexts({"Optokoppler", "Photocoupleurs", "Optocouplers", "Optocoupler"});
+        for (dbprofile::PrintTexts& row : p.printTexts) {
             row.polarity = row.voltage = row.current = row.power = row.caseLabel = row.picture = nullptr;
             row.hfe = row.darlington = row.equivalents = row.quantity = nullptr;
         }

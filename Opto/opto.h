@@ -12,7 +12,7 @@ namespace opto {
 // equivalent types, quantity), its two code lists, its own picture folder and notes
 // document, its window layout, texts and print layouts. The profile lives for the whole
 // process.
-const dbcore::DbProfile& optoProfile();
+const dbprofile::DbProfile& optoProfile();
 
 // A field line of the printouts, which are laid out field by field: its label on the
 // hit-list page (nullptr: not on that page; the value is the criterion the last parameter

@@ -7,29 +7,29 @@ namespace quarvo {
 
 namespace {
 
-using dbcore::CaptionSet;
+using dbprofile::CaptionSet;
 
 // The four caption sets, German first.
 std::array<CaptionSet, 4> captionSets()
 {
     return {{
         {QStringLiteral("DE"),
-         dbcore::transistorCaptions("DE", {{"Form1", "Zerurizo Vureruveduda"}}),
+         dbprofile::transistorCaptions("DE", {{"Form1", "Zerurizo Vureruveduda"}}),
          {"Polarität", "Spannung (V)", "Strom (A)", "Leistung (W)", "ß-hfe", "Gehäuse"},
          {"Vergleichstypen", "Darlington", "Abbildung", "Menge"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"}},
         {QStringLiteral("FR"),
-         dbcore::transistorCaptions("FR", {{"Form1", "Transistors au silicium"}}),
+         dbprofile::transistorCaptions("FR", {{"Form1", "Transistors au silicium"}}),
          {"Polarité", "Tension (V)", "Courant (A)", "Puissance (W)", "ß-hfe", "Boîtier"},
          {"Types similaires", "Darlington", "Dessin", "Nombre"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"}},
         {QStringLiteral("NL"),
-         dbcore::transistorCaptions("NL", {{"Form1", "Silicium-transistoren"}}),
+         dbprofile::transistorCaptions("NL", {{"Form1", "Silicium-transistoren"}}),
          {"Polariteit", "Spanning (V)", "Stroom (A)", "Vermogen (W)", "ß-hfe", "Behuizing"},
          {"Vergelijkbare typen", "Darlington", "Afbeelding", "Aantal"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
         {QStringLiteral("UK"),
-         dbcore::transistorCaptions("UK", {{"Form1", "Silicon transistors"}}),
+         dbprofile::transistorCaptions("UK", {{"Form1", "Silicon transistors"}}),
          {"Polarity", "Voltage (V)", "Current (A)", "Power (W)", "ß-hfe", "Package"},
          {"Equivalent types", "Darlington", "Diagram", "Quantity"},
          {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
@@ -38,23 +38,23 @@ std::array<CaptionSet, 4> captionSets()
 
 } // namespace
 
-const dblang::PrintTexts* siliconPrintTexts(const QString& code)
+const dbprofile::PrintTexts* siliconPrintTexts(const QString& code)
 {
-    return dbcore::textsFor(siliconProfile().printTexts, code);
+    return dbprofile::textsFor(siliconProfile().printTexts, code);
 }
 
-QList<const dblang::PrintTexts*> siliconPrintLanguages()
+QList<const dbprofile::PrintTexts*> siliconPrintLanguages()
 {
-    QList<const dblang::PrintTexts*> all;
-    for (const dblang::PrintTexts& t : siliconProfile().printTexts)
+    QList<const dbprofile::PrintTexts*> all;
+    for (const dbprofile::PrintTexts& t : siliconProfile().printTexts)
         all.append(&t);
     return all;
 }
 
-const dbcore::DbProfile& siliconProfile()
+const dbprofile::DbProfile& siliconProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p;
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p;
         p.programName = QStringLiteral("Quarvo");
         p.appTitle = QStringLiteral("Zerurizo Vureruveduda");
         p.designTitle = QStringLiteral("Zerurizo-Vureruveduda");
@@ -78,7 +78,7 @@ const dbcore::DbProfile& siliconProfile()
         p.captions = captionSets();
         p.strip1 = {625, {0, 104, 208, 312, 416, 520}};
         p.strip2 = {521, {0, 248, 312, 416}};
-        p.printTexts = dbcore::sharedPrintTexts(
+        p.printTexts = dbprofile::sharedPrintTexts(
             {"Siliziumtransistor", "Transistor au silicium", "Silicium-transistor", "Silicon transistor"});
         return p;
     }();

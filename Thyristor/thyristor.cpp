@@ -9,14 +9,14 @@ namespace thyristor {
 
 namespace {
 
-using dbcore::Caption;
-using dbcore::CaptionSet;
+using dbprofile::Caption;
+using dbprofile::CaptionSet;
 
 // There is no polarity, current-gain or Darlington line.
-dbcore::LanguageTable<dblang::PrintTexts> printTexts(const char* kind)
+dbprofile::LanguageTable<dbprofile::PrintTexts> printTexts(const char* kind)
 {
-    dbcore::LanguageTable<dblang::PrintTexts> t = dbcore::sharedPrintTexts({kind, kind, kind, kind});
-    for (dblang::PrintTexts& row : t) {
+    dbprofile::LanguageTable<dbprofile::PrintTexts> t = dbprofile::sharedPrintTexts({kind, kind, kind, kind});
+    for (dbprofile::PrintTexts& row : t) {
         row.polarity = nullptr;
         row.hfe = nullptr;
         row.darlington = nullptr;
@@ -32,7 +32,7 @@ std::vector<Caption> captions(const char* code, const std::vector<Caption>& own)
         "Menü1", "M1New", "M1Print", "M1Datasheet", "M1PrintList", "M1Exit", "Menü2", "M2Edit",
         "M2Del", "Menü3", "M3ListView", "M3Lang", "M4Help", "M4About", "Form1", "Frame2",
         "Frame3", "Label2", "Label6", "Label7", "cmdCancel", "cmdPSuch", "chk100"};
-    return dbcore::captionsInOrder(code, controls, own);
+    return dbprofile::captionsInOrder(code, controls, own);
 }
 
 // The thyristor program's texts: captions, heading strip cells and the eight column
@@ -63,15 +63,15 @@ std::array<CaptionSet, 4> thyristorCaptionSets()
     }};
 }
 
-QImage thyristorArtwork(int id) { return id == 110 ? thyristorBadge() : dbcore::artwork::menuResource(id); }
-QImage triacArtwork(int id) { return id == 110 ? triacBadge() : dbcore::artwork::menuResource(id); }
+QImage thyristorArtwork(int id) { return id == 110 ? thyristorBadge() : dbprofile::artwork::menuResource(id); }
+QImage triacArtwork(int id) { return id == 110 ? triacBadge() : dbprofile::artwork::menuResource(id); }
 
 } // namespace
 
-const dbcore::DbProfile& thyristorProfile()
+const dbprofile::DbProfile& thyristorProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p;
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p;
         p.programName = QStringLiteral("Thyristor");
         p.appTitle = QStringLiteral("Thyristoren");
         p.designTitle = QStringLiteral("Thyristoren");
@@ -119,10 +119,10 @@ const dbcore::DbProfile& thyristorProfile()
     return profile;
 }
 
-const dbcore::DbProfile& triacProfile()
+const dbprofile::DbProfile& triacProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p = thyristorProfile();
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p = thyristorProfile();
         p.programName = QStringLiteral("Triac");
         p.appTitle = QStringLiteral("Triac");
         p.designTitle = QStringLiteral("Triac");
@@ -143,7 +143,7 @@ const dbcore::DbProfile& triacProfile()
         // for other words in English.
         p.printTexts = printTexts("Triac");
         p.printTexts[0].listTitle = "    Ergebnisliste:";
-        p.pictureQuestion = dbcore::sharedPictureQuestion();
+        p.pictureQuestion = dbprofile::sharedPictureQuestion();
         p.pictureQuestion[3].first = "Do you also want to print the diagram for ";
         p.menuArtwork = triacArtwork;
         p.windowIcon = triacBadge;

@@ -9,11 +9,11 @@ namespace thyristor {
 // record (voltage, current, power, picture, package, equivalent types, quantity; no
 // polarity, current gain or Darlington field), its window layout, files, texts and print
 // layouts. The profile lives for the whole process.
-const dbcore::DbProfile& thyristorProfile();
+const dbprofile::DbProfile& thyristorProfile();
 
 // The triac database: the thyristor program with its own data file, help documents,
 // pictures, symbol, titles and a few texts.
-const dbcore::DbProfile& triacProfile();
+const dbprofile::DbProfile& triacProfile();
 
 // The programs' symbol in its circular badge, 16 x 16 on the light grey transparent colour:
 // bitmap resource 110, the record list's icon and the window icon.

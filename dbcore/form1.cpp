@@ -22,6 +22,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 namespace {
@@ -368,7 +370,7 @@ Form1::~Form1()
 
 FormHFE* Form1::hfeDialog() const { return loadedOnly(m_hfeDialog); }
 FormPic* Form1::pictureChooser() const { return loadedOnly(m_pictureChooser); }
-dblang::FormAbout* Form1::aboutBox() const { return loadedOnly(m_aboutBox); }
+FormAbout* Form1::aboutBox() const { return loadedOnly(m_aboutBox); }
 
 void Form1::setHeightTwips(int twips)
 {

@@ -40,22 +40,22 @@ int hitRecordRow(const platform::RecordListModel& records, const platform::VbLis
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
-class Form1 : public QMainWindow, private HfeDialogOwner, private PictureChooserOwner, private dblang::AboutBoxOwner {
+class Form1 : public QMainWindow, private HfeDialogOwner, private PictureChooserOwner, private AboutBoxOwner {
     Q_OBJECT
 public:
     // A main window for a profile, built but not loaded (Form_Load loads it).
-    explicit Form1(const DbProfile& profile);
+    explicit Form1(const dbprofile::DbProfile& profile);
     ~Form1() override;
     // A main window for a profile, built and loaded.
-    static std::unique_ptr<Form1> load(const DbProfile& profile);
+    static std::unique_ptr<Form1> load(const dbprofile::DbProfile& profile);
 
     // The secondary windows this window opened and that are still loaded; nullptr for none.
     // The current-gain dialog stays loaded, hidden, while it holds the criterion.
     FormHFE* hfeDialog() const;
     FormPic* pictureChooser() const;
-    dblang::FormAbout* aboutBox() const;
+    FormAbout* aboutBox() const;
 
-    const DbProfile& profile() const { return m_profile; }
+    const dbprofile::DbProfile& profile() const { return m_profile; }
     // The detail area and criteria panel: the program's record fields by kind.
     RecordPanel& panel() const { return *m_panel; }
 
@@ -404,7 +404,7 @@ private:
     void nameControls();
     void placeControls();
 
-    const DbProfile& m_profile;
+    const dbprofile::DbProfile& m_profile;
     int m_heightTwips = 6525;
     bool m_fullView = false;
     dbdata::RecordFile m_dataFile;
@@ -423,7 +423,7 @@ private:
     std::unique_ptr<appframe::MenuPictures> m_menuPictures;
     QPointer<FormHFE> m_hfeDialog;
     QPointer<FormPic> m_pictureChooser;
-    QPointer<dblang::FormAbout> m_aboutBox;
+    QPointer<FormAbout> m_aboutBox;
 };
 
 } // namespace dbcore

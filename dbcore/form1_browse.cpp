@@ -10,6 +10,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 void Form1::wireBrowsing()

@@ -13,6 +13,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 // Saves the shown record as an HTML datasheet under a name the user chooses. Cancel, or a

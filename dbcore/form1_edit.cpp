@@ -15,6 +15,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 bool isStockQuantity(const QString& text)
@@ -271,12 +273,12 @@ void Form1::reportWriteFailure()
 
 QWidget* Form1::openWaitBox()
 {
-    auto* wait = new dblang::FormWait(langCode());
+    auto* wait = new FormWait(langCode());
     wait->Form_Load();
     wait->show();
     return wait;
 }
 
-void Form1::closeWaitBox(QWidget* box) { static_cast<dblang::FormWait*>(box)->Unload(); }
+void Form1::closeWaitBox(QWidget* box) { static_cast<FormWait*>(box)->Unload(); }
 
 } // namespace dbcore

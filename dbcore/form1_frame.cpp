@@ -17,6 +17,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 void Form1::wireFrame()

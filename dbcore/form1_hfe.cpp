@@ -5,6 +5,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 void Form1::wireHfe()
 {
     connect(chkHFE, &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);

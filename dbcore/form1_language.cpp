@@ -11,13 +11,15 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 namespace {
 
 // Sets the captions of the main window's controls, each addressed by its designed name,
 // in the order of the set.
-void applyCaptions(Form1& f, const dblang::CaptionSet& set)
+void applyCaptions(Form1& f, const dbprofile::CaptionSet& set)
 {
     for (const Caption& c : set.captions)
         f.setControlCaption(c.control, c.text);
@@ -27,10 +29,10 @@ void applyCaptions(Form1& f, const dblang::CaptionSet& set)
 // applies them: the same tables as at start-up, the existing headers relabelled.
 void applyRunTimeSet(Form1& f, Language language)
 {
-    const dblang::CaptionSet* table = dblang::captionSet(f.profile(), codeOf(language));
+    const dbprofile::CaptionSet* table = dbprofile::captionSet(f.profile(), codeOf(language));
     if (!table)
         return;
-    dblang::CaptionSet set = *table;
+    dbprofile::CaptionSet set = *table;
     if (language == Language::German)
         set.setCaption(QStringLiteral("Form1"), f.profile().runTimeGermanTitle);   // the start-up set has the long title
     if (language == Language::German && !f.profile().runTimeGermanHeaders.isEmpty())
@@ -65,7 +67,7 @@ void Form1::M3LangUK_Click() { m_languageMenu->choose(codeOf(Language::English))
 void Form1::applyStartupLanguage(Language language)
 {
     const QString code = codeOf(language);
-    const dblang::CaptionSet* set = dblang::captionSet(m_profile, code);
+    const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, code);
     if (!set)
         return;
     lblLang->setCaption(code);
@@ -80,11 +82,11 @@ void Form1::buildHeadingPictures()
     const std::pair<const char*, std::array<VbPicture**, 2>> strips[] = {
         {"DE", {&imgDE1, &imgDE2}}, {"FR", {&imgFR1, &imgFR2}}, {"NL", {&imgNL1, &imgNL2}}, {"UK", {&imgUK1, &imgUK2}}};
     for (const auto& [code, pair] : strips) {
-        const dblang::CaptionSet* set = dblang::captionSet(m_profile, QString::fromLatin1(code));
+        const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, QString::fromLatin1(code));
         for (int strip = 1; strip <= 2; ++strip) {
             VbPicture* p = new VbPicture(Picture3);
             p->resize(strip == 1 ? m_profile.strip1.width : m_profile.strip2.width, 17);
-            p->setPicture(dblang::headingPicture(m_profile, *set, strip));
+            p->setPicture(dbprofile::headingPicture(m_profile, *set, strip));
             *pair[static_cast<size_t>(strip - 1)] = p;
         }
     }
@@ -103,10 +105,10 @@ void Form1::M4About_Click()
     setEnabled(false);
     // A box that is open already is only shown again.
     if (!aboutBox()) {
-        m_aboutBox = new dblang::FormAbout(*this, m_profile);
+        m_aboutBox = new FormAbout(*this, m_profile);
         m_aboutBox->Form_Load();
     }
-    if (dblang::FormAbout* box = aboutBox())
+    if (FormAbout* box = aboutBox())
         box->show();
 }
 

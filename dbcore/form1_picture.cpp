@@ -4,6 +4,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 void Form1::wirePictures()

@@ -14,6 +14,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 namespace {
@@ -22,7 +24,7 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 QString versionOf(const Form1& f)
 {
-    return dblang::versionLine(f.profile().appTitle, AppInfo::major(), AppInfo::minor(), AppInfo::revision());
+    return dbprofile::versionLine(f.profile().appTitle, AppInfo::major(), AppInfo::minor(), AppInfo::revision());
 }
 
 QString today()
@@ -45,9 +47,9 @@ public:
 
 // Writes the lines and ends the document; a printer that fails on the way gets its half
 // document discarded instead of sent, and the user is told.
-void finishDocument(const Form1& f, Printer& p, const QList<dblang::PrintLine>& lines)
+void finishDocument(const Form1& f, Printer& p, const QList<dbprofile::PrintLine>& lines)
 {
-    if (dblang::printLines(p, lines) && p.endDoc())
+    if (printLines(p, lines) && p.endDoc())
         return;
     p.killDoc();
     appframe::reportPrintFailure(f.langCode());
@@ -89,7 +91,7 @@ void PrintPicture(Printer& p, const QImage& picture)
     doEvents();
     p.print();
     doEvents();
-    p.paintPicture(picture, dblang::kPicturePrintX, dblang::kPicturePrintY);
+    p.paintPicture(picture, dbprofile::kPicturePrintX, dbprofile::kPicturePrintY);
     doEvents();
 }
 

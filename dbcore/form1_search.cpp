@@ -9,6 +9,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 namespace {

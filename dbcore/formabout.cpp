@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-namespace dblang {
+namespace dbcore {
+
+using namespace dbprofile;
 
 using namespace platform;
 
@@ -39,7 +41,7 @@ QString countText(int n) { return format(static_cast<double>(n), u"#,###"); }
 
 } // namespace
 
-FormAbout::FormAbout(AboutBoxOwner& owner, const dbcore::DbProfile& profile) : m_owner(owner), m_profile(profile)
+FormAbout::FormAbout(AboutBoxOwner& owner, const dbprofile::DbProfile& profile) : m_owner(owner), m_profile(profile)
 {
     setFont(sansSerif());
     // The designed size is the area the controls lie in: taken as the outer size, the
@@ -86,7 +88,7 @@ void FormAbout::Form_Load()
     Label1->setCaption(AppInfo::title());
     Label2->setCaption(QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
     Label3->setCaption(appframe::copyrightNotice());
-    if (const AboutTexts* t = dbcore::textsFor(kTexts, m_owner.langCode()))
+    if (const AboutTexts* t = dbprofile::textsFor(kTexts, m_owner.langCode()))
         Label4->setCaption(QString::fromUtf8(t->records) + countText(m_owner.recordCount()));
 
     // A program without pictures counts only its records.
@@ -102,7 +104,7 @@ void FormAbout::Form_Load()
     File1->setPattern(m_profile.picturePattern);
     File1->setPath(resolvePath(AppInfo::path(), m_profile.pictureFolder));
 
-    if (const AboutTexts* t = dbcore::textsFor(kTexts, m_owner.langCode()))
+    if (const AboutTexts* t = dbprofile::textsFor(kTexts, m_owner.langCode()))
         Label5->setCaption(QString::fromUtf8(t->pictures) + countText(File1->ListCount()));
 }
 
@@ -118,4 +120,4 @@ void FormAbout::Form_Unload()
     m_owner.aboutOwnerWindow().activateWindow();
 }
 
-} // namespace dblang
+} // namespace dbcore

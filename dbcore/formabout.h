@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace dblang {
+namespace dbcore {
 
 // What the about box needs of the main window that opens it.
 class AboutBoxOwner {
@@ -33,7 +33,7 @@ class FormAbout : public platform::VbToolForm {
     Q_OBJECT
 public:
     // An about box on a main window's record list, language and profile; Form_Load loads it.
-    FormAbout(AboutBoxOwner& owner, const dbcore::DbProfile& profile);
+    FormAbout(AboutBoxOwner& owner, const dbprofile::DbProfile& profile);
 
     // Fills title, texts and counts; a step that cannot be done is skipped.
     void Form_Load();
@@ -55,7 +55,7 @@ public:
 
 private:
     AboutBoxOwner& m_owner;
-    const dbcore::DbProfile& m_profile;
+    const dbprofile::DbProfile& m_profile;
 };
 
-} // namespace dblang
+} // namespace dbcore

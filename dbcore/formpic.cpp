@@ -14,6 +14,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner(owner), m_profile(profile)

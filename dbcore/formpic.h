@@ -40,7 +40,7 @@ class FormPic : public platform::VbToolForm {
     Q_OBJECT
 public:
     // A chooser that answers into a main window; Form_Load loads it.
-    FormPic(PictureChooserOwner& owner, const DbProfile& profile);
+    FormPic(PictureChooserOwner& owner, const dbprofile::DbProfile& profile);
 
     void Form_Load();
     void SetLanguage();
@@ -71,7 +71,7 @@ private:
     void moveOuterTwips(int leftTwips, int topTwips);
 
     PictureChooserOwner& m_owner;
-    const DbProfile& m_profile;
+    const dbprofile::DbProfile& m_profile;
     bool m_placedOnTop = false;
 };
 

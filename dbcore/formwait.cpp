@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QScreen>
 
-namespace dblang {
+namespace dbcore {
 
 using namespace platform;
 
@@ -123,4 +123,4 @@ void FormWait::Unload()
     deleteLater();
 }
 
-} // namespace dblang
+} // namespace dbcore

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-namespace dblang {
+namespace dbcore {
 
 // The wait box: a small window with a dialog border and no title bar, with an hourglass
 // and a wait text in the main window's language, shown while a record is being stored. It
@@ -34,4 +34,4 @@ private:
 // The wait text of a language code; empty for a code other than the four.
 QString waitText(const QString& code);
 
-} // namespace dblang
+} // namespace dbcore

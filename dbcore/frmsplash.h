@@ -24,7 +24,7 @@ class frmSplash : public QWidget {
 public:
     // mainWindow is where the main window goes: the caller owns it from then on; a window
     // already there is loaded further instead.
-    frmSplash(const DbProfile& profile, std::unique_ptr<Form1>& mainWindow,
+    frmSplash(const dbprofile::DbProfile& profile, std::unique_ptr<Form1>& mainWindow,
               const QString& productName = QStringLiteral("Lumora"));
     ~frmSplash() override;
 
@@ -43,7 +43,7 @@ private:
     void fillValueLists(Form1& f);
     // The main window, made and loaded at the first use.
     Form1& mainWindow();
-    const DbProfile& m_profile;
+    const dbprofile::DbProfile& m_profile;
     std::unique_ptr<Form1>& m_mainWindow;
     bool m_ran = false;
     platform::VbPicture* m_picture = nullptr;

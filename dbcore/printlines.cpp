@@ -2,7 +2,9 @@
 
 #include "platform/gui/printer.h"
 
-namespace dblang {
+namespace dbcore {
+
+using namespace dbprofile;
 
 bool printLines(platform::Printer& printer, const QList<PrintLine>& lines)
 {
@@ -19,4 +21,4 @@ bool printLines(platform::Printer& printer, const QList<PrintLine>& lines)
     return true;
 }
 
-} // namespace dblang
+} // namespace dbcore

@@ -10,6 +10,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 int runDatabaseProgram(int argc, char** argv, const DbProfile& profile)
 {
     QApplication app(argc, argv);

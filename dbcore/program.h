@@ -5,6 +5,6 @@ namespace dbcore {
 
 // Runs a database program: the application object, the stand-in fonts, the start-up
 // window and the message loop, all for the given profile.
-int runDatabaseProgram(int argc, char** argv, const DbProfile& profile);
+int runDatabaseProgram(int argc, char** argv, const dbprofile::DbProfile& profile);
 
 } // namespace dbcore

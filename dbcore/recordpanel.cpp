@@ -17,6 +17,8 @@
 
 namespace dbcore {
 
+using namespace dbprofile;
+
 using namespace platform;
 
 void numberKey(int& keyAscii, bool decimal, bool enterPasses)
@@ -227,7 +229,7 @@ protected:
 // A code from a fixed list, searched with a drop-down criterion of "NONE" and the codes.
 class CodeField : public ListedField {
 public:
-    CodeField(const dbcore::CodeListField& spec, VbComboBox* detail, VbComboBox* criterion, VbLabel* print)
+    CodeField(const dbprofile::CodeListField& spec, VbComboBox* detail, VbComboBox* criterion, VbLabel* print)
         : ListedField(spec.field, detail, criterion, print), m_spec(spec)
     {
     }
@@ -244,7 +246,7 @@ public:
     void startNew() override { m_detail->setListIndex(m_spec.newRecordIndex); }
 
 private:
-    const dbcore::CodeListField& m_spec;
+    const dbprofile::CodeListField& m_spec;
 };
 
 // The package: the list's "NONE" stores as an empty text.
@@ -460,7 +462,7 @@ NumberField::Controls makeNumberControls(Form1& f, const NumericField& spec)
 
 // The boxes of a code-list field: the detail drop-down, the criterion drop-down and the
 // hidden label that keeps the criterion for the print.
-std::unique_ptr<CodeField> makeCodeField(Form1& f, const dbcore::CodeListField& spec)
+std::unique_ptr<CodeField> makeCodeField(Form1& f, const dbprofile::CodeListField& spec)
 {
     auto* detail = new VbComboBox(VbComboBox::Style::DropDownList, f.Frame1);
     detail->setFont(sansSerif(8.25, true));
@@ -521,7 +523,7 @@ RecordPanel::RecordPanel(Form1& f) : m_form(f)
         } else if (n == QLatin1String("Menge")) {
             m_fields.push_back(std::make_unique<QuantityField>(n, f.txtMenge));
         }
-        for (const dbcore::CodeListField& spec : p.codeLists)
+        for (const dbprofile::CodeListField& spec : p.codeLists)
             if (spec.field == n)
                 m_fields.push_back(makeCodeField(f, spec));
         for (const NumericField& spec : p.numericFields)
@@ -619,28 +621,28 @@ QString RecordPanel::printCriterion(const QString& name) const
     return f ? f->printCriterion() : QString();
 }
 
-const dblang::PrintTexts& RecordPanel::printTexts(const QString& code) const
+const dbprofile::PrintTexts& RecordPanel::printTexts(const QString& code) const
 {
     return textsOrFirst(m_form.profile().printTexts, code);
 }
 
-QList<dblang::PrintLine> RecordPanel::hitListPrint(const QString& code, const QString& version,
+QList<dbprofile::PrintLine> RecordPanel::hitListPrint(const QString& code, const QString& version,
                                                    const QStringList& hits, const QString& date) const
 {
     auto kept = [this](const char* name) { return printCriterion(QString::fromLatin1(name)); };
-    const dblang::SearchOptions options{kept("Pol"), kept("U"),   kept("I"),   kept("P"),
+    const dbprofile::SearchOptions options{kept("Pol"), kept("U"),   kept("I"),   kept("P"),
                                         kept("Geh"), kept("Abb"), kept("Hfe"), kept("Dar")};
-    return dblang::hitListLines(printTexts(code), version, options, hits, date);
+    return dbprofile::hitListLines(printTexts(code), version, options, hits, date);
 }
 
-QList<dblang::PrintLine> RecordPanel::recordPrint(const QString& code, const QString& version, bool withPicture,
+QList<dbprofile::PrintLine> RecordPanel::recordPrint(const QString& code, const QString& version, bool withPicture,
                                                   const QString& date) const
 {
     auto shown = [this](const char* name) { return shownText(QString::fromLatin1(name)); };
-    const dblang::RecordValues record{shown("Type"), shown("Pol"), shown("U"),   shown("I"),
+    const dbprofile::RecordValues record{shown("Type"), shown("Pol"), shown("U"),   shown("I"),
                                       shown("P"),    shown("Geh"), shown("Abb"), shown("Hfe"),
                                       shown("Dar"),  shown("Vergleichstypen"), shown("Menge")};
-    return dblang::recordLines(printTexts(code), version, record, withPicture, date);
+    return dbprofile::recordLines(printTexts(code), version, record, withPicture, date);
 }
 
 DatasheetValues RecordPanel::datasheetValues() const

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace dbdata { class Criteria; }
-namespace dblang { struct PrintLine; struct PrintTexts; }
+namespace dbprofile { struct PrintLine; struct PrintTexts; }
 namespace platform { class RecordListModel; class VbLabel; }
 
 namespace dbcore {
@@ -113,18 +113,18 @@ public:
 
     // The printouts and the datasheet of the shown record, for a language code (German
     // texts for any other code).
-    virtual QList<dblang::PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
+    virtual QList<dbprofile::PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
                                                  const QString& date) const;
-    virtual QList<dblang::PrintLine> hitListPrint(const QString& code, const QString& version,
+    virtual QList<dbprofile::PrintLine> hitListPrint(const QString& code, const QString& version,
                                                   const QStringList& hits, const QString& date) const;
     // The datasheet's HTML lines; picture is the file the picture line refers to.
     virtual QStringList datasheet(const QString& code, const QString& picture, const QString& date) const;
 
 protected:
     Form1& form() const { return m_form; }
-    const dblang::PrintTexts& printTexts(const QString& code) const;
+    const dbprofile::PrintTexts& printTexts(const QString& code) const;
     // What the transistor datasheet shows of the shown record.
-    DatasheetValues datasheetValues() const;
+    dbprofile::DatasheetValues datasheetValues() const;
 
 private:
     // Calls a member of every field, in record-layout order.

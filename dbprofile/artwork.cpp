@@ -13,7 +13,7 @@
 #include <cmath>
 #include <functional>
 
-namespace dbcore::artwork {
+namespace dbprofile::artwork {
 
 namespace {
 
@@ -663,4 +663,4 @@ QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const 
     return img;
 }
 
-} // namespace dbcore::artwork
+} // namespace dbprofile::artwork

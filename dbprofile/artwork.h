@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace dbcore::artwork {
+namespace dbprofile::artwork {
 
 // Every picture the database windows show that is not a data file: drawn by our own code,
 // so the program carries no bitmap files of its own.
@@ -58,4 +58,4 @@ QImage splashPicture(const QString& productName, const QString& subtitle);
 // titles are MS Sans Serif 8.25 pt (11 px), unsmoothed, clipped to the cell's face.
 QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const QStringList& titles);
 
-} // namespace dbcore::artwork
+} // namespace dbprofile::artwork

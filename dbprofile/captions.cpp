@@ -2,9 +2,9 @@
 
 #include "dbprofile/artwork.h"
 
-namespace dblang {
+namespace dbprofile {
 
-const CaptionSet* captionSet(const dbcore::DbProfile& profile, const QString& code)
+const CaptionSet* captionSet(const DbProfile& profile, const QString& code)
 {
     for (const CaptionSet& s : profile.captions)
         if (s.code == code)
@@ -12,11 +12,11 @@ const CaptionSet* captionSet(const dbcore::DbProfile& profile, const QString& co
     return nullptr;
 }
 
-QImage headingPicture(const dbcore::DbProfile& profile, const CaptionSet& set, int strip)
+QImage headingPicture(const DbProfile& profile, const CaptionSet& set, int strip)
 {
-    const dbcore::HeadingStrip& h = strip == 1 ? profile.strip1 : profile.strip2;
-    return dbcore::artwork::headingStrip(h.width, 17, QVector<int>(h.cellLefts.begin(), h.cellLefts.end()),
+    const HeadingStrip& h = strip == 1 ? profile.strip1 : profile.strip2;
+    return dbprofile::artwork::headingStrip(h.width, 17, QVector<int>(h.cellLefts.begin(), h.cellLefts.end()),
                                          strip == 1 ? set.strip1 : set.strip2);
 }
 
-} // namespace dblang
+} // namespace dbprofile

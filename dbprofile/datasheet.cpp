@@ -1,7 +1,7 @@
 #include "dbprofile/datasheet.h"
 #include "dbprofile/langtable.h"
 
-namespace dbcore {
+namespace dbprofile {
 
 namespace {
 struct LangTexts {
@@ -126,4 +126,4 @@ void replaceFileQuestion(const QString& langCode, QString& text, QString& title)
     text = QString::fromUtf8(t->replaceFirst) + QStringLiteral("\n\n") + QString::fromUtf8(t->replaceSecond);
 }
 
-} // namespace dbcore
+} // namespace dbprofile

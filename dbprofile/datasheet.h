@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace dbcore {
+namespace dbprofile {
 
 // What a datasheet shows of a record: the texts as the main window holds them.
 struct DatasheetValues {
@@ -66,4 +66,4 @@ QString datasheetDefaultName(const QString& type);
 // other code.
 void replaceFileQuestion(const QString& langCode, QString& text, QString& title);
 
-} // namespace dbcore
+} // namespace dbprofile

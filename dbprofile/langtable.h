@@ -3,7 +3,7 @@
 #include <QString>
 #include <iterator>
 
-namespace dbcore {
+namespace dbprofile {
 
 // Tables of texts in the four languages (a plain array or a LanguageTable): each row
 // starts with its code ("DE", "FR", "NL", "UK"), compared exactly.
@@ -27,4 +27,4 @@ auto textsOrFirst(const Table& table, const QString& code) -> decltype(*std::beg
     return row ? *row : *std::begin(table);
 }
 
-} // namespace dbcore
+} // namespace dbprofile

@@ -2,7 +2,7 @@
 
 #include "dbprofile/langtable.h"
 
-namespace dblang {
+namespace dbprofile {
 
 namespace {
 
@@ -106,4 +106,4 @@ QList<PrintLine> fieldRecordLines(const PrintTexts& t, const QString& version, c
 
 QString printFontName() { return QStringLiteral("Courier New"); }
 
-} // namespace dblang
+} // namespace dbprofile

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace dblang {
+namespace dbprofile {
 
 // The texts of the printouts in one language. Every field label is 25 characters long
 // (five blanks, the words, dots or blanks, one blank), so that in the fixed-pitch print
@@ -84,4 +84,4 @@ inline constexpr double kPicturePrintY = 300;
 // The print font of the printouts.
 QString printFontName();
 
-} // namespace dblang
+} // namespace dbprofile

@@ -3,7 +3,7 @@
 #include "dbprofile/artwork.h"
 #include "platform/core/regional.h"
 
-namespace dbcore {
+namespace dbprofile {
 
 int DbProfile::column(const QString& name) const
 {
@@ -76,4 +76,4 @@ QStringList valueList(const std::vector<Series>& series)
     return items;
 }
 
-} // namespace dbcore
+} // namespace dbprofile

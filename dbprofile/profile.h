@@ -12,11 +12,14 @@
 #include "dbprofile/printlayout.h"
 #include "dbprofile/sharedtexts.h"
 
+// The main window and record panel, which the layout hooks of a profile make and read
+// (declared by the window library).
 namespace dbcore {
-
-// The main window, which the layout hooks of a profile read (declared by the window library).
 class Form1;
 class RecordPanel;
+}
+
+namespace dbprofile {
 
 // One caption of a caption set: the designed name of the control it is for ("Form1" for
 // the window title) and its text.
@@ -184,7 +187,7 @@ struct DbProfile {
     HeadingStrip strip1, strip2;
     // The printouts' texts, questions and messages in the four languages: the shared ones
     // unless the program states its own.
-    LanguageTable<dblang::PrintTexts> printTexts = sharedPrintTexts({});
+    LanguageTable<PrintTexts> printTexts = sharedPrintTexts({});
     // The datasheet's current-gain line: "ßhfe: " + value always, or like the U, I and P
     // lines ("ßhfe:" alone when the value is empty).
     bool datasheetHfeLikeUnits = false;
@@ -207,7 +210,7 @@ struct DbProfile {
     int aboutCountTopTwips = 2040;
     // The record panel of a family whose printouts or datasheet differ from the shared
     // layouts; null: the shared panel.
-    std::unique_ptr<RecordPanel> (*makePanel)(Form1& form) = nullptr;
+    std::unique_ptr<dbcore::RecordPanel> (*makePanel)(dbcore::Form1& form) = nullptr;
 
     // Fields chosen from code lists (none in the transistor programs).
     std::vector<CodeListField> codeLists;
@@ -256,4 +259,4 @@ struct DbProfile {
 // with the regional decimal sign.
 QStringList valueList(const std::vector<Series>& series);
 
-} // namespace dbcore
+} // namespace dbprofile

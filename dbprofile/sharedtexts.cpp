@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace dbcore {
+namespace dbprofile {
 
 namespace {
 
@@ -59,7 +59,7 @@ QString sharedCaption(std::size_t language, const QString& control)
     return QString();
 }
 
-const LanguageTable<dblang::PrintTexts> kPrintTexts = {{
+const LanguageTable<PrintTexts> kPrintTexts = {{
     {"DE", "    Ergebnissliste:", "    Suchoptionen:", "     Bauteiltype: ...... ", nullptr,
      "     Polarität: ........ ", "     Spannung: ......... ", "     Strom: ............ ",
      "     Leistung: ......... ", "     Gehäuseform: ...... ", "     Abbildung: ........ ",
@@ -179,12 +179,12 @@ const LanguageTable<ChooserText>& sharedChooserTexts()
     return table;
 }
 
-LanguageTable<dblang::PrintTexts> sharedPrintTexts(const std::array<const char*, 4>& kinds)
+LanguageTable<PrintTexts> sharedPrintTexts(const std::array<const char*, 4>& kinds)
 {
-    LanguageTable<dblang::PrintTexts> texts = kPrintTexts;
+    LanguageTable<PrintTexts> texts = kPrintTexts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i].typeText = kinds[i];
     return texts;
 }
 
-} // namespace dbcore
+} // namespace dbprofile

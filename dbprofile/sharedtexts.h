@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace dbcore {
+namespace dbprofile {
 
 // A table of texts in the four languages, one row each: DE, FR, NL, UK. Every row also
 // carries its code, so that a row is found by the code a window has.
@@ -70,6 +70,6 @@ const LanguageTable<ChooserText>& sharedChooserTexts();
 
 // The printout texts every program shares, with the program's kind of component in each
 // language (DE, FR, NL, UK); a program without a field clears that field's label.
-LanguageTable<dblang::PrintTexts> sharedPrintTexts(const std::array<const char*, 4>& kinds);
+LanguageTable<PrintTexts> sharedPrintTexts(const std::array<const char*, 4>& kinds);
 
-} // namespace dbcore
+} // namespace dbprofile

@@ -11,7 +11,7 @@
 #include <ostream>
 
 using dbcore::Form1;
-using dblang::PrintLine;
+using dbprofile::PrintLine;
 using printedlines::linesOf;
 
 namespace {
@@ -135,7 +135,7 @@ class GermaniumPrintTexts : public ::testing::TestWithParam<KindCase> {};
 TEST_P(GermaniumPrintTexts, KindTextAndLabelsWithoutDarlington)
 {
     const KindCase& c = GetParam();
-    const dblang::PrintTexts* t = dbcore::textsFor(ambrel::germaniumProfile().printTexts, QString::fromLatin1(c.code));
+    const dbprofile::PrintTexts* t = dbprofile::textsFor(ambrel::germaniumProfile().printTexts, QString::fromLatin1(c.code));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->darlington, nullptr);
     for (const char* label : {t->typeLabel, t->polarity, t->voltage, t->current, t->power, t->caseLabel, t->picture,
@@ -145,7 +145,7 @@ TEST_P(GermaniumPrintTexts, KindTextAndLabelsWithoutDarlington)
         EXPECT_TRUE(text.startsWith(QStringLiteral("     ")) && text[5] != QLatin1Char(' ')) << label;
         EXPECT_TRUE(text.endsWith(QLatin1Char(' '))) << label;
     }
-    const QList<PrintLine> lines = dblang::hitListLines(*t, QString(), {}, {}, QString());
+    const QList<PrintLine> lines = dbprofile::hitListLines(*t, QString(), {}, {}, QString());
     ASSERT_EQ(lines.size(), 18);   // the silicon list has a Darlington line more
     EXPECT_EQ(lines[6], (PrintLine{QString::fromUtf8(c.kindLine), 10, true}));
 }
@@ -269,7 +269,7 @@ TEST_F(GermaniumRecords, AboutBoxShowsTheGermaniumTitle)
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
     f->M4About->trigger();
-    dblang::FormAbout* box = f->aboutBox();
+    dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Über [Lumora]"));
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Vivododoz Ovorodadever"));

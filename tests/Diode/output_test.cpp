@@ -6,7 +6,7 @@
 #include "dbprofile/printlayout.h"
 
 using dbcore::Form1;
-using dblang::PrintLine;
+using dbprofile::PrintLine;
 using printedlines::linesOf;
 
 namespace {

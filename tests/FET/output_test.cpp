@@ -10,7 +10,7 @@
 #include <ostream>
 
 using dbcore::Form1;
-using dblang::PrintLine;
+using dbprofile::PrintLine;
 using printedlines::linesOf;
 
 namespace {
@@ -97,7 +97,7 @@ class FetPrintTexts : public ::testing::TestWithParam<KindCase> {};
 TEST_P(FetPrintTexts, KindTextAndLabelsOfTwentyFiveCharacters)
 {
     const KindCase& c = GetParam();
-    const dblang::PrintTexts* t = dbcore::textsFor(fet::fetProfile().printTexts, QString::fromLatin1(c.code));
+    const dbprofile::PrintTexts* t = dbprofile::textsFor(fet::fetProfile().printTexts, QString::fromLatin1(c.code));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->hfe, nullptr);
     EXPECT_EQ(t->darlington, nullptr);
@@ -108,7 +108,7 @@ TEST_P(FetPrintTexts, KindTextAndLabelsOfTwentyFiveCharacters)
         EXPECT_TRUE(text.startsWith(QStringLiteral("     ")) && text[5] != QLatin1Char(' ')) << label;
         EXPECT_TRUE(text.endsWith(QLatin1Char(' '))) << label;
     }
-    const QList<PrintLine> lines = dblang::hitListLines(*t, QString(), {}, {}, QString());
+    const QList<PrintLine> lines = dbprofile::hitListLines(*t, QString(), {}, {}, QString());
     EXPECT_EQ(lines[6], (PrintLine{QString::fromUtf8(c.kindLine), 10, true}));
 }
 

@@ -225,7 +225,7 @@ TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     f->M4About->trigger();
-    dblang::FormAbout* box = f->aboutBox();
+    dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About [Lumora]"));
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Feldeffekt Transistoren"));

@@ -9,7 +9,7 @@
 #include "platform/core/cp1252.h"
 
 using dbcore::Form1;
-using dblang::PrintLine;
+using dbprofile::PrintLine;
 using printedlines::linesOf;
 
 namespace {

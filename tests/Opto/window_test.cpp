@@ -293,7 +293,7 @@ TEST_F(OptoWindow, TheChooserListsTheOwnFolderWithItsTexts)
 // Every bitmap resource the profile binds is drawn, and no two menu pictures are alike.
 TEST(OptoArtwork, FourteenMenuPicturesAndTheSymbol)
 {
-    const dbcore::DbProfile& p = opto::optoProfile();
+    const dbprofile::DbProfile& p = opto::optoProfile();
     ASSERT_EQ(p.menuPictures.size(), 14u);
     QList<QImage> pictures;
     for (int id = 101; id <= 114; ++id) {

@@ -8,7 +8,7 @@
 #include "platform/core/cp1252.h"
 
 using dbcore::Form1;
-using dblang::PrintLine;
+using dbprofile::PrintLine;
 using printedlines::linesOf;
 
 namespace {
@@ -89,9 +89,9 @@ class ThyPrintTexts : public ::testing::TestWithParam<TextCase> {};
 TEST_P(ThyPrintTexts, KindHeadingAndLabelsOfTwentyFiveCharacters)
 {
     const TextCase& c = GetParam();
-    const dbcore::DbProfile& profile = QByteArray(c.program) == "Triac" ? thyristor::triacProfile()
+    const dbprofile::DbProfile& profile = QByteArray(c.program) == "Triac" ? thyristor::triacProfile()
                                                                          : thyristor::thyristorProfile();
-    const dblang::PrintTexts* t = dbcore::textsFor(profile.printTexts, QString::fromLatin1(c.code));
+    const dbprofile::PrintTexts* t = dbprofile::textsFor(profile.printTexts, QString::fromLatin1(c.code));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->polarity, nullptr);
     EXPECT_EQ(t->hfe, nullptr);
@@ -101,7 +101,7 @@ TEST_P(ThyPrintTexts, KindHeadingAndLabelsOfTwentyFiveCharacters)
         EXPECT_EQ(QString::fromUtf8(label).size(), 25) << c.code << " \"" << label << '"';
     EXPECT_STREQ(t->listTitle, c.heading);
     EXPECT_STREQ(t->quantity, c.quantity);
-    const QList<PrintLine> lines = dblang::hitListLines(*t, QString(), {}, {}, QString());
+    const QList<PrintLine> lines = dbprofile::hitListLines(*t, QString(), {}, {}, QString());
     EXPECT_EQ(lines[6], (PrintLine{QString::fromUtf8(c.kindLine), 10, true}));
 }
 

@@ -262,7 +262,7 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     f->M4About->trigger();
-    dblang::FormAbout* box = f->aboutBox();
+    dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Triac"));
     EXPECT_EQ(box->Label4->caption(), QStringLiteral("Components: 5"));
@@ -285,7 +285,7 @@ TEST_F(TriacWindow, OwnSymbolInTheListAndTheMenu)
     EXPECT_NE(thyristor::triacBadge(), thyristor::thyristorBadge());
     EXPECT_EQ(thyristor::triacProfile().menuResource(110), thyristor::triacBadge());
     EXPECT_EQ(thyristor::thyristorProfile().menuResource(110), thyristor::thyristorBadge());
-    EXPECT_EQ(thyristor::triacProfile().menuResource(113), dbcore::artwork::menuResource(113));
+    EXPECT_EQ(thyristor::triacProfile().menuResource(113), dbprofile::artwork::menuResource(113));
     Form1* f = startWith(QByteArray("DE\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
     // The record icon is the triac badge: its cyan dot, not the thyristor's yellow one.

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-using dblang::FormAbout;
+using dbcore::FormAbout;
 using dbcore::Form1;
 
 namespace {

@@ -41,7 +41,7 @@ protected:
         checkWindow(f, where + QStringLiteral(" Form1"), found);
 
         f->M4About->trigger();
-        dblang::FormAbout* about = f->aboutBox();
+        dbcore::FormAbout* about = f->aboutBox();
         ASSERT_NE(about, nullptr);
         checkWindow(about, where + QStringLiteral(" FormAbout"), found);
         about->cmdOK_Click();
@@ -58,7 +58,7 @@ protected:
         checkWindow(pic, where + QStringLiteral(" FormPic"), found);
         pic->Unload();
 
-        dblang::FormWait wait(f->langCode());
+        dbcore::FormWait wait(f->langCode());
         wait.Form_Load();
         checkWindow(&wait, where + QStringLiteral(" FormWait"), found);
 

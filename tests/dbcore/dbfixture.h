@@ -27,7 +27,7 @@ protected:
     QTemporaryDir dir;
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
-    const dbcore::DbProfile* m_profile = &testProfile();
+    const dbprofile::DbProfile* m_profile = &testProfile();
     // The main window the start-up window made; it goes at the end of the test.
     std::unique_ptr<dbcore::Form1> m_mainWindow;
 
@@ -54,7 +54,7 @@ protected:
 
     // Runs the fixture as another program of the library: its profile, its title as the
     // program's start sets it, and its data file.
-    void useProfile(const dbcore::DbProfile& profile)
+    void useProfile(const dbprofile::DbProfile& profile)
     {
         m_profile = &profile;
         platform::AppInfo::setTitle(profile.appTitle);
@@ -163,7 +163,7 @@ protected:
     // The lines of the one document an action prints; none, and a failure, when it prints
     // no document or more than one.
     template <class Action>
-    QList<dblang::PrintLine> printedBy(Action action)
+    QList<dbprofile::PrintLine> printedBy(Action action)
     {
         const qsizetype before = printer.documents().size();
         action();
@@ -176,7 +176,7 @@ protected:
 
     // Prints the record of a type without its picture: No to the picture question, OK in
     // the print dialog.
-    QList<dblang::PrintLine> recordPrint(dbcore::Form1* f, const QString& type)
+    QList<dbprofile::PrintLine> recordPrint(dbcore::Form1* f, const QString& type)
     {
         this->show(f, type);
         this->boxes.answer(platform::vbNo);
@@ -185,7 +185,7 @@ protected:
     }
 
     // Prints the hit list of the last search, OK in the print dialog.
-    QList<dblang::PrintLine> hitListPrint(dbcore::Form1* f)
+    QList<dbprofile::PrintLine> hitListPrint(dbcore::Form1* f)
     {
         printDialog.accept();
         return printedBy([f] { f->M1PrintList->trigger(); });

@@ -429,7 +429,7 @@ TEST_F(Editing, StockStoreChangesOnlyTheQuantity)
     EXPECT_TRUE(f->cmdSearch->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<dblang::FormWait*>(w), nullptr);
+        EXPECT_EQ(qobject_cast<dbcore::FormWait*>(w), nullptr);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
     // With no record shown the button does nothing.
@@ -688,7 +688,7 @@ TEST_P(WaitBox, TextFollowsTheLanguageLabel)
     Form1* f = startWith(kBD139);
     ASSERT_NE(f, nullptr);
     f->lblLang->setCaption(QString::fromLatin1(GetParam().code));
-    dblang::FormWait w(f->langCode());
+    dbcore::FormWait w(f->langCode());
     EXPECT_EQ(w.Label1->caption(), QStringLiteral("Even geduld a.u.b."));
     w.Form_Load();
     EXPECT_EQ(w.Label1->caption(), QString::fromUtf8(GetParam().text));

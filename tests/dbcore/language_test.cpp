@@ -49,7 +49,7 @@ protected:
     void expectLanguage(Form1* f, const QString& code, const char* step)
     {
         SCOPED_TRACE(step);
-        const dblang::CaptionSet* set = dblang::captionSet(f->profile(), code);
+        const dbprofile::CaptionSet* set = dbprofile::captionSet(f->profile(), code);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(f->lblLang->caption(), code);
         EXPECT_EQ(f->langCode(), code);
@@ -57,7 +57,7 @@ protected:
             EXPECT_EQ(item(f, QString::fromLatin1(c))->isChecked(), code == QLatin1String(c)) << c;
 
         QStringList expected;
-        for (const dbcore::Caption& c : set->captions)
+        for (const dbprofile::Caption& c : set->captions)
             expected << c.text;
         // At run time the German window carries the program's short name.
         if (code == QLatin1String("DE"))
@@ -66,8 +66,8 @@ protected:
         for (int i = 0; i < 24; ++i)
             EXPECT_EQ(actual[i], expected[i]) << "caption row " << i + 1;
 
-        EXPECT_EQ(f->Image1->picture(), dblang::headingPicture(f->profile(), *set, 1));
-        EXPECT_EQ(f->Image2->picture(), dblang::headingPicture(f->profile(), *set, 2));
+        EXPECT_EQ(f->Image1->picture(), dbprofile::headingPicture(f->profile(), *set, 1));
+        EXPECT_EQ(f->Image2->picture(), dbprofile::headingPicture(f->profile(), *set, 2));
         EXPECT_EQ(headers(f), set->headers);
         EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), code.toLatin1() + "\r\n");
     }
@@ -162,7 +162,7 @@ TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgram)
     EXPECT_EQ(f->langCode(), QStringLiteral("UK"));
     EXPECT_TRUE(f->M3LangUK->isChecked());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Silicon transistors"));
-    EXPECT_EQ(headers(f), dblang::captionSet(f->profile(), QStringLiteral("UK"))->headers);
+    EXPECT_EQ(headers(f), dbprofile::captionSet(f->profile(), QStringLiteral("UK"))->headers);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -11,7 +11,7 @@
 #include <ostream>
 
 using dbcore::Form1;
-using dblang::PrintLine;
+using dbprofile::PrintLine;
 
 namespace {
 
@@ -132,7 +132,7 @@ QList<PrintLine> emptyLines(int n, double points, bool bold)
 
 TEST(PrintLayout, EveryLabelPutsItsValueInColumn26)
 {
-    for (const dblang::PrintTexts* t : quarvo::siliconPrintLanguages()) {
+    for (const dbprofile::PrintTexts* t : quarvo::siliconPrintLanguages()) {
         const char* labels[] = {t->typeLabel, t->polarity, t->voltage,    t->current,    t->power,   t->caseLabel,
                                 t->picture,   t->hfe,      t->darlington, t->equivalents, t->quantity};
         for (const char* label : labels) {
@@ -150,8 +150,8 @@ TEST(PrintLayout, EveryLabelPutsItsValueInColumn26)
 
 TEST(PrintLayout, EmptyHitListStillPrintsOptionsAndDate)
 {
-    const dblang::PrintTexts& uk = *quarvo::siliconPrintTexts(QStringLiteral("UK"));
-    const QList<PrintLine> lines = dblang::hitListLines(uk, dblang::versionLine(QStringLiteral("T"), 4, 10, 2), {}, {},
+    const dbprofile::PrintTexts& uk = *quarvo::siliconPrintTexts(QStringLiteral("UK"));
+    const QList<PrintLine> lines = dbprofile::hitListLines(uk, dbprofile::versionLine(QStringLiteral("T"), 4, 10, 2), {}, {},
                                                         QStringLiteral("3/15/2024"));
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[2], (PrintLine{"       T, v:4.10.2", 8, false}));

@@ -16,7 +16,7 @@ namespace {
 // to the shared ones must show here for exactly the programs it concerns.
 struct ProgramTexts {
     const char* program;
-    const dbcore::DbProfile& (*profile)();
+    const dbprofile::DbProfile& (*profile)();
     const char* code;
     const char* deleteSentence;
     const char* pictureQuestion;   // the type is "X"
@@ -34,26 +34,26 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 TEST_P(ProgramTextTable, QuestionsAndMessagesAreThoseOfTheProgram)
 {
     const ProgramTexts& c = GetParam();
-    const dbcore::DbProfile& p = c.profile();
+    const dbprofile::DbProfile& p = c.profile();
     const QString code = QString::fromLatin1(c.code);
-    EXPECT_EQ(u(dbcore::textsOrFirst(p.deleteQuestion, code).sentence), u(c.deleteSentence));
-    const dbcore::PictureQuestion& picture = dbcore::textsOrFirst(p.pictureQuestion, code);
+    EXPECT_EQ(u(dbprofile::textsOrFirst(p.deleteQuestion, code).sentence), u(c.deleteSentence));
+    const dbprofile::PictureQuestion& picture = dbprofile::textsOrFirst(p.pictureQuestion, code);
     EXPECT_EQ(u(picture.first) + QLatin1Char('X') + u(picture.second), u(c.pictureQuestion));
-    EXPECT_EQ(u(dbcore::textsOrFirst(p.listQuestion, code).title), u(c.listQuestionTitle));
-    EXPECT_EQ(u(dbcore::textsOrFirst(p.hitCounts, code).hits), u(c.hits));
-    const dbcore::MessageText& missing = dbcore::textsOrFirst(p.typeMissingMessage, code);
+    EXPECT_EQ(u(dbprofile::textsOrFirst(p.listQuestion, code).title), u(c.listQuestionTitle));
+    EXPECT_EQ(u(dbprofile::textsOrFirst(p.hitCounts, code).hits), u(c.hits));
+    const dbprofile::MessageText& missing = dbprofile::textsOrFirst(p.typeMissingMessage, code);
     EXPECT_EQ(u(missing.title) + QStringLiteral(": ") + u(missing.text), u(c.typeMissing));
-    EXPECT_EQ(u(dbcore::textsOrFirst(p.chooserTexts, code).cancel), u(c.chooserCancel));
-    EXPECT_EQ(u(dbcore::textsOrFirst(p.printTexts, code).typeText), u(c.printKind));
+    EXPECT_EQ(u(dbprofile::textsOrFirst(p.chooserTexts, code).cancel), u(c.chooserCancel));
+    EXPECT_EQ(u(dbprofile::textsOrFirst(p.printTexts, code).typeText), u(c.printKind));
 }
 
-const dbcore::DbProfile& quarvo() { return quarvo::siliconProfile(); }
-const dbcore::DbProfile& ambrel() { return ambrel::germaniumProfile(); }
-const dbcore::DbProfile& fet() { return fet::fetProfile(); }
-const dbcore::DbProfile& thyristor() { return thyristor::thyristorProfile(); }
-const dbcore::DbProfile& triac() { return thyristor::triacProfile(); }
-const dbcore::DbProfile& opto() { return opto::optoProfile(); }
-const dbcore::DbProfile& diode() { return diode::diodeProfile(); }
+const dbprofile::DbProfile& quarvo() { return quarvo::siliconProfile(); }
+const dbprofile::DbProfile& ambrel() { return ambrel::germaniumProfile(); }
+const dbprofile::DbProfile& fet() { return fet::fetProfile(); }
+const dbprofile::DbProfile& thyristor() { return thyristor::thyristorProfile(); }
+const dbprofile::DbProfile& triac() { return thyristor::triacProfile(); }
+const dbprofile::DbProfile& opto() { return opto::optoProfile(); }
+const dbprofile::DbProfile& diode() { return diode::diodeProfile(); }
 
 constexpr const char* kDeleteDE = "Ein gelöschtes Bauteil kann nicht wieder hergestellt werden.";
 constexpr const char* kDeleteFR = "Il est impossible d'annuler la suppression d'un composant.";

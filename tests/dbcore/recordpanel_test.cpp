@@ -11,10 +11,10 @@ using dbcore::RecordPanel;
 
 namespace {
 
-const dbcore::DbProfile& smallProfile()
+const dbprofile::DbProfile& smallProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p = testProfile();
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p = testProfile();
         p.fields = {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true},
                     {QStringLiteral("Uz"), 2, true},    {QStringLiteral("U"), 2, true},
                     {QStringLiteral("Menge"), 2, true}};

@@ -6,10 +6,10 @@
 // equivalent types, quantity), the shared texts, value lists and questions, and names,
 // files and window titles of its own. It belongs to no real program, so a change to one
 // of them leaves what the library's tests see as it is.
-inline const dbcore::DbProfile& testProfile()
+inline const dbprofile::DbProfile& testProfile()
 {
-    static const dbcore::DbProfile profile = [] {
-        dbcore::DbProfile p;
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p;
         p.programName = QStringLiteral("Testprogramm");
         p.appTitle = QStringLiteral("Testbauteile");
         p.designTitle = QStringLiteral("Test-Bauteile");
@@ -26,26 +26,26 @@ inline const dbcore::DbProfile& testProfile()
             {QStringLiteral("Menge"), 2, true},
         };
         p.captions = {{
-            {QStringLiteral("DE"), dbcore::transistorCaptions("DE", {{"Form1", "Testbauteile"}}),
+            {QStringLiteral("DE"), dbprofile::transistorCaptions("DE", {{"Form1", "Testbauteile"}}),
              {"Polarität", "Spannung (V)", "Strom (A)", "Leistung (W)", "ß-hfe", "Gehäuse"},
              {"Vergleichstypen", "Darlington", "Abbildung", "Menge"},
              {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"}},
-            {QStringLiteral("FR"), dbcore::transistorCaptions("FR", {{"Form1", "Composants de test"}}),
+            {QStringLiteral("FR"), dbprofile::transistorCaptions("FR", {{"Form1", "Composants de test"}}),
              {"Polarité", "Tension (V)", "Courant (A)", "Puissance (W)", "ß-hfe", "Boîtier"},
              {"Types similaires", "Darlington", "Dessin", "Nombre"},
              {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"}},
-            {QStringLiteral("NL"), dbcore::transistorCaptions("NL", {{"Form1", "Testonderdelen"}}),
+            {QStringLiteral("NL"), dbprofile::transistorCaptions("NL", {{"Form1", "Testonderdelen"}}),
              {"Polariteit", "Spanning (V)", "Stroom (A)", "Vermogen (W)", "ß-hfe", "Behuizing"},
              {"Vergelijkbare typen", "Darlington", "Afbeelding", "Aantal"},
              {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}},
-            {QStringLiteral("UK"), dbcore::transistorCaptions("UK", {{"Form1", "Test components"}}),
+            {QStringLiteral("UK"), dbprofile::transistorCaptions("UK", {{"Form1", "Test components"}}),
              {"Polarity", "Voltage (V)", "Current (A)", "Power (W)", "ß-hfe", "Package"},
              {"Equivalent types", "Darlington", "Diagram", "Quantity"},
              {"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Dia.", "Pac.", "Equivalent types", "Quantity"}},
         }};
         p.strip1 = {625, {0, 104, 208, 312, 416, 520}};
         p.strip2 = {521, {0, 248, 312, 416}};
-        p.printTexts = dbcore::sharedPrintTexts({"Testbauteil", "Composant de test", "Testonderdeel", "Test component"});
+        p.printTexts = dbprofile::sharedPrintTexts({"Testbauteil", "Composant de test", "Testonderdeel", "Test component"});
         return p;
     }();
     return profile;

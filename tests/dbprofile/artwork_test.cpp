@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace dbcore::artwork;
+using namespace dbprofile::artwork;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using dbcore::DatasheetValues;
+using dbprofile::DatasheetValues;
 
 namespace {
 
@@ -28,7 +28,7 @@ DatasheetValues sampleValues()
 
 TEST(DatasheetText, WritesTheFixedMarkupAroundTheValues)
 {
-    const QStringList lines = dbcore::datasheetLines(sampleValues(), QStringLiteral("UK"),
+    const QStringList lines = dbprofile::datasheetLines(sampleValues(), QStringLiteral("UK"),
                                                      QStringLiteral("/opt/q/Abb/t01.bmp"), QStringLiteral("3/15/2024"));
     const QStringList expected = {
         "<html>", "<head>", "<title>BC547B, Datasheet</title>", "<hr>",
@@ -39,7 +39,7 @@ TEST(DatasheetText, WritesTheFixedMarkupAroundTheValues)
         "Equivalent types: BC107B,BC237B<br>", "<br><hr>", "<h6>Produced by Lumora, 3/15/2024</h6>",
         "<hr><br>", "</html></head>"};
     EXPECT_EQ(lines, expected);
-    const QString html = dbcore::datasheetHtml(sampleValues(), QStringLiteral("UK"), QStringLiteral("/x.bmp"), QString());
+    const QString html = dbprofile::datasheetHtml(sampleValues(), QStringLiteral("UK"), QStringLiteral("/x.bmp"), QString());
     EXPECT_TRUE(html.endsWith(QStringLiteral("</html></head>\r\n")));
     EXPECT_EQ(html.count(QStringLiteral("\r\n")), 21);
     EXPECT_EQ(html.count(QLatin1Char('\n')), 21);
@@ -52,7 +52,7 @@ TEST(DatasheetText, EmptyValuesKeepTheirLabels)
     v.i.clear();
     v.p.clear();
     v.hfe.clear();
-    const QStringList lines = dbcore::datasheetLines(v, QStringLiteral("DE"), QString(), QString());
+    const QStringList lines = dbprofile::datasheetLines(v, QStringLiteral("DE"), QString(), QString());
     EXPECT_EQ(lines[11], QStringLiteral("U:<br>"));
     EXPECT_EQ(lines[12], QStringLiteral("I:<br>"));
     EXPECT_EQ(lines[13], QStringLiteral("P:<br>"));
@@ -69,7 +69,7 @@ class DatasheetEquivalents : public ::testing::TestWithParam<EquivalentsCase> {}
 TEST_P(DatasheetEquivalents, LabelFollowsTheLanguage)
 {
     const EquivalentsCase& c = GetParam();
-    const QStringList lines = dbcore::datasheetLines(sampleValues(), QString::fromLatin1(c.lang), QString(), QString());
+    const QStringList lines = dbprofile::datasheetLines(sampleValues(), QString::fromLatin1(c.lang), QString(), QString());
     if (c.line) {
         ASSERT_EQ(lines.size(), 21);
         EXPECT_EQ(lines[16], QString::fromUtf8(c.line));
@@ -93,7 +93,7 @@ TEST(DatasheetText, EscapesEveryValueAndThePath)
     v.type = QStringLiteral("A<&\">B");
     v.equivalents = QStringLiteral("<b>x</b>");
     v.u = QStringLiteral("4&5");
-    const QStringList lines = dbcore::datasheetLines(v, QStringLiteral("UK"), QStringLiteral("/a&b/\"c\".bmp"), QStringLiteral("<d>"));
+    const QStringList lines = dbprofile::datasheetLines(v, QStringLiteral("UK"), QStringLiteral("/a&b/\"c\".bmp"), QStringLiteral("<d>"));
     EXPECT_EQ(lines[2], QStringLiteral("<title>A&lt;&amp;&quot;&gt;B, Datasheet</title>"));
     EXPECT_EQ(lines[4], QStringLiteral("<b><h1><center>A&lt;&amp;&quot;&gt;B</b></h1></center>"));
     EXPECT_EQ(lines[6], QStringLiteral("<center><img src=\"/a&amp;b/&quot;c&quot;.bmp\"></center>"));
@@ -104,10 +104,10 @@ TEST(DatasheetText, EscapesEveryValueAndThePath)
 
 TEST(DatasheetText, DefaultNameIsTheTypeUnlessItHoldsAForbiddenCharacter)
 {
-    EXPECT_EQ(dbcore::datasheetDefaultName(QStringLiteral("BC547B")), QStringLiteral("BC547B"));
-    EXPECT_EQ(dbcore::datasheetDefaultName(QStringLiteral("2N3055 (Ö)")), QStringLiteral("2N3055 (Ö)"));
+    EXPECT_EQ(dbprofile::datasheetDefaultName(QStringLiteral("BC547B")), QStringLiteral("BC547B"));
+    EXPECT_EQ(dbprofile::datasheetDefaultName(QStringLiteral("2N3055 (Ö)")), QStringLiteral("2N3055 (Ö)"));
     for (const char* type : {"A;B", "A:B", "A|B", "A?B", "A*B", "A>B", "A<B", "A\\B", "A/B"})
-        EXPECT_EQ(dbcore::datasheetDefaultName(QString::fromLatin1(type)), QString()) << type;
+        EXPECT_EQ(dbprofile::datasheetDefaultName(QString::fromLatin1(type)), QString()) << type;
 }
 
 } // namespace

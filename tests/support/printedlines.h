@@ -5,22 +5,22 @@
 
 #include <ostream>
 
-namespace dblang {
+namespace dbprofile {
 inline void PrintTo(const PrintLine& line, std::ostream* os)
 {
     *os << '"' << line.text.toStdString() << "\" " << line.points << (line.bold ? " bold" : "");
 }
-} // namespace dblang
+} // namespace dbprofile
 
 namespace printedlines {
 
 // The lines of a recorded document, page after page.
-inline QList<dblang::PrintLine> linesOf(const platform::PrintedDocument& doc)
+inline QList<dbprofile::PrintLine> linesOf(const platform::PrintedDocument& doc)
 {
-    QList<dblang::PrintLine> out;
+    QList<dbprofile::PrintLine> out;
     for (const platform::PrintedPage& page : doc.pages)
         for (const platform::PrintedLine& l : page.lines)
-            out.append(dblang::PrintLine{l.text, l.fontSize, l.bold});
+            out.append(dbprofile::PrintLine{l.text, l.fontSize, l.bold});
     return out;
 }
 

@@ -11,7 +11,7 @@
 
 #include <utility>
 
-using namespace dbcore::artwork;
+using namespace dbprofile::artwork;
 
 namespace {
 
