@@ -148,6 +148,14 @@ bool reachedWithoutLinks(const DriveFolder& folder)
     return true;
 }
 
+Folder openWithoutLinks(const DriveFolder& folder)
+{
+    const QString drive = platform::places::driveFolder(folder.letter);
+    if (drive.isEmpty())
+        return {};
+    return Folder::open(drive, true).descend(folder.names.join(QLatin1Char('/')));
+}
+
 QString entryNamedLike(const QString& localFolder, const QString& name)
 {
     const QStringList entries = QDir(localFolder).entryList(

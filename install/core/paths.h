@@ -1,4 +1,6 @@
 #pragma once
+#include "install/core/fileops.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,10 @@ bool entryExists(const QString& localPath);
 // True when every folder from the drive's folder down to the folder is real: none of the
 // names is a symlink and each exists as a directory.
 bool reachedWithoutLinks(const DriveFolder& folder);
+
+// Opens the folder name by name from the drive's folder, none of the names followed when
+// it is a symlink; closed when any of them is not a real folder.
+Folder openWithoutLinks(const DriveFolder& folder);
 
 // An entry of the folder whose name equals `name` regardless of letter case; "" when none.
 QString entryNamedLike(const QString& localFolder, const QString& name);
