@@ -1,6 +1,7 @@
 #include "install/core/copyjob.h"
 
 #include "install/core/fileops.h"
+#include "install/core/removal.h"
 #include "install/core/shortcut.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
@@ -266,8 +267,15 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
         result.failedItem = target.windowsFolderText();
         return result;
     }
-    // Anything named Lumora, in any letter case, keeps the installation out.
+    // Anything named Lumora, in any letter case, keeps the installation out, but for the
+    // folder of a run that never finished: that one is removed first, as its manifest says.
     const QString lastName = target.names.last();
+    if (const std::optional<Installation> unfinished = unfinishedInstallation(target)) {
+        if (!removeInstallation(*unfinished, QString(), QString()).complete) {
+            result.failedItem = target.windowsFolderText();
+            return result;
+        }
+    }
     if (!entryNamedLike(parent->localPath(), lastName).isEmpty()) {
         result.failedItem = target.windowsFolderText();
         return result;

@@ -95,6 +95,16 @@ std::optional<Installation> unfinishedInstallation(const DriveFolder& folder)
     return readInstallation(line);
 }
 
+std::optional<Installation> unfinishedInstallationAt(const QString& localFolder)
+{
+    const QString manifestPath = QDir::cleanPath(localFolder) + QLatin1Char('/') + kManifestName;
+    const std::optional<QString> line = isRegularFile(manifestPath) ? platform::readFirstLine(manifestPath) : std::nullopt;
+    const std::optional<DriveFolder> folder = line ? parseDriveFolder(*line) : std::nullopt;
+    if (!folder || QDir::cleanPath(folder->localPath()) != QDir::cleanPath(localFolder))
+        return std::nullopt;
+    return unfinishedInstallation(*folder);
+}
+
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,
                                  const QString& programsFolder, const std::function<void()>& yield,
                                  const QString& ownProgram)

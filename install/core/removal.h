@@ -28,6 +28,9 @@ std::optional<Installation> checkInstallation(const QString& recordLine);
 // An installation whose copy job never finished: the folder holds a manifest that names
 // it as checkInstallation requires, but the record does not name it. nullopt otherwise.
 std::optional<Installation> unfinishedInstallation(const DriveFolder& folder);
+// The same for the folder of this system that holds the uninstaller: its manifest's first
+// line must name that very folder.
+std::optional<Installation> unfinishedInstallationAt(const QString& localFolder);
 
 struct RemovalResult {
     bool complete = false;       // the installation folder is gone

@@ -1,6 +1,7 @@
 #include "install/lumorastp/form1.h"
 
 #include "install/core/paths.h"
+#include "install/core/removal.h"
 #include "install/core/shortcut.h"
 #include "install/core/starter.h"
 #include "install/formkit.h"
@@ -248,7 +249,9 @@ bool Form1::checkLocation()
         lblPfad->setCaption(chosen.letter.isNull() ? QString() : chosen.windowsText());
         return false;
     }
-    if (!install::entryNamedLike(chosen.localPath(), QStringLiteral("Lumora")).isEmpty()) {
+    // A folder left by a run that never finished is taken back by the copy job.
+    if (!install::entryNamedLike(chosen.localPath(), QStringLiteral("Lumora")).isEmpty()
+        && !install::unfinishedInstallation(chosen.child(QStringLiteral("Lumora")))) {
         if (t)
             MsgBox(t->existsText, vbCritical, t->existsTitle);
         lblSite->setCaption(QStringLiteral("2"));

@@ -1,6 +1,9 @@
 #pragma once
 #include "install/core/copyjob.h"
 #include "install/core/fileops.h"
+#include "install/Purgel/form1.h"
+#include "platform/gui/events.h"
+#include "platform/gui/testdoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 // A temporary home whose path holds a blank and a "$", with every place of the old
 // platform mapped inside it: drive C, a fixed drive H (the home), the medium as drive D,
@@ -127,5 +131,42 @@ private:
         if (failAt > 0 && count == failAt)
             return false;
         return failPath.isEmpty() || !path.endsWith(failPath);
+    }
+};
+
+// Runs the uninstaller's window as the user would: the start, the window's texts, and
+// with answer Yes or No to the question.
+struct PurgelRun {
+    platform::ScriptedMessageBoxes boxes;
+    bool ended = false;
+    std::unique_ptr<purgel::Form1> form;
+    bool loaded = false;
+
+    PurgelRun()
+    {
+        platform::resetEnding();
+        platform::setEndAction([this] { ended = true; });
+        form = std::make_unique<purgel::Form1>();
+    }
+    ~PurgelRun()
+    {
+        platform::setEndAction(nullptr);
+        platform::resetEnding();
+    }
+    bool start()
+    {
+        loaded = form->Form_Load();
+        if (loaded)
+            form->Form_Activate();
+        return loaded;
+    }
+    // Presses the proceed button and answers Yes; the result message's text, "" when the
+    // boxes were not the question and the result.
+    QString removeConfirmed()
+    {
+        boxes.answer(platform::vbYes);
+        boxes.answer(platform::vbOK);
+        form->cmdOK_Click();
+        return boxes.shown().size() == 2 ? boxes.shown()[1].text : QString();
     }
 };

@@ -15,34 +15,6 @@ namespace {
 
 const QString kFolder = QStringLiteral("H:\\Programme\\Lumora\\");
 
-// Runs the uninstaller's window as the user would: the start, the window's texts, and
-// with answer Yes or No to the question.
-struct PurgelRun {
-    platform::ScriptedMessageBoxes boxes;
-    bool ended = false;
-    std::unique_ptr<purgel::Form1> form;
-    bool loaded = false;
-
-    PurgelRun()
-    {
-        platform::resetEnding();
-        platform::setEndAction([this] { ended = true; });
-        form = std::make_unique<purgel::Form1>();
-    }
-    ~PurgelRun()
-    {
-        platform::setEndAction(nullptr);
-        platform::resetEnding();
-    }
-    bool start()
-    {
-        loaded = form->Form_Load();
-        if (loaded)
-            form->Form_Activate();
-        return loaded;
-    }
-};
-
 } // namespace
 
 class RemovalTest : public InstallTest {
@@ -137,11 +109,7 @@ TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
     {
         PurgelRun run;
         ASSERT_TRUE(run.start());
-        run.boxes.answer(platform::vbYes);
-        run.boxes.answer(platform::vbOK);
-        run.form->cmdOK_Click();
-        ASSERT_EQ(run.boxes.shown().size(), 2);
-        EXPECT_EQ(run.boxes.shown()[1].text, QStringLiteral("Lumora n'a pas pu être totalement désinstallée."));
+        EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora n'a pas pu être totalement désinstallée."));
     }
     EXPECT_EQ(readFile(installed() + QStringLiteral("/Dat/mine.zdt")), "my own records");
     EXPECT_EQ(readFile(installed() + QStringLiteral("/Extra/notes.txt")), "notes");

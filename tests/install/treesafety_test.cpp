@@ -102,3 +102,105 @@ TEST_F(InstallTest, TheRemovalStaysInsideWhenAFolderBecomesALink)
     QFile::remove(recordPath());   // kept, as the removal is incomplete
     EXPECT_EQ(snapshot(), before);
 }
+
+// A run killed in the middle of the copy leaves its manifest: the uninstaller run from the
+// folder, and the wizard given the same folder again, take back exactly what it names.
+TEST_F(InstallTest, AKilledCopyLeavesATreeThatCanBeRemoved)
+{
+    const QMap<QString, QByteArray> before = snapshot();
+    auto crashAfter = [&](int steps) {
+        FailingFileOps ops;
+        int done = 0;
+        ops.onStep = [&](const QString&) {
+            if (++done == steps)
+                throw StopRun();
+        };
+        EXPECT_THROW(installFiles(request()), StopRun);
+        EXPECT_FALSE(QFileInfo::exists(recordPath()));
+    };
+    for (int steps : {2, 3, 9, 14, 19}) {
+        SCOPED_TRACE(steps);
+        crashAfter(steps);
+        const std::optional<Installation> found = unfinishedInstallationAt(installed());
+        ASSERT_TRUE(found);
+        if (QFileInfo(installed() + QStringLiteral("/Dat")).isDir()) {
+            writeFile(installed() + QStringLiteral("/Dat/mine.zdt"), "the user's");
+            EXPECT_FALSE(removeInstallation(*found, desktop(), applications()).complete);
+            EXPECT_EQ(readFile(installed() + QStringLiteral("/Dat/mine.zdt")), "the user's");
+            QFile::remove(installed() + QStringLiteral("/Dat/mine.zdt"));
+        }
+        EXPECT_TRUE(removeInstallation(*found, desktop(), applications()).complete);
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    // The wizard offered the folder again removes the unfinished tree and installs anew.
+    crashAfter(12);
+    const InstallResult again = installFiles(request());
+    ASSERT_TRUE(again.installed) << again.failedItem.toStdString();
+    const std::optional<Installation> found = checkInstallation(kFolder);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->files.count(QStringLiteral("Dat/Si.zdt")), 1);
+    EXPECT_TRUE(removeInstallation(*found, desktop(), applications()).complete);
+    QDir(home() + QStringLiteral("/.local")).removeRecursively();
+    EXPECT_EQ(snapshot(), before);
+
+    // A folder of that name without a manifest naming it stays refused.
+    writeFile(installed() + QStringLiteral("/notes.txt"), "mine");
+    EXPECT_FALSE(unfinishedInstallationAt(installed()));
+    EXPECT_FALSE(installFiles(request()).installed);
+    EXPECT_EQ(readFile(installed() + QStringLiteral("/notes.txt")), "mine");
+}
+
+// The uninstaller in the folder of a killed run finds that run through its own folder.
+TEST_F(InstallTest, PurgelInTheFolderOfAKilledRunRemovesIt)
+{
+    const QMap<QString, QByteArray> before = snapshot();
+    {
+        FailingFileOps ops;
+        ops.onStep = [&](const QString& path) {
+            if (path.endsWith(QStringLiteral("/Quarvo")))
+                throw StopRun();
+        };
+        EXPECT_THROW(installFiles(request()), StopRun);
+    }
+    PurgelRun refused;
+    EXPECT_FALSE(refused.start()) << "an uninstaller elsewhere finds nothing";
+
+    PurgelRun run;
+    run.form->programFile = installed() + QStringLiteral("/Purgel");
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.form->lblPfad->caption(), kFolder);
+    EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The uninstaller's own file goes last: after an incomplete removal it is still there for
+// the second run. The user's skin switch and the thumbnail caches are no reason to stay.
+TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
+{
+    const QMap<QString, QByteArray> before = snapshot();
+    ASSERT_TRUE(installFiles(request()).installed);
+    const QString purgel = installed() + QStringLiteral("/Purgel");
+    for (const char* name : {"Win.txt", "addapp/Win.txt", "Abb/Thumbs.db", "Case/Gate/Thumbs.db", "Thumbs.db"})
+        writeFile(installed() + QLatin1Char('/') + QLatin1String(name), "cache");
+    QFile::setPermissions(installed() + QStringLiteral("/Abb/Thumbs.db"), QFileDevice::ReadOwner);
+    writeFile(installed() + QStringLiteral("/Dat/mine.zdt"), "the user's");
+    {
+        PurgelRun run;
+        run.form->programFile = purgel;
+        ASSERT_TRUE(run.start());
+        EXPECT_EQ(run.removeConfirmed(), QStringLiteral("The Lumora could not be completely removed from your system."));
+    }
+    EXPECT_EQ(readFile(purgel), "purgel");
+    EXPECT_TRUE(QFileInfo(installed() + QLatin1Char('/') + kManifestName).isFile());
+    for (const char* name : {"Win.txt", "addapp", "Abb", "Case", "Thumbs.db", "Lumora"})
+        EXPECT_FALSE(QFileInfo::exists(installed() + QLatin1Char('/') + QLatin1String(name))) << name;
+
+    QFile::remove(installed() + QStringLiteral("/Dat/mine.zdt"));
+    PurgelRun second;
+    second.form->programFile = purgel;
+    ASSERT_TRUE(second.start());
+    EXPECT_EQ(second.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
+    QDir(home() + QStringLiteral("/.local")).removeRecursively();
+    EXPECT_EQ(snapshot(), before);
+}
