@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/osfacts.h"
 #include "platform/core/regional.h"
+#include "platform/core/textfile.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/shell.h"
 
@@ -180,7 +181,13 @@ bool makeShortcut(const QString& folder, const QString& program, const QString& 
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const QString path = folder + QLatin1Char('/') + kShortcutName;
-    if (!writeReplacing(path, desktopEntry(QStringLiteral("Lumora"), program, workingFolder)))
+    // Only an entry of an earlier installation is replaced; anything else there is the user's.
+    if (entryExists(path)) {
+        const std::optional<QByteArray> bytes = isRegularFile(path) ? platform::readAll(path) : std::nullopt;
+        if (!bytes || !isOurDesktopEntry(*bytes))
+            return false;
+    }
+    if (!fileOps().writeFile(path, desktopEntry(QStringLiteral("Lumora"), program, workingFolder)))
         return false;
     return !executable || fileOps().setPermissions(path, 0755);
 }
@@ -352,12 +359,16 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
 
     const QString program = root + QStringLiteral("/Lumora");
     if (request.desktopShortcut) {
-        if (!makeShortcut(request.desktopFolder, program, root, true))
+        if (request.desktopFolder.isEmpty())
+            result.noDesktopFolder = true;
+        else if (!makeShortcut(request.desktopFolder, program, root, true))
             result.failedShortcuts.append(request.desktopFolder + QLatin1Char('/') + kShortcutName);
         step();
     }
     if (request.programsShortcut) {
-        if (!makeShortcut(request.programsFolder, program, root, false))
+        if (request.programsFolder.isEmpty())
+            result.noProgramsFolder = true;
+        else if (!makeShortcut(request.programsFolder, program, root, false))
             result.failedShortcuts.append(request.programsFolder + QLatin1Char('/') + kShortcutName);
         step();
     }

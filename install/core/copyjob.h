@@ -46,7 +46,9 @@ struct InstallResult {
     bool installed = false;
     QString failedItem;          // what could not be done when not installed
     bool rolledBack = true;      // everything created was taken back
-    QStringList failedShortcuts; // shortcut files that could not be made
+    QStringList failedShortcuts; // shortcut files that could not be made (or were the user's)
+    bool noDesktopFolder = false;   // a shortcut was asked for, but no such folder is set
+    bool noProgramsFolder = false;
 };
 
 // The name of the running Windows version by the OS facts, as the setup wizard names it.

@@ -61,7 +61,7 @@ bool isListableFolderName(const QString& name)
         return false;
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0)
-            || c == QLatin1Char('\\') || c == QLatin1Char('/') || !platform::isAnsi(c))
+            || c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char('%') || !platform::isAnsi(c))
             return false;
     }
     return platform::fromAnsi(platform::toAnsi(name)) == name;

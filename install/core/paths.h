@@ -36,7 +36,8 @@ std::optional<DriveFolder> parseDriveFolder(const QString& windowsText);
 QList<QChar> fixedDrives();
 
 // True when the name can be a folder of an installation path: not empty, not "." or "..",
-// not hidden (a leading "."), no control character, no backslash or slash, and written in
+// not hidden (a leading "."), no control character, no backslash, slash or "%" (a desktop
+// entry could not start a program below it), and written in
 // the record's code page without loss.
 bool isListableFolderName(const QString& name);
 

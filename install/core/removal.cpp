@@ -185,7 +185,7 @@ RemovalResult removeInstallation(const Installation& installation, const QString
             continue;
         const std::optional<QByteArray> bytes = platform::readAll(path);
         const std::optional<QString> program = bytes ? desktopEntryProgram(*bytes) : std::nullopt;
-        if (program && insideFolder(*program, root))
+        if (program && insideFolder(*program, root) && isOurDesktopEntry(*bytes))
             fileOps().removeFile(path);
         step();
     }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace install {
@@ -69,9 +70,16 @@ bool createSetupMarker()
     const QString marker = platform::mapWindowsPath(kSetupMarker);
     if (marker.isEmpty())
         return false;
-    if (QFileInfo(marker).isSymLink() && !fileOps().removeFile(marker))
-        return false;
-    const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // An old marker goes first, by its name only: a link, or a hard link to a file of the
+    // user's, loses the name and nothing else. Anything but a file or a link stays.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(marker).constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+            return false;
+        if (!fileOps().removeFile(marker))
+            return false;
+    }
+    const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     return ::close(fd) == 0;

@@ -21,9 +21,10 @@ QString driveSearchText(const QString& localFolder);
 // the URLs of all listed windows, in the shell's order.
 QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, const QString& searchText);
 
-// Leaves the setup marker as an empty file. Creates drive C's folder when it is missing
-// (a fresh account); a marker that is a symlink is replaced by a file of its own, never
-// truncated through the link. False when it cannot be made.
+// Leaves the setup marker as a new empty file. Creates drive C's folder when it is missing
+// (a fresh account); an old marker, also a symlink or a hard link, is removed by its name
+// first, so nothing it points to is written. False when it cannot be made, also when the
+// name is taken by anything but a file or a link (a folder, a pipe, a device).
 bool createSetupMarker();
 
 // Copies the regular, non-hidden files of the folder (never its subfolders or symlinks)

@@ -72,6 +72,8 @@ WizardTexts german()
     t.leftBehindText = QStringLiteral("Einige der angelegten Dateien konnten nicht wieder entfernt werden.");
     t.shortcutFailedTitle = QStringLiteral("Verknüpfung");
     t.shortcutFailedText = QStringLiteral("Die Verknüpfung konnte nicht erstellt werden:\n\n%1");
+    t.noDesktopFolder = QStringLiteral("Es ist kein Desktop-Ordner eingestellt.");
+    t.noProgramsFolder = QStringLiteral("Es ist kein Ordner für das Startmenü eingestellt.");
     return t;
 }
 
@@ -111,6 +113,8 @@ WizardTexts french()
     t.leftBehindText = QStringLiteral("Certains des fichiers créés n'ont pas pu être supprimés.");
     t.shortcutFailedTitle = QStringLiteral("Raccourci");
     t.shortcutFailedText = QStringLiteral("Le raccourci n'a pas pu être créé :\n\n%1");
+    t.noDesktopFolder = QStringLiteral("Aucun dossier n'est défini pour le bureau.");
+    t.noProgramsFolder = QStringLiteral("Aucun dossier n'est défini pour le menu Démarrer.");
     return t;
 }
 
@@ -150,6 +154,8 @@ WizardTexts dutch()
     t.leftBehindText = QStringLiteral("Enkele aangemaakte bestanden konden niet worden verwijderd.");
     t.shortcutFailedTitle = QStringLiteral("Snelkoppeling");
     t.shortcutFailedText = QStringLiteral("De snelkoppeling kon niet worden gemaakt:\n\n%1");
+    t.noDesktopFolder = QStringLiteral("Er is geen bureaubladmap ingesteld.");
+    t.noProgramsFolder = QStringLiteral("Er is geen map voor het menu Start ingesteld.");
     return t;
 }
 
@@ -189,6 +195,8 @@ WizardTexts english()
     t.leftBehindText = QStringLiteral("Some of the files it had created could not be removed.");
     t.shortcutFailedTitle = QStringLiteral("Shortcut");
     t.shortcutFailedText = QStringLiteral("The shortcut could not be created:\n\n%1");
+    t.noDesktopFolder = QStringLiteral("No desktop folder is set.");
+    t.noProgramsFolder = QStringLiteral("No Start menu folder is set.");
     return t;
 }
 

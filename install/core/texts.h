@@ -33,6 +33,7 @@ struct WizardTexts {
     QString failedText;      // %1: the file or folder that failed
     QString leftBehindText;  // replaces the last line when not all of it could be removed
     QString shortcutFailedTitle, shortcutFailedText;   // %1: the shortcut file
+    QString noDesktopFolder, noProgramsFolder;         // in place of the file: no folder set
 };
 const WizardTexts& wizardTexts(Language language);
 

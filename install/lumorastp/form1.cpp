@@ -342,7 +342,12 @@ void Form1::cmdOK_Click()
             lbl2->setCaption(t->failedText.arg(lastResult.failedItem));
         else
             lbl2->setCaption(t->failedText.arg(lastResult.failedItem).section(kCrLf, 0, -2) + kCrLf + t->leftBehindText);
-        for (const QString& shortcut : lastResult.failedShortcuts)
+        QStringList failedShortcuts = lastResult.failedShortcuts;
+        if (lastResult.noDesktopFolder)
+            failedShortcuts.prepend(t->noDesktopFolder);
+        if (lastResult.noProgramsFolder)
+            failedShortcuts.append(t->noProgramsFolder);
+        for (const QString& shortcut : failedShortcuts)
             MsgBox(t->shortcutFailedText.arg(shortcut), vbExclamation, t->shortcutFailedTitle);
         cmdOK->setEnabled(true);
     } else if (site == QLatin1String("6")) {

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace install;
 
 namespace {
@@ -72,6 +75,26 @@ TEST_F(StarterTest, TheMarkerIsEmptiedButNeverThroughALink)
     EXPECT_EQ(readFile(home() + QStringLiteral("/precious.txt")), "precious");
     EXPECT_FALSE(QFileInfo(markerPath()).isSymLink());
     EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
+}
+
+// A hard link of the marker's name loses only the name; a pipe, a folder or a device there
+// is refused at once, never opened.
+TEST_F(StarterTest, TheMarkerIsMadeAnewAndAnythingButAFileIsRefused)
+{
+    const QString precious = home() + QStringLiteral("/precious.txt");
+    writeFile(precious, "precious");
+    ASSERT_EQ(::link(QFile::encodeName(precious).constData(), QFile::encodeName(markerPath()).constData()), 0);
+    EXPECT_TRUE(createSetupMarker());
+    EXPECT_EQ(readFile(precious), "precious");
+    EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
+
+    QFile::remove(markerPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(markerPath()).constData(), 0600), 0);
+    EXPECT_FALSE(createSetupMarker());
+    QFile::remove(markerPath());
+    ASSERT_TRUE(QDir().mkpath(markerPath()));
+    EXPECT_FALSE(createSetupMarker());
+    EXPECT_TRUE(QFileInfo(markerPath()).isDir());
 }
 
 TEST_F(StarterTest, ANewerSystemFileStaysAndALinkThereIsReplacedItself)

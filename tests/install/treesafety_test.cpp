@@ -1,6 +1,7 @@
 #include "installfixture.h"
 
 #include "install/core/removal.h"
+#include "install/core/shortcut.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,4 +204,35 @@ TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
     EXPECT_EQ(second.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
     QDir(home() + QStringLiteral("/.local")).removeRecursively();
     EXPECT_EQ(snapshot(), before);
+}
+
+// A "Lumora.desktop" of the user's is neither replaced nor removed; the one an earlier
+// installation wrote is replaced. No folder set is told as such.
+TEST_F(InstallTest, OnlyOurOwnDesktopEntriesAreReplacedOrRemoved)
+{
+    const QByteArray mine = "[Desktop Entry]\nType=Application\nName=Lumora\nExec=\"" + QFile::encodeName(installed())
+                            + "/Lumora\"\n";
+    writeFile(desktop() + QLatin1Char('/') + kShortcutName, mine);
+    writeFile(applications() + QLatin1Char('/') + kShortcutName,
+              desktopEntry(QStringLiteral("Lumora"), QStringLiteral("/old/Lumora"), QStringLiteral("/old")));
+    const InstallResult result = installFiles(request());
+    ASSERT_TRUE(result.installed);
+    EXPECT_EQ(result.failedShortcuts, QStringList{desktop() + QLatin1Char('/') + kShortcutName});
+    EXPECT_EQ(readFile(desktop() + QLatin1Char('/') + kShortcutName), mine);
+    const QByteArray ours = readFile(applications() + QLatin1Char('/') + kShortcutName);
+    EXPECT_TRUE(isOurDesktopEntry(ours));
+    EXPECT_EQ(desktopEntryProgram(ours), installed() + QStringLiteral("/Lumora"));
+
+    EXPECT_TRUE(removeInstallation(*checkInstallation(kFolder), desktop(), applications()).complete);
+    EXPECT_EQ(readFile(desktop() + QLatin1Char('/') + kShortcutName), mine);
+    EXPECT_FALSE(QFileInfo::exists(applications() + QLatin1Char('/') + kShortcutName));
+
+    InstallRequest r = request();
+    r.desktopFolder.clear();
+    const InstallResult unset = installFiles(r);
+    ASSERT_TRUE(unset.installed);
+    EXPECT_TRUE(unset.noDesktopFolder);
+    EXPECT_FALSE(unset.noProgramsFolder);
+    EXPECT_TRUE(unset.failedShortcuts.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Lumora.desktop")));
 }

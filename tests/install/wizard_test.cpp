@@ -50,6 +50,16 @@ protected:
         form.cmdOK_Click();
         return form;
     }
+    // On to the shortcuts page: drive H, the conditions accepted.
+    lumorastp::Form1& toShortcuts(int language)
+    {
+        lumorastp::Form1& form = toLocation(language);
+        form.cboDrive->setListIndex(1);
+        form.cmdOK_Click();
+        form.optYes->setValue(true);
+        form.cmdOK_Click();
+        return form;
+    }
     // Opens the folder of that name in the folder list.
     static void open(lumorastp::Form1& form, const QString& name)
     {
@@ -191,11 +201,7 @@ TEST_F(WizardTest, AFailedCopyIsToldAndNothingStays)
 TEST_F(WizardTest, AFileThatCannotBeTakenBackIsToldToo)
 {
     platform::ScriptedMessageBoxes boxes;
-    lumorastp::Form1& form = toLocation(3);
-    form.cboDrive->setListIndex(1);
-    form.cmdOK_Click();
-    form.optYes->setValue(true);
-    form.cmdOK_Click();
+    lumorastp::Form1& form = toShortcuts(3);
     FailingFileOps ops;
     ops.failPath = QStringLiteral("/Dat/Si.zdt");
     ops.failRemovalPath = QStringLiteral("/Abb/th01.bmp");
@@ -211,11 +217,7 @@ TEST_F(WizardTest, AFailedShortcutIsReportedInTheLanguage)
     platform::ScriptedMessageBoxes boxes;
     QDir(desktop()).removeRecursively();
     writeFile(desktop(), "planted");
-    lumorastp::Form1& form = toLocation(2);
-    form.cboDrive->setListIndex(1);
-    form.cmdOK_Click();
-    form.optYes->setValue(true);
-    form.cmdOK_Click();
+    lumorastp::Form1& form = toShortcuts(2);
     boxes.answer(platform::vbOK);
     form.cmdOK_Click();
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -223,6 +225,20 @@ TEST_F(WizardTest, AFailedShortcutIsReportedInTheLanguage)
     EXPECT_TRUE(boxes.shown()[0].text.endsWith(desktop() + QLatin1Char('/') + kShortcutName));
     EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("De installatie is geslaagd.")));
     EXPECT_EQ(readFile(recordPath()).left(12), "H:\\Lumora\\\r\n");
+}
+
+// No desktop folder set: the message says so, in the language, instead of naming a file.
+TEST_F(WizardTest, AMissingDesktopFolderIsToldAsSuch)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toShortcuts(3);
+    form.lblDesktop->setCaption(QString());
+    boxes.answer(platform::vbOK);
+    form.cmdOK_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Shortcut"));
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("The shortcut could not be created:\n\nNo desktop folder is set."));
+    EXPECT_TRUE(QFileInfo(applications() + QLatin1Char('/') + kShortcutName).isFile());
 }
 
 TEST_F(WizardTest, WithoutAFixedDriveNoPathIsTaken)
@@ -248,7 +264,7 @@ TEST_F(WizardTest, WithoutAFixedDriveNoPathIsTaken)
 // never goes above the drive's folder.
 TEST_F(WizardTest, TheFolderListOffersOnlyFoldersAnInstallationMayUse)
 {
-    for (const char* name : {"Daten", "Mit Blank", ".versteckt", "Zeile\nneu", "back\\slash", "Emoji \xF0\x9F\x98\x80"})
+    for (const char* name : {"Daten", "Mit Blank", ".versteckt", "Zeile\nneu", "back\\slash", "Emoji \xF0\x9F\x98\x80", "100%"})
         QDir().mkpath(home() + QLatin1Char('/') + QString::fromUtf8(name));
     QFile::link(home() + QStringLiteral("/Daten"), home() + QStringLiteral("/Verweis"));
     platform::ScriptedMessageBoxes boxes;
