@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -144,6 +145,13 @@ void Form1::Form_Activate()
 }
 
 void Form1::cmdCancel_Click() { endProgram(); }
+
+void Form1::keyPressEvent(QKeyEvent* e)
+{
+    if (pressDefaultButton(this, e, nullptr))
+        return;
+    QWidget::keyPressEvent(e);
+}
 
 void Form1::cmdOK_Click()
 {

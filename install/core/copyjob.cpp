@@ -3,6 +3,7 @@
 #include "install/core/fileops.h"
 #include "install/core/removal.h"
 #include "install/core/shortcut.h"
+#include "install/core/starter.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/osfacts.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -36,6 +39,19 @@ QString mediumFolder(const QString& sourceTree, const QString& relative)
     return path;
 }
 
+// A path of this system as the user knows it: on a mapped drive "H:\Programme\...",
+// elsewhere unchanged.
+QString drivePathOf(const QString& localPath)
+{
+    const QString clean = QDir::cleanPath(localPath);
+    const QChar letter = driveLetterOf(clean);
+    if (letter.isNull())
+        return localPath;
+    const QString drive = QDir::cleanPath(platform::places::driveFolder(letter));
+    QString relative = clean.mid(drive == QLatin1String("/") ? 1 : drive.size() + 1);
+    return QString(letter) + QStringLiteral(":\\") + relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
 QString windowsRelative(const QString& relative) { return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\')); }
 
 // One run's work, done inside the held installation folder: what it created, so that a
@@ -49,6 +65,7 @@ public:
     bool begin(const QString& recordLine)
     {
         const QString path = m_parent.pathOf(m_name);
+        errno = 0;
         if (!fileOps().makeFolderAt(m_parent, m_name, &m_rootId))
             return fail(path);
         m_root = m_parent.child(m_name);
@@ -81,6 +98,7 @@ public:
     bool writeFile(const QString& relative, const QByteArray& bytes)
     {
         const QString folder = folderOf(relative);
+        errno = 0;
         const Folder at = m_root.descend(folder);
         const QString existing = entryNamedLike(at.path(), nameOf(relative));
         const QString actual = (folder.isEmpty() ? QString() : folder + QLatin1Char('/'))
@@ -128,7 +146,7 @@ public:
     }
 
     QString failedItem() const { return m_failed; }
-    QString rootPath() const { return m_root.path(); }
+    int failedError() const { return m_error; }
 
 private:
     struct Item {
@@ -142,6 +160,7 @@ private:
     {
         const Folder at = m_root.descend(folderOf(relative));
         const QString path = at.isOpen() ? at.pathOf(nameOf(relative)) : m_root.pathOf(relative);
+        errno = 0;
         const QByteArray entry = platform::toAnsi(windowsRelative(relative) + (folder ? QStringLiteral("\\") : QString())) + "\r\n";
         if (!at.isOpen() || !fileOps().appendAt(m_root, kManifestName, entry))
             return fail(path);
@@ -154,6 +173,7 @@ private:
     }
     bool fail(const QString& path)
     {
+        m_error = errno;
         m_failed = path;
         return false;
     }
@@ -168,6 +188,7 @@ private:
     bool m_journal = false;
     QList<Item> m_created;
     QString m_failed;
+    int m_error = 0;
 };
 
 bool makeShortcut(const QString& folder, const QString& program, const QString& workingFolder, bool executable)
@@ -285,13 +306,15 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     }
     if (!entryNamedLike(parent->localPath(), lastName).isEmpty()) {
         result.failedItem = target.windowsFolderText();
+        result.failedError = EEXIST;
         return result;
     }
 
     const QString recordLine = target.windowsFolderText();
     Transaction job(openWithoutLinks(*parent), lastName);
     auto failed = [&] {
-        result.failedItem = job.failedItem();
+        result.failedItem = drivePathOf(job.failedItem());
+        result.failedError = job.failedError();
         result.rolledBack = job.rollBack();
         return result;
     };
@@ -309,7 +332,7 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
                                    : mediumFolder(QDir::cleanPath(request.sourcePath), QStringLiteral("Lumora"));
     if (sourceTree.isEmpty()) {
         result.rolledBack = job.rollBack();
-        result.failedItem = QDir::cleanPath(request.sourcePath + QStringLiteral("/Lumora"));
+        result.failedItem = drivePathOf(QDir::cleanPath(request.sourcePath + QStringLiteral("/Lumora")));
         return result;
     }
     for (const QString& folder : treeFolders()) {
@@ -349,8 +372,10 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     QByteArray recordBytes;
     for (const QString& line : record)
         recordBytes += platform::toAnsi(line) + "\r\n";
+    errno = 0;
     if (!writeReplacing(recordPath, recordBytes)) {
-        result.failedItem = recordPath;
+        result.failedError = errno;
+        result.failedItem = kInstallRecord;
         result.rolledBack = job.rollBack();
         return result;
     }

@@ -44,7 +44,8 @@ struct InstallRequest {
 
 struct InstallResult {
     bool installed = false;
-    QString failedItem;          // what could not be done when not installed
+    QString failedItem;          // what could not be done when not installed, as a drive path where it lies on one
+    int failedError = 0;         // the system's error number of that failure; 0 when not known
     bool rolledBack = true;      // everything created was taken back
     QStringList failedShortcuts; // shortcut files that could not be made (or were the user's)
     bool noDesktopFolder = false;   // a shortcut was asked for, but no such folder is set

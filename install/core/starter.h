@@ -25,7 +25,11 @@ QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, co
 // (a fresh account); an old marker, also a symlink or a hard link, is removed by its name
 // first, so nothing it points to is written. False when it cannot be made, also when the
 // name is taken by anything but a file or a link (a folder, a pipe, a device).
-bool createSetupMarker();
+// `error` receives the system's error number of a failure.
+bool createSetupMarker(int* error = nullptr);
+// The starter's report of a marker that could not be made, by the error number: a drive
+// that cannot be written is told as such.
+QString markerFailureText(int error);
 
 // Copies the regular, non-hidden files of the folder (never its subfolders or symlinks)
 // into the system folder, which must lie inside a mapped drive's folder or be the one the

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -74,6 +75,7 @@ public:
     int failAt = 0;
     QString failPath;
     QString failRemovalPath;   // only deleting a file of this ending fails
+    int failError = 0;         // the error number a failing operation leaves
     int count = 0;
 
     bool makeFolder(const QString& path) override { return pass(path) && FileOps::makeFolder(path); }
@@ -128,9 +130,10 @@ private:
     bool pass(const QString& path)
     {
         ++count;
-        if (failAt > 0 && count == failAt)
-            return false;
-        return failPath.isEmpty() || !path.endsWith(failPath);
+        const bool passes = !(failAt > 0 && count == failAt) && (failPath.isEmpty() || !path.endsWith(failPath));
+        if (!passes)
+            errno = failError;
+        return passes;
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace install;
 
@@ -82,6 +83,19 @@ TEST_F(RemovalTest, NoAndCancelLeaveEverything)
         EXPECT_TRUE(run.ended);
         EXPECT_TRUE(run.boxes.unscripted().isEmpty());
     }
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(RemovalTest, ReturnOnTheFocusedCancelButtonCancels)
+{
+    const QMap<QString, QByteArray> before = snapshot();
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    run.form->show();
+    run.form->cmdCancel->setFocus();
+    QTest::keyClick(run.form->cmdCancel, Qt::Key_Return);
+    EXPECT_TRUE(run.ended);
+    EXPECT_TRUE(run.boxes.shown().isEmpty());
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +136,14 @@ TEST_F(StarterTest, TheWindowShowsItsPictureAndTextWhole)
     EXPECT_EQ(form.Label1->caption(), QStringLiteral("Please wait"));
     EXPECT_TRUE(form.rect().contains(form.Image1->geometry()));
     EXPECT_TRUE(form.rect().contains(form.Label1->geometry()));
+}
+
+TEST(StarterPaths, AnUnwritableDriveIsToldAsSuch)
+{
+    for (int error : {EROFS, EACCES, EPERM})
+        EXPECT_EQ(markerFailureText(error), QStringLiteral("Drive C cannot be written: C:\\lumora.tmp")) << error;
+    for (int error : {ENOENT, EEXIST, 0})
+        EXPECT_EQ(markerFailureText(error), QStringLiteral("Path not found: C:\\lumora.tmp")) << error;
 }
 
 TEST(StarterPaths, SourcePathHasOneTrailingSeparator)

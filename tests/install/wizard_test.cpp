@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 #include <QTest>
 
 using namespace install;
@@ -191,11 +193,63 @@ TEST_F(WizardTest, AFailedCopyIsToldAndNothingStays)
     ops.failPath = QStringLiteral("/Dat/Si.zdt");
     form.cmdOK_Click();
     EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("Die Installation ist fehlgeschlagen.")));
-    EXPECT_TRUE(form.lbl2->caption().contains(installed() + QStringLiteral("/Dat/Si.zdt")));
+    EXPECT_TRUE(form.lbl2->caption().contains(QStringLiteral("H:\\Programme\\Lumora\\Dat\\Si.zdt"))) << form.lbl2->caption().toStdString();
     EXPECT_FALSE(form.lbl2->caption().contains(QStringLiteral("erfolgreich")));
     EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Fertigstellen"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(boxes.unscripted().isEmpty());
+}
+
+// The reason of a failure is told in the language, after the item as the user chose it.
+TEST_F(WizardTest, AFailureTellsItsReasonInTheLanguage)
+{
+    struct Case {
+        int language;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {0, ENOSPC, "Der Datenträger ist voll."},
+        {1, EROFS, "Le disque est protégé en écriture."},
+        {2, EACCES, "De toegang is geweigerd."},
+        {3, EDQUOT, "The disk is full."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        writeFile(markerPath(), QByteArray());
+        platform::ScriptedMessageBoxes boxes;
+        lumorastp::Form1& form = toShortcuts(c.language);
+        const QMap<QString, QByteArray> before = snapshot();
+        FailingFileOps ops;
+        ops.failPath = QStringLiteral("/Case/Gate/and.bmp");
+        ops.failError = c.error;
+        form.cmdOK_Click();
+        const QStringList lines = form.lbl2->caption().split(kCrLf);
+        const qsizetype at = lines.indexOf(QString::fromUtf8(c.reason));
+        ASSERT_GT(at, 0) << form.lbl2->caption().toStdString();
+        EXPECT_TRUE(lines[at - 1].endsWith(QStringLiteral("H:\\Lumora\\Case\\Gate\\and.bmp")));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+// A path of thousands of characters is shortened in its middle: the message stays whole.
+TEST_F(WizardTest, AVeryLongPathLeavesTheMessageVisible)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toShortcuts(3);
+    writeFile(home() + QStringLiteral("/plain"), "a file, no folder");
+    QString deep = home() + QStringLiteral("/plain");
+    while (deep.size() < 4200)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    form.lblDesktop->setCaption(deep);
+    boxes.answer(platform::vbOK);
+    form.cmdOK_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The shortcut could not be created:\n\n")));
+    EXPECT_TRUE(text.endsWith(kShortcutName));
+    EXPECT_LT(text.size(), 200);
+    EXPECT_EQ(readFile(home() + QStringLiteral("/plain")), "a file, no folder");
 }
 
 TEST_F(WizardTest, AFileThatCannotBeTakenBackIsToldToo)
