@@ -69,9 +69,11 @@ public:
         if (!fileOps().makeFolderAt(m_parent, m_name, &m_rootId))
             return fail(path);
         m_root = m_parent.child(m_name);
+        // The folder opened must be the one made, not something put in its place since.
+        struct stat info {};
         EntryId opened;
-        if (m_root.isOpen() && ::fstat(m_root.fd(), &m_rootStat) == 0)
-            opened = {m_rootStat.st_dev, m_rootStat.st_ino};
+        if (m_root.isOpen() && ::fstat(m_root.fd(), &info) == 0)
+            opened = {info.st_dev, info.st_ino};
         m_begun = true;
         fileOps().afterStep(path);
         if (!m_root.isOpen() || !(opened == m_rootId))
@@ -181,7 +183,6 @@ private:
     Folder m_parent;
     QString m_name;
     Folder m_root;
-    struct stat m_rootStat {};
     EntryId m_rootId;
     EntryId m_journalId;
     bool m_begun = false;
