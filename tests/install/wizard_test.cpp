@@ -1,6 +1,7 @@
 #include "installfixture.h"
 
 #include "install/lumorastp/form1.h"
+#include "install/core/removal.h"
 #include "install/core/shortcut.h"
 #include "platform/core/app.h"
 #include "platform/gui/events.h"
@@ -250,6 +251,35 @@ TEST_F(WizardTest, AVeryLongPathLeavesTheMessageVisible)
     EXPECT_TRUE(text.endsWith(kShortcutName));
     EXPECT_LT(text.size(), 200);
     EXPECT_EQ(readFile(home() + QStringLiteral("/plain")), "a file, no folder");
+}
+
+// The folder of a run that was killed is offered again: the wizard takes the old run back
+// and installs.
+TEST_F(WizardTest, TheFolderOfAKilledRunCanBeChosenAgain)
+{
+    {
+        FailingFileOps ops;
+        ops.onStep = [](const QString& path) {
+            if (path.endsWith(QStringLiteral("/Quarvo")))
+                throw StopRun();
+        };
+        EXPECT_THROW(installFiles(request()), StopRun);
+    }
+    platform::FixedClock clock;
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toLocation(3);
+    form.cboDrive->setListIndex(1);
+    open(form, QStringLiteral("Programme"));
+    form.cmdOK_Click();
+    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\Lumora\\"));
+    form.optYes->setValue(true);
+    form.cmdOK_Click();
+    form.cmdOK_Click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(form.lbl2->caption(), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
+    const std::optional<Installation> found = checkInstallation(QStringLiteral("H:\\Programme\\Lumora\\"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->files.count(QStringLiteral("Purgel")), 1);
 }
 
 TEST_F(WizardTest, AFileThatCannotBeTakenBackIsToldToo)
