@@ -12,8 +12,11 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -39,6 +42,7 @@ QString withSlash(const QString& folder)
 Form1::Form1() : QWidget(nullptr)
 {
     install::setUpInstallWindow(this, kClientWidthTwips, kClientHeightTwips);
+    programFile = QCoreApplication::applicationFilePath();
 
     Image1 = make<VbPicture>(this, "Image1", 120, 120, 1710, 5880);
     Image1->setBorder(true);
@@ -101,6 +105,11 @@ bool Form1::Form_Load()
     if (line)
         lblPfad->setCaption(*line);
     m_installation = line ? install::checkInstallation(*line) : std::nullopt;
+    if (!m_installation && !programFile.isEmpty()) {
+        m_installation = install::unfinishedInstallationAt(QFileInfo(programFile).absolutePath());
+        if (m_installation)
+            lblPfad->setCaption(m_installation->recordLine);
+    }
     if (!m_installation) {
         MsgBox(install::purgelNotFoundText(), vbCritical, install::kPurgelNotFoundTitle);
         return false;
@@ -137,6 +146,13 @@ void Form1::Form_Activate()
 
 void Form1::cmdCancel_Click() { endProgram(); }
 
+void Form1::keyPressEvent(QKeyEvent* e)
+{
+    if (pressDefaultButton(this, e, nullptr))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
 void Form1::cmdOK_Click()
 {
     if (!m_installation)
@@ -153,7 +169,7 @@ void Form1::cmdOK_Click()
         return text == QLatin1String("/") ? QString() : text;
     };
     m_removal = install::removeInstallation(*m_installation, folder(lblDesktop), folder(lblStartmenu),
-                                            [] { doEvents(); });
+                                            [] { doEvents(); }, programFile);
     hide();
     doEvents();
     MsgBox(m_removal->complete ? t.complete : t.incomplete, vbOKOnly, install::kPurgelResultTitle);

@@ -32,6 +32,10 @@ public:
     install::Language language() const;
     const std::optional<install::RemovalResult>& lastRemoval() const { return m_removal; }
 
+    // The uninstaller's own file: removed last, and its folder searched for an
+    // installation that never finished when the record names none.
+    QString programFile;
+
     platform::VbPicture* Image1 = nullptr;
     platform::VbLabel* lbl1 = nullptr;
     platform::VbLabel* lbl2 = nullptr;
@@ -45,6 +49,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Return or Enter presses the focused button.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::optional<install::Installation> m_installation;

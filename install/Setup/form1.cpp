@@ -98,8 +98,9 @@ void Form1::Form_Load()
     doEvents();
     RunSetupAndWait();
     doEvents();
-    if (!install::createSetupMarker()) {
-        MsgBox(QStringLiteral("Path not found: C:\\lumora.tmp"), vbCritical, QStringLiteral("Lumora"));
+    int error = 0;
+    if (!install::createSetupMarker(&error)) {
+        MsgBox(install::markerFailureText(error), vbCritical, QStringLiteral("Lumora"));
         close();
         return;
     }

@@ -1,16 +1,23 @@
 #include "install/core/copyjob.h"
 
 #include "install/core/fileops.h"
+#include "install/core/removal.h"
 #include "install/core/shortcut.h"
+#include "install/core/starter.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/osfacts.h"
 #include "platform/core/regional.h"
 #include "platform/core/clock.h"
 #include "platform/core/shell.h"
+#include "platform/core/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace install {
 
@@ -32,97 +39,157 @@ QString mediumFolder(const QString& sourceTree, const QString& relative)
     return path;
 }
 
+// A path of this system as the user knows it: on a mapped drive "H:\Programme\...",
+// elsewhere unchanged.
+QString drivePathOf(const QString& localPath)
+{
+    const QString clean = QDir::cleanPath(localPath);
+    const QChar letter = driveLetterOf(clean);
+    if (letter.isNull())
+        return localPath;
+    const QString drive = QDir::cleanPath(platform::places::driveFolder(letter));
+    QString relative = clean.mid(drive == QLatin1String("/") ? 1 : drive.size() + 1);
+    return QString(letter) + QStringLiteral(":\\") + relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
 QString windowsRelative(const QString& relative) { return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\')); }
 
-// One run's work: what it created, so that a failure can take it back.
+// One run's work, done inside the held installation folder: what it created, so that a
+// failure can take it back. The manifest is its journal: each entry is appended before
+// its file or folder is made, so even a killed run leaves a list of all it made.
 class Transaction {
 public:
-    explicit Transaction(const QString& root) : m_root(root) {}
+    Transaction(Folder&& parent, const QString& name) : m_parent(std::move(parent)), m_name(name) {}
+
+    // Creates the installation folder and the journal with its first line.
+    bool begin(const QString& recordLine)
+    {
+        const QString path = m_parent.pathOf(m_name);
+        errno = 0;
+        if (!fileOps().makeFolderAt(m_parent, m_name, &m_rootId))
+            return fail(path);
+        m_root = m_parent.child(m_name);
+        // The folder opened must be the one made, not something put in its place since.
+        struct stat info {};
+        EntryId opened;
+        if (m_root.isOpen() && ::fstat(m_root.fd(), &info) == 0)
+            opened = {info.st_dev, info.st_ino};
+        m_begun = true;
+        fileOps().afterStep(path);
+        if (!m_root.isOpen() || !(opened == m_rootId))
+            return fail(path);
+        if (!fileOps().createFileAt(m_root, kManifestName, platform::toAnsi(recordLine) + "\r\n", &m_journalId))
+            return fail(m_root.pathOf(kManifestName));
+        m_journal = true;
+        fileOps().afterStep(m_root.pathOf(kManifestName));
+        return true;
+    }
 
     bool makeFolder(const QString& relative)
     {
-        const QString path = local(relative);
-        if (!fileOps().makeFolder(path))
-            return fail(path);
-        m_created.append({relative, true});
-        return true;
+        if (relative.isEmpty())
+            return true;
+        return create(relative, true, [&](const Folder& at, EntryId* id) { return fileOps().makeFolderAt(at, nameOf(relative), id); });
     }
     bool copyFile(const QString& from, const QString& relative)
     {
-        const QString path = local(relative);
-        if (!fileOps().copyFile(from, path))
-            return fail(path);
-        m_created.append({relative, false});
-        return true;
+        return create(relative, false,
+                      [&](const Folder& at, EntryId* id) { return fileOps().copyFileAt(from, at, nameOf(relative), id); });
     }
     // A settings file: replaces a copied one of the same name (any letter case).
     bool writeFile(const QString& relative, const QByteArray& bytes)
     {
-        const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
-        const QString folder = slash < 0 ? QString() : relative.left(slash);
-        const QString name = relative.mid(slash + 1);
-        const QString existing = entryNamedLike(local(folder), name);
+        const QString folder = folderOf(relative);
+        errno = 0;
+        const Folder at = m_root.descend(folder);
+        const QString existing = entryNamedLike(at.path(), nameOf(relative));
         const QString actual = (folder.isEmpty() ? QString() : folder + QLatin1Char('/'))
-                               + (existing.isEmpty() ? name : existing);
-        const bool known = std::any_of(m_created.cbegin(), m_created.cend(),
-                                       [&](const Item& i) { return i.relative == actual; });
-        if (!existing.isEmpty() && !known)
-            return fail(local(actual));   // nothing of someone else's is replaced
-        if (!fileOps().writeFile(local(actual), bytes))
-            return fail(local(actual));
-        if (!known)
-            m_created.append({actual, false});
+                               + (existing.isEmpty() ? nameOf(relative) : existing);
+        const auto known = std::find_if(m_created.begin(), m_created.end(), [&](const Item& i) { return i.relative == actual; });
+        if (existing.isEmpty() || known == m_created.end()) {
+            if (!existing.isEmpty())
+                return fail(at.pathOf(existing));   // nothing of someone else's is replaced
+            return create(actual, false, [&](const Folder& in, EntryId* id) {
+                return fileOps().createFileAt(in, nameOf(actual), bytes, id);
+            });
+        }
+        if (!fileOps().removeFileAt(at, existing, &known->id))
+            return fail(at.pathOf(existing));
+        fileOps().afterStep(at.pathOf(existing));
+        if (!fileOps().createFileAt(at, existing, bytes, &known->id)) {
+            known->gone = true;
+            return fail(at.pathOf(existing));
+        }
+        fileOps().afterStep(at.pathOf(existing));
         return true;
     }
-    // The manifest: the installation folder's text, then everything created.
-    QByteArray manifest(const QString& recordLine) const
-    {
-        QStringList lines{recordLine};
-        for (const Item& item : m_created) {
-            if (!item.relative.isEmpty())
-                lines.append(windowsRelative(item.relative) + (item.folder ? QStringLiteral("\\") : QString()));
-        }
-        QByteArray bytes;
-        for (const QString& line : lines)
-            bytes += platform::toAnsi(line) + "\r\n";
-        return bytes;
-    }
-    void rememberFile(const QString& relative) { m_created.append({relative, false}); }
 
-    // Removes what this run created, newest first; true when all of it is gone.
+    // Removes what this run created, newest first, each only when its name still holds
+    // the entry made; then the journal and the installation folder. True when all of it is gone.
     bool rollBack()
     {
         bool complete = true;
         for (qsizetype i = m_created.size() - 1; i >= 0; --i) {
             const Item& item = m_created[i];
-            const bool ok = item.folder ? fileOps().removeFolder(local(item.relative))
-                                        : fileOps().removeFile(local(item.relative));
+            if (item.gone)
+                continue;
+            const Folder at = m_root.descend(folderOf(item.relative));
+            const bool ok = item.folder ? fileOps().removeFolderAt(at, nameOf(item.relative), &item.id)
+                                        : fileOps().removeFileAt(at, nameOf(item.relative), &item.id);
             complete = ok && complete;
         }
         m_created.clear();
+        if (m_journal)
+            complete = fileOps().removeFileAt(m_root, kManifestName, &m_journalId) && complete;
+        if (m_begun)
+            complete = fileOps().removeFolderAt(m_parent, m_name, &m_rootId) && complete;
+        m_journal = m_begun = false;
         return complete;
     }
 
     QString failedItem() const { return m_failed; }
+    int failedError() const { return m_error; }
 
 private:
     struct Item {
         QString relative;
         bool folder;
+        EntryId id;
+        bool gone = false;
     };
-    QString local(const QString& relative) const
+    template <typename Make>
+    bool create(const QString& relative, bool folder, Make make)
     {
-        return relative.isEmpty() ? m_root : m_root + QLatin1Char('/') + relative;
+        const Folder at = m_root.descend(folderOf(relative));
+        const QString path = at.isOpen() ? at.pathOf(nameOf(relative)) : m_root.pathOf(relative);
+        errno = 0;
+        const QByteArray entry = platform::toAnsi(windowsRelative(relative) + (folder ? QStringLiteral("\\") : QString())) + "\r\n";
+        if (!at.isOpen() || !fileOps().appendAt(m_root, kManifestName, entry))
+            return fail(path);
+        EntryId id;
+        if (!make(at, &id))
+            return fail(path);
+        m_created.append({relative, folder, id});
+        fileOps().afterStep(path);
+        return true;
     }
     bool fail(const QString& path)
     {
+        m_error = errno;
         m_failed = path;
         return false;
     }
 
-    QString m_root;
+    Folder m_parent;
+    QString m_name;
+    Folder m_root;
+    EntryId m_rootId;
+    EntryId m_journalId;
+    bool m_begun = false;
+    bool m_journal = false;
     QList<Item> m_created;
     QString m_failed;
+    int m_error = 0;
 };
 
 bool makeShortcut(const QString& folder, const QString& program, const QString& workingFolder, bool executable)
@@ -136,7 +203,13 @@ bool makeShortcut(const QString& folder, const QString& program, const QString& 
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const QString path = folder + QLatin1Char('/') + kShortcutName;
-    if (!writeReplacing(path, desktopEntry(QStringLiteral("Lumora"), program, workingFolder)))
+    // Only an entry of an earlier installation is replaced; anything else there is the user's.
+    if (entryExists(path)) {
+        const std::optional<QByteArray> bytes = isRegularFile(path) ? platform::readAll(path) : std::nullopt;
+        if (!bytes || !isOurDesktopEntry(*bytes))
+            return false;
+    }
+    if (!fileOps().writeFile(path, desktopEntry(QStringLiteral("Lumora"), program, workingFolder)))
         return false;
     return !executable || fileOps().setPermissions(path, 0755);
 }
@@ -223,20 +296,32 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
         result.failedItem = target.windowsFolderText();
         return result;
     }
-    // Anything named Lumora, in any letter case, keeps the installation out.
+    // Anything named Lumora, in any letter case, keeps the installation out, but for the
+    // folder of a run that never finished: that one is removed first, as its manifest says.
     const QString lastName = target.names.last();
+    if (const std::optional<Installation> unfinished = unfinishedInstallation(target)) {
+        if (!removeInstallation(*unfinished, QString(), QString()).complete) {
+            result.failedItem = target.windowsFolderText();
+            return result;
+        }
+    }
     if (!entryNamedLike(parent->localPath(), lastName).isEmpty()) {
         result.failedItem = target.windowsFolderText();
+        result.failedError = EEXIST;
         return result;
     }
 
-    Transaction job(root);
+    const QString recordLine = target.windowsFolderText();
+    Transaction job(openWithoutLinks(*parent), lastName);
     auto failed = [&] {
-        result.failedItem = job.failedItem();
+        result.failedItem = drivePathOf(job.failedItem());
+        result.failedError = job.failedError();
         result.rolledBack = job.rollBack();
         return result;
     };
 
+    if (!job.begin(recordLine))
+        return failed();
     for (const QString& folder : treeFolders()) {
         if (!job.makeFolder(folder))
             return failed();
@@ -247,8 +332,8 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
                                    ? QString()
                                    : mediumFolder(QDir::cleanPath(request.sourcePath), QStringLiteral("Lumora"));
     if (sourceTree.isEmpty()) {
-        job.rollBack();
-        result.failedItem = QDir::cleanPath(request.sourcePath + QStringLiteral("/Lumora"));
+        result.rolledBack = job.rollBack();
+        result.failedItem = drivePathOf(QDir::cleanPath(request.sourcePath + QStringLiteral("/Lumora")));
         return result;
     }
     for (const QString& folder : treeFolders()) {
@@ -281,24 +366,17 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
             return failed();
     }
 
-    // The manifest, then the record: once the record names the folder, the uninstaller
-    // finds a complete installation.
-    const QString recordLine = target.windowsFolderText();
-    const QString manifestPath = root + QLatin1Char('/') + kManifestName;
-    if (!fileOps().writeFile(manifestPath, job.manifest(recordLine))) {
-        result.failedItem = manifestPath;
-        fileOps().removeFile(manifestPath);
-        result.rolledBack = job.rollBack();
-        return result;
-    }
-    job.rememberFile(kManifestName);
+    // The record last: once it names the folder, the uninstaller finds a complete
+    // installation; before, the manifest shows an unfinished one.
     const QDate today = platform::Date();
     const QStringList record{recordLine, QString(), platform::shortDate(today.year(), today.month(), today.day())};
     QByteArray recordBytes;
     for (const QString& line : record)
         recordBytes += platform::toAnsi(line) + "\r\n";
+    errno = 0;
     if (!writeReplacing(recordPath, recordBytes)) {
-        result.failedItem = recordPath;
+        result.failedError = errno;
+        result.failedItem = kInstallRecord;
         result.rolledBack = job.rollBack();
         return result;
     }
@@ -307,12 +385,16 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
 
     const QString program = root + QStringLiteral("/Lumora");
     if (request.desktopShortcut) {
-        if (!makeShortcut(request.desktopFolder, program, root, true))
+        if (request.desktopFolder.isEmpty())
+            result.noDesktopFolder = true;
+        else if (!makeShortcut(request.desktopFolder, program, root, true))
             result.failedShortcuts.append(request.desktopFolder + QLatin1Char('/') + kShortcutName);
         step();
     }
     if (request.programsShortcut) {
-        if (!makeShortcut(request.programsFolder, program, root, false))
+        if (request.programsFolder.isEmpty())
+            result.noProgramsFolder = true;
+        else if (!makeShortcut(request.programsFolder, program, root, false))
             result.failedShortcuts.append(request.programsFolder + QLatin1Char('/') + kShortcutName);
         step();
     }

@@ -26,7 +26,8 @@ inline const QString kInstallRecord = QStringLiteral("C:\\lumora.zdt");
 inline const QString kSetupMarker = QStringLiteral("C:\\lumora.tmp");
 // The manifest in the installation folder: line 1 the installation folder as the record
 // names it, then every file and folder the copy job created, relative, with "\" ("\"
-// at the end of a folder), in the order created.
+// at the end of a folder), in the order created. It is written as a journal: each entry
+// is appended before its file or folder is made.
 inline const QString kManifestName = QStringLiteral("Install.lst");
 
 // Everything the copy job needs from the wizard.
@@ -43,9 +44,12 @@ struct InstallRequest {
 
 struct InstallResult {
     bool installed = false;
-    QString failedItem;          // what could not be done when not installed
+    QString failedItem;          // what could not be done when not installed, as a drive path where it lies on one
+    int failedError = 0;         // the system's error number of that failure; 0 when not known
     bool rolledBack = true;      // everything created was taken back
-    QStringList failedShortcuts; // shortcut files that could not be made
+    QStringList failedShortcuts; // shortcut files that could not be made (or were the user's)
+    bool noDesktopFolder = false;   // a shortcut was asked for, but no such folder is set
+    bool noProgramsFolder = false;
 };
 
 // The name of the running Windows version by the OS facts, as the setup wizard names it.
@@ -53,9 +57,10 @@ QString osName();
 
 // The copy job, one transaction: creates the installation folder exclusively (refused when
 // anything named Lumora exists there in any letter case), copies the tree from the
-// medium's "Lumora" folder, writes the settings files and the manifest, then the
-// installation record atomically. At the first failure it removes everything this run
-// created, in reverse order, and reports what failed. Shortcuts come after the record:
+// medium's "Lumora" folder and writes the settings files, all inside the held folder and
+// listed in the manifest before each is made, then writes the installation record
+// atomically. At the first failure it removes everything this run created, in reverse
+// order, each only while its name still holds what was made, and reports what failed. Shortcuts come after the record:
 // a failed one is reported and the installation stays. `yield` runs between the steps.
 InstallResult installFiles(const InstallRequest& request, const std::function<void()>& yield = {});
 

@@ -61,7 +61,7 @@ bool isListableFolderName(const QString& name)
         return false;
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0)
-            || c == QLatin1Char('\\') || c == QLatin1Char('/') || !platform::isAnsi(c))
+            || c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char('%') || !platform::isAnsi(c))
             return false;
     }
     return platform::fromAnsi(platform::toAnsi(name)) == name;
@@ -146,6 +146,14 @@ bool reachedWithoutLinks(const DriveFolder& folder)
             return false;
     }
     return true;
+}
+
+Folder openWithoutLinks(const DriveFolder& folder)
+{
+    const QString drive = platform::places::driveFolder(folder.letter);
+    if (drive.isEmpty())
+        return {};
+    return Folder::open(drive, true).descend(folder.names.join(QLatin1Char('/')));
 }
 
 QString entryNamedLike(const QString& localFolder, const QString& name)

@@ -1,4 +1,6 @@
 #pragma once
+#include "install/core/fileops.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,8 @@ std::optional<DriveFolder> parseDriveFolder(const QString& windowsText);
 QList<QChar> fixedDrives();
 
 // True when the name can be a folder of an installation path: not empty, not "." or "..",
-// not hidden (a leading "."), no control character, no backslash or slash, and written in
+// not hidden (a leading "."), no control character, no backslash, slash or "%" (a desktop
+// entry could not start a program below it), and written in
 // the record's code page without loss.
 bool isListableFolderName(const QString& name);
 
@@ -52,6 +55,10 @@ bool entryExists(const QString& localPath);
 // True when every folder from the drive's folder down to the folder is real: none of the
 // names is a symlink and each exists as a directory.
 bool reachedWithoutLinks(const DriveFolder& folder);
+
+// Opens the folder name by name from the drive's folder, none of the names followed when
+// it is a symlink; closed when any of them is not a real folder.
+Folder openWithoutLinks(const DriveFolder& folder);
 
 // An entry of the folder whose name equals `name` regardless of letter case; "" when none.
 QString entryNamedLike(const QString& localFolder, const QString& name);

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace install {
 
 namespace {
@@ -30,19 +33,6 @@ std::optional<QStringList> entryNames(QString entry, bool* folder)
     return names;
 }
 
-// True when every folder between the root and the entry is a real folder.
-bool parentsReal(const QString& root, const QString& relative)
-{
-    QString path = root;
-    const QStringList names = relative.split(QLatin1Char('/'));
-    for (qsizetype i = 0; i + 1 < names.size(); ++i) {
-        path += QLatin1Char('/') + names[i];
-        if (!isRealFolder(path))
-            return false;
-    }
-    return true;
-}
-
 bool insideFolder(const QString& path, const QString& folder)
 {
     const QString clean = QDir::cleanPath(path);
@@ -51,7 +41,11 @@ bool insideFolder(const QString& path, const QString& folder)
 
 } // namespace
 
-std::optional<Installation> checkInstallation(const QString& recordLine)
+namespace {
+
+// The installation that the manifest in the folder of `recordLine` describes, when that
+// line is a proper installation folder and the manifest's first line names it.
+std::optional<Installation> readInstallation(const QString& recordLine)
 {
     if (!recordLine.endsWith(QLatin1Char('\\')))
         return std::nullopt;
@@ -83,8 +77,37 @@ std::optional<Installation> checkInstallation(const QString& recordLine)
     return installation;
 }
 
+std::optional<QString> recordFirstLine()
+{
+    const QString record = platform::mapWindowsPath(kInstallRecord);
+    return isRegularFile(record) ? platform::readFirstLine(record) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Installation> checkInstallation(const QString& recordLine) { return readInstallation(recordLine); }
+
+std::optional<Installation> unfinishedInstallation(const DriveFolder& folder)
+{
+    const QString line = folder.windowsFolderText();
+    if (recordFirstLine() == line)
+        return std::nullopt;
+    return readInstallation(line);
+}
+
+std::optional<Installation> unfinishedInstallationAt(const QString& localFolder)
+{
+    const QString manifestPath = QDir::cleanPath(localFolder) + QLatin1Char('/') + kManifestName;
+    const std::optional<QString> line = isRegularFile(manifestPath) ? platform::readFirstLine(manifestPath) : std::nullopt;
+    const std::optional<DriveFolder> folder = line ? parseDriveFolder(*line) : std::nullopt;
+    if (!folder || QDir::cleanPath(folder->localPath()) != QDir::cleanPath(localFolder))
+        return std::nullopt;
+    return unfinishedInstallation(*folder);
+}
+
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,
-                                 const QString& programsFolder, const std::function<void()>& yield)
+                                 const QString& programsFolder, const std::function<void()>& yield,
+                                 const QString& ownProgram)
 {
     auto step = [&] {
         if (yield)
@@ -92,16 +115,49 @@ RemovalResult removeInstallation(const Installation& installation, const QString
     };
     RemovalResult result;
     const QString root = installation.localPath;
-    // The folder must still be the one that was checked.
-    if (!reachedWithoutLinks(installation.folder))
+    // The folder must still be the one that was checked; from here on everything is done
+    // inside the held folders, never through a path that a link could now divert.
+    const std::optional<DriveFolder> parentName = installation.folder.parent();
+    const Folder parent = parentName ? openWithoutLinks(*parentName) : Folder();
+    const QString rootName = installation.folder.names.isEmpty() ? QString() : installation.folder.names.last();
+    const Folder top = parent.child(rootName);
+    if (!top.isOpen())
         return result;
 
-    for (const QString& relative : installation.files) {
-        const QString path = root + QLatin1Char('/') + relative;
-        if (!entryExists(path))
-            continue;
-        if (parentsReal(root, relative) && isRegularFile(path))
-            fileOps().removeFile(path);
+    // The running uninstaller's own file goes last, once nothing else of the installation
+    // is left, so that an incomplete removal can be run again.
+    struct stat own {};
+    const bool knowsOwn = !ownProgram.isEmpty() && ::stat(QFile::encodeName(ownProgram).constData(), &own) == 0;
+    auto isOwn = [&](const Folder& at, const QString& name) {
+        struct stat info {};
+        return knowsOwn && ::fstatat(at.fd(), QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+               && info.st_dev == own.st_dev && info.st_ino == own.st_ino;
+    };
+    QString ownName;
+    auto removeFile = [&](const QString& folder, const QString& name) {
+        const Folder at = top.descend(folder);
+        if (!at.isOpen())
+            return;
+        if (isOwn(at, name)) {
+            if (folder.isEmpty())
+                ownName = name;
+            return;
+        }
+        if (fileOps().removeFileAt(at, name, nullptr))
+            fileOps().afterStep(at.pathOf(name));
+    };
+
+    for (const QString& relative : installation.files)
+        removeFile(folderOf(relative), nameOf(relative));
+    // The skin switch the user may have set, and the thumbnail caches of the picture viewer.
+    for (const QString& folder : treeFolders()) {
+        const Folder at = top.descend(folder);
+        for (const QString& name : at.entries()) {
+            const bool skin = (folder.isEmpty() || folder == QLatin1String("addapp"))
+                              && name.compare(QLatin1String("Win.txt"), Qt::CaseInsensitive) == 0;
+            if (skin || name.compare(QLatin1String("Thumbs.db"), Qt::CaseInsensitive) == 0)
+                removeFile(folder, name);
+        }
     }
     step();
 
@@ -113,9 +169,9 @@ RemovalResult removeInstallation(const Installation& installation, const QString
     });
     for (int pass = 0; pass < 2; ++pass) {
         for (const QString& relative : folders) {
-            const QString path = root + QLatin1Char('/') + relative;
-            if (parentsReal(root, relative) && isRealFolder(path))
-                fileOps().removeFolder(path);
+            const Folder at = top.descend(folderOf(relative));
+            if (at.isOpen() && fileOps().removeFolderAt(at, nameOf(relative), nullptr))
+                fileOps().afterStep(at.pathOf(nameOf(relative)));
         }
     }
     step();
@@ -129,26 +185,26 @@ RemovalResult removeInstallation(const Installation& installation, const QString
             continue;
         const std::optional<QByteArray> bytes = platform::readAll(path);
         const std::optional<QString> program = bytes ? desktopEntryProgram(*bytes) : std::nullopt;
-        if (program && insideFolder(*program, root))
+        if (program && insideFolder(*program, root) && isOurDesktopEntry(*bytes))
             fileOps().removeFile(path);
         step();
     }
 
-    // The folder itself, when only the manifest is left in it.
-    const QStringList left = QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    // The folder itself, when only the manifest (and the running uninstaller) is left in it.
+    QStringList left = top.entries();
+    left.removeOne(ownName);
     if (left == QStringList{kManifestName}) {
-        fileOps().removeFile(root + QLatin1Char('/') + kManifestName);
-        fileOps().removeFolder(root);
+        if (ownName.isEmpty() || fileOps().removeFileAt(top, ownName, nullptr)) {
+            fileOps().removeFileAt(top, kManifestName, nullptr);
+            fileOps().removeFolderAt(parent, rootName, nullptr);
+        }
     }
     step();
 
-    result.complete = !entryExists(root);
-    if (result.complete) {
-        const QString record = platform::mapWindowsPath(kInstallRecord);
-        const std::optional<QString> line = isRegularFile(record) ? platform::readFirstLine(record) : std::nullopt;
-        if (line == installation.recordLine)
-            fileOps().removeFile(record);
-    }
+    struct stat info {};
+    result.complete = ::fstatat(parent.fd(), QFile::encodeName(rootName).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0;
+    if (result.complete && recordFirstLine() == installation.recordLine)
+        fileOps().removeFile(platform::mapWindowsPath(kInstallRecord));
     return result;
 }
 

@@ -25,17 +25,28 @@ struct Installation {
 // line 1 and whose entries are plain relative names. nullopt when any of it fails.
 std::optional<Installation> checkInstallation(const QString& recordLine);
 
+// An installation whose copy job never finished: the folder holds a manifest that names
+// it as checkInstallation requires, but the record does not name it. nullopt otherwise.
+std::optional<Installation> unfinishedInstallation(const DriveFolder& folder);
+// The same for the folder of this system that holds the uninstaller: its manifest's first
+// line must name that very folder.
+std::optional<Installation> unfinishedInstallationAt(const QString& localFolder);
+
 struct RemovalResult {
     bool complete = false;       // the installation folder is gone
 };
 
-// Removes what the manifest names: regular files only (never through a symlink, never
-// recursively), then the folders with rmdir, deepest first, the whole pass twice; then
-// the shortcuts in the two folders when they start a program inside the installation;
-// then the manifest and the folder itself when nothing else is left in it. The record is
+// Removes what the manifest names, working inside the installation folder held open
+// (never through a symlink, never outside it): regular files only, and the skin switch
+// "Win.txt" and the "Thumbs.db" caches of the tree's folders, then the folders with
+// rmdir, deepest first, the whole pass twice; then the shortcuts in the two folders when
+// they start a program inside the installation; then `ownProgram` (the running
+// uninstaller, when it lies in the tree), the manifest and the folder itself when
+// nothing else is left in it. The record is
 // removed only when the folder is gone and the record still names it, so that a second
 // run can finish an incomplete removal. `yield` runs between the groups.
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,
-                                 const QString& programsFolder, const std::function<void()>& yield = {});
+                                 const QString& programsFolder, const std::function<void()>& yield = {},
+                                 const QString& ownProgram = {});
 
 } // namespace install

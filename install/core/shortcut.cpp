@@ -64,9 +64,22 @@ QString desktopExec(const QString& programPath)
 QByteArray desktopEntry(const QString& name, const QString& programPath, const QString& workingFolder)
 {
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=%1\nExec=%2\nPath=%3\n"
-                                        "Terminal=false\n")
+                                        "Terminal=false\nX-Lumora-Installation=true\n")
                              .arg(escapeValue(name), desktopExec(programPath), escapeValue(workingFolder));
     return text.toUtf8();
+}
+
+bool isOurDesktopEntry(const QByteArray& entry)
+{
+    bool inMainGroup = false;
+    for (const QByteArray& rawLine : entry.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && line == "X-Lumora-Installation=true")
+            return true;
+    }
+    return false;
 }
 
 std::optional<QString> desktopEntryProgram(const QByteArray& entry)

@@ -14,8 +14,13 @@ inline const QString kShortcutName = QStringLiteral("Lumora.desktop");
 // doubled (the entry's string escaping), and '%' written as "%%".
 QString desktopExec(const QString& programPath);
 
-// The whole entry: an application named Name that runs the program in its folder.
+// The whole entry: an application named Name that runs the program in its folder, marked
+// by a key of ours as written by the installation.
 QByteArray desktopEntry(const QString& name, const QString& programPath, const QString& workingFolder);
+
+// True when the entry carries the installation's key: only such an entry is replaced or
+// removed, never one of the user's of the same name.
+bool isOurDesktopEntry(const QByteArray& entry);
 
 // The program an entry's Exec starts, undoing desktopExec; nullopt when the entry has no
 // Exec of that form (one quoted path without arguments).

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace install {
@@ -61,20 +64,45 @@ QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, co
     return urls;
 }
 
-bool createSetupMarker()
+bool createSetupMarker(int* error)
 {
-    const QString drive = platform::places::driveFolder(QLatin1Char('C'));
-    if (drive.isEmpty() || (!QFileInfo(drive).isDir() && !QDir().mkpath(drive)))
+    auto failed = [error](int number) {
+        if (error)
+            *error = number;
         return false;
+    };
+    const QString drive = platform::places::driveFolder(QLatin1Char('C'));
+    if (drive.isEmpty())
+        return failed(ENOENT);
+    errno = 0;
+    if (!QFileInfo(drive).isDir() && !QDir().mkpath(drive))
+        return failed(errno);
     const QString marker = platform::mapWindowsPath(kSetupMarker);
     if (marker.isEmpty())
-        return false;
-    if (QFileInfo(marker).isSymLink() && !fileOps().removeFile(marker))
-        return false;
-    const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        return failed(ENOENT);
+    // An old marker goes first, by its name only: a link, or a hard link to a file of the
+    // user's, loses the name and nothing else. Anything but a file or a link stays.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(marker).constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+            return failed(EEXIST);
+        errno = 0;
+        if (!fileOps().removeFile(marker))
+            return failed(errno);
+    }
+    const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
-    return ::close(fd) == 0;
+        return failed(errno);
+    if (::close(fd) != 0)
+        return failed(errno);
+    return true;
+}
+
+QString markerFailureText(int error)
+{
+    if (error == EROFS || error == EACCES || error == EPERM)
+        return QStringLiteral("Drive C cannot be written: C:\\lumora.tmp");
+    return QStringLiteral("Path not found: C:\\lumora.tmp");
 }
 
 QStringList copyToSystemFolder(const QString& instFolder)

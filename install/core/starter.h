@@ -21,10 +21,15 @@ QString driveSearchText(const QString& localFolder);
 // the URLs of all listed windows, in the shell's order.
 QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, const QString& searchText);
 
-// Leaves the setup marker as an empty file. Creates drive C's folder when it is missing
-// (a fresh account); a marker that is a symlink is replaced by a file of its own, never
-// truncated through the link. False when it cannot be made.
-bool createSetupMarker();
+// Leaves the setup marker as a new empty file. Creates drive C's folder when it is missing
+// (a fresh account); an old marker, also a symlink or a hard link, is removed by its name
+// first, so nothing it points to is written. False when it cannot be made, also when the
+// name is taken by anything but a file or a link (a folder, a pipe, a device).
+// `error` receives the system's error number of a failure.
+bool createSetupMarker(int* error = nullptr);
+// The starter's report of a marker that could not be made, by the error number: a drive
+// that cannot be written is told as such.
+QString markerFailureText(int error);
 
 // Copies the regular, non-hidden files of the folder (never its subfolders or symlinks)
 // into the system folder, which must lie inside a mapped drive's folder or be the one the

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cerrno>
 
 namespace install {
 
@@ -72,6 +73,12 @@ WizardTexts german()
     t.leftBehindText = QStringLiteral("Einige der angelegten Dateien konnten nicht wieder entfernt werden.");
     t.shortcutFailedTitle = QStringLiteral("Verknüpfung");
     t.shortcutFailedText = QStringLiteral("Die Verknüpfung konnte nicht erstellt werden:\n\n%1");
+    t.noDesktopFolder = QStringLiteral("Es ist kein Desktop-Ordner eingestellt.");
+    t.noProgramsFolder = QStringLiteral("Es ist kein Ordner für das Startmenü eingestellt.");
+    t.diskFull = QStringLiteral("Der Datenträger ist voll.");
+    t.readOnly = QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    t.accessDenied = QStringLiteral("Der Zugriff wurde verweigert.");
+    t.nameTaken = QStringLiteral("Eine Datei oder ein Ordner dieses Namens ist bereits vorhanden.");
     return t;
 }
 
@@ -111,6 +118,12 @@ WizardTexts french()
     t.leftBehindText = QStringLiteral("Certains des fichiers créés n'ont pas pu être supprimés.");
     t.shortcutFailedTitle = QStringLiteral("Raccourci");
     t.shortcutFailedText = QStringLiteral("Le raccourci n'a pas pu être créé :\n\n%1");
+    t.noDesktopFolder = QStringLiteral("Aucun dossier n'est défini pour le bureau.");
+    t.noProgramsFolder = QStringLiteral("Aucun dossier n'est défini pour le menu Démarrer.");
+    t.diskFull = QStringLiteral("Le disque est plein.");
+    t.readOnly = QStringLiteral("Le disque est protégé en écriture.");
+    t.accessDenied = QStringLiteral("L'accès a été refusé.");
+    t.nameTaken = QStringLiteral("Un fichier ou un dossier de ce nom existe déjà.");
     return t;
 }
 
@@ -150,6 +163,12 @@ WizardTexts dutch()
     t.leftBehindText = QStringLiteral("Enkele aangemaakte bestanden konden niet worden verwijderd.");
     t.shortcutFailedTitle = QStringLiteral("Snelkoppeling");
     t.shortcutFailedText = QStringLiteral("De snelkoppeling kon niet worden gemaakt:\n\n%1");
+    t.noDesktopFolder = QStringLiteral("Er is geen bureaubladmap ingesteld.");
+    t.noProgramsFolder = QStringLiteral("Er is geen map voor het menu Start ingesteld.");
+    t.diskFull = QStringLiteral("De schijf is vol.");
+    t.readOnly = QStringLiteral("De schijf is tegen schrijven beveiligd.");
+    t.accessDenied = QStringLiteral("De toegang is geweigerd.");
+    t.nameTaken = QStringLiteral("Er bestaat al een bestand of map met deze naam.");
     return t;
 }
 
@@ -189,6 +208,12 @@ WizardTexts english()
     t.leftBehindText = QStringLiteral("Some of the files it had created could not be removed.");
     t.shortcutFailedTitle = QStringLiteral("Shortcut");
     t.shortcutFailedText = QStringLiteral("The shortcut could not be created:\n\n%1");
+    t.noDesktopFolder = QStringLiteral("No desktop folder is set.");
+    t.noProgramsFolder = QStringLiteral("No Start menu folder is set.");
+    t.diskFull = QStringLiteral("The disk is full.");
+    t.readOnly = QStringLiteral("The disk is write-protected.");
+    t.accessDenied = QStringLiteral("Access was denied.");
+    t.nameTaken = QStringLiteral("A file or folder of that name already exists.");
     return t;
 }
 
@@ -280,6 +305,24 @@ const QString& purgelNotFoundText()
     static const QString text = QStringLiteral("Lumora ist auf Ihrem System nicht, oder nicht richtig installiert.\n\n"
                                                "Purgel kann nicht ausgeführt werden.");
     return text;
+}
+
+QString failureReason(const WizardTexts& texts, int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return texts.diskFull;
+    case EROFS:
+        return texts.readOnly;
+    case EACCES:
+    case EPERM:
+        return texts.accessDenied;
+    case EEXIST:
+        return texts.nameTaken;
+    default:
+        return QString();
+    }
 }
 
 } // namespace install

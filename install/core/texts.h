@@ -33,8 +33,16 @@ struct WizardTexts {
     QString failedText;      // %1: the file or folder that failed
     QString leftBehindText;  // replaces the last line when not all of it could be removed
     QString shortcutFailedTitle, shortcutFailedText;   // %1: the shortcut file
+    QString noDesktopFolder, noProgramsFolder;         // in place of the file: no folder set
+    // Why an item failed, by the system's error: the disk full, written protected, access
+    // denied, the name taken.
+    QString diskFull, readOnly, accessDenied, nameTaken;
 };
 const WizardTexts& wizardTexts(Language language);
+
+// The reason of a failure with that error number in the texts' language; "" when the
+// error is none of those the texts name.
+QString failureReason(const WizardTexts& texts, int error);
 
 inline const QString kSelectLanguage = QStringLiteral("Select Language");
 // German in every language; titled "Setup".

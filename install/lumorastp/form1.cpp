@@ -1,6 +1,7 @@
 #include "install/lumorastp/form1.h"
 
 #include "install/core/paths.h"
+#include "install/core/removal.h"
 #include "install/core/shortcut.h"
 #include "install/core/starter.h"
 #include "install/formkit.h"
@@ -16,10 +17,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace lumorastp {
 
@@ -28,6 +32,13 @@ using install::make;
 using install::kCrLf;
 
 namespace {
+
+// The path shortened in its middle to fit one line of the label, so that a long path never
+// pushes the rest of a message out of sight.
+QString fittedPath(const QString& path, const QWidget* label)
+{
+    return QFontMetrics(label->font()).elidedText(path, Qt::ElideMiddle, std::max(label->width() - 8, 40));
+}
 
 // Designed outer size 8175 x 6105 twips; the client area is made tall enough to show the
 // buttons whole (their bottom at 6015 twips, and a margin as on the sides).
@@ -248,7 +259,9 @@ bool Form1::checkLocation()
         lblPfad->setCaption(chosen.letter.isNull() ? QString() : chosen.windowsText());
         return false;
     }
-    if (!install::entryNamedLike(chosen.localPath(), QStringLiteral("Lumora")).isEmpty()) {
+    // A folder left by a run that never finished is taken back by the copy job.
+    if (!install::entryNamedLike(chosen.localPath(), QStringLiteral("Lumora")).isEmpty()
+        && !install::unfinishedInstallation(chosen.child(QStringLiteral("Lumora")))) {
         if (t)
             MsgBox(t->existsText, vbCritical, t->existsTitle);
         lblSite->setCaption(QStringLiteral("2"));
@@ -333,14 +346,22 @@ void Form1::cmdOK_Click()
         InstallFiles();
         doEvents();
         cmdOK->setCaption(t->finishButton);
+        // The failed item shortened to one line of the text, then the reason on its own.
+        const QString reason = install::failureReason(*t, lastResult.failedError);
+        const QString item = fittedPath(lastResult.failedItem, lbl2) + (reason.isEmpty() ? QString() : kCrLf + reason);
         if (lastResult.installed)
             lbl2->setCaption(t->finishText);
         else if (lastResult.rolledBack)
-            lbl2->setCaption(t->failedText.arg(lastResult.failedItem));
+            lbl2->setCaption(t->failedText.arg(item));
         else
-            lbl2->setCaption(t->failedText.arg(lastResult.failedItem).section(kCrLf, 0, -2) + kCrLf + t->leftBehindText);
-        for (const QString& shortcut : lastResult.failedShortcuts)
-            MsgBox(t->shortcutFailedText.arg(shortcut), vbExclamation, t->shortcutFailedTitle);
+            lbl2->setCaption(t->failedText.arg(item).section(kCrLf, 0, -2) + kCrLf + t->leftBehindText);
+        QStringList failedShortcuts = lastResult.failedShortcuts;
+        if (lastResult.noDesktopFolder)
+            failedShortcuts.prepend(t->noDesktopFolder);
+        if (lastResult.noProgramsFolder)
+            failedShortcuts.append(t->noProgramsFolder);
+        for (const QString& shortcut : failedShortcuts)
+            MsgBox(t->shortcutFailedText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
         cmdOK->setEnabled(true);
     } else if (site == QLatin1String("6")) {
         endProgram();
@@ -380,10 +401,12 @@ void Form1::InstallFiles()
         txtQuell->setText(program);
         txtZiel->setText(request.programsFolder + QLatin1Char('/') + install::kShortcutName);
     }
-    if (folder)
+    if (folder) {
         lastResult = install::installFiles(request, [] { doEvents(); });
-    else
-        lastResult = install::InstallResult{false, lblPfad->caption(), true, {}};
+    } else {
+        lastResult = install::InstallResult{};
+        lastResult.failedItem = lblPfad->caption();
+    }
 
     Animation1->setAutoPlay(false);
     Animation1->hide();

@@ -53,10 +53,19 @@ void InstallTest::SetUp()
     for (const char* code : {"DE", "FR", "NL", "UK"})
         writeFile(medium() + QStringLiteral("/EULA/%1.txt").arg(QLatin1String(code)),
                   QByteArray("Conditions ") + code + "\r\nLine two\r\n");
+
+    ASSERT_TRUE(m_outside.isValid());
+    writeFile(outside() + QStringLiteral("/sentinel"), "must stay");
+    for (const char* name : {"Lumora/Lumora", "Lumora/Purgel", "Lumora/Install.lst", "Lumora/Lang.lng", "Lumora/Dat/Si.zdt",
+                             "Lumora/Abb/th01.bmp", "Lumora/Case/Gate/and.bmp", "Lumora/Sheets/7400.txt", "Dat/Si.zdt",
+                             "Abb/th01.bmp", "Case/Gate/and.bmp"})
+        writeFile(outside() + QLatin1Char('/') + QLatin1String(name), QByteArray("user's ") + name);
+    m_outsideBefore = snapshotOf(outside());
 }
 
 void InstallTest::TearDown()
 {
+    EXPECT_EQ(snapshotOf(outside()), m_outsideBefore) << "something outside the test's tree changed";
     for (auto it = m_savedEnv.cbegin(); it != m_savedEnv.cend(); ++it) {
         if (it.value().isNull())
             qunsetenv(it.key().constData());
@@ -78,10 +87,10 @@ install::InstallRequest InstallTest::request(const QString& language) const
     return r;
 }
 
-QMap<QString, QByteArray> InstallTest::snapshot() const
+QMap<QString, QByteArray> InstallTest::snapshotOf(const QString& root)
 {
     QMap<QString, QByteArray> entries;
-    QDirIterator it(m_home, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();

@@ -8,40 +8,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace install;
 
 namespace {
 
 const QString kFolder = QStringLiteral("H:\\Programme\\Lumora\\");
-
-// Runs the uninstaller's window as the user would: the start, the window's texts, and
-// with answer Yes or No to the question.
-struct PurgelRun {
-    platform::ScriptedMessageBoxes boxes;
-    bool ended = false;
-    std::unique_ptr<purgel::Form1> form;
-    bool loaded = false;
-
-    PurgelRun()
-    {
-        platform::resetEnding();
-        platform::setEndAction([this] { ended = true; });
-        form = std::make_unique<purgel::Form1>();
-    }
-    ~PurgelRun()
-    {
-        platform::setEndAction(nullptr);
-        platform::resetEnding();
-    }
-    bool start()
-    {
-        loaded = form->Form_Load();
-        if (loaded)
-            form->Form_Activate();
-        return loaded;
-    }
-};
 
 } // namespace
 
@@ -115,6 +88,19 @@ TEST_F(RemovalTest, NoAndCancelLeaveEverything)
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(RemovalTest, ReturnOnTheFocusedCancelButtonCancels)
+{
+    const QMap<QString, QByteArray> before = snapshot();
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    run.form->show();
+    run.form->cmdCancel->setFocus();
+    QTest::keyClick(run.form->cmdCancel, Qt::Key_Return);
+    EXPECT_TRUE(run.ended);
+    EXPECT_TRUE(run.boxes.shown().isEmpty());
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(RemovalTest, AnUnknownLanguageStillAsksInGerman)
 {
     writeFile(installed() + QStringLiteral("/Lang.lng"), "XX\r\n");
@@ -139,11 +125,7 @@ TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
     {
         PurgelRun run;
         ASSERT_TRUE(run.start());
-        run.boxes.answer(platform::vbYes);
-        run.boxes.answer(platform::vbOK);
-        run.form->cmdOK_Click();
-        ASSERT_EQ(run.boxes.shown().size(), 2);
-        EXPECT_EQ(run.boxes.shown()[1].text, QStringLiteral("Lumora n'a pas pu être totalement désinstallée."));
+        EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora n'a pas pu être totalement désinstallée."));
     }
     EXPECT_EQ(readFile(installed() + QStringLiteral("/Dat/mine.zdt")), "my own records");
     EXPECT_EQ(readFile(installed() + QStringLiteral("/Extra/notes.txt")), "notes");

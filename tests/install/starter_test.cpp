@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace install;
 
 namespace {
@@ -74,6 +79,26 @@ TEST_F(StarterTest, TheMarkerIsEmptiedButNeverThroughALink)
     EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
 }
 
+// A hard link of the marker's name loses only the name; a pipe, a folder or a device there
+// is refused at once, never opened.
+TEST_F(StarterTest, TheMarkerIsMadeAnewAndAnythingButAFileIsRefused)
+{
+    const QString precious = home() + QStringLiteral("/precious.txt");
+    writeFile(precious, "precious");
+    ASSERT_EQ(::link(QFile::encodeName(precious).constData(), QFile::encodeName(markerPath()).constData()), 0);
+    EXPECT_TRUE(createSetupMarker());
+    EXPECT_EQ(readFile(precious), "precious");
+    EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
+
+    QFile::remove(markerPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(markerPath()).constData(), 0600), 0);
+    EXPECT_FALSE(createSetupMarker());
+    QFile::remove(markerPath());
+    ASSERT_TRUE(QDir().mkpath(markerPath()));
+    EXPECT_FALSE(createSetupMarker());
+    EXPECT_TRUE(QFileInfo(markerPath()).isDir());
+}
+
 TEST_F(StarterTest, ANewerSystemFileStaysAndALinkThereIsReplacedItself)
 {
     writeFile(systemFolder() + QStringLiteral("/runtime.dat"), "newer");
@@ -111,6 +136,14 @@ TEST_F(StarterTest, TheWindowShowsItsPictureAndTextWhole)
     EXPECT_EQ(form.Label1->caption(), QStringLiteral("Please wait"));
     EXPECT_TRUE(form.rect().contains(form.Image1->geometry()));
     EXPECT_TRUE(form.rect().contains(form.Label1->geometry()));
+}
+
+TEST(StarterPaths, AnUnwritableDriveIsToldAsSuch)
+{
+    for (int error : {EROFS, EACCES, EPERM})
+        EXPECT_EQ(markerFailureText(error), QStringLiteral("Drive C cannot be written: C:\\lumora.tmp")) << error;
+    for (int error : {ENOENT, EEXIST, 0})
+        EXPECT_EQ(markerFailureText(error), QStringLiteral("Path not found: C:\\lumora.tmp")) << error;
 }
 
 TEST(StarterPaths, SourcePathHasOneTrailingSeparator)

@@ -1,6 +1,7 @@
 #include "installfixture.h"
 
 #include "install/lumorastp/form1.h"
+#include "install/core/removal.h"
 #include "install/core/shortcut.h"
 #include "platform/core/app.h"
 #include "platform/gui/events.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 #include <QTest>
 
 using namespace install;
@@ -47,6 +50,16 @@ protected:
         lumorastp::Form1& form = start();
         form.cboLang->setListIndex(language);
         form.cmdOK_Click();
+        form.cmdOK_Click();
+        return form;
+    }
+    // On to the shortcuts page: drive H, the conditions accepted.
+    lumorastp::Form1& toShortcuts(int language)
+    {
+        lumorastp::Form1& form = toLocation(language);
+        form.cboDrive->setListIndex(1);
+        form.cmdOK_Click();
+        form.optYes->setValue(true);
         form.cmdOK_Click();
         return form;
     }
@@ -184,21 +197,98 @@ TEST_F(WizardTest, AFailedCopyIsToldAndNothingStays)
     ops.failPath = QStringLiteral("/Dat/Si.zdt");
     form.cmdOK_Click();
     EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("Die Installation ist fehlgeschlagen.")));
-    EXPECT_TRUE(form.lbl2->caption().contains(installed() + QStringLiteral("/Dat/Si.zdt")));
+    EXPECT_TRUE(form.lbl2->caption().contains(QStringLiteral("H:\\Programme\\Lumora\\Dat\\Si.zdt"))) << form.lbl2->caption().toStdString();
     EXPECT_FALSE(form.lbl2->caption().contains(QStringLiteral("erfolgreich")));
     EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Fertigstellen"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
-TEST_F(WizardTest, AFileThatCannotBeTakenBackIsToldToo)
+// The reason of a failure is told in the language, after the item as the user chose it.
+TEST_F(WizardTest, AFailureTellsItsReasonInTheLanguage)
 {
+    struct Case {
+        int language;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {0, ENOSPC, "Der Datenträger ist voll."},
+        {1, EROFS, "Le disque est protégé en écriture."},
+        {2, EACCES, "De toegang is geweigerd."},
+        {3, EDQUOT, "The disk is full."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        writeFile(markerPath(), QByteArray());
+        platform::ScriptedMessageBoxes boxes;
+        lumorastp::Form1& form = toShortcuts(c.language);
+        const QMap<QString, QByteArray> before = snapshot();
+        FailingFileOps ops;
+        ops.failPath = QStringLiteral("/Case/Gate/and.bmp");
+        ops.failError = c.error;
+        form.cmdOK_Click();
+        const QStringList lines = form.lbl2->caption().split(kCrLf);
+        const qsizetype at = lines.indexOf(QString::fromUtf8(c.reason));
+        ASSERT_GT(at, 0) << form.lbl2->caption().toStdString();
+        EXPECT_TRUE(lines[at - 1].endsWith(QStringLiteral("H:\\Lumora\\Case\\Gate\\and.bmp")));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+// A path of thousands of characters is shortened in its middle: the message stays whole.
+TEST_F(WizardTest, AVeryLongPathLeavesTheMessageVisible)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toShortcuts(3);
+    writeFile(home() + QStringLiteral("/plain"), "a file, no folder");
+    QString deep = home() + QStringLiteral("/plain");
+    while (deep.size() < 4200)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    form.lblDesktop->setCaption(deep);
+    boxes.answer(platform::vbOK);
+    form.cmdOK_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The shortcut could not be created:\n\n")));
+    EXPECT_TRUE(text.endsWith(kShortcutName));
+    EXPECT_LT(text.size(), 200);
+    EXPECT_EQ(readFile(home() + QStringLiteral("/plain")), "a file, no folder");
+}
+
+// The folder of a run that was killed is offered again: the wizard takes the old run back
+// and installs.
+TEST_F(WizardTest, TheFolderOfAKilledRunCanBeChosenAgain)
+{
+    {
+        FailingFileOps ops;
+        ops.onStep = [](const QString& path) {
+            if (path.endsWith(QStringLiteral("/Quarvo")))
+                throw StopRun();
+        };
+        EXPECT_THROW(installFiles(request()), StopRun);
+    }
+    platform::FixedClock clock;
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toLocation(3);
     form.cboDrive->setListIndex(1);
+    open(form, QStringLiteral("Programme"));
     form.cmdOK_Click();
+    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\Lumora\\"));
     form.optYes->setValue(true);
     form.cmdOK_Click();
+    form.cmdOK_Click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(form.lbl2->caption(), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
+    const std::optional<Installation> found = checkInstallation(QStringLiteral("H:\\Programme\\Lumora\\"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->files.count(QStringLiteral("Purgel")), 1);
+}
+
+TEST_F(WizardTest, AFileThatCannotBeTakenBackIsToldToo)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toShortcuts(3);
     FailingFileOps ops;
     ops.failPath = QStringLiteral("/Dat/Si.zdt");
     ops.failRemovalPath = QStringLiteral("/Abb/th01.bmp");
@@ -214,11 +304,7 @@ TEST_F(WizardTest, AFailedShortcutIsReportedInTheLanguage)
     platform::ScriptedMessageBoxes boxes;
     QDir(desktop()).removeRecursively();
     writeFile(desktop(), "planted");
-    lumorastp::Form1& form = toLocation(2);
-    form.cboDrive->setListIndex(1);
-    form.cmdOK_Click();
-    form.optYes->setValue(true);
-    form.cmdOK_Click();
+    lumorastp::Form1& form = toShortcuts(2);
     boxes.answer(platform::vbOK);
     form.cmdOK_Click();
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -226,6 +312,20 @@ TEST_F(WizardTest, AFailedShortcutIsReportedInTheLanguage)
     EXPECT_TRUE(boxes.shown()[0].text.endsWith(desktop() + QLatin1Char('/') + kShortcutName));
     EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("De installatie is geslaagd.")));
     EXPECT_EQ(readFile(recordPath()).left(12), "H:\\Lumora\\\r\n");
+}
+
+// No desktop folder set: the message says so, in the language, instead of naming a file.
+TEST_F(WizardTest, AMissingDesktopFolderIsToldAsSuch)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toShortcuts(3);
+    form.lblDesktop->setCaption(QString());
+    boxes.answer(platform::vbOK);
+    form.cmdOK_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Shortcut"));
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("The shortcut could not be created:\n\nNo desktop folder is set."));
+    EXPECT_TRUE(QFileInfo(applications() + QLatin1Char('/') + kShortcutName).isFile());
 }
 
 TEST_F(WizardTest, WithoutAFixedDriveNoPathIsTaken)
@@ -251,7 +351,7 @@ TEST_F(WizardTest, WithoutAFixedDriveNoPathIsTaken)
 // never goes above the drive's folder.
 TEST_F(WizardTest, TheFolderListOffersOnlyFoldersAnInstallationMayUse)
 {
-    for (const char* name : {"Daten", "Mit Blank", ".versteckt", "Zeile\nneu", "back\\slash", "Emoji \xF0\x9F\x98\x80"})
+    for (const char* name : {"Daten", "Mit Blank", ".versteckt", "Zeile\nneu", "back\\slash", "Emoji \xF0\x9F\x98\x80", "100%"})
         QDir().mkpath(home() + QLatin1Char('/') + QString::fromUtf8(name));
     QFile::link(home() + QStringLiteral("/Daten"), home() + QStringLiteral("/Verweis"));
     platform::ScriptedMessageBoxes boxes;
