@@ -221,7 +221,7 @@ private:
     // window disabled meanwhile.
     void storeEntry(platform::VbCommandButton* accept, bool replace);
 
-    dbdata::RecordFile m_dataFile;
+    dbdata::RecordFile m_dataFile{kColumnCount};
     bool m_jumping = false;
     bool m_storing = false;
 

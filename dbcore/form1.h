@@ -407,7 +407,7 @@ private:
     const dbprofile::DbProfile& m_profile;
     int m_heightTwips = 6525;
     bool m_fullView = false;
-    dbdata::RecordFile m_dataFile;
+    dbdata::RecordFile m_dataFile{static_cast<int>(m_profile.fields.size())};
     std::unique_ptr<RecordPanel> m_panel;
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;

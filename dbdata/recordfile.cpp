@@ -10,8 +10,8 @@ ReadStatus RecordFile::read(platform::RecordStore& list, const QString& path, bo
     if (!append)
         list.clear();
     std::vector<Record> records;
-    const int fields = list.fieldCount();
-    ReadStatus status = ahead ? ahead->take(path, fields, records, &m_stamp) : readDataFile(path, fields, records, &m_stamp);
+    ReadStatus status = ahead ? ahead->take(path, m_fieldCount, records, &m_stamp)
+                              : readDataFile(path, m_fieldCount, records, &m_stamp);
     // A record whose key the list already holds ends the read as a repeated key in the
     // file does.
     const size_t read = records.size();
@@ -26,7 +26,7 @@ bool RecordFile::write(const platform::RecordStore& list, const QString& path)
 {
     if (m_readStoppedEarly)
         return false;
-    m_lastWrite = rewriteDataFile(list.items(), list.fieldCount(), path, m_stamp);
+    m_lastWrite = rewriteDataFile(list.items(), m_fieldCount, path, m_stamp);
     return m_lastWrite == WriteStatus::Written;
 }
 

@@ -21,10 +21,12 @@ enum class WriteFailure {
 
 // The data file behind a program's record list: read into the list, rewritten from it only
 // while the file is still the one this run last read or wrote, and never after a read that
-// stopped early (the file then holds records the list lacks). Each record has the list's
-// number of fields.
+// stopped early (the file then holds records the list lacks). Each record has the record
+// layout's number of fields, whatever columns the list shows.
 class RecordFile {
 public:
+    explicit RecordFile(int fieldCount) : m_fieldCount(fieldCount) {}
+
     // Reads the file into the list, after the records it holds when append; with a read
     // started ahead, from that read when it read this file.
     ReadStatus read(platform::RecordStore& list, const QString& path, bool append, PendingRead* ahead = nullptr);
@@ -36,6 +38,7 @@ public:
     WriteFailure lastFailure() const;
 
 private:
+    int m_fieldCount;
     bool m_readStoppedEarly = false;
     platform::FileStamp m_stamp;
     WriteStatus m_lastWrite = WriteStatus::Written;

@@ -77,15 +77,14 @@ TEST_P(GermaniumStartLanguage, TitleAndHeadersOfTheStartUpSet)
 {
     const LanguageCase& c = GetParam();
     install(c.lang, germaniumRecords());
-    if (c.code.isEmpty())
-        boxes.answer(platform::vbOK);   // without columns the read stops at once, and is told
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->lblLang->caption(), c.code);
     EXPECT_EQ(f->windowTitle(), c.title);
     EXPECT_EQ(headers(f), c.headers);
-    EXPECT_EQ(f->ListView1->records()->count(), c.code.isEmpty() ? 0 : 4);
-    EXPECT_EQ(boxes.shown().size(), c.code.isEmpty() ? 1 : 0);
+    // The file is read whole by the record layout, with or without the list's columns.
+    EXPECT_EQ(f->ListView1->records()->count(), 4);
+    EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 

@@ -144,20 +144,19 @@ TEST_F(Datasheet, CancelWritesNothing)
 
 TEST_F(Datasheet, OtherLanguageCodeAsksInGerman)
 {
-    boxes.answer(platform::vbOK);   // the start tells that the list is incomplete
     Form1* f = startWith("XX\r\n");
     ASSERT_NE(f, nullptr);
     ASSERT_NE(f->langCode(), QStringLiteral("DE"));
-    ASSERT_EQ(boxes.shown().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 0);
     writeFile(QStringLiteral("old.htm"), "old");
     dialog.choose(path(QStringLiteral("old.htm")));
     dialog.choose(path(QStringLiteral("old.htm")));
     boxes.answer(platform::vbNo);
     boxes.answer(platform::vbYes);
     f->M1Datasheet_Click();
-    ASSERT_EQ(boxes.shown().size(), 3);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Datei ersetzen"));
     EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("Datei ersetzen"));
-    EXPECT_EQ(boxes.shown()[2].title, QStringLiteral("Datei ersetzen"));
     const QStringList lines = writtenLines(QStringLiteral("old.htm"));
     EXPECT_EQ(lines.size(), 20);   // no line of equivalent types
     expectNoStrayBoxes();

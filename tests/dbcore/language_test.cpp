@@ -128,9 +128,10 @@ TEST_F(LanguageSwitch, FirstChoiceAfterStartWithoutCaptionSetAddsTheColumns)
     expectLanguage(f, QStringLiteral("NL"), "second choice");
     EXPECT_EQ(widths(f), w);
 
-    // The read at start stopped at the first record: the file is still never rewritten.
-    EXPECT_EQ(f->ListView1->records()->count(), 0);
-    EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    // The read at start took every record by the record layout, so the list shows them
+    // in the new columns and a rewrite gives the file back as it was.
+    EXPECT_EQ(f->ListView1->records()->count(), 3);
+    EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
 }
 

@@ -25,32 +25,26 @@ TEST_P(StartUpLanguage, CaptionSetFollowsLangFile)
 {
     const LangCase& c = GetParam();
     install(c.langFile, threeRecords());
-    if (c.expectedCode.isEmpty())
-        boxes.answer(platform::vbOK);
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    // Without columns the read stops at the first line, and the user is told so (in
-    // German, as no language was chosen).
-    if (c.expectedCode.isEmpty()) {
-        ASSERT_EQ(boxes.shown().size(), 1);
-        EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Die Datendatei konnte nur teilweise")));
-    } else {
-        EXPECT_TRUE(boxes.shown().isEmpty());
-    }
+    // The file is read by the record layout, whatever columns the list shows: a whole file
+    // is never reported as read in part.
+    EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(f->lblLang->caption(), c.expectedCode);
     EXPECT_EQ(f->windowTitle(), c.title);
     EXPECT_TRUE(f->isVisible());
     auto* records = f->ListView1->records();
     if (c.expectedCode.isEmpty()) {
         EXPECT_EQ(records->columnHeaderCount(), 0);
-        EXPECT_EQ(records->count(), 0);
+        EXPECT_EQ(records->count(), 3);
         EXPECT_FALSE(f->M3LangDE->isChecked() || f->M3LangFR->isChecked() || f->M3LangNL->isChecked()
                      || f->M3LangUK->isChecked());
         EXPECT_TRUE(f->Image1->picture().isNull());
         EXPECT_EQ(Form1::caption(f->M1Datasheet), QStringLiteral("Datas"));
         EXPECT_EQ(Form1::caption(f->M3ListView), QStringLiteral("Bauteilliste anzeigen"));
-        // The records that were not loaded stay in the file: this run never rewrites it.
-        EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+        // Every record was read, so a rewrite gives the file back as it was.
+        EXPECT_TRUE(f->dataFileWritable());
+        EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
         EXPECT_EQ(readFile(dataFileName()), threeRecords());
     } else {
         EXPECT_EQ(records->columnHeaderCount(), 11);
@@ -221,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Die Datendatei konnte nur teilweise gelesen werden:"},
         IncompleteCase{"extra_value_english", "UK\r\n", "\tA\r\n\tB\t\t\t\t\t\t\t\t\t\t\t\tx\r\n", 1, "File error",
                        "The data file could be read only in part:"},
-        IncompleteCase{"unknown_code_german", "XX\r\n", "\tA\r\n", 0, "Dateifehler",
+        IncompleteCase{"unknown_code_german", "XX\r\n", "k\tA\r\nk\tB\r\n", 1, "Dateifehler",
                        "Die Datendatei konnte nur teilweise gelesen werden:"}),
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
 

@@ -26,7 +26,7 @@ protected:
 
     QTemporaryDir dir;
     platform::RecordStore list;
-    RecordFile file;
+    RecordFile file{2};
 };
 
 TEST_F(RecordFileTest, ReadFillsTheListAndARewriteGivesTheSameBytes)
@@ -77,6 +77,19 @@ TEST_F(RecordFileTest, AWriteThatCannotHappenIsAFailedWrite)
     }
     EXPECT_EQ(bytesOf(path("a.zdt")), QByteArray("\tA\r\n"));
     EXPECT_TRUE(file.write(list, path("a.zdt")));
+}
+
+TEST_F(RecordFileTest, TheRecordLayoutNotTheListsColumnsSaysHowManyFieldsARecordHas)
+{
+    // A list that shows no columns (no caption set ran) still takes every record whole.
+    const QByteArray bytes = "k1\tA\tx\r\n\tB\ty\r\n";
+    writeFile(path("a.zdt"), bytes);
+    list.setFieldCount(0);
+    EXPECT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_TRUE(file.writable());
+    EXPECT_TRUE(file.write(list, path("a.zdt")));
+    EXPECT_EQ(bytesOf(path("a.zdt")), bytes);
 }
 
 } // namespace
