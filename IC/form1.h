@@ -52,6 +52,8 @@ public:
     // or wrote; a refusal or failure is told to the user and gives false.
     bool lvw_WriteData(platform::VbListView* lvw, const QString& path);
     bool dataFileWritable() const { return m_dataFile.writable(); }
+    // The numbers (from 1) of the data file's lines the last read skipped.
+    const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
     platform::RecordListModel* records() const { return ListView1->records(); }
 
     // The record list's columns, as the start-up adds them.

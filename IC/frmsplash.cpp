@@ -83,7 +83,7 @@ void frmSplash::Form_Activate()
             if (read != dbdata::ReadStatus::Ok) {
                 QString text, title;
                 appframe::incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError,
-                                                QDir::toNativeSeparators(dataFile), text, title);
+                                                QDir::toNativeSeparators(dataFile), f->dataFileSkippedLines(), text, title);
                 MsgBox(text, vbExclamation, title);
             }
             return appframe::StepResult::next();

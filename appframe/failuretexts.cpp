@@ -4,6 +4,9 @@
 #include "platform/gui/msgbox.h"
 
 #include <QDir>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace appframe {
 
@@ -35,13 +38,17 @@ const MessageTexts kPicture[] = {
 // before the path, and the closing line.
 const MessageTexts kIncompleteRead[] = {
     {"Dateifehler", "Die Datendatei konnte nicht gelesen werden:", "Die Datendatei konnte nur teilweise gelesen werden:",
-     "Die Liste zeigt nur, was gelesen wurde. Änderungen werden in dieser Sitzung nicht in die Datei geschrieben.", ""},
+     "Die Liste zeigt nur, was gelesen wurde. Änderungen werden in dieser Sitzung nicht in die Datei geschrieben.",
+     "Übersprungene Zeilen (%1): %2"},
     {"Erreur de fichier", "Impossible de lire le fichier de données :", "Le fichier de données n'a pu être lu qu'en partie :",
-     "La liste ne montre que ce qui a été lu. Les modifications de cette session ne seront pas enregistrées dans le fichier.", ""},
+     "La liste ne montre que ce qui a été lu. Les modifications de cette session ne seront pas enregistrées dans le fichier.",
+     "Lignes ignorées (%1) : %2"},
     {"Bestandsfout", "Het gegevensbestand kon niet worden gelezen:", "Het gegevensbestand kon slechts gedeeltelijk worden gelezen:",
-     "De lijst toont alleen wat gelezen is. Wijzigingen in deze sessie worden niet in het bestand opgeslagen.", ""},
+     "De lijst toont alleen wat gelezen is. Wijzigingen in deze sessie worden niet in het bestand opgeslagen.",
+     "Overgeslagen regels (%1): %2"},
     {"File error", "The data file could not be read:", "The data file could be read only in part:",
-     "The list shows only what was read. Changes made in this session are not saved to the file.", ""},
+     "The list shows only what was read. Changes made in this session are not saved to the file.",
+     "Lines skipped (%1): %2"},
 };
 
 struct WriteTexts {
@@ -126,11 +133,23 @@ bool pictureMessage(const QString& code, const QString& folder, QString& text, Q
     return true;
 }
 
-void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title)
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path,
+                           const std::vector<qint64>& skippedLines, QString& text, QString& title)
 {
     const MessageTexts& m = rowFor(kIncompleteRead, code);
     title = u(m.title);
-    text = u(notRead ? m.a : m.b) + kBreak + path + kBreak + u(m.c);
+    text = u(notRead ? m.a : m.b) + kBreak + path + kBreak;
+    if (!skippedLines.empty()) {
+        // The first line numbers name where to look; a long list would fill the screen.
+        constexpr size_t kMostShown = 20;
+        QStringList numbers;
+        for (size_t i = 0; i < std::min(skippedLines.size(), kMostShown); ++i)
+            numbers << QString::number(skippedLines[i]);
+        if (skippedLines.size() > kMostShown)
+            numbers << QStringLiteral("\u2026");
+        text += u(m.d).arg(skippedLines.size()).arg(numbers.join(QStringLiteral(", "))) + kBreak;
+    }
+    text += u(m.c);
 }
 
 void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace appframe {
 
 // The messages a database program gives when a file it needs is missing or cannot be read,
@@ -14,7 +16,9 @@ void dataFileMessage(const QString& code, const QString& path, QString& text, QS
 // The picture folder lacks its placeholder picture; no text for another code (false).
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
 // The data file could not be read at all (notRead) or only in part.
-void incompleteReadMessage(const QString& code, bool notRead, const QString& path, QString& text, QString& title);
+// With skipped lines, the message says how many and which (the first ones, when many).
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path,
+                           const std::vector<qint64>& skippedLines, QString& text, QString& title);
 
 void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title);
 

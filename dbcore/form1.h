@@ -82,6 +82,8 @@ public:
     // False after a read that stopped early: the file then keeps the records that were not
     // loaded, and this run never rewrites it.
     bool dataFileWritable() const { return m_dataFile.writable(); }
+    // The numbers (from 1) of the data file's lines the last read skipped.
+    const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
     QString dataFilePath() const;
 
     // Shows the heading pictures of a language above the detail boxes.

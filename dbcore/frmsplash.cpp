@@ -103,7 +103,7 @@ void frmSplash::Form_Activate()
                 // the whole file; the program goes on with what was read.
                 QString text, title;
                 appframe::incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError,
-                                                QDir::toNativeSeparators(dataFile), text, title);
+                                                QDir::toNativeSeparators(dataFile), f->dataFileSkippedLines(), text, title);
                 MsgBox(text, vbExclamation, title);
             }
             return appframe::StepResult::next();

@@ -91,7 +91,7 @@ struct Piece {
     const char* end = nullptr;
     size_t first = 0;        // where its records go
     size_t lines = 0;
-    size_t stoppedAt = SIZE_MAX;  // the line that could not be added (the lines before it stay)
+    std::vector<size_t> skipped;  // its lines that could not be added, counted from its start
     platform::FieldStore* store = nullptr;
 };
 
@@ -130,11 +130,14 @@ void readPiece(Piece& piece, const char* const text, size_t n, Record* const rec
                     break;
             }
         }
-        // A value the record has no field for would be lost by the next rewrite: the read
-        // ends here, as at a line that cannot be added. Empty extra fields are dropped.
+        // A value the record has no field for would be lost by a rewrite: the line is
+        // skipped (and the file then never rewritten). Empty extra fields are dropped.
         if (holdsValue(f, lineEnd)) {
-            piece.stoppedAt = line;
-            return;
+            piece.skipped.push_back(line);
+            bounds.resize(first);
+            item.key.clear();
+            p = lineEnd + platform::lineEndLength(lineEnd, piece.end - lineEnd);
+            continue;
         }
         // Fields the line lacks are empty: their end lies before their start.
         for (; k < n; ++k)
@@ -168,14 +171,15 @@ char* bytesOf(QString& text) { return reinterpret_cast<char*>(text.data()) + tex
 
 // Reads the records of the file whose bytes lie in the upper half of text, and decodes
 // the text in place.
-ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records, int pieces)
+ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records, int pieces,
+                    std::vector<qint64>* skippedLines)
 {
     const qsizetype size = text.size();
     if (size == 0)
         return ReadStatus::Ok;
     // A record without its text cannot be added: the read ends at the first line.
     if (fieldCount <= 0)
-        return ReadStatus::StoppedEarly;
+        return ReadStatus::LinesSkipped;
     if (size >= std::numeric_limits<quint32>::max())
         return ReadStatus::ReadError;
     const size_t n = static_cast<size_t>(fieldCount);
@@ -223,49 +227,56 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
             f.get();
     }
 
-    // The read ends at the first line that could not be added or whose key repeats one
-    // before it.
-    size_t stop = total;
-    for (const Piece& piece : cut) {
-        if (piece.stoppedAt != SIZE_MAX) {
-            stop = piece.first + piece.stoppedAt;
-            break;
-        }
-    }
+    // Lines that could not be added, and lines whose key repeats one before them, are
+    // skipped; every other record stays, in file order.
+    std::vector<char> skip(total - before, 0);
+    for (const Piece& piece : cut)
+        for (const size_t line : piece.skipped)
+            skip[piece.first - before + line] = 1;
     QSet<QString> keys;
     for (size_t i = 0; i < before; ++i)
         if (!records[i].key.isEmpty())
             keys.insert(records[i].key);
-    for (size_t i = before; i < stop; ++i) {
+    size_t kept = before;
+    for (size_t i = before; i < total; ++i) {
         const QString& key = records[i].key;
-        if (key.isEmpty())
-            continue;
-        if (keys.contains(key)) {
-            stop = i;
-            break;
+        if (!skip[i - before] && !key.isEmpty()) {
+            if (keys.contains(key))
+                skip[i - before] = 1;
+            else
+                keys.insert(key);
         }
-        keys.insert(key);
+        if (skip[i - before]) {
+            if (skippedLines)
+                skippedLines->push_back(static_cast<qint64>(i - before) + 1);
+            continue;
+        }
+        if (kept != i)
+            records[kept] = std::move(records[i]);
+        ++kept;
     }
-    records.resize(stop);
+    records.resize(kept);
 
     platform::decodeAnsi(QByteArrayView(begin, size), text.data());
     for (auto& store : stores)
         store->text = text;
-    return stop == total ? ReadStatus::Ok : ReadStatus::StoppedEarly;
+    return kept == total ? ReadStatus::Ok : ReadStatus::LinesSkipped;
 }
 
 
-ReadStatus readBytes(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces)
+ReadStatus readBytes(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces,
+                     std::vector<qint64>* skippedLines)
 {
     if (bytes.size() >= std::numeric_limits<quint32>::max())
         return ReadStatus::ReadError;
     QString text = textBuffer(bytes.size());
     if (!bytes.isEmpty())
         std::memcpy(bytesOf(text), bytes.data(), static_cast<size_t>(bytes.size()));
-    return readText(std::move(text), fieldCount, records, pieces);
+    return readText(std::move(text), fieldCount, records, pieces, skippedLines);
 }
 
-ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
+ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp,
+                    std::vector<qint64>* skippedLines)
 {
     if (!QFileInfo(real).isFile()) {
         if (stamp)
@@ -300,7 +311,7 @@ ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& re
         if (got == size && beyond == 0) {
             if (stamp)
                 *stamp = platform::stampFile(real, QByteArray::fromRawData(bytes, static_cast<qsizetype>(size)));
-            return readText(std::move(text), fieldCount, records, piecesFor(static_cast<qsizetype>(size)));
+            return readText(std::move(text), fieldCount, records, piecesFor(static_cast<qsizetype>(size)), skippedLines);
         }
     }
     file.close();
@@ -309,15 +320,16 @@ ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& re
         return ReadStatus::ReadError;
     if (stamp)
         *stamp = platform::stampFile(real, *bytes);
-    return readBytes(*bytes, fieldCount, records, piecesFor(bytes->size()));
+    return readBytes(*bytes, fieldCount, records, piecesFor(bytes->size()), skippedLines);
 }
 
 // A read that runs out of memory anywhere (on any of its threads) is a read error, and
 // the list is as it was before the read.
 template <class Read>
-ReadStatus guardedRead(std::vector<Record>& records, Read read)
+ReadStatus guardedRead(std::vector<Record>& records, std::vector<qint64>* skippedLines, Read read)
 {
     const size_t before = records.size();
+    const size_t skippedBefore = skippedLines ? skippedLines->size() : 0;
     try {
         return read();
     } catch (const std::bad_alloc&) {
@@ -325,6 +337,8 @@ ReadStatus guardedRead(std::vector<Record>& records, Read read)
     }
     try {
         records.resize(before);
+        if (skippedLines)
+            skippedLines->resize(skippedBefore);
     } catch (const std::bad_alloc&) {
     }
     return ReadStatus::ReadError;
@@ -338,15 +352,17 @@ void failReadAllocation(int nth)
     g_failingAllocation.store(nth);
 }
 
-ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces)
+ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces,
+                       std::vector<qint64>* skippedLines)
 {
-    return guardedRead(records, [&] { return readBytes(bytes, fieldCount, records, pieces); });
+    return guardedRead(records, skippedLines, [&] { return readBytes(bytes, fieldCount, records, pieces, skippedLines); });
 }
 
-ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp)
+ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp,
+                        std::vector<qint64>* skippedLines)
 {
     const QString real = platform::resolveExisting(path);
-    const ReadStatus status = guardedRead(records, [&] { return readFile(real, fieldCount, records, stamp); });
+    const ReadStatus status = guardedRead(records, skippedLines, [&] { return readFile(real, fieldCount, records, stamp, skippedLines); });
     // A program stopped between writing a new copy and renaming it leaves the copy behind;
     // once the file is read whole, such copies go (not while another program writes one).
     if (status == ReadStatus::Ok && QFileInfo(real).isFile()) {

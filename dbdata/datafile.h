@@ -18,22 +18,24 @@ namespace dbdata {
 
 enum class ReadStatus {
     Ok,            // the whole file was read (or there was no file)
-    StoppedEarly,  // a repeated non-empty key, a value beyond the record's fields, or no
-                   // fields: the records before that line stay
+    LinesSkipped,  // lines with a repeated non-empty key or a value beyond the record's
+                   // fields were skipped (every other record was read), or there are no fields
     ReadError,     // the file exists but could not be read
 };
 
 // Appends the records of the file to records; a key already among them counts as repeated.
-// With a stamp, also notes what the file was when read. Running out of memory is a read
+// With a stamp, also notes what the file was when read; with skippedLines, appends the
+// numbers (from 1) of the lines that were skipped. Running out of memory is a read
 // error that leaves records as they were. After a whole read, leftover temporary copies
 // of an interrupted rewrite beside the file are removed.
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records,
-                        platform::FileStamp* stamp = nullptr);
+                        platform::FileStamp* stamp = nullptr, std::vector<qint64>* skippedLines = nullptr);
 
 // Appends the records that the bytes of a data file hold, as readDataFile does. The bytes
 // are read in up to the given number of pieces side by side (cut at line starts); any
 // number of pieces gives the same records.
-ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces = 1);
+ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces = 1,
+                       std::vector<qint64>* skippedLines = nullptr);
 
 // Rewrites the file from the records through a temporary file, under the folder's lock:
 // afterwards the file holds all of them or is unchanged. False on failure.

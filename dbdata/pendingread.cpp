@@ -10,7 +10,7 @@ PendingRead::PendingRead(const QString& path, int fieldCount) : m_path(path), m_
     try {
         m_outcome = std::async(std::launch::async, [path, fieldCount] {
             Outcome o;
-            o.status = readDataFile(path, fieldCount, o.records, &o.stamp);
+            o.status = readDataFile(path, fieldCount, o.records, &o.stamp, &o.skippedLines);
             return o;
         });
     } catch (const std::system_error&) {
@@ -24,7 +24,7 @@ PendingRead::~PendingRead()
 }
 
 ReadStatus PendingRead::take(const QString& path, int fieldCount, std::vector<Record>& records,
-                             platform::FileStamp* stamp)
+                             platform::FileStamp* stamp, std::vector<qint64>* skippedLines)
 {
     if (m_outcome.valid()) {
         Outcome o = m_outcome.get();
@@ -32,10 +32,12 @@ ReadStatus PendingRead::take(const QString& path, int fieldCount, std::vector<Re
             records = std::move(o.records);
             if (stamp)
                 *stamp = std::move(o.stamp);
+            if (skippedLines)
+                skippedLines->insert(skippedLines->end(), o.skippedLines.begin(), o.skippedLines.end());
             return o.status;
         }
     }
-    return readDataFile(path, fieldCount, records, stamp);
+    return readDataFile(path, fieldCount, records, stamp, skippedLines);
 }
 
 } // namespace dbdata

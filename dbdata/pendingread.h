@@ -20,15 +20,17 @@ public:
     PendingRead& operator=(const PendingRead&) = delete;
     ~PendingRead();
 
-    // As readDataFile(path, fieldCount, records, stamp). The read started ahead serves
+    // As readDataFile(path, fieldCount, records, stamp, skippedLines). The read started ahead serves
     // once, and only into an empty list (a list with records needs their keys checked).
-    ReadStatus take(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp);
+    ReadStatus take(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp,
+                    std::vector<qint64>* skippedLines = nullptr);
 
 private:
     struct Outcome {
         ReadStatus status = ReadStatus::Ok;
         std::vector<Record> records;
         platform::FileStamp stamp;
+        std::vector<qint64> skippedLines;
     };
     QString m_path;
     int m_fieldCount = 0;

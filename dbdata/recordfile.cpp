@@ -10,13 +10,13 @@ ReadStatus RecordFile::read(platform::RecordStore& list, const QString& path, bo
     if (!append)
         list.clear();
     std::vector<Record> records;
-    ReadStatus status = ahead ? ahead->take(path, m_fieldCount, records, &m_stamp)
-                              : readDataFile(path, m_fieldCount, records, &m_stamp);
-    // A record whose key the list already holds ends the read as a repeated key in the
-    // file does.
+    m_skippedLines.clear();
+    ReadStatus status = ahead ? ahead->take(path, m_fieldCount, records, &m_stamp, &m_skippedLines)
+                              : readDataFile(path, m_fieldCount, records, &m_stamp, &m_skippedLines);
+    // A record whose key the list already holds ends the read (appending to a list).
     const size_t read = records.size();
     if (static_cast<size_t>(list.append(std::move(records))) < read)
-        status = ReadStatus::StoppedEarly;
+        status = ReadStatus::LinesSkipped;
     if (status != ReadStatus::Ok)
         m_readStoppedEarly = true;
     return status;

@@ -15,7 +15,7 @@ class PendingRead;
 // Why a data file was not rewritten.
 enum class WriteFailure {
     Failed,          // the write itself failed; the file is unchanged
-    NotLoaded,       // the start-up read stopped early, so the file is kept as it is
+    NotLoaded,       // the start-up read skipped lines or stopped early, so the file is kept as it is
     ChangedOutside,  // the file on disk is no longer the one this run read or wrote
 };
 
@@ -32,14 +32,17 @@ public:
     ReadStatus read(platform::RecordStore& list, const QString& path, bool append, PendingRead* ahead = nullptr);
     // Rewrites the file from the list; false when refused or failed.
     bool write(const platform::RecordStore& list, const QString& path);
-    // False after a read that stopped early.
+    // False after a read that skipped lines or stopped early.
     bool writable() const { return !m_readStoppedEarly; }
+    // The numbers (from 1) of the lines the last read skipped.
+    const std::vector<qint64>& skippedLines() const { return m_skippedLines; }
     // Why the last write did not happen.
     WriteFailure lastFailure() const;
 
 private:
     int m_fieldCount;
     bool m_readStoppedEarly = false;
+    std::vector<qint64> m_skippedLines;
     platform::FileStamp m_stamp;
     WriteStatus m_lastWrite = WriteStatus::Written;
 };

@@ -272,7 +272,8 @@ TEST_F(IcWindow, IncompleteReadIsNeverRewritten)
     boxes.answer(vbOK);
     ic::Form1* f = start();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->records()->count(), 1);
+    // The line with the repeated key is skipped; the record after it is read.
+    EXPECT_EQ(f->records()->count(), 2);
     show(f, QStringLiteral("A1"));
     boxes.answer(vbOK);
     f->cmdSafe_Click();

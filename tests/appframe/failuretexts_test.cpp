@@ -42,9 +42,36 @@ TEST(FailureTexts, DataFileAndPictureMessagesExactly)
 TEST(FailureTexts, UnreadableDataFileText)
 {
     QString text, title;
-    appframe::incompleteReadMessage(QStringLiteral("FR"), true, QStringLiteral("/x/Dat/Si.zdt"), text, title);
+    appframe::incompleteReadMessage(QStringLiteral("FR"), true, QStringLiteral("/x/Dat/Si.zdt"), {}, text, title);
     EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Impossible de lire le fichier de données :\n\n/x/Dat/Si.zdt\n\n")));
+}
+
+TEST(FailureTexts, SkippedLinesAreCountedAndNamed)
+{
+    struct Case {
+        const char* code;
+        std::vector<qint64> lines;
+        const char* line;
+    };
+    std::vector<qint64> many;
+    for (qint64 i = 1; i <= 25; ++i)
+        many.push_back(i * 2);
+    const Case cases[] = {
+        {"DE", {3}, "Übersprungene Zeilen (1): 3"},
+        {"FR", {3, 7}, "Lignes ignorées (2) : 3, 7"},
+        {"NL", {12, 40, 41}, "Overgeslagen regels (3): 12, 40, 41"},
+        {"UK", many, "Lines skipped (25): 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, \u2026"},
+        {"XX", {5}, "Übersprungene Zeilen (1): 5"},
+    };
+    for (const Case& c : cases) {
+        QString text, title;
+        appframe::incompleteReadMessage(QString::fromLatin1(c.code), false, QStringLiteral("/x/Dat/Si.zdt"), c.lines, text, title);
+        const QStringList parts = text.split(QStringLiteral("\n\n"));
+        ASSERT_EQ(parts.size(), 4) << c.code;
+        EXPECT_EQ(parts[1], QStringLiteral("/x/Dat/Si.zdt")) << c.code;
+        EXPECT_EQ(parts[2], QString::fromUtf8(c.line)) << c.code;
+    }
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_F(StartUp, ReadingAgainAppendsOrReplacesAndStopsAtAKeyTheListHolds)
     // A record whose key the list already holds ends the read, and nothing is rewritten.
     ASSERT_GE(records->add(-1, QStringLiteral("k7"), QStringLiteral("MINE")), 0);
     writeFile(dataFileName(), "\tA\r\nk7\tB\r\n\tC\r\n");
-    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), true), dbdata::ReadStatus::StoppedEarly);
+    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), true), dbdata::ReadStatus::LinesSkipped);
     ASSERT_EQ(records->count(), 5);
     EXPECT_EQ(records->text(4), QStringLiteral("A"));
     EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
@@ -202,9 +202,10 @@ TEST_P(StartUpIncomplete, ToldOnceThenGoesOn)
     EXPECT_EQ(box.title, c.title);
     EXPECT_EQ(box.icon, platform::MsgBoxIcon::Exclamation);
     const QStringList lines = box.text.split(QStringLiteral("\n\n"));
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], c.firstLine);
     EXPECT_EQ(lines[1], QDir::toNativeSeparators(f->dataFilePath()));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("(1): 2"))) << lines[2].toStdString();
     EXPECT_FALSE(f->dataFileWritable());
 }
 

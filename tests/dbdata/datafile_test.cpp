@@ -53,7 +53,7 @@ TEST_P(DataFileCases, ReadThenRewrite)
 
     // Cut into any number of pieces read side by side, the bytes give the same records:
     // every cut lands on a line start (also between CR and LF), and a repeated key or an
-    // extra value in a later piece still ends the read at its line.
+    // extra value in a later piece still skips just its line.
     for (int pieces = 2; pieces <= c.file.size(); ++pieces) {
         Records cut;
         EXPECT_EQ(dbdata::readRecords(c.file, kFields, cut, pieces), c.status) << pieces << " pieces";
@@ -71,10 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"fewer_fields_padded", "\tBC547\tnpn\r\n", 1, ReadStatus::Ok, "\tBC547\tnpn\t\t\t\t\t\t\t\t\t\r\n"},
         ReadCase{"empty_extra_fields_dropped", "\tBC547\tnpn\tNo\t45\t0,1\t0,5\t110\tt01\tTO92\tBC107\t0\t\t\r\n", 1,
                  ReadStatus::Ok, kTwelve},
-        // A value the record has no field for stops the read there, so no rewrite drops it.
-        ReadCase{"extra_value_stops_read",
-                 kTwelve + "\tBC548\tnpn\tNo\t45\t0,1\t0,5\t110\tt01\tTO92\tBC107\t0\t\tnote\r\n" + kTwelve, 1,
-                 ReadStatus::StoppedEarly, kTwelve},
+        // A line with a value the record has no field for is skipped (and the file then
+        // never rewritten, so nothing drops it); the lines after it are read.
+        ReadCase{"extra_value_skips_its_line",
+                 kTwelve + "\tBC548\tnpn\tNo\t45\t0,1\t0,5\t110\tt01\tTO92\tBC107\t0\t\tnote\r\n" + kTwelve, 2,
+                 ReadStatus::LinesSkipped, kTwelve + kTwelve},
         ReadCase{"empty_line_is_empty_record", "\r\n", 1, ReadStatus::Ok, "\t\t\t\t\t\t\t\t\t\t\t\r\n"},
         ReadCase{"last_line_without_line_end", "\tBC547\tnpn\tNo\t45\t0,1\t0,5\t110\tt01\tTO92\tBC107\t0", 1,
                  ReadStatus::Ok, kTwelve},
@@ -93,15 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"key_kept_spaces_kept", "k1\t BC547 \tnpn\r\n", 1, ReadStatus::Ok, "k1\t BC547 \tnpn\t\t\t\t\t\t\t\t\t\r\n"},
         ReadCase{"ansi_bytes_round_trip", "\tB\xDC\x80\x81\x9D\xB5\r\n", 1, ReadStatus::Ok,
                  "\tB\xDC\x80\x81\x9D\xB5\t\t\t\t\t\t\t\t\t\t\r\n"},
-        ReadCase{"repeated_key_stops_read", "k\tA\r\n\tB\r\nk\tC\r\n\tD\r\n", 2, ReadStatus::StoppedEarly,
-                 "k\tA\t\t\t\t\t\t\t\t\t\t\r\n\tB\t\t\t\t\t\t\t\t\t\t\r\n"},
+        ReadCase{"repeated_key_line_skipped", "k\tA\r\n\tB\r\nk\tC\r\n\tD\r\n", 3, ReadStatus::LinesSkipped,
+                 "k\tA\t\t\t\t\t\t\t\t\t\t\r\n\tB\t\t\t\t\t\t\t\t\t\t\r\n\tD\t\t\t\t\t\t\t\t\t\t\r\n"},
+        ReadCase{"extra_value_line_skipped", "\tA\r\n\tB\t\t\t\t\t\t\t\t\t\t\tx\r\n\tC\r\n", 2, ReadStatus::LinesSkipped,
+                 "\tA\t\t\t\t\t\t\t\t\t\t\r\n\tC\t\t\t\t\t\t\t\t\t\t\r\n"},
         ReadCase{"empty_keys_unlimited", "\tA\r\n\tA\r\n", 2, ReadStatus::Ok,
                  "\tA\t\t\t\t\t\t\t\t\t\t\r\n\tA\t\t\t\t\t\t\t\t\t\t\r\n"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // A file of some megabytes is read in pieces on threads of their own, straight into the
-// buffer of its text: the records, the stop at a bad line and the stamp are those of a read
-// in one piece.
+// buffer of its text: the records, the lines skipped and the stamp are those of a read in
+// one piece.
 TEST(DataFile, LargeFileReadInPiecesGivesTheRecordsOfOneRead)
 {
     QByteArray bytes;
@@ -131,8 +134,10 @@ TEST(DataFile, LargeFileReadInPiecesGivesTheRecordsOfOneRead)
     // A repeated key near the end: the records before it stay.
     writeFile(file, bytes + "k5000" + kTwelve + kTwelve);
     read.clear();
-    EXPECT_EQ(dbdata::readDataFile(file, kFields, read), ReadStatus::StoppedEarly);
-    EXPECT_EQ(read.size(), 60000u);
+    std::vector<qint64> skipped;
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, read, nullptr, &skipped), ReadStatus::LinesSkipped);
+    EXPECT_EQ(read.size(), 60001u);
+    EXPECT_EQ(skipped, std::vector<qint64>{60001});
     // A value beyond the fields in the middle: the records before its line stay.
     QByteArray extra = bytes;
     const qsizetype middle = extra.indexOf("\tT\xDC" "30000\t");
@@ -140,8 +145,11 @@ TEST(DataFile, LargeFileReadInPiecesGivesTheRecordsOfOneRead)
     extra.insert(extra.indexOf('\r', middle), "\tnote");
     writeFile(file, extra);
     read.clear();
-    EXPECT_EQ(dbdata::readDataFile(file, kFields, read), ReadStatus::StoppedEarly);
-    EXPECT_EQ(read.size(), 30000u);
+    skipped.clear();
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, read, nullptr, &skipped), ReadStatus::LinesSkipped);
+    EXPECT_EQ(read.size(), 59999u);
+    EXPECT_EQ(skipped, std::vector<qint64>{30001});
+    EXPECT_EQ(read[30000].fields[0], QStringLiteral("T\u00DC30001"));
 }
 
 TEST(DataFile, ReadStartedAheadServesTheSameFileOnce)
@@ -188,7 +196,7 @@ TEST(DataFile, WithoutColumnsTheReadStopsAtTheFirstLine)
     f.write(kTwelve + kTwelve);
     f.close();
     Records list;
-    EXPECT_EQ(dbdata::readDataFile(file, 0, list), ReadStatus::StoppedEarly);
+    EXPECT_EQ(dbdata::readDataFile(file, 0, list), ReadStatus::LinesSkipped);
     EXPECT_TRUE(list.empty());
 }
 
@@ -199,12 +207,13 @@ TEST(DataFile, MissingFileAddsNothingAndRecordsAppendToThoseGiven)
     EXPECT_EQ(dbdata::readDataFile(dir.filePath(QStringLiteral("none.zdt")), kFields, list), ReadStatus::Ok);
     EXPECT_EQ(list.size(), 1u);
 
-    // The keys of the records given count: a repeated one ends the read there.
+    // The keys of the records given count: a line that repeats one is skipped.
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
     writeFile(file, "a\tA\r\n\tB\r\nk\tC\r\n\tD\r\n");
     list = {Record{QStringLiteral("k"), {QStringLiteral("K")}}};
-    EXPECT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::StoppedEarly);
-    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::LinesSkipped);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[3].fields[0], QStringLiteral("D"));
     EXPECT_EQ(list[2].fields[0], QStringLiteral("B"));
     EXPECT_EQ(list[2].fields.size(), static_cast<size_t>(kFields));
 }
@@ -346,6 +355,38 @@ TEST(DataFile, ChangingOneReadRecordRewritesOnlyItsLine)
                              + fields12("Stra\xDF" "e-16"));
 }
 
+// Bad lines anywhere in a file: each is skipped and named by its number, and every record
+// after it is read, in every cut of the file into pieces.
+TEST(DataFile, BadLinesAreSkippedAndTheRecordsAfterThemRead)
+{
+    const QByteArray extra = "\tX\t\t\t\t\t\t\t\t\t\t\tnote\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::vector<qint64> skipped;
+        QStringList types;
+    };
+    const Case cases[] = {
+        {"first_line_extra_value", extra + "\tA\r\n\tB\r\n", {1}, {"A", "B"}},
+        {"last_line_extra_value", "\tA\r\n\tB\r\n" + extra, {3}, {"A", "B"}},
+        {"repeated_key_twice", "k\tA\r\nk\tB\r\n\tC\r\nk\tD\r\n\tE\r\n", {2, 4}, {"A", "C", "E"}},
+        {"both_kinds", "k\tA\r\n" + extra + "k\tB\n\tC\r", {2, 3}, {"A", "C"}},
+        {"every_line_bad", extra + extra, {1, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        for (const int pieces : {1, 2, 3}) {
+            Records list;
+            std::vector<qint64> skipped;
+            EXPECT_EQ(dbdata::readRecords(c.file, kFields, list, pieces, &skipped), ReadStatus::LinesSkipped) << c.name;
+            EXPECT_EQ(skipped, c.skipped) << c.name << " in " << pieces;
+            QStringList types;
+            for (const Record& r : list)
+                types << r.fields[0].toString();
+            EXPECT_EQ(types, c.types) << c.name << " in " << pieces;
+        }
+    }
+}
+
 TEST(DataFile, TwoProgramsStoringAtOnceNeverBothReplaceTheSameBase)
 {
     // Two instances with their own descriptors read the same file, then store at the same
@@ -389,7 +430,7 @@ TEST(DataFile, LeftoverCopyOfAnInterruptedRewriteGoesAtTheNextWholeRead)
     // A read that stopped early leaves everything as it is.
     writeFile(file, "k1" + kTwelve + "k1" + kTwelve);
     Records list;
-    ASSERT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::StoppedEarly);
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::LinesSkipped);
     EXPECT_TRUE(QFile::exists(leftover));
 
     writeFile(file, kTwelve);

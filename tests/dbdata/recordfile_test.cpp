@@ -46,7 +46,7 @@ TEST_F(RecordFileTest, AKeyTheListHoldsEndsAnAppendingReadAndNoRewriteFollows)
 {
     writeFile(path("a.zdt"), "\tA\r\nk1\tB\r\n\tC\r\n");
     list.add(-1, QStringLiteral("k1"), QStringLiteral("held"));
-    EXPECT_EQ(file.read(list, path("a.zdt"), true), ReadStatus::StoppedEarly);
+    EXPECT_EQ(file.read(list, path("a.zdt"), true), ReadStatus::LinesSkipped);
     EXPECT_EQ(list.count(), 2);
     EXPECT_FALSE(file.writable());
     EXPECT_FALSE(file.write(list, path("a.zdt")));
