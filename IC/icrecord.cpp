@@ -136,10 +136,9 @@ void jumpKeyFilter(int& keyAscii)
 
 QString storedType(const QString& text)
 {
+    // The length limit is one of typing: a longer type read from the file is kept whole.
     QString out;
     for (const QChar c : text) {
-        if (out.size() >= kTypeLimit)
-            break;
         int k = c.unicode();
         typeKeyFilter(k);
         if (k == 0)

@@ -10,6 +10,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include <limits>
+
 namespace platform {
 
 QColor systemColor(int index)
@@ -184,6 +186,9 @@ int typedKeyAscii(const QKeyEvent* e)
 VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(true);
+    // Qt cuts any text longer than its default 32,767 characters, also text set by code; a
+    // box here never cuts what it is given (a typing limit is setTypingLimit's).
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &VbTextBox::Change);
 }
 

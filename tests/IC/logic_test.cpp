@@ -197,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyFilters,
 TEST(StoredFieldsTest, PastedTextIsCleanedAsTypedTextWouldBe)
 {
     EXPECT_EQ(storedType(QStringLiteral("LM3:17|\tA\"<>")), QStringLiteral("LM317 A"));
-    EXPECT_EQ(storedType(QStringLiteral("ABCDEFGHIJKLMNOPQRS")), QStringLiteral("ABCDEFGHIJKLMNO"));
+    // The typing limit is not a storing limit: a longer type from the file stays whole.
+    EXPECT_EQ(storedType(QStringLiteral("ABCDEFGHIJKLMNOPQRS")), QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
     EXPECT_EQ(storedQuantity(QString()), QStringLiteral("0"));
     EXPECT_EQ(storedQuantity(QStringLiteral("1a2\t3")), QStringLiteral("123"));
     EXPECT_EQ(storedQuantity(QStringLiteral("123456")), QStringLiteral("1234"));
