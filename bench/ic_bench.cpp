@@ -366,14 +366,13 @@ void showRecord(ic::Form1* f, int row)
     f->ListView1_Click();
 }
 
+// A program of its own for the stores, which change its file; the search program goes
+// first (one main window at a time, and its folder is the current one).
 struct StoreProgram {
+    bool dropped = (g_program.reset(), true);
     Installation installation{recordCount()};
-    ic::Form1* form = nullptr;
-    StoreProgram()
-    {
-        g_program.reset();
-        form = installation.start(recordCount());
-    }
+    ic::Form1* form = installation.start(recordCount());
+
     void check(benchmark::State& state) const
     {
         if (!installation.boxes.unscripted().isEmpty())
