@@ -194,31 +194,39 @@ void FormSearch::cmdGo_Click()
     // The hits go into the list at their sorted places, in batches (see SearchHits).
     dbcore::SearchHits hits(lstType, dbcore::SearchHits::Order::Sorted);
     PacedYield yield;
+    // Events run only inside the yields: the window, the main window and its list are
+    // looked at again after each one.
+    const RecordListModel* records = nullptr;
     for (int i = 0;; ++i) {
-        if (!self || !isLoaded() || isEnding())
-            return;
-        const Form1* f = m_main;
-        if (!f || i >= f->records()->count())
-            break;
-        if (i == 0) {
-            // The term in capitals from the first record on; the box stays disabled.
-            term = upperCase(term);
-            if (package) {
-                cboCase->setEnabled(false);
-            } else {
-                txtSuch->setText(term);
-                txtSuch->setEnabled(false);
+        if (i % dbcore::kYieldStride == 0) {
+            if (!self || !isLoaded() || isEnding())
+                return;
+            const Form1* f = m_main;
+            if (!f || i >= f->records()->count())
+                break;
+            if (i == 0) {
+                // The term in capitals from the first record on; the box stays disabled.
+                term = upperCase(term);
+                if (package) {
+                    cboCase->setEnabled(false);
+                } else {
+                    txtSuch->setText(term);
+                    txtSuch->setEnabled(false);
+                }
             }
+            if (!yield())
+                return;
+            if (!self || !isLoaded())
+                return;
+            const Form1* g = m_main;
+            if (!g)
+                break;
+            records = g->records();
         }
-        if (i % dbcore::kYieldStride == 0 && !yield())
-            return;
-        if (!self || !isLoaded())
-            return;
         // The list may have changed during the yield: the record is read afterwards.
-        const Form1* g = m_main;
-        if (!g || i >= g->records()->count())
+        if (i >= records->count())
             break;
-        const IcRecord& item = g->records()->item(i);
+        const IcRecord& item = records->item(i);
         if (searchMatchesUpper(item.fields.value(field), term))
             hits.add(item.fields.value(kType).toString());
         if (StopSearch == 1)
