@@ -147,19 +147,23 @@ public:
 
     static ic::Form1* startProgram()
     {
-        auto* splash = new ic::frmSplash();
+        auto* splash = new ic::frmSplash(mainWindow());
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<ic::Form1*>(w))
-                return f;
-        return nullptr;
+        return mainWindow().get();
     }
 
     void stop()
     {
-        ic::Form1::destroyInstance();
+        mainWindow().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The slot the start-up window makes the main window into, as the program's main owns it.
+    static std::unique_ptr<ic::Form1>& mainWindow()
+    {
+        static std::unique_ptr<ic::Form1> window;
+        return window;
     }
 
     QString dataFile() const { return m_dir.filePath(QStringLiteral("Dat/IC.zdt")); }
