@@ -137,7 +137,7 @@ public:
     // with the expected records and no message box was shown.
     ic::Form1* start(int expected)
     {
-        ic::Form1* f = startProgram();
+        ic::Form1* f = startProgram(m_mainWindow);
         if (m_ended || !f || !boxes.unscripted().isEmpty())
             fail("the program did not start");
         if (f->records()->count() != expected)
@@ -145,25 +145,20 @@ public:
         return f;
     }
 
-    static ic::Form1* startProgram()
+    // The start-up window makes the main window into mainWindow, as the program's main has it.
+    static ic::Form1* startProgram(std::unique_ptr<ic::Form1>& mainWindow)
     {
-        auto* splash = new ic::frmSplash(mainWindow());
+        auto* splash = new ic::frmSplash(mainWindow);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return mainWindow().get();
+        return mainWindow.get();
     }
 
+    // The main window goes, with the windows it opened.
     void stop()
     {
-        mainWindow().reset();
+        m_mainWindow.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The slot the start-up window makes the main window into, as the program's main owns it.
-    static std::unique_ptr<ic::Form1>& mainWindow()
-    {
-        static std::unique_ptr<ic::Form1> window;
-        return window;
     }
 
     QString dataFile() const { return m_dir.filePath(QStringLiteral("Dat/IC.zdt")); }
@@ -179,6 +174,7 @@ private:
 
     QTemporaryDir m_dir;
     bool m_ended = false;
+    std::unique_ptr<ic::Form1> m_mainWindow;
 };
 
 // ---- searches
@@ -352,7 +348,8 @@ int startIn(int argc, char** argv)
     const platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     platform::setEndAction([&ended] { ended = true; });
-    ic::Form1* f = Installation::startProgram();
+    std::unique_ptr<ic::Form1> mainWindow;
+    ic::Form1* f = Installation::startProgram(mainWindow);
     if (ended || !f || f->records()->count() != std::atoi(argv[3]) || !boxes.unscripted().isEmpty())
         return 2;
     f->repaint();
