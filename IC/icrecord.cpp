@@ -39,23 +39,12 @@ QString encodeNote(const QString& text)
     return out;
 }
 
-namespace {
-
-bool beginsWith(const QString& type, const QString& upperPrefix)
-{
-    if (type.size() < upperPrefix.size())
-        return false;
-    return platform::upperCase(type.left(upperPrefix.size())) == upperPrefix;
-}
-
-} // namespace
-
 int prefixRow(std::span<const IcRecord> records, const QString& prefix)
 {
     const QString upper = platform::upperCase(prefix);
     for (size_t i = 0; i < records.size(); ++i) {
-        const auto& fields = records[i].fields;
-        if (beginsWith(fields.value(0).toString(), upper))
+        const QStringView type = records[i].fields.value(0);
+        if (type.size() >= upper.size() && platform::upperCaseContains(type.left(upper.size()), upper))
             return static_cast<int>(i);
     }
     return -1;

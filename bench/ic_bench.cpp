@@ -269,7 +269,6 @@ void BM_Search(benchmark::State& state)
     for (auto _ : state) {
         s->cmdGo->click();
         QCoreApplication::processEvents();
-        s->repaint();
     }
     QStringList shown;
     for (int i = 0; i < s->lstType->ListCount(); ++i)

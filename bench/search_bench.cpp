@@ -86,6 +86,15 @@ struct Program {
 
 std::unique_ptr<Program> g_program;
 
+// One search as the user meets it: the click, then the program until it is idle with the
+// hit list shown (its layout and painting included).
+template <class Button>
+void clickUntilIdle(Button* button)
+{
+    button->click();
+    QCoreApplication::processEvents();
+}
+
 Program& program()
 {
     if (!g_program)
@@ -126,7 +135,7 @@ void BM_TypeSearch(benchmark::State& state)
     f->txtSuch->setText(kTypeTerm);
     const QStringList expected = baselineTypeSearch(p.raw, kTypeTerm);
     for (auto _ : state)
-        f->cmdSearch->click();
+        clickUntilIdle(f->cmdSearch);
     p.report(state, expected);
 }
 
@@ -147,6 +156,44 @@ void BM_TunedTypeSearch(benchmark::State& state)
         state.SkipWithError("the tuned loop's hits differ");
     for (auto _ : state) {
         QStringList hits = tunedTypeSearch(p.raw, kTypeTerm);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount());
+}
+
+// A term only one type holds, near the end of the list: the window shows that record.
+QString oneHitTerm(const std::vector<RawRecord>& raw)
+{
+    for (size_t i = raw.size() * 9 / 10; i < raw.size(); ++i) {
+        const QString term = raw[i].type;
+        if (baselineTypeSearch(raw, term).size() == 1)
+            return term;
+    }
+    Program::fail("no type that only one record holds");
+}
+
+void BM_OneHitSearch(benchmark::State& state)
+{
+    Program& p = program();
+    dbcore::Form1* f = p.form;
+    f->chk100->setValue(0);
+    const QString term = oneHitTerm(p.raw);
+    const QStringList expected = baselineTypeSearch(p.raw, term);
+    for (auto _ : state) {
+        f->txtSuch->setText(term);
+        clickUntilIdle(f->cmdSearch);
+    }
+    if (f->ListView1->selectedRow() < 0 || f->ListView1->records()->text(f->ListView1->selectedRow()) != term)
+        state.SkipWithError("the window does not show the one hit");
+    p.report(state, expected);
+}
+
+void BM_BaselineOneHitSearch(benchmark::State& state)
+{
+    const Program& p = program();
+    const QString term = oneHitTerm(p.raw);
+    for (auto _ : state) {
+        QStringList hits = baselineTypeSearch(p.raw, term);
         benchmark::DoNotOptimize(hits.data());
     }
     state.SetItemsProcessed(state.iterations() * recordCount());
@@ -209,7 +256,7 @@ void BM_ParamSearch(benchmark::State& state)
     setParamCriteria(f);
     const QStringList expected = baselineParamSearch(p.raw);
     for (auto _ : state)
-        f->cmdPSuch->click();
+        clickUntilIdle(f->cmdPSuch);
     p.report(state, expected);
 }
 
@@ -275,7 +322,7 @@ void BM_HfeSearch(benchmark::State& state)
     const dbdata::HfeCriterion criterion = setHfeCriteria(f);
     const QStringList expected = baselineHfeSearch(p.raw, criterion);
     for (auto _ : state)
-        f->cmdPSuch->click();
+        clickUntilIdle(f->cmdPSuch);
     p.report(state, expected);
     f->chkHFE->setValue(0);
 }
@@ -295,6 +342,8 @@ void BM_BaselineHfeSearch(benchmark::State& state)
 BENCHMARK(BM_TypeSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineTypeSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TunedTypeSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneHitSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineOneHitSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParamSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineParamSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TunedParamSearch)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,7 @@ limit_ms = 100.0
 goal = 3.0
 ok = True
 print(f"{'search':>8} {'hits':>6} {'window ms':>10} {'loop ms':>8} {'ratio':>6}   {'tuned ms':>8} {'ratio':>6}")
-for label, name in (("type", "TypeSearch"), ("param", "ParamSearch"), ("hfe", "HfeSearch")):
+for label, name in (("type", "TypeSearch"), ("one hit", "OneHitSearch"), ("param", "ParamSearch"), ("hfe", "HfeSearch")):
     w = times.get(f"BM_{name}")
     b = times.get(f"BM_Baseline{name}")
     t = times.get(f"BM_Tuned{name}")

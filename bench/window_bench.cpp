@@ -1,4 +1,4 @@
-// The database program at 100,000 records, driven offscreen: start-up against the start on
+// The database program at 100,000 records (or LUMORA_BENCH_RECORDS), driven offscreen: start-up against the start on
 // an empty data file, and storing a new record against storing an edit of one record
 // (both rewrite the whole file).
 
@@ -12,7 +12,15 @@
 
 namespace {
 
-constexpr int kRecords = 100000;
+// LUMORA_BENCH_RECORDS=1000000 runs the same cases on a larger file.
+int recordCount()
+{
+    static const int n = [] {
+        const int env = qEnvironmentVariableIntValue("LUMORA_BENCH_RECORDS");
+        return env > 0 ? env : 100000;
+    }();
+    return n;
+}
 
 // Hands the heap's free memory back to the system, so the next start pays for fresh pages
 // as a new process does.
@@ -41,10 +49,10 @@ void BM_StartEmpty(benchmark::State& state)
 
 void BM_Start(benchmark::State& state)
 {
-    benchdata::Installation installation{benchdata::makeRecords(kRecords)};
+    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
     for (auto _ : state)
-        startOnce(state, installation, kRecords);
-    state.SetItemsProcessed(state.iterations() * kRecords);
+        startOnce(state, installation, recordCount());
+    state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
 // A start as the user has it: a new process of this program (started with --start-in)
@@ -66,8 +74,8 @@ void BM_ProcessStartEmpty(benchmark::State& state)
 
 void BM_ProcessStart(benchmark::State& state)
 {
-    const benchdata::Installation installation{benchdata::makeRecords(kRecords)};
-    startProcess(state, installation, kRecords);
+    const benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    startProcess(state, installation, recordCount());
 }
 
 // The started process: the program on the folder, painted once, then gone without
@@ -111,17 +119,17 @@ void enterNewRecord(dbcore::Form1* f, int n)
 // the list and writes it so, then the program starts again.
 dbcore::Form1* startOnSortedFile(benchdata::Installation& installation)
 {
-    dbcore::Form1* f = installation.start(kRecords);
+    dbcore::Form1* f = installation.start(recordCount());
     enterNewRecord(f, 0);
     f->cmdOKNew->click();
     installation.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return installation.start(kRecords + 1);
+    return installation.start(recordCount() + 1);
 }
 
 void BM_EditRecord(benchmark::State& state)
 {
-    benchdata::Installation installation{benchdata::makeRecords(kRecords)};
+    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
     dbcore::Form1* f = startOnSortedFile(installation);
     int n = 0;
     for (auto _ : state) {
@@ -141,7 +149,7 @@ void BM_EditRecord(benchmark::State& state)
 
 void BM_NewRecord(benchmark::State& state)
 {
-    benchdata::Installation installation{benchdata::makeRecords(kRecords)};
+    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
     dbcore::Form1* f = startOnSortedFile(installation);
     int n = 1;
     for (auto _ : state) {
@@ -152,7 +160,7 @@ void BM_NewRecord(benchmark::State& state)
         f->cmdOKNew->click();
         QCoreApplication::processEvents();
     }
-    if (f->ListView1->records()->count() != kRecords + n)
+    if (f->ListView1->records()->count() != recordCount() + n)
         state.SkipWithError("not every record was added");
     if (!installation.boxes.unscripted().isEmpty())
         state.SkipWithError("a message box was shown");

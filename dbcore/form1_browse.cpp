@@ -105,9 +105,11 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
     for (int k = 0; k < hit; ++k)
         if (hits->List(k) == type)
             ++occurrence;
+    // The types are compared where they lie, without a copy of each.
+    const auto typeAt = [&records](int row) { return records.item(row).fields.value(0); };
     int firstEqual = -1;
     for (int row = 0; row < records.count(); ++row) {
-        if (records.text(row) != type)
+        if (typeAt(row) != type)
             continue;
         if (firstEqual < 0)
             firstEqual = row;
@@ -119,9 +121,11 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
     // No record of that very type (it was deleted or changed meanwhile): the first whose
     // type begins with the hit, letter case ignored.
     const QString search = upperCase(type);
-    for (int row = 0; row < records.count(); ++row)
-        if (upperCase(records.text(row).left(search.size())) == search)
+    for (int row = 0; row < records.count(); ++row) {
+        const QStringView type = typeAt(row);
+        if (type.size() >= search.size() && upperCaseContains(type.left(search.size()), search))
             return row;
+    }
     return -1;
 }
 

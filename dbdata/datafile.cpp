@@ -381,7 +381,18 @@ char* putAnsi(char* dst, QStringView text)
 {
     const char16_t* src = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    // Four ASCII characters at a time while they last.
+    for (; i + 4 <= n; i += 4) {
+        quint64 four;
+        std::memcpy(&four, src + i, sizeof four);
+        if (four & 0xFF80FF80FF80FF80ull)
+            break;
+        for (int k = 0; k < 4; ++k)
+            dst[k] = static_cast<char>(src[i + k]);
+        dst += 4;
+    }
+    for (; i < n; ++i) {
         if (src[i] >= 0x80) {
             // Rare: the rest of the field through the full table. The part before is
             // ASCII, so no surrogate pair is split.
