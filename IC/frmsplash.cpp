@@ -5,6 +5,7 @@
 #include "IC/ictexts.h"
 #include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
+#include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbdata/pendingread.h"
@@ -45,6 +46,7 @@ void frmSplash::start()
 void frmSplash::LoadLanguage()
 {
     LangCode = appframe::SettingsFiles(AppInfo::path()).languageCode();
+    appframe::useQtLanguage(LangCode);
     if (appframe::languageIndex(LangCode) >= 0)
         Form1::get()->applyStartupLanguage(LangCode);
 }

@@ -2,6 +2,7 @@
 
 #include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
+#include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbcore/form1.h"
@@ -61,7 +62,9 @@ void frmSplash::start()
 
 void frmSplash::LoadLanguage()
 {
-    if (const std::optional<Language> language = languageOfCode(appframe::SettingsFiles(AppInfo::path()).languageCode()))
+    const QString code = appframe::SettingsFiles(AppInfo::path()).languageCode();
+    appframe::useQtLanguage(code);
+    if (const std::optional<Language> language = languageOfCode(code))
         mainWindow().applyStartupLanguage(*language);
 }
 
