@@ -147,18 +147,15 @@ public:
 
     static ic::Form1* startProgram()
     {
-        auto* splash = new ic::frmSplash();
+        auto* splash = new ic::frmSplash(mainWindow());
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<ic::Form1*>(w))
-                return f;
-        return nullptr;
+        return mainWindow().get();
     }
 
     void stop()
     {
-        ic::Form1::destroyInstance();
+        mainWindow().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -166,6 +163,13 @@ public:
     QString folder() const { return m_dir.path(); }
 
 private:
+    // The program's main window, as its main owns it; one at a time.
+    static std::unique_ptr<ic::Form1>& mainWindow()
+    {
+        static std::unique_ptr<ic::Form1> window;
+        return window;
+    }
+
     static void write(const QString& path, const QByteArray& bytes)
     {
         QFile f(path);
