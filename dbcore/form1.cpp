@@ -75,12 +75,12 @@ void buildDetailArea(Form1& f)
     f.cboCase2->setLocked(true);
     f.cboCase2->setBackColor(info);
 
-    f.optNPN1 = withFont(new VbOptionButton(profile.polarityFirst, f.Frame1), sansSerif());
+    f.optNPN1 = withFont(new VbOptionButton(profile.polarity.first, f.Frame1), sansSerif());
     placeTwips(f.optNPN1, 240, 1140, 615, 255);
-    f.optPNP1 = withFont(new VbOptionButton(profile.polaritySecond, f.Frame1), sansSerif());
+    f.optPNP1 = withFont(new VbOptionButton(profile.polarity.second, f.Frame1), sansSerif());
     placeTwips(f.optPNP1, 960, 1140, 615, 255);
     f.optPNP1->setTextLeft(true);
-    (profile.pnpByDefault ? f.optPNP1 : f.optNPN1)->setChecked(true);
+    (profile.polarity.secondAtStart ? f.optPNP1 : f.optNPN1)->setChecked(true);
     f.optNPN1->hide();
     f.optPNP1->hide();
 
@@ -185,12 +185,12 @@ void buildCriteriaPanel(Form1& f)
         return l;
     };
     f.Label1 = panelLabel(QStringLiteral("Polarität:"), 360, 360, 855, 255, VbAlign::Left);
-    f.optNPN = withFont(new VbOptionButton(profile.polarityFirst, f.Frame2), sansSerif());
+    f.optNPN = withFont(new VbOptionButton(profile.polarity.first, f.Frame2), sansSerif());
     placeTwips(f.optNPN, 360, 600, 735, 255);
-    f.optPNP = withFont(new VbOptionButton(profile.polaritySecond, f.Frame2), sansSerif());
+    f.optPNP = withFont(new VbOptionButton(profile.polarity.second, f.Frame2), sansSerif());
     placeTwips(f.optPNP, 1320, 600, 615, 255);
     f.optPNP->setTextLeft(true);
-    (profile.pnpByDefault ? f.optPNP : f.optNPN)->setChecked(true);
+    (profile.polarity.secondAtStart ? f.optPNP : f.optNPN)->setChecked(true);
     f.chkHFE = withFont(new VbCheckBox(QStringLiteral("ß-hfe"), f.Frame2), sansSerif());
     placeTwips(f.chkHFE, 2520, 240, 1575, 255);
     f.chkDarl = withFont(new VbCheckBox(QStringLiteral("Darlington"), f.Frame2), sansSerif());

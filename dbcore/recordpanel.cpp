@@ -327,9 +327,9 @@ public:
     void clear() override { m_c.shown->setText(QString()); }
     void show(const QString& stored) override
     {
-        const bool first = stored == m_profile.polarityFirst;
+        const bool first = stored == m_profile.polarity.first;
         (first ? m_c.first : m_c.second)->setValue(true);
-        m_c.shown->setText(first || m_profile.showStoredPolarity ? stored : m_profile.polaritySecond);
+        m_c.shown->setText(first || m_profile.polarity.showStored ? stored : m_profile.polarity.second);
         m_shownFirst = m_c.first->isChecked();
     }
     void setLocked(bool locked) override
@@ -345,7 +345,7 @@ public:
         const bool first = m_c.first->isChecked();
         if (!newRecord && first == m_shownFirst)
             return std::nullopt;
-        return first ? m_profile.polarityFirst : m_profile.polaritySecond;
+        return first ? m_profile.polarity.first : m_profile.polarity.second;
     }
     QString shownText() const override { return m_c.shown->text(); }
     void post(bool) override { (m_c.first->isChecked() ? m_c.criterionFirst : m_c.criterionSecond)->setValue(true); }
@@ -362,7 +362,7 @@ public:
 private:
     QString criterionWord() const
     {
-        return m_c.criterionFirst->isChecked() ? m_profile.polarityFirst : m_profile.polaritySecond;
+        return m_c.criterionFirst->isChecked() ? m_profile.polarity.first : m_profile.polarity.second;
     }
     Controls m_c;
     const DbProfile& m_profile;
