@@ -196,6 +196,7 @@ void Form1::buildLayout()
     lblType->setBorderSingle(true);
     lblType->setAlignment(VbAlign::Center);
     lblType->setFont(sansFont(24, true));
+    lblType->setUseMnemonic(false);
 
     Frame5 = named(frame(client, 2520, 120, 2415, 735), "Frame5");
     Frame5->setVisible(false);

@@ -144,7 +144,7 @@ QString storedQuantity(const QString& text)
 {
     QString out;
     for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && out.size() < 4)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             out += c;
     return out.isEmpty() ? QStringLiteral("0") : out;
 }

@@ -62,8 +62,8 @@ void searchKeyFilter(int& keyAscii);
 void jumpKeyFilter(int& keyAscii);
 
 // What the entry boxes store, whatever reached them (typed, pasted or dropped): the type
-// without the characters the type box refuses, at most kTypeLimit characters, TAB, CR
-// and LF as blanks; the quantity as its digits only, at most four, "0" when none.
+// without the characters the type box refuses, TAB, CR
+// and LF as blanks; the quantity as its digits only, "0" when none.
 QString storedType(const QString& text);
 QString storedQuantity(const QString& text);
 

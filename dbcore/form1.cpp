@@ -53,6 +53,7 @@ void buildDetailArea(Form1& f)
     placeTwips(f.Frame1, 120, 120, 9615, 2415);
     f.Frame1->setCaptionFont(sansSerif(24, true));
     f.Frame1->setCaptionColor(QColor(255, 0, 0));
+    f.Frame1->setUseMnemonic(false);   // it shows the record's type
 
     auto detailBox = [&](int left, int top, int width, int limit) {
         auto* t = withFont(new VbTextBox(f.Frame1), sansSerif(8.25, true));
@@ -110,6 +111,7 @@ void buildDetailArea(Form1& f)
     f.lblAbb->setBackColor(info);
     f.lblAbb->setAlignment(VbAlign::Center);
     f.lblAbb->QLabel::setAlignment(Qt::AlignCenter);
+    f.lblAbb->setUseMnemonic(false);   // a picture name from the record
     f.cmdAbb = withFont(new VbCommandButton(QString(), f.Frame1), sansSerif());
     placeTwips(f.cmdAbb, 6090, 1950, 255, 255);
     f.cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, f.cmdAbb->width(), f.cmdAbb->height()));
@@ -230,6 +232,7 @@ void buildCriteriaPanel(Form1& f)
     f.lblAbb2 = withFont(new VbLabel(f.Frame2), sansSerif());
     placeTwips(f.lblAbb2, 3240, 1680, 855, 315);
     f.lblAbb2->setBorderSingle(true);
+    f.lblAbb2->setUseMnemonic(false);
     f.lblAbb2->setBackColor(QColor(255, 224, 192));
     f.lblAbb2->setCaption(QStringLiteral("NONE"));
     f.cmdAbb2 = new VbCommandButton(QString(), f.Frame2);

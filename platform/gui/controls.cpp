@@ -1,9 +1,12 @@
 #include "platform/gui/controls.h"
 
+#include "platform/core/cp1252.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
@@ -47,6 +50,71 @@ bool pressDefaultButton(QWidget* form, QKeyEvent* e, QAbstractButton* defaultBut
         return true;
     }
     return false;
+}
+
+int typedCharacter(int keyAscii, const KeyFilter& filter)
+{
+    int k = keyAscii;
+    if (filter)
+        filter(k);
+    if (k == 8 || k == 13)
+        return k;
+    if (k <= 0 || k > 0xFFFF || !isAnsi(QChar(k)))
+        return 0;
+    return k;
+}
+
+std::optional<QString> wholeEntry(QStringView text, const KeyFilter& filter, int limit, qsizetype keptChars,
+                                  bool multiLine)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (multiLine && (c == QLatin1Char('\n') || c == QLatin1Char('\r'))) {
+            out += c;
+            continue;
+        }
+        if (!c.isPrint())
+            return std::nullopt;
+        const int k = typedCharacter(c.unicode(), filter);
+        if (k == 0 || k == 8 || k == 13)
+            return std::nullopt;
+        out += QChar(k);
+    }
+    if (limit > 0 && keptChars + out.size() > limit)
+        return std::nullopt;
+    return out;
+}
+
+namespace {
+
+std::function<void()>& refusedAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+} // namespace
+
+void entryRefused()
+{
+    if (refusedAction())
+        refusedAction()();
+    else
+        QApplication::beep();
+}
+
+void setEntryRefusedAction(std::function<void()> action) { refusedAction() = std::move(action); }
+
+std::optional<QString> takeWhole(QStringView text, const KeyFilter& filter, int limit, qsizetype keptChars,
+                                 bool multiLine)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    std::optional<QString> taken = wholeEntry(text, filter, limit, keptChars, multiLine);
+    if (!taken)
+        entryRefused();
+    return taken;
 }
 
 QString stripMnemonic(const QString& caption)
@@ -105,9 +173,37 @@ void VbLabel::setCaption(const QString& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    setText(stripMnemonic(caption));
-    refit();
+    showCaption();
     emit Change();
+}
+
+void VbLabel::setUseMnemonic(bool on)
+{
+    m_useMnemonic = on;
+    showCaption();
+}
+
+// The label's own text is what it shows, ampersands taken out where they mark a
+// mnemonic; paintEvent then underlines the marked characters.
+void VbLabel::showCaption()
+{
+    setText(m_useMnemonic ? stripMnemonic(m_caption) : m_caption);
+    refit();
+}
+
+void VbLabel::paintEvent(QPaintEvent* e)
+{
+    if (!m_useMnemonic || !m_caption.contains(QLatin1Char('&'))) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextShowMnemonic;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&p, r, flags, palette(), isEnabled(), m_caption, foregroundRole());
 }
 
 void VbLabel::setAlignment(VbAlign a)
@@ -181,6 +277,68 @@ int typedKeyAscii(const QKeyEvent* e)
 
 } // namespace
 
+QAction* pasteAction(const QMenu* editMenu)
+{
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* a : editMenu->actions())
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().section(QLatin1Char('\t'), 0, 0) == caption)
+            return a;
+    return nullptr;
+}
+
+namespace {
+
+// Shows a line edit's own context menu with its Paste going to paste instead.
+void execEditMenu(QLineEdit* edit, QContextMenuEvent* e, const std::function<void()>& paste)
+{
+    QMenu* menu = edit->createStandardContextMenu();
+    if (QAction* action = pasteAction(menu)) {
+        action->disconnect();
+        QObject::connect(action, &QAction::triggered, edit, paste);
+    }
+    menu->exec(e->globalPos());
+    delete menu;
+}
+
+// A drop into a line edit under the entry rule: text moved within the field is the
+// field's own and left to it (false); any other text is inserted where it is dropped
+// when the rule takes it, and refused otherwise.
+bool dropWhole(QLineEdit* edit, QDropEvent* e, const KeyFilter& filter, int limit)
+{
+    if (e->source() == edit && e->dropAction() == Qt::MoveAction)
+        return false;
+    std::optional<QString> t;
+    if (!edit->isReadOnly() && e->mimeData()->hasText())
+        t = takeWhole(e->mimeData()->text(), filter, limit, edit->text().size());
+    if (!t) {
+        e->ignore();
+        return true;
+    }
+    edit->deselect();
+    edit->setCursorPosition(edit->cursorPositionAt(e->position().toPoint()));
+    edit->insert(*t);
+    e->acceptProposedAction();
+    edit->setFocus(Qt::MouseFocusReason);
+    return true;
+}
+
+// The text a middle click pastes where the platform has a selection clipboard; nullopt
+// for any other click.
+std::optional<QString> selectionPaste(const QMouseEvent* e)
+{
+    if (e->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection())
+        return std::nullopt;
+    return QApplication::clipboard()->text(QClipboard::Selection);
+}
+
+// An input method's commit that replaces nothing and leaves no composition behind.
+bool plainCommit(const QInputMethodEvent* e)
+{
+    return !e->commitString().isEmpty() && e->preeditString().isEmpty() && e->replacementLength() == 0;
+}
+
+} // namespace
+
 // ---- VbTextBox
 
 VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent)
@@ -211,33 +369,26 @@ void VbTextBox::focusInEvent(QFocusEvent* e)
 
 void VbTextBox::setAlignment(VbAlign a) { QLineEdit::setAlignment(toQt(a)); }
 
-void VbTextBox::insertFromOutside(const QString& text)
+void VbTextBox::enterWhole(const QString& text)
 {
-    QString t = text;
-    if (m_limit > 0) {
-        const qsizetype room = m_limit - (QLineEdit::text().size() - selectedText().size());
-        if (room <= 0)
-            return;
-        t.truncate(room);
-    }
-    insert(t);
+    if (isReadOnly())
+        return;
+    if (const std::optional<QString> t = takeWhole(text, keyPress, m_limit, QLineEdit::text().size() - selectedText().size()))
+        insert(*t);
 }
 
 void VbTextBox::keyPressEvent(QKeyEvent* e)
 {
     if (e->matches(QKeySequence::Paste)) {
-        if (!isReadOnly())
-            insertFromOutside(QApplication::clipboard()->text());
+        enterWhole(QApplication::clipboard()->text());
         return;
     }
-    int key = typedKeyAscii(e);
-    if (key == 0) {
+    const int original = typedKeyAscii(e);
+    if (original == 0) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const int original = key;
-    if (keyPress)
-        keyPress(key);
+    const int key = typedCharacter(original, keyPress);
     if (key == 0)
         return;
     if (key == 8 || key == 13) {
@@ -249,9 +400,41 @@ void VbTextBox::keyPressEvent(QKeyEvent* e)
         }
         return;
     }
-    if (isReadOnly())
+    if (isReadOnly() || (m_limit > 0 && QLineEdit::text().size() - selectedText().size() >= m_limit))
         return;
-    insertFromOutside(QString(QChar(key)));
+    insert(QString(QChar(key)));
+}
+
+void VbTextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    execEditMenu(this, e, [this] { enterWhole(QApplication::clipboard()->text()); });
+}
+
+void VbTextBox::dropEvent(QDropEvent* e)
+{
+    if (!dropWhole(this, e, keyPress, m_limit))
+        QLineEdit::dropEvent(e);
+}
+
+void VbTextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (const std::optional<QString> selection = selectionPaste(e)) {
+        deselect();
+        enterWhole(*selection);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void VbTextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!plainCommit(e)) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    enterWhole(e->commitString());
+    e->accept();
 }
 
 // ---- VbComboBox
@@ -269,6 +452,7 @@ VbComboBox::VbComboBox(Style style, QWidget* parent) : QComboBox(parent), m_styl
     if (isEditable()) {
         connect(this, &QComboBox::editTextChanged, this, &VbComboBox::Change);
         lineEdit()->installEventFilter(this);
+        lineEdit()->setMaxLength(std::numeric_limits<int>::max());   // as VbTextBox: only typing is limited
     }
 }
 
@@ -394,9 +578,24 @@ bool VbComboBox::eventFilter(QObject* o, QEvent* e)
             return true;
         case QEvent::DragEnter:
         case QEvent::DragMove:
-        case QEvent::Drop:
-            e->ignore();   // dropped text would pass the key filter by
+            if (!m_locked)
+                break;
+            e->ignore();
             return true;
+        case QEvent::Drop:
+            if (!m_locked)
+                return dropWhole(lineEdit(), static_cast<QDropEvent*>(e), keyPress, m_limit);
+            e->ignore();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (const std::optional<QString> selection = selectionPaste(static_cast<QMouseEvent*>(e))) {
+                if (!m_locked) {
+                    lineEdit()->deselect();
+                    enterWhole(*selection);
+                }
+                return true;
+            }
+            break;
         default:
             break;
         }
@@ -407,68 +606,43 @@ bool VbComboBox::eventFilter(QObject* o, QEvent* e)
 bool VbComboBox::typedKey(QKeyEvent* ke)
 {
     if (ke->matches(QKeySequence::Paste)) {
-        pasteFiltered();
+        pasteWhole();
         return true;
     }
-    int key = typedKeyAscii(ke);
-    if (key == 0)
+    const int original = typedKeyAscii(ke);
+    if (original == 0)
         return false;
-    const int original = key;
-    if (keyPress)
-        keyPress(key);
+    const int key = typedCharacter(original, keyPress);
     if (key == 0)
         return true;
     if (key == 8 || key == 13)
         return key != original;   // unchanged: the edit field or the combo handles it
-    insertLimited(QString(QChar(key)));
+    const QLineEdit* le = lineEdit();
+    if (m_limit <= 0 || le->text().size() - le->selectedText().size() < m_limit)
+        lineEdit()->insert(QString(QChar(key)));
     return true;
 }
 
 bool VbComboBox::typedText(QInputMethodEvent* ie)
 {
-    if (ie->commitString().isEmpty())
+    if (!plainCommit(ie))
         return false;
-    insertLimited(filtered(ie->commitString()));
+    enterWhole(ie->commitString());
     return true;
 }
 
-QString VbComboBox::filtered(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (!c.isPrint())
-            continue;
-        int key = c.unicode();
-        if (keyPress)
-            keyPress(key);
-        if (key != 0 && key != 8 && key != 13)
-            out += QChar(key);
-    }
-    return out;
-}
-
-void VbComboBox::insertLimited(const QString& text)
+void VbComboBox::enterWhole(const QString& text)
 {
     QLineEdit* le = lineEdit();
-    QString t = text;
-    if (m_limit > 0)
-        t.truncate(std::max<qsizetype>(0, m_limit - (le->text().size() - le->selectedText().size())));
-    if (!t.isEmpty())
-        le->insert(t);
+    if (const std::optional<QString> t = takeWhole(text, keyPress, m_limit, le->text().size() - le->selectedText().size()))
+        le->insert(*t);
 }
 
-// Pasted text goes through the key filter character by character, as if typed.
-void VbComboBox::pasteFiltered() { insertLimited(filtered(QApplication::clipboard()->text())); }
+void VbComboBox::pasteWhole() { enterWhole(QApplication::clipboard()->text()); }
 
 void VbComboBox::editContextMenu(QContextMenuEvent* e)
 {
-    QMenu* menu = lineEdit()->createStandardContextMenu();
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, &VbComboBox::pasteFiltered);
-    }
-    menu->exec(e->globalPos());
-    delete menu;
+    execEditMenu(lineEdit(), e, [this] { pasteWhole(); });
 }
 
 void VbComboBox::keyPressEvent(QKeyEvent* e)
@@ -596,12 +770,12 @@ void VbFrame::paintEvent(QPaintEvent*)
     p.drawLine(0, height() - 1, width() - 1, height() - 1);
     p.drawLine(width() - 1, top, width() - 1, height() - 1);
     if (!m_caption.isEmpty()) {
-        const QString text = stripMnemonic(m_caption);
-        const int w = fm.horizontalAdvance(text);
+        const int w = fm.horizontalAdvance(m_useMnemonic ? stripMnemonic(m_caption) : m_caption);
         p.fillRect(QRect(6, 0, w + 4, fm.height()), palette().color(QPalette::Window));
         p.setFont(m_captionFont);
         p.setPen(m_captionColor);
-        p.drawText(QRect(8, 0, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop, text);
+        const int mnemonic = m_useMnemonic ? int(Qt::TextShowMnemonic) : 0;
+        p.drawText(QRect(8, 0, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop | mnemonic, m_caption);
     }
 }
 

@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -22,7 +24,8 @@ namespace platform {
 // - a Change runs when code sets the text or caption too, and only on a real change;
 // - filling a list by code runs no handler and selects nothing;
 // - setting a list index or a check box value by code runs its Click;
-// - a length limit applies to typing and pasting only, never to text set by code.
+// - a length limit applies to typing and pasting only, never to text set by code;
+// - text pasted or dropped into a box is taken whole or not at all (entry rule below).
 
 // Enter in a form: a focused command button takes it; otherwise the form's default
 // button presses while it is enabled and visible. True when the key was used.
@@ -38,18 +41,47 @@ constexpr quint32 kListBackground = 0xC0E0FFu;     // 255,224,192
 
 enum class VbAlign { Left, Right, Center };
 
+// A box's key filter: takes the code of a typed character (8 Backspace, 13 Enter) and
+// leaves it, replaces it or sets it to 0 (dropped).
+using KeyFilter = std::function<void(int& keyAscii)>;
+
+// The entry rule of every box. A typed character enters as the key filter gives it, and
+// only when the data files' code page can hold it: typedCharacter answers the character
+// that enters, 0 when none does.
+int typedCharacter(int keyAscii, const KeyFilter& filter);
+// Text that arrives whole (pasted by any means, dropped, committed by an input method)
+// enters whole or not at all: each character goes through the key filter as if typed and
+// enters as the filter gives it. nullopt when a character is dropped by the filter, cannot
+// be typed into the box (a control character; in a multi-line box line breaks can) or lies
+// outside the code page, or when the box's text, of which keptChars stay, would then pass
+// limit (0 = none).
+std::optional<QString> wholeEntry(QStringView text, const KeyFilter& filter, int limit, qsizetype keptChars,
+                                  bool multiLine = false);
+// Tells the user that an entry was refused: the system beep. Tests replace it with an
+// action of their own; nullptr restores the beep.
+void entryRefused();
+void setEntryRefusedAction(std::function<void()> action);
+// The Paste item of a line edit's standard context menu.
+QAction* pasteAction(const QMenu* editMenu);
+// wholeEntry, telling the user when the text is refused; an empty text is no entry.
+std::optional<QString> takeWhole(QStringView text, const KeyFilter& filter, int limit, qsizetype keptChars,
+                                 bool multiLine = false);
+
 // Removes mnemonic ampersands: "&&" shows "&", "&x" shows "x".
 QString stripMnemonic(const QString& caption);
 
 void setBackColor(QWidget* w, const QColor& c);
 void setForeColor(QWidget* w, const QColor& c);
 
+// A label. A caption marks the character to underline with "&" ("&&" shows one "&"); a
+// label that shows data (a record's type) is set not to use mnemonics and shows every "&".
 class VbLabel : public QLabel {
     Q_OBJECT
 public:
     explicit VbLabel(QWidget* parent = nullptr);
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
+    void setUseMnemonic(bool on);
     void setAlignment(VbAlign a);
     void setBorderSingle(bool on);
     void setTransparent(bool on);
@@ -64,11 +96,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 private:
+    void showCaption();
     void refit();
     QString m_caption;
     bool m_autoSize = false;
     bool m_pressed = false;
+    bool m_useMnemonic = true;
 };
 
 // A single-line text box. keyPress sees typed characters, Backspace (8) and Enter (13) as
@@ -86,7 +121,7 @@ public:
     void setAlignment(VbAlign a);
     void setBackColor(const QColor& c) { platform::setBackColor(this, c); }
     void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
-    std::function<void(int& keyAscii)> keyPress;
+    KeyFilter keyPress;
     // Replaces TAB, CR and LF by blanks: a value stored from a box can never shift the
     // fields of a data file.
     QString storedText() const;
@@ -96,8 +131,13 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
-    void insertFromOutside(const QString& text);
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 private:
+    // Inserts text arriving whole at the cursor, if the entry rule takes it.
+    void enterWhole(const QString& text);
     int m_limit = 0;
 };
 
@@ -120,7 +160,7 @@ public:
     bool locked() const { return m_locked; }
     void setBackColor(const QColor& c);
     void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
-    std::function<void(int& keyAscii)> keyPress;
+    KeyFilter keyPress;
     // Where the shown text is drawn: the edit field less its text margins.
     QRect textRect() const;
 signals:
@@ -138,11 +178,9 @@ private:
     // Runs a typed key through keyPress into the edit field; true when it is dealt with.
     bool typedKey(QKeyEvent* ke);
     bool typedText(QInputMethodEvent* ie);
-    // The characters of text that keyPress lets through, as it changes them.
-    QString filtered(const QString& text);
-    // Inserts at the cursor as much as the typing limit leaves room for.
-    void insertLimited(const QString& text);
-    void pasteFiltered();
+    // Inserts text arriving whole at the edit field's cursor, if the entry rule takes it.
+    void enterWhole(const QString& text);
+    void pasteWhole();
     void editContextMenu(QContextMenuEvent* e);
     Style m_style;
     bool m_locked = false;
@@ -178,12 +216,14 @@ signals:
 };
 
 // A frame with a caption drawn in its own font and colour; children keep their own fonts.
+// The caption underlines the character after "&" unless the frame shows data.
 class VbFrame : public QWidget {
     Q_OBJECT
 public:
     explicit VbFrame(QWidget* parent = nullptr);
     QString caption() const { return m_caption; }
     void setCaption(const QString& c) { m_caption = c; update(); }
+    void setUseMnemonic(bool on) { m_useMnemonic = on; update(); }
     void setCaptionFont(const QFont& f) { m_captionFont = f; update(); }
     QFont captionFont() const { return m_captionFont; }
     void setCaptionColor(const QColor& c) { m_captionColor = c; update(); }
@@ -196,6 +236,7 @@ private:
     QString m_caption;
     QFont m_captionFont;
     QColor m_captionColor = Qt::black;
+    bool m_useMnemonic = true;
 };
 
 class VbCommandButton : public QPushButton {

@@ -34,36 +34,19 @@ void VbMultiLineBox::setBackColor(const QColor& c)
     setPalette(pal);
 }
 
-QString VbMultiLineBox::filtered(const QString& text) const
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || !keyPress) {
-            out += c;
-            continue;
-        }
-        int code = c.unicode();
-        keyPress(code);
-        if (code != 0)
-            out += QChar(code);
-    }
-    return out;
-}
-
 void VbMultiLineBox::keyPressEvent(QKeyEvent* e)
 {
     const QString typed = e->text();
     const bool character = typed.size() == 1 && typed.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
-    if (!character || isReadOnly() || !keyPress) {
+    if (!character || isReadOnly()) {
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
-    const QString let = filtered(typed);
-    if (let == typed)
+    const int key = typedCharacter(typed.at(0).unicode(), keyPress);
+    if (key == typed.at(0).unicode())
         QPlainTextEdit::keyPressEvent(e);
-    else if (!let.isEmpty())
-        insertPlainText(let);
+    else if (key != 0 && key != 8 && key != 13)
+        insertPlainText(QString(QChar(key)));
     e->accept();
 }
 
@@ -71,7 +54,8 @@ void VbMultiLineBox::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText() || isReadOnly())
         return;
-    insertPlainText(filtered(source->text()));
+    if (const std::optional<QString> t = takeWhole(source->text(), keyPress, 0, 0, true))
+        insertPlainText(*t);
 }
 
 } // namespace platform

@@ -2,15 +2,15 @@
 #include "platform/gui/controls.h"
 
 #include <QPlainTextEdit>
-#include <functional>
 
 namespace platform {
 
 // A multi-line plain-text box (MultiLine with a vertical scroll bar). Text is plain, never
 // markup, so "<b>" and "<" stay as typed. keyPress sees every character that would enter
-// the box as its character code and may drop it (0) or replace it, whether it is typed,
-// pasted or dropped; line breaks are not offered to it. text() gives the line breaks as
-// LF alone. Change runs when code sets the text too, and only on a real change.
+// the box as its character code and may drop it (0) or replace it; line breaks are not
+// offered to it. Pasted and dropped text follows the entry rule of the box classes (taken
+// whole or not at all). text() gives the line breaks as LF alone. Change runs when code
+// sets the text too, and only on a real change.
 class VbMultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -20,10 +20,7 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
     bool locked() const { return isReadOnly(); }
     void setBackColor(const QColor& c);
-    std::function<void(int& keyAscii)> keyPress;
-    // The characters of text that keyPress lets through, as it changes them; line breaks
-    // pass unchanged.
-    QString filtered(const QString& text) const;
+    KeyFilter keyPress;
 signals:
     void Change();
 protected:

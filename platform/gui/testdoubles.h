@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/clock.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/printer.h"
@@ -223,6 +224,20 @@ public:
 
 private:
     QDateTime mNow;
+};
+
+// Counts the beeps of refused entries (a paste that a box does not take) instead of
+// sounding them, while it lives.
+class CountedRefusals {
+public:
+    CountedRefusals() { setEntryRefusedAction([this] { ++mCount; }); }
+    ~CountedRefusals() { setEntryRefusedAction(nullptr); }
+    CountedRefusals(const CountedRefusals&) = delete;
+    CountedRefusals& operator=(const CountedRefusals&) = delete;
+    int count() const { return mCount; }
+
+private:
+    int mCount = 0;
 };
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include "support/windowshot.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +192,68 @@ TEST_F(IcWindow, NewRecordAddsOnceWithExactBytes)
     EXPECT_EQ(dataFile(), expected);
     EXPECT_FALSE(f->Frame5->isVisible());
     EXPECT_TRUE(f->lblType->caption().isEmpty());
+}
+
+// A paste is taken whole when every character could be typed into the box, and refused
+// with a beep otherwise: what the boxes show is what OK stores.
+TEST_F(IcWindow, PastesAreTakenWholeOrRefused)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    platform::CountedRefusals beeps;
+    const auto paste = [](QWidget* box, const QString& clip) {
+        ASSERT_NE(box, nullptr);
+        QApplication::clipboard()->setText(clip);
+        QTest::keySequence(box, QKeySequence::Paste);
+    };
+    f->M1New_Click();
+    auto* type = f->findChild<VbTextBox*>(QStringLiteral("txtType"));
+    auto* quantity = f->findChild<VbTextBox*>(QStringLiteral("txtMenge"));
+    auto* note = f->findChild<VbMultiLineBox*>(QStringLiteral("txtNote"));
+    paste(type, QStringLiteral("A|B*C:D"));
+    paste(type, QString::fromUtf8("TL07 Ω"));
+    paste(type, QStringLiteral("TL072ACP-TL072ACP"));   // beyond the typing limit
+    paste(quantity, QStringLiteral("-5x"));
+    paste(quantity, QStringLiteral("12345"));
+    paste(note, QString::fromUtf8("10 kΩ"));
+    paste(note, QStringLiteral("a|b"));
+    EXPECT_EQ(beeps.count(), 7);
+    EXPECT_TRUE(type->text().isEmpty());
+    EXPECT_TRUE(quantity->text().isEmpty());
+    EXPECT_TRUE(note->text().isEmpty());
+    EXPECT_FALSE(f->cmdOK->isEnabled());
+
+    paste(type, QStringLiteral("TL072"));
+    paste(quantity, QStringLiteral("25"));
+    paste(note, QStringLiteral("JFET\n\\15 V"));
+    EXPECT_EQ(beeps.count(), 7);
+    f->cboCase->setListIndex(1);
+    f->cmdOK_Click();
+    EXPECT_EQ(dataFile(), kStartLines + QByteArray("\tTL072\tDIP14\tJFET|\xb1" "15 V\t\t25\r\n"));
+
+    // The search word box refuses the wildcards it refuses typed.
+    f->M2SearchDetail_Click();
+    ic::FormSearch* s = ic::FormSearch::instance();
+    ASSERT_NE(s, nullptr);
+    auto* word = s->findChild<VbTextBox*>(QStringLiteral("txtSuch"));
+    paste(word, QStringLiteral("op*amp"));
+    paste(word, QStringLiteral("50%"));
+    EXPECT_TRUE(word->text().isEmpty());
+    EXPECT_EQ(beeps.count(), 9);
+    paste(word, QStringLiteral("\\5"));
+    EXPECT_EQ(word->text(), QString::fromUtf8("±5"));
+    s->cmdCancel_Click();
+}
+
+// A type is data: "&" in it is shown as it is, in the big type label too.
+TEST_F(IcWindow, AnAmpersandInATypeIsShown)
+{
+    ic::Form1* f = startWith(kStartLines + QByteArray("\tR&D1\tDIP8\tA & B\t\t1\r\n"));
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("R&D1"));
+    auto* label = f->findChild<VbLabel*>(QStringLiteral("lblType"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("R&D1"));
 }
 
 TEST_F(IcWindow, ModifyKeepsPackageOfOtherCaseAndMovesRecord)

@@ -258,23 +258,35 @@ TEST_F(Editing, CancelStoresNothingAndEmptiesTheDetailArea)
     EXPECT_EQ(dataFile(), kBC547B + kBD139 + k2N3055);
 }
 
-TEST_F(Editing, PastedTabsAreStoredAsBlanks)
+// A paste into an edit box is taken whole when every character could be typed there, and
+// otherwise refused with a beep: a number field never stores text that is not a number, a
+// TAB or line break never reaches the data file, and no character is stored that the
+// file's code page cannot hold.
+TEST_F(Editing, PastedTextIsTakenWholeOrRefused)
 {
     Form1* f = startWith(kBC547B + kBD139);
     ASSERT_NE(f, nullptr);
-    QApplication::clipboard()->setText(QStringLiteral("A\tB\r\nC"));
     showRecord(f, 0);
     f->M2Edit->trigger();
-    f->txtRep->selectAll();
-    QTest::keySequence(f->txtRep, QKeySequence::Paste);
-    EXPECT_TRUE(f->txtRep->text().contains(QLatin1Char('\t')));
+    platform::CountedRefusals beeps;
+    const auto paste = [f](const char* name, const QString& clip) {
+        auto* box = f->findChild<platform::VbTextBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        QApplication::clipboard()->setText(clip);
+        box->selectAll();
+        QTest::keySequence(box, QKeySequence::Paste);
+    };
+    paste("txtU", QStringLiteral("12ab,5"));
+    paste("txtI", QStringLiteral("1e-3"));
+    paste("txtRep", QStringLiteral("A\tB\r\nC"));
+    paste("txtType", QString::fromUtf8("BC547 Ω"));
+    EXPECT_EQ(beeps.count(), 4);
+    paste("txtU", QStringLiteral("50"));
+    paste("txtI", QStringLiteral("0.2"));
+    paste("txtRep", QStringLiteral("BC107B,BC237B,BC547C"));
+    EXPECT_EQ(beeps.count(), 4);
     f->cmdOK->click();
-
-    f->M1New->trigger();
-    QTest::keySequence(f->txtType, QKeySequence::Paste);
-    f->cmdOKNew->click();
-    EXPECT_EQ(dataFile(), QByteArray("\tA B  C\tnpn\tNo\t\t\t\t\tAbb00\t\t\t0\r\n"
-                                     "\tBC547B\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\tA B  C\t0\r\n")
+    EXPECT_EQ(dataFile(), QByteArray("\tBC547B\tnpn\tNo\t50\t0,2\t0,5\t200-450\tt01\tTO92\tBC107B,BC237B,BC547C\t0\r\n")
                               + kBD139);
 }
 

@@ -80,27 +80,28 @@ TEST_F(EditableCombo, KeysSentToTheEditFieldAreFilteredOnce)
     EXPECT_EQ(box->text(), QStringLiteral("1,5"));
 }
 
-TEST_F(EditableCombo, PastedTextGoesThroughTheFilter)
+TEST_F(EditableCombo, PastedTextIsTakenWholeOrRefused)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const struct {
-        QKeySequence::StandardKey paste;
         const char* clip;
         const char* before;
         const char* result;
     } cases[] = {
-        {QKeySequence::Paste, "0.25 A", "", "0,25"},
-        {QKeySequence::Paste, "abc", "1", "1"},
-        {QKeySequence::Paste, "98765432", "1", "198765"},
+        {"0.25", "", "0,25"},
+        {"0.25 A", "", ""},
+        {"abc", "1", "1"},
+        {"98765", "1", "198765"},
+        {"98765432", "1", "1"},
     };
     for (const auto& c : cases) {
         QApplication::clipboard()->setText(QString::fromUtf8(c.clip));
         box->setEditText(QString::fromUtf8(c.before));
         box->lineEdit()->end(false);
-        QTest::keySequence(focused(), QKeySequence(c.paste));
+        QTest::keySequence(focused(), QKeySequence(QKeySequence::Paste));
         EXPECT_EQ(box->text(), QString::fromUtf8(c.result)) << c.clip;
     }
-    QApplication::clipboard()->setText(QStringLiteral("x9.9"));
+    QApplication::clipboard()->setText(QStringLiteral("9.9"));
     box->setEditText(QString());
     QTest::keyClick(focused(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(box->text(), QStringLiteral("9,9"));

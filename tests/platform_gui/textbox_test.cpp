@@ -26,3 +26,56 @@ TEST(TextBox, TextSetByCodeIsKeptWholeAndOnlyTypingIsLimited)
 }
 
 } // namespace
+
+namespace {
+
+QImage shot(QWidget* w)
+{
+    QImage img(w->size(), QImage::Format_RGB32);
+    w->render(&img);
+    return img;
+}
+
+// A caption underlines the character after "&" and shows "&&" as one "&"; a label or
+// frame that shows data shows every "&" as it is.
+TEST(Captions, AmpersandMarksAMnemonicOnlyInCaptions)
+{
+    QWidget window;
+    auto* label = new platform::VbLabel(&window);
+    label->setGeometry(0, 0, 120, 20);
+    auto* plain = new platform::VbLabel(&window);
+    plain->setGeometry(0, 30, 120, 20);
+    window.show();
+
+    label->setCaption(QStringLiteral("C1 &> 47"));
+    plain->setCaption(QStringLiteral("C1 > 47"));
+    EXPECT_EQ(label->text(), plain->text());
+    EXPECT_NE(shot(label), shot(plain));   // the underline under ">"
+    label->setCaption(QStringLiteral("R&&D"));
+    EXPECT_EQ(label->text(), QStringLiteral("R&D"));
+
+    // Data: "R&D1" reads as the caption "R&&D1" does.
+    label->setUseMnemonic(false);
+    label->setCaption(QStringLiteral("R&D1"));
+    EXPECT_EQ(label->text(), QStringLiteral("R&D1"));
+    plain->setCaption(QStringLiteral("R&&D1"));
+    EXPECT_EQ(shot(label), shot(plain));
+    label->setCaption(QStringLiteral("R&&D1"));
+    EXPECT_EQ(label->text(), QStringLiteral("R&&D1"));
+
+    auto* frame = new platform::VbFrame(&window);
+    frame->setGeometry(0, 60, 120, 40);
+    auto* other = new platform::VbFrame(&window);
+    other->setGeometry(0, 110, 120, 40);
+    frame->setCaption(QStringLiteral("&Typ"));
+    other->setCaption(QStringLiteral("Typ"));
+    EXPECT_NE(shot(frame), shot(other));
+    frame->setUseMnemonic(false);
+    frame->setCaption(QStringLiteral("R&D1"));
+    other->setCaption(QStringLiteral("R&&D1"));
+    EXPECT_EQ(shot(frame), shot(other));
+    other->setCaption(QStringLiteral("RD1"));
+    EXPECT_NE(shot(frame), shot(other));
+}
+
+} // namespace
