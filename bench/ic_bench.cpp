@@ -137,7 +137,7 @@ public:
     // with the expected records and no message box was shown.
     ic::Form1* start(int expected)
     {
-        ic::Form1* f = startProgram();
+        ic::Form1* f = startProgram(m_mainWindow);
         if (m_ended || !f || !boxes.unscripted().isEmpty())
             fail("the program did not start");
         if (f->records()->count() != expected)
@@ -145,9 +145,10 @@ public:
         return f;
     }
 
-    static ic::Form1* startProgram()
+    // The main window goes into mainWindow.
+    static ic::Form1* startProgram(std::unique_ptr<ic::Form1>& mainWindow)
     {
-        auto* splash = new ic::frmSplash();
+        auto* splash = new ic::frmSplash(mainWindow);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -158,7 +159,7 @@ public:
 
     void stop()
     {
-        ic::Form1::destroyInstance();
+        m_mainWindow.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -175,6 +176,7 @@ private:
 
     QTemporaryDir m_dir;
     bool m_ended = false;
+    std::unique_ptr<ic::Form1> m_mainWindow;
 };
 
 // ---- searches
@@ -347,7 +349,8 @@ int startIn(int argc, char** argv)
     const platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     platform::setEndAction([&ended] { ended = true; });
-    ic::Form1* f = Installation::startProgram();
+    std::unique_ptr<ic::Form1> mainWindow;
+    ic::Form1* f = Installation::startProgram(mainWindow);
     if (ended || !f || f->records()->count() != std::atoi(argv[3]) || !boxes.unscripted().isEmpty())
         return 2;
     f->repaint();
