@@ -305,7 +305,8 @@ const dbprofile::DbProfile& diodeProfile()
             {QStringLiteral("cmdPost"), 60, 2340, 255, 255},
             {QStringLiteral("cmdReset"), 60, 2640, 255, 255},
             {QStringLiteral("cmdPSuch"), 360, 2340, 1695, 495},
-            {QStringLiteral("chk100"), 2280, 120, 2775, 255},
+            // Right of the frame's caption, which is longest in French.
+            {QStringLiteral("chk100"), 2640, 120, 2415, 255},
             {QStringLiteral("List1"), 2280, 360, 2775, 2160},
             {QStringLiteral("lblCount"), 2280, 2580, 2775, 255},
             {QStringLiteral("lblAVI"), 7200, 2580, 1215, 255},

@@ -1,6 +1,9 @@
 #include "FET/fet.h"
 
+#include "dbprofile/artwork.h"
 #include "dbprofile/printlayout.h"
+
+#include <cmath>
 
 namespace fet {
 
@@ -40,7 +43,33 @@ std::array<CaptionSet, 4> fetCaptionSets()
     }};
 }
 
+QImage fetArtwork(int id) { return id == 110 ? canFromBelow() : dbprofile::artwork::menuResource(id); }
+
 } // namespace
+
+QImage canFromBelow()
+{
+    const QColor mask(192, 192, 192), black(0, 0, 0), white(255, 255, 255), green(0, 160, 0);
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(mask);
+    auto distance = [](int x, int y) { return std::hypot(x + 0.5 - 8.0, y + 0.5 - 8.0); };
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const double d = distance(x, y);
+            // The flange's black rim, the white base and the black edge of the glass seal.
+            if (d <= 7.45)
+                img.setPixelColor(x, y, d > 6.3 || (d >= 4.4 && d <= 5.3) ? black : white);
+        }
+    // The tab on the flange at the lower left.
+    for (const QPoint at : {QPoint(1, 13), QPoint(2, 13), QPoint(2, 14), QPoint(1, 12)})
+        img.setPixelColor(at, black);
+    // Three leads in a triangle, two pixels square each.
+    for (const QPoint lead : {QPoint(5, 8), QPoint(9, 8), QPoint(7, 5)})
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                img.setPixelColor(lead + QPoint(dx, dy), green);
+    return img;
+}
 
 const dbprofile::DbProfile& fetProfile()
 {
@@ -87,6 +116,8 @@ const dbprofile::DbProfile& fetProfile()
             row.darlington = nullptr;
         }
         p.printTexts[0].listTitle = "    Ergebnisliste:";
+        p.menuArtwork = fetArtwork;
+        p.replaceQuestion[1] = "Faut-il remplacer le fichier ?";
         return p;
     }();
     return profile;

@@ -203,8 +203,9 @@ private:
     void setCaptions(const Captions& set);
     void buildLayout();
     void wire();
-    // Fills cboCase with the Case folder's drawings and "(NONE)".
-    void fillPackageList();
+    // Fills cboCase with the Case folder's drawings, "(NONE)" and a stored package that has
+    // no drawing, sorted without regard to letter case.
+    void fillPackageList(const QString& stored = QString());
     // The edit mode of the detail area, on or off.
     void setEditMode(bool on);
     void setTopMenusEnabled(bool on);

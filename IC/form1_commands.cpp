@@ -131,7 +131,14 @@ void Form1::M4Note_Click()
 void Form1::M3InfoFolder_Click()
 {
     closeSearchAndGate();
-    shell().openDocument(sheetsFolder());
+    const QString folder = sheetsFolder();
+    if (QFileInfo(folder).isDir()) {
+        shell().openDocument(folder);
+        return;
+    }
+    QString text, title;
+    missingFolderMessage(langCode(), QDir::toNativeSeparators(folder), text, title);
+    MsgBox(text, vbOKOnly | vbExclamation, title);
 }
 
 void Form1::FileInfo_DblClick()

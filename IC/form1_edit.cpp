@@ -22,10 +22,13 @@ void Form1::setTopMenusEnabled(bool on)
         m->menuAction()->setEnabled(on);
 }
 
-void Form1::fillPackageList()
+void Form1::fillPackageList(const QString& stored)
 {
     QStringList names = packageNames(caseFolder(), true);
     names.append(kNoPackage);
+    if (usablePackageName(stored)
+        && std::none_of(names.cbegin(), names.cend(), [&](const QString& n) { return n.compare(stored, Qt::CaseInsensitive) == 0; }))
+        names.append(stored);
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (const QString& name : names)
@@ -77,18 +80,14 @@ void Form1::M2Edit_Click()
     closeSearchAndGate();
     setTopMenusEnabled(false);
     cboCase->Clear();
-    fillPackageList();
     // The stored package is kept whatever its letter case: the entry that matches it
     // without regard to case, or the stored name itself as an entry of its own.
     const QString package = row >= 0 ? records()->subItem(row, kPackage) : QString();
+    fillPackageList(package);
     int index = -1;
     for (int i = 0; i < cboCase->ListCount() && index < 0; ++i)
         if (cboCase->List(i).compare(package, Qt::CaseInsensitive) == 0)
             index = i;
-    if (index < 0 && usablePackageName(package)) {
-        cboCase->AddItem(package);
-        index = cboCase->ListCount() - 1;
-    }
     if (index >= 0)
         cboCase->setListIndex(index);
     txtType->setText(lblType->caption());

@@ -41,9 +41,7 @@ FormAbout* FormAbout::open(Form1* main)
         g_about->Form_Load();
     }
     centreOnScreen(g_about);
-    g_about->show();
-    g_about->raise();
-    g_about->activateWindow();
+    showActivated(g_about, main);
     return g_about;
 }
 

@@ -48,9 +48,7 @@ FormPrint* FormPrint::open(Form1* main)
         g_print->Form_Load();
         centreOnScreen(g_print);
     }
-    g_print->show();
-    g_print->raise();
-    g_print->activateWindow();
+    showActivated(g_print, main);
     return g_print;
 }
 

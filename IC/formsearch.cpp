@@ -35,9 +35,7 @@ FormSearch* FormSearch::open(Form1* main, SearchMode mode, const QString& title)
     if (!w->isLoaded())
         return nullptr;
     centreOnScreen(w);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    showActivated(w, main);
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include "IC/form1.h"
 #include "IC/ictexts.h"
 #include "appframe/languagemenu.h"
+#include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbdata/pendingread.h"
@@ -37,6 +38,7 @@ Form1& frmSplash::mainWindow()
 void frmSplash::LoadLanguage()
 {
     LangCode = appframe::SettingsFiles(AppInfo::path()).languageCode();
+    appframe::useQtLanguage(LangCode);
     if (appframe::languageIndex(LangCode) >= 0)
         mainWindow().applyStartupLanguage(LangCode);
 }

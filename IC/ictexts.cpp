@@ -50,6 +50,20 @@ const DeleteTexts kDelete[] = {
     {"UK", "Delete", "Deleted components cannot be restored.", "Are you sure you want to delete ", " ?"},
 };
 
+struct FolderTexts {
+    const char* code;
+    const char* title;
+    const char* leadIn;
+    const char* end;
+};
+
+const FolderTexts kMissingFolder[] = {
+    {"DE", "Verzeichnis nicht gefunden", "Das Verzeichnis ", " konnte nicht gefunden werden."},
+    {"FR", "Répertoire introuvable", "Impossible de trouver le répertoire ", "."},
+    {"NL", "Directory niet gevonden", "De directory ", " is niet gevonden."},
+    {"UK", "Directory not found", "Cannot find directory ", "."},
+};
+
 const SearchTexts kSearch[] = {
     {"DE", "Suchbegriff", "Suchergebnisse", "&Suche starten", "Schließe&n", "&Anhalten"},
     {"FR", "Objet de la recherche", "Résultat de la recherche", "&Lancer la recherche", "&Fermer", "&Arrêter"},
@@ -84,6 +98,13 @@ void deleteQuestion(const QString& code, const QString& type, QString& text, QSt
     const DeleteTexts& t = dbprofile::textsOrFirst(kDelete, code);
     title = u(t.title);
     text = u(t.first) + QStringLiteral("\n\n") + u(t.leadIn) + QLatin1Char('"') + type + QLatin1Char('"') + u(t.end);
+}
+
+void missingFolderMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const FolderTexts& t = dbprofile::textsOrFirst(kMissingFolder, code);
+    title = u(t.title);
+    text = u(t.leadIn) + path + u(t.end);
 }
 
 const SearchTexts* searchTextsFor(const QString& code) { return dbprofile::textsFor(kSearch, code); }

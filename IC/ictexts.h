@@ -50,6 +50,9 @@ const Captions& designCaptions();
 // deleted without a word.
 void deleteQuestion(const QString& code, const QString& type, QString& text, QString& title);
 
+// The message when the information folder is missing; German for any other code.
+void missingFolderMessage(const QString& code, const QString& path, QString& text, QString& title);
+
 // The search window's texts.
 struct SearchTexts {
     const char* code;

@@ -1,5 +1,7 @@
 #include "appframe/languagemenu.h"
 
+#include "appframe/qtlanguage.h"
+
 #include <QAction>
 
 namespace appframe {
@@ -22,6 +24,7 @@ void LanguageMenu::choose(const QString& code)
         m_items[i]->setChecked(static_cast<int>(i) == chosen);
     // An existing Lang.lng of any letter case is rewritten; a new one takes this spelling.
     m_files.writeLanguageCode(code);
+    useQtLanguage(code);
     if (m_apply)
         m_apply(code);
 }

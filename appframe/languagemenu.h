@@ -11,9 +11,9 @@ class QAction;
 namespace appframe {
 
 // The language submenu of a main window: four items (deutsch, français, dutch, english)
-// that tick themselves alone, rewrite Lang.lng and hand the code to the window, which
-// applies its captions (and binds its menu pictures again). The items are connected on
-// construction.
+// that tick themselves alone, rewrite Lang.lng, put Qt's own texts into the language and
+// hand the code to the window, which applies its captions (and binds its menu pictures
+// again). The items are connected on construction.
 class LanguageMenu : public QObject {
     Q_OBJECT
 public:
@@ -21,8 +21,8 @@ public:
                  QObject* parent = nullptr);
 
     // A code's item was chosen: ticks it alone, rewrites Lang.lng (a file that cannot be
-    // written keeps its old content; the language still changes for this run), then
-    // hands the code on.
+    // written keeps its old content; the language still changes for this run), switches
+    // Qt's own texts, then hands the code on.
     void choose(const QString& code);
     // Ticks the item of a code without touching the others (start-up); nothing for an
     // unknown code.

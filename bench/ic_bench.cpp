@@ -145,18 +145,16 @@ public:
         return f;
     }
 
-    // The main window goes into mainWindow.
+    // The start-up window makes the main window into mainWindow, as the program's main has it.
     static ic::Form1* startProgram(std::unique_ptr<ic::Form1>& mainWindow)
     {
         auto* splash = new ic::frmSplash(mainWindow);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<ic::Form1*>(w))
-                return f;
-        return nullptr;
+        return mainWindow.get();
     }
 
+    // The main window goes, with the windows it opened.
     void stop()
     {
         m_mainWindow.reset();

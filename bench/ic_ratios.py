@@ -6,17 +6,18 @@ write of the same bytes.
 Usage: ic_ratios.py [path/to/bench_ic] [extra benchmark flags...]
 
 Goal: every search mode within 2x of its plain loop. The start and store ratios are
-printed beside it.
+printed beside it. The table is printed in markdown, as bench/README.md holds it.
 """
 import sys
 
-from medians import medians
+from medians import markdown_table, medians
 
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_ic"
-times, hits = medians(binary, 5, sys.argv[2:])
+repetitions = 5
+times, hits = medians(binary, repetitions, sys.argv[2:])
 
 goal = 2.0
-missed = []
+ok = True
 
 
 def get(name):
@@ -26,26 +27,18 @@ def get(name):
     return t
 
 
-print(f"{'search':>12} {'hits':>7} {'window ms':>10} {'loop ms':>8} {'ratio':>6}")
+rows = []
 for i, label in enumerate(("description", "type", "package", "pinout")):
     w, b = get(f"BM_Search/{i}"), get(f"BM_PlainSearch/{i}")
-    print(f"{label:>12} {hits.get(f'BM_Search/{i}', 0):>7} {w:10.2f} {b:8.2f} {w / b:6.2f}")
-    if w / b > goal:
-        missed.append(f"{label} search {w / b:.2f}x")
-
-print(f"\n{'case':>14} {'ms':>9} {'reference':>18} {'ms':>9} {'ratio':>6}")
-for label, name, ref in (("process start", "BM_ProcessStart", "BM_ProcessStartEmpty"),
-                         ("window start", "BM_Start", "BM_StartEmpty"),
-                         ("new record", "BM_NewRecord", "BM_SafeWrite"),
-                         ("edit", "BM_EditRecord", "BM_SafeWrite"),
-                         ("stock", "BM_StockRecord", "BM_SafeWrite"),
-                         ("delete", "BM_DeleteRecord", "BM_SafeWrite")):
-    if name not in times:
-        continue
-    t, r = times[name], get(ref)
-    print(f"{label:>14} {t:9.2f} {ref[3:]:>18} {r:9.2f} {t / r:6.2f}")
-
-if missed:
-    print("\ngoal (every search within 2x of its plain loop): MISSED:", ", ".join(missed))
-    sys.exit(1)
-print("\ngoal (every search within 2x of its plain loop): met")
+    rows.append((f"{label} search ({hits.get(f'BM_Search/{i}', 0):,} hits)", w, "plain loop", b, goal))
+    ok = ok and w / b <= goal
+for label, name, reference, ref in (("start-up, a new process", "BM_ProcessStart", "the same on an empty file", "BM_ProcessStartEmpty"),
+                                    ("start-up inside the process", "BM_Start", "the same on an empty file", "BM_StartEmpty"),
+                                    ("new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite"),
+                                    ("edit", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite"),
+                                    ("stock", "BM_StockRecord", "safe write of the same bytes", "BM_SafeWrite"),
+                                    ("delete", "BM_DeleteRecord", "safe write of the same bytes", "BM_SafeWrite")):
+    if name in times:
+        rows.append((label, times[name], reference, get(ref), None))
+markdown_table(sys.argv, repetitions, rows, ok)
+sys.exit(0 if ok else 1)

@@ -1,5 +1,7 @@
-"""Runs a Google Benchmark program and gives the median real time of each benchmark."""
+"""Runs a Google Benchmark program and gives the median real time of each benchmark, and
+prints the results as the markdown table that bench/README.md holds."""
 import json
+import os
 import subprocess
 import sys
 
@@ -21,3 +23,20 @@ def medians(binary, repetitions, extra, interleave=True):
         if "hits" in b:
             hits[b["run_name"]] = int(b["hits"])
     return times, hits
+
+
+def command_line(argv):
+    """The command that printed a table, as a reader types it from the repository."""
+    script = os.path.relpath(os.path.abspath(argv[0]))
+    return " ".join([script, *argv[1:]])
+
+
+def markdown_table(argv, repetitions, rows, ok):
+    """Prints the command, one table row per (case, ms, reference, ms, goal) and whether
+    the goals were met. A goal is a ratio the case must not pass, or None."""
+    print(f"`{command_line(argv)}` (median of {repetitions} runs)\n")
+    print("| case | ms | reference | ms | ratio | goal |")
+    print("|---|--:|---|--:|--:|--:|")
+    for case, t, reference, r, goal in rows:
+        print(f"| {case} | {t:,.2f} | {reference} | {r:,.2f} | {t / r:.2f} | {'-' if goal is None else f'{goal:g}'} |")
+    print("\nGoals " + ("met." if ok else "MISSED."))

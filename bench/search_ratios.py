@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Runs bench_search and prints the window's searches against their plain-loop baselines.
+"""Runs bench_search and prints the window's searches against their plain-loop baselines,
+as a markdown table.
 
 Usage: search_ratios.py [path/to/bench_search] [extra benchmark flags...]
 
@@ -9,23 +10,28 @@ test is printed too: it is the window's own share (repainting, the hit list, the
 """
 import sys
 
-from medians import medians
+from medians import markdown_table, medians
 
-binary = sys.argv[1] if len(sys.argv) > 1 else "build-bench/bench/bench_search"
-times, hits = medians(binary, 7, sys.argv[2:])
+binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_search"
+repetitions = 7
+times, hits = medians(binary, repetitions, sys.argv[2:])
 
 limit_ms = 100.0
 goal = 3.0
 ok = True
-print(f"{'search':>8} {'hits':>6} {'window ms':>10} {'loop ms':>8} {'ratio':>6}   {'tuned ms':>8} {'ratio':>6}")
-for label, name in (("type", "TypeSearch"), ("one hit", "OneHitSearch"), ("param", "ParamSearch"), ("hfe", "HfeSearch")):
+rows = []
+for label, name in (("type search", "TypeSearch"), ("type search, one hit", "OneHitSearch"), ("parameter search", "ParamSearch"),
+                    ("parameter search, current gain >= 100", "HfeSearch")):
     w = times.get(f"BM_{name}")
     b = times.get(f"BM_Baseline{name}")
     t = times.get(f"BM_Tuned{name}")
     if w is None or b is None:
         sys.exit(f"missing results for {name}")
-    tuned = f"{t:8.2f} {w / t:6.2f}" if t else f"{'-':>8} {'-':>6}"
-    print(f"{label:>8} {hits.get(f'BM_{name}', 0):>6} {w:10.2f} {b:8.2f} {w / b:6.2f}   {tuned}")
+    case = f"{label} ({hits.get(f'BM_{name}', 0):,} hits)"
+    rows.append((case, w, "plain loop", b, goal))
+    if t:
+        rows.append((case, w, "loop tuned like the window", t, None))
     ok = ok and w < limit_ms and w / b <= goal
-print("\ngoal (under 100 ms, within 3x of the plain loop):", "met" if ok else "MISSED")
+markdown_table(sys.argv, repetitions, rows, ok)
+print("Each search must also take under 100 ms.")
 sys.exit(0 if ok else 1)

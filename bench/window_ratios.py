@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs bench_window and prints start-up and storing a new record at 100,000 records
-against their references.
+against their references, as a markdown table.
 
 Usage: window_ratios.py [path/to/bench_window] [extra benchmark flags...]
 
@@ -11,23 +11,25 @@ storing a new record within 1.5x of storing an edit of one record (both rewrite 
 """
 import sys
 
-from medians import medians
+from medians import markdown_table, medians
 
-binary = sys.argv[1] if len(sys.argv) > 1 else "build-bench/bench/bench_window"
-times, _ = medians(binary, 5, sys.argv[2:])
+binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_window"
+repetitions = 5
+times, _ = medians(binary, repetitions, sys.argv[2:])
 
 goal = 1.5
 ok = True
-print(f"{'case':>14} {'ms':>9} {'reference':>20} {'ms':>9} {'ratio':>6}")
-# (label, case, reference, held to the goal)
-cases = (("process start", "BM_ProcessStart", "BM_ProcessStartEmpty", True),
-         ("window start", "BM_Start", "BM_StartEmpty", False),
-         ("new record", "BM_NewRecord", "BM_EditRecord", True))
-for label, name, ref, held in cases:
+rows = []
+cases = (("start-up, a new process up to the painted window", "BM_ProcessStart",
+          "the same on an empty data file", "BM_ProcessStartEmpty", goal),
+         ("start-up inside the benchmark's process", "BM_Start",
+          "the same on an empty data file", "BM_StartEmpty", None),
+         ("storing a new record", "BM_NewRecord", "storing an edit of one record", "BM_EditRecord", goal))
+for label, name, reference, ref, held in cases:
     t, r = times.get(name), times.get(ref)
     if t is None or r is None:
         sys.exit(f"missing results for {name}")
-    print(f"{label:>14} {t:9.2f} {ref[3:]:>20} {r:9.2f} {t / r:6.2f}")
-    ok = ok and (not held or t / r <= goal)
-print("\ngoal (within 1.5x of the reference):", "met" if ok else "MISSED")
+    rows.append((label, t, reference, r, held))
+    ok = ok and (held is None or t / r <= held)
+markdown_table(sys.argv, repetitions, rows, ok)
 sys.exit(0 if ok else 1)

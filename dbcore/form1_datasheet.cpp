@@ -38,7 +38,7 @@ void Form1::M1Datasheet_Click()
         if (!FileExist(path))
             break;
         QString text, title;
-        replaceFileQuestion(langCode(), text, title);
+        replaceFileQuestion(langCode(), text, title, m_profile.replaceQuestion);
         if (MsgBox(text, vbYesNo + vbQuestion + vbDefaultButton2, title) == vbYes)
             break;
         request.fileName = path;

@@ -110,7 +110,7 @@ void Form1::M4About_Click()
         m_aboutBox->Form_Load();
     }
     if (FormAbout* box = aboutBox())
-        box->show();
+        showActivated(box, this);
 }
 
 } // namespace dbcore

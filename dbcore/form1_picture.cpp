@@ -38,7 +38,7 @@ void Form1::cmdAbb_Click()
 {
     setEnabled(false);
     if (FormPic* pic = loadPictureChooser())
-        pic->show();
+        showActivated(pic, this);
 }
 
 // Only in edit mode, told by the label's background.
@@ -53,7 +53,7 @@ void Form1::cmdAbb2_Click()
 {
     setEnabled(false);
     if (FormPic* pic = loadPictureChooser()) {
-        pic->show();
+        showActivated(pic, this);
         pic->lbl1->setCaption(QStringLiteral("1"));
     }
 }

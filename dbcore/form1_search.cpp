@@ -1,5 +1,7 @@
 // The parameter-search criteria panel and the parameter search run.
 #include "dbcore/form1.h"
+
+#include "dbprofile/captions.h"
 #include "dbprofile/langtable.h"
 #include "dbdata/criteria.h"
 #include "dbcore/searchhits.h"
@@ -202,7 +204,11 @@ void Form1::endParamSearch()
         const HitCountTexts& counts = textsOrFirst(m_profile.hitCounts, langCode());
         lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
                                        : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(counts.hits));
-        cmdPSuch->setCaption(QString::fromUtf8(texts->idle));
+        // The idle caption is the one the program's caption set gives the button, so a
+        // program's own wording (a trailing blank) stays after a search.
+        const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, langCode());
+        const QString own = set ? set->caption(QStringLiteral("cmdPSuch")) : QString();
+        cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
     }
     Frame3->setEnabled(true);
     ListView1->setVisible(fullView());

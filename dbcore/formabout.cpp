@@ -43,6 +43,7 @@ QString countText(int n) { return format(static_cast<double>(n), u"#,###"); }
 
 FormAbout::FormAbout(AboutBoxOwner& owner, const dbprofile::DbProfile& profile) : m_owner(owner), m_profile(profile)
 {
+    setObjectName(QStringLiteral("FormAbout"));
     setFont(sansSerif());
     // The designed size is the area the controls lie in: taken as the outer size, the
     // frame and caption would cut the OK button (it ends 3135 twips down).
@@ -52,8 +53,9 @@ FormAbout::FormAbout(AboutBoxOwner& owner, const dbprofile::DbProfile& profile) 
     Picture1->setGeometry(0, 0, 465, 233);
     Picture1->setPicture(appframe::aboutBackground());
 
-    auto label = [this](int left, int top, int width, int height, const QFont& font, VbAlign align) {
+    auto label = [this](const char* name, int left, int top, int width, int height, const QFont& font, VbAlign align) {
         auto* l = new VbLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
         placeTwips(l, left, top, width, height);
         l->setAlignment(align);
@@ -63,13 +65,14 @@ FormAbout::FormAbout(AboutBoxOwner& owner, const dbprofile::DbProfile& profile) 
         return l;
     };
     const QString sans = QStringLiteral("MS Sans Serif");
-    Label1 = label(120, 240, 4095, 495, vbFont(sans, 13.5, true), VbAlign::Center);
-    Label2 = label(120, 720, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
-    Label3 = label(120, 1320, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
-    Label4 = label(120, 2040, 4095, 255, vbFont(sans, 8.25), VbAlign::Left);
-    Label5 = label(120, 2280, 4095, 255, vbFont(sans, 8.25), VbAlign::Left);
+    Label1 = label("Label1", 120, 240, 4095, 495, vbFont(sans, 13.5, true), VbAlign::Center);
+    Label2 = label("Label2", 120, 720, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
+    Label3 = label("Label3", 120, 1320, 4095, 375, vbFont(sans, 9.75, true), VbAlign::Center);
+    Label4 = label("Label4", 120, 2040, 4095, 255, vbFont(sans, 8.25), VbAlign::Left);
+    Label5 = label("Label5", 120, 2280, 4095, 255, vbFont(sans, 8.25), VbAlign::Left);
 
     cmdOK = new VbCommandButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeTwips(cmdOK, 1680, 2760, 975, 375);
     setDefaultButton(cmdOK);
 

@@ -183,13 +183,7 @@ void FormHFE::Form_Load()
 
 void FormHFE::open()
 {
-    winId();
-    QWidget& window = m_owner.hfeOwnerWindow();
-    if (windowHandle() && window.windowHandle())
-        windowHandle()->setTransientParent(window.windowHandle());
-    show();
-    raise();
-    activateWindow();
+    showActivated(this, &m_owner.hfeOwnerWindow());
     Form_Activate();
 }
 

@@ -1,6 +1,7 @@
 #include "dbcore/frmsplash.h"
 
 #include "appframe/failuretexts.h"
+#include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbcore/form1.h"
@@ -44,7 +45,9 @@ bool frmSplash::FileExist(const QString& dateiname) { return platform::FileExist
 
 void frmSplash::LoadLanguage()
 {
-    if (const std::optional<Language> language = languageOfCode(appframe::SettingsFiles(AppInfo::path()).languageCode()))
+    const QString code = appframe::SettingsFiles(AppInfo::path()).languageCode();
+    appframe::useQtLanguage(code);
+    if (const std::optional<Language> language = languageOfCode(code))
         mainWindow().applyStartupLanguage(*language);
 }
 

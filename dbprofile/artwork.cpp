@@ -648,7 +648,9 @@ QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const 
     const QString face = QStringLiteral("MS Sans Serif");
     QFont font(face);
     font.setPixelSize(platform::substitutePixelSize(face, 11));
+    // Unsmoothed glyphs keep even gaps only with whole-pixel advances.
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(font);
     p.setPen(kBlack);
     for (int i = 0; i < cellLefts.size() && i < titles.size(); ++i) {

@@ -119,11 +119,13 @@ QString datasheetDefaultName(const QString& type)
     return type;
 }
 
-void replaceFileQuestion(const QString& langCode, QString& text, QString& title)
+void replaceFileQuestion(const QString& langCode, QString& text, QString& title,
+                         const std::array<const char*, 4>& ownSecondLines)
 {
     const LangTexts* t = &textsOrFirst(kTexts, langCode);
+    const char* own = ownSecondLines[size_t(t - std::begin(kTexts))];
     title = QString::fromUtf8(t->replaceTitle);
-    text = QString::fromUtf8(t->replaceFirst) + QStringLiteral("\n\n") + QString::fromUtf8(t->replaceSecond);
+    text = QString::fromUtf8(t->replaceFirst) + QStringLiteral("\n\n") + QString::fromUtf8(own ? own : t->replaceSecond);
 }
 
 } // namespace dbprofile

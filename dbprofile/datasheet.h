@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace dbprofile {
@@ -63,7 +64,9 @@ QString datasheetHtml(const DatasheetValues& values, const QString& langCode,
 QString datasheetDefaultName(const QString& type);
 
 // The question before an existing file is replaced, for a language code; German for any
-// other code.
-void replaceFileQuestion(const QString& langCode, QString& text, QString& title);
+// other code. A program that words the question's second line otherwise gives its own
+// lines (DE, FR, NL, UK; null: the shared line).
+void replaceFileQuestion(const QString& langCode, QString& text, QString& title,
+                         const std::array<const char*, 4>& ownSecondLines = {});
 
 } // namespace dbprofile

@@ -205,6 +205,9 @@ struct DbProfile {
     // lines ("ßhfe:" alone when the value is empty).
     bool datasheetHfeLikeUnits = false;
     LanguageTable<DeleteQuestion> deleteQuestion = sharedDeleteQuestion();
+    // The second line of the question before a datasheet replaces a file, where the
+    // program words it otherwise (DE, FR, NL, UK; null: the shared line).
+    std::array<const char*, 4> replaceQuestion{};
     LanguageTable<PictureQuestion> pictureQuestion = sharedPictureQuestion();
     LanguageTable<ListPrintQuestion> listQuestion = sharedListQuestion();
     LanguageTable<HitCountTexts> hitCounts = sharedHitCounts();

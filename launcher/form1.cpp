@@ -1,4 +1,5 @@
 #include "launcher/form1.h"
+#include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 
 #include "platform/core/app.h"
@@ -186,6 +187,7 @@ void Form1::Form_Resize()
 {
     // An empty or unreadable Lang.lng counts as missing.
     m_LangCode = appframe::SettingsFiles(platform::AppInfo::path()).languageCode();
+    appframe::useQtLanguage(m_LangCode);
 }
 
 void Form1::cmdProgram_Click(const ProgramButton& entry)

@@ -6,6 +6,12 @@
 
 namespace menukit {
 
+void unsmoothed(QFont& font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+}
+
 cNCMetrics::~cNCMetrics()
 {
     ClearUp();
@@ -49,7 +55,7 @@ QFont cNCMetrics::fontFromLogFont(const LOGFONT& lf)
     f.setItalic(lf.lfItalic != 0);
     f.setUnderline(lf.lfUnderline != 0);
     f.setStrikeOut(lf.lfStrikeOut != 0);
-    f.setStyleStrategy(QFont::NoAntialias);
+    unsmoothed(f);
     return f;
 }
 
@@ -102,8 +108,7 @@ void cNCMetrics::LogFontToFont(const LOGFONT& lf, const Dc& dc, QFont& font)
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);
     font.setBold(lf.lfWeight > 400);
-    // The system draws menu text without smoothing.
-    font.setStyleStrategy(QFont::NoAntialias);
+    unsmoothed(font);
 }
 
 void cNCMetrics::ProbeMetricsSize()

@@ -7,6 +7,12 @@
 
 namespace menukit {
 
+// Makes a font draw as the system draws menu text: without smoothing. Unsmoothed glyphs
+// stand on whole pixels; with full hinting their advances are whole pixels too, so the
+// letters keep even gaps ("Datenblatt speichern", not "Datenblatt s peichern") and a
+// measured width is the drawn one.
+void unsmoothed(QFont& font);
+
 // The system's non-client metrics and the fonts made from them, as read at one moment
 // (a later change of the settings is not seen). Font numbers: 1 icon title, 2 caption,
 // 3 small caption, 4 menu, 5 status, 6 message.

@@ -428,7 +428,7 @@ QFont MenuFont()
     if (Metrics)
         return Metrics->Font(display, 4);
     QFont empty;
-    empty.setStyleStrategy(QFont::NoAntialias);
+    unsmoothed(empty);
     return empty;
 }
 

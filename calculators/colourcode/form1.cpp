@@ -257,8 +257,7 @@ void Form1::C_Click(const QString& bandId)
         open->discard();
     doEvents();
     m_picker = new FormColor(*this);
-    m_picker->show();
-    m_picker->activateWindow();
+    showActivated(m_picker, this);
     m_picker->openFor(bandId);
 }
 
@@ -292,9 +291,7 @@ void Form1::M1ColorCode_Click()
         m_chart = new FormColorCode(*this);
         centreOnScreen(m_chart);
     }
-    m_chart->show();
-    m_chart->raise();
-    m_chart->activateWindow();
+    showActivated(m_chart, this);
 }
 
 void Form1::SetLanguage()

@@ -33,13 +33,13 @@ SchematicLayout schematicLayout(int resistors)
     return l;
 }
 
-QImage schematicPicture(int resistors)
+QImage schematicPicture(int resistors, std::vector<toolframe::PlacedText>* texts)
 {
     const SchematicLayout l = schematicLayout(resistors);
     QImage img(l.width, l.height, QImage::Format_RGB32);
     img.fill(QColor(240, 240, 240));
     QPainter p(&img);
-    toolframe::SchematicPainter s(p);
+    toolframe::SchematicPainter s(p, texts);
     p.setFont(platform::vbFont(QStringLiteral("Arial"), 6.75));
 
     const int x = l.resistors.front().x() + kBodyWidth / 2;
@@ -63,7 +63,8 @@ QImage schematicPicture(int resistors)
     s.wire(x, bottom, l.batteryX, bottom);
     s.dot(x, top);
     s.dot(x, bottom);
-    toolframe::battery(p, l.batteryX, top, bottom);
+    // The supply box stands right of the battery: its marks go on the left.
+    toolframe::battery(p, l.batteryX, top, bottom, toolframe::BatteryMarks::Left);
 
     if (l.bracket) {
         // U2+U3 spans the lower two resistors.

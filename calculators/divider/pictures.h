@@ -1,4 +1,6 @@
 #pragma once
+#include "calculators/toolframe/schematic.h"
+
 #include <QImage>
 #include <QPoint>
 #include <vector>
@@ -17,7 +19,8 @@ SchematicLayout schematicLayout(int resistors);
 // The schematic: the resistors as upright light-yellow boxes marked R1, R2 (, R3) with
 // "+" and "-" at their ends, in series across the battery at the right, junction dots at
 // the nodes.
-QImage schematicPicture(int resistors);
+// With a list, the texts drawn are noted there.
+QImage schematicPicture(int resistors, std::vector<toolframe::PlacedText>* texts = nullptr);
 
 // The window icon, 32 x 32: a divider of as many resistors.
 QImage windowIcon(int resistors);

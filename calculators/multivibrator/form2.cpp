@@ -13,7 +13,7 @@ Form2* Form2::open(QWidget* owner, const QString& title)
 {
     auto* f = new Form2(owner);
     f->Form_Load(title);
-    f->show();
+    showActivated(f, owner);
     return f;
 }
 

@@ -210,11 +210,11 @@ QImage regulatorPackage(int image)
     return img;
 }
 
-QImage capselCircuit()
+QImage capselCircuit(std::vector<toolframe::PlacedText>* texts)
 {
     QImage img = SchematicPainter::canvas(204, 145);
     QPainter p(&img);
-    SchematicPainter s(p);
+    SchematicPainter s(p, texts);
     p.setFont(smallFont());
     const int top = 62, bottom = 118;
 
@@ -248,7 +248,8 @@ QImage capselCircuit()
     for (const QPoint& c : {QPoint(101, 81), QPoint(119, 81), QPoint(101, 99), QPoint(119, 99)})
         p.drawPolygon(QPolygon({c + QPoint(-3, 0), c + QPoint(3, 0), c + QPoint(0, -4)}));
     p.setBrush(Qt::NoBrush);
-    s.text(96, 84, QStringLiteral("B1"));
+    // The name stands outside the diamond, above its lower right edge.
+    s.text(123, 66, QStringLiteral("B1"));
     // DC side: the reservoir capacitor and the outputs.
     s.wire(left.x(), left.y(), 84, 90);
     s.wire(84, 90, 84, 132);
@@ -262,7 +263,8 @@ QImage capselCircuit()
     s.wire(176, 132, 192, 132);
     terminal(p, 195, 40);
     terminal(p, 195, 132);
-    s.text(166, 78, QStringLiteral("C1"));
+    // Below the "+" of the first plate and clear of the plates' ends.
+    s.text(172, 90, QStringLiteral("C1"));
     s.text(176, 26, QStringLiteral("Ub+"));
     s.text(170, 118, QStringLiteral("GND"));
     // Where the voltage labels stand.

@@ -1,4 +1,6 @@
 #pragma once
+#include "calculators/toolframe/schematic.h"
+
 #include <QImage>
 
 // The pictures of the regulator and reservoir-capacitor windows, drawn by our code.
@@ -18,7 +20,8 @@ QImage regulatorPackage(int image);
 // The power supply of the reservoir-capacitor window (204 x 145): mains input, fuse f1,
 // transformer Tr1, bridge rectifier B1, capacitor C1, outputs Ub+ and GND, and two blue
 // arrows towards the secondary and the capacitor, where the voltage labels stand.
-QImage capselCircuit();
+// With a list, the texts drawn are noted there.
+QImage capselCircuit(std::vector<toolframe::PlacedText>* texts = nullptr);
 
 // The window icons (32 x 32).
 QImage regulatorIcon();

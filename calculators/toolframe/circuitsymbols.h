@@ -7,19 +7,20 @@
 namespace toolframe {
 
 // A battery across the vertical wire from (x, top) to (x, bottom): a long plate (+) over a
-// short thick one (-), with "+" and "-" marked beside it when asked.
-inline void battery(QPainter& p, int x, int top, int bottom, bool marks = true)
+// short thick one (-), with "+" and "-" marked on the side that is free of other things.
+enum class BatteryMarks { Right, Left };
+inline void battery(QPainter& p, int x, int top, int bottom, BatteryMarks marks = BatteryMarks::Right)
 {
     const int mid = (top + bottom) / 2;
     p.drawLine(x, top, x, mid - 3);
     p.drawLine(x, mid + 3, x, bottom);
     p.drawLine(x - 10, mid - 3, x + 10, mid - 3);
     p.fillRect(x - 5, mid + 2, 11, 3, Qt::black);
-    if (marks) {
-        p.drawLine(x + 10, mid - 9, x + 14, mid - 9);
-        p.drawLine(x + 12, mid - 11, x + 12, mid - 7);
-        p.drawLine(x + 10, mid + 9, x + 14, mid + 9);
-    }
+    // "+" beside the long plate, "-" beside the short one.
+    const int left = marks == BatteryMarks::Right ? x + 10 : x - 14;
+    p.drawLine(left, mid - 9, left + 4, mid - 9);
+    p.drawLine(left + 2, mid - 11, left + 2, mid - 7);
+    p.drawLine(left, mid + 9, left + 4, mid + 9);
 }
 
 // An arrow from (x1, y1) to (x2, y2), horizontal or vertical, with a filled head at the end.

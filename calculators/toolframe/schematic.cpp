@@ -51,7 +51,7 @@ QRect across(const Axis& a, QPoint from, QPoint to, int h)
 
 } // namespace
 
-SchematicPainter::SchematicPainter(QPainter& painter) : m_p(painter)
+SchematicPainter::SchematicPainter(QPainter& painter, std::vector<PlacedText>* texts) : m_p(painter), m_texts(texts)
 {
     m_p.setRenderHint(QPainter::Antialiasing, false);
     m_p.setPen(QPen(Qt::black, 1));
@@ -143,6 +143,8 @@ void SchematicPainter::text(int x, int y, const QString& text)
 {
     const QFontMetrics fm = m_p.fontMetrics();
     m_p.drawText(x, y + fm.ascent(), text);
+    if (m_texts)
+        m_texts->push_back({QPoint(x, y), text, m_p.font()});
 }
 
 } // namespace toolframe

@@ -1,7 +1,11 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -10,9 +14,17 @@ namespace toolframe {
 // Draws circuit schematics for the calculators' pictures in pixel coordinates: wires,
 // resistors (as boxes), capacitors, diodes, junction dots, ground, supply arrows and
 // labels, black on the picture's background, one pixel wide, without anti-aliasing.
+// A text of a schematic: its top left, the text and the font it is drawn in.
+struct PlacedText {
+    QPoint topLeft;
+    QString text;
+    QFont font;
+};
+
+// Draws circuit schematics; with a list, every text it draws is also noted there.
 class SchematicPainter {
 public:
-    explicit SchematicPainter(QPainter& painter);
+    explicit SchematicPainter(QPainter& painter, std::vector<PlacedText>* texts = nullptr);
 
     void wire(int x1, int y1, int x2, int y2);
     // A resistor box centred on the wire from (x1, y1) to (x2, y2), which is horizontal or
@@ -34,6 +46,7 @@ public:
 
 private:
     QPainter& m_p;
+    std::vector<PlacedText>* m_texts;
 };
 
 // A transparent 32 x 32 picture to draw a window icon or a cursor on.

@@ -2,6 +2,7 @@
 
 #include "appframe/exitpath.h"
 #include "appframe/languagemenu.h"
+#include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/skinmenu.h"
 #include "menukit/menukit.h"
@@ -150,6 +151,7 @@ void ToolWindow::Form_Load()
     const appframe::SettingsFiles files(AppInfo::path());
     loadBeforeLanguage();
     setLangCode(files.languageCode());
+    appframe::useQtLanguage(langCode());
     SetLanguage();
     loadAfterLanguage();
     for (MenuArt art : m_profile.menuPictures)

@@ -1,5 +1,6 @@
 #include "install/Purgel/form1.h"
 
+#include "appframe/qtlanguage.h"
 #include "install/core/copyjob.h"
 #include "install/formkit.h"
 #include "platform/core/app.h"
@@ -117,6 +118,7 @@ bool Form1::Form_Load()
     const QString langFile = resolvePath(m_installation->localPath, QStringLiteral("lang.lng"));
     const std::optional<QString> code = install::isRegularFile(langFile) ? readFirstLine(langFile) : std::nullopt;
     lblLang->setCaption(code.value_or(QStringLiteral("DE")));
+    appframe::useQtLanguage(lblLang->caption());
     return true;
 }
 

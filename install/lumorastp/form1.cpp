@@ -1,5 +1,6 @@
 #include "install/lumorastp/form1.h"
 
+#include "appframe/qtlanguage.h"
 #include "install/core/paths.h"
 #include "install/core/removal.h"
 #include "install/core/shortcut.h"
@@ -196,6 +197,8 @@ const install::WizardTexts* Form1::texts() const
 
 void Form1::cboLang_Click()
 {
+    if (const std::optional<install::Language> language = install::languageOfName(cboLang->text()))
+        appframe::useQtLanguage(install::languageCode(*language));
     if (const install::WizardTexts* t = texts()) {
         cmdOK->setCaption(t->ok);
         cmdCancel->setCaption(t->cancel);

@@ -36,6 +36,8 @@ std::optional<QString> QtSaveDialog::showSave(const SaveRequest& request)
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, never the desktop's: its texts follow the program's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, request.dontConfirmOverwrite);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty()) {

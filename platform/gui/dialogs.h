@@ -27,7 +27,7 @@ public:
     virtual std::optional<QString> showSave(const SaveRequest& request) = 0;
 };
 
-// The modal QFileDialog in save mode.
+// The modal QFileDialog in save mode, Qt's own rather than the desktop's.
 class QtSaveDialog : public SaveDialog {
 public:
     std::optional<QString> showSave(const SaveRequest& request) override;

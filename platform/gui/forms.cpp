@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -14,6 +15,20 @@ void centreOnScreen(QWidget* w)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+void showActivated(QWidget* window, QWidget* opener)
+{
+    window->winId();
+    if (opener) {
+        QWidget* top = opener->window();
+        top->winId();
+        if (window->windowHandle() && top->windowHandle() && top != window)
+            window->windowHandle()->setTransientParent(top->windowHandle());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 namespace {

@@ -10,6 +10,12 @@ namespace platform {
 // the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;
 // an Unload from inside Form_Unload does nothing. The close box unloads it while it is
 // shown and enabled; Enter presses a focused button or else the default button.
+// Shows a secondary window over the window that opens it and gives it the keyboard, as a
+// dialog of that window: the opener's top-level window becomes its transient parent (a
+// window manager keeps it above the opener and lets it take the focus), then it is shown,
+// raised and activated.
+void showActivated(QWidget* window, QWidget* opener);
+
 // Takes the Close item from a window's system menu: its close box goes, and every close
 // request that does not come from closeByCode (the close box, Alt+F4, the window system)
 // is refused. The window can still be closed or unloaded by code. A window that is shown

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyleOption>
 
 namespace platform {
 
@@ -112,8 +113,26 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation o, int role) c
 
 // ---- view
 
+VbListHeader::VbListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+QString VbListHeader::shownText(int logicalIndex) const
+{
+    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    const int room = sectionSize(logicalIndex) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+    return fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, room));
+}
+
+void VbListHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    option->text = shownText(logicalIndex);
+}
+
 VbListView::VbListView(QWidget* parent) : QTreeView(parent), m_model(new RecordListModel(this))
 {
+    setHeader(new VbListHeader(this));
     setModel(m_model);
     setRootIsDecorated(false);
     setUniformRowHeights(true);

@@ -3,6 +3,7 @@
 #include "platform/core/recordstore.h"
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QIcon>
 #include <QTreeView>
 #include <vector>
@@ -70,6 +71,18 @@ private:
     std::vector<Column> m_columns;
     RecordStore m_store;
     QIcon m_icon;
+};
+
+// The column headers of the record list: a caption wider than its column ends in "…", so
+// it reads from its start (centred captions would otherwise lose both ends).
+class VbListHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit VbListHeader(QWidget* parent = nullptr);
+    // The caption of a column as it is drawn: whole when it fits, else shortened at the end.
+    QString shownText(int logicalIndex) const;
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 };
 
 // The view of the record list: a details view with uniform rows over the model.

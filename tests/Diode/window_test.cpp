@@ -191,6 +191,27 @@ TEST_F(DiodeWindow, AboutBoxCountsRecordsOnly)
     about->cmdOK_Click();
 }
 
+// The search frame's caption and the hit-limit box beside it both read in every language.
+TEST_F(DiodeWindow, SearchFrameCaptionStandsClearOfTheHitLimitBox)
+{
+    Form1* f = startWith(QByteArray("FR\r\n"), diodeRecords());
+    ASSERT_NE(f, nullptr);
+    auto* frame = qobject_cast<platform::VbFrame*>(f->control(QStringLiteral("Frame2")));
+    auto* limit = qobject_cast<platform::VbCheckBox*>(f->control(QStringLiteral("chk100")));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(limit, nullptr);
+    for (const char* item : {"M3LangFR", "M3LangDE", "M3LangNL", "M3LangUK"}) {
+        auto* lang = qobject_cast<QAction*>(f->control(QString::fromLatin1(item)));
+        ASSERT_NE(lang, nullptr) << item;
+        lang->trigger();
+        const QFontMetrics fm(frame->captionFont());
+        const int captionEnd = 8 + fm.horizontalAdvance(platform::stripMnemonic(frame->caption())) + 2;
+        EXPECT_LE(captionEnd, limit->x()) << frame->caption().toStdString();
+        const QString text = limit->text();
+        EXPECT_LE(limit->x() + 20 + limit->fontMetrics().horizontalAdvance(text), frame->width() - 2) << text.toStdString();
+    }
+}
+
 TEST_F(DiodeWindow, RendersTheMainWindowWithARecord)
 {
     Form1* f = startWith(QByteArray("DE\r\n"), diodeRecords());

@@ -140,4 +140,36 @@ TEST_F(FetOutput, DatasheetWithoutCurrentGainLine)
     EXPECT_TRUE(saveDialog.unscripted().isEmpty());
 }
 
+// The FET asks in French "Faut-il remplacer le fichier ?"; the other languages keep the
+// shared wording.
+TEST_F(FetOutput, ReplaceQuestionInTheFetsWording)
+{
+    Form1* f = startFet(QByteArray("FR\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    writeFile(QStringLiteral("old.htm"), "old");
+    const struct {
+        const char* lang;
+        const char* text;
+    } cases[] = {
+        {"M3LangFR", "Il y a déjà un fichier du même nom.\n\nFaut-il remplacer le fichier ?"},
+        {"M3LangDE", "Eine Datei mit diesem Namen ist bereits vorhanden.\n\nSoll die Datei ersetzt werden ?"},
+        {"M3LangUK", "A file with this name is already present.\n\nDo you wish to replace this file ?"},
+    };
+    auto item = [f](const char* name) { return qobject_cast<QAction*>(f->control(QString::fromLatin1(name))); };
+    ASSERT_NE(item("M1Datasheet"), nullptr);
+    for (const auto& c : cases) {
+        ASSERT_NE(item(c.lang), nullptr) << c.lang;
+        item(c.lang)->trigger();
+        show(f, QStringLiteral("J175"));
+        saveDialog.choose(path(QStringLiteral("old.htm")));
+        boxes.answer(platform::vbNo);
+        saveDialog.cancel();
+        item("M1Datasheet")->trigger();
+        ASSERT_FALSE(boxes.shown().isEmpty());
+        EXPECT_EQ(boxes.shown().last().text, QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Le fichier sera remplacé"));
+    EXPECT_EQ(readFile(QStringLiteral("old.htm")), QByteArray("old"));
+}
+
 } // namespace

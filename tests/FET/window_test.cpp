@@ -4,8 +4,11 @@
 
 #include "dbcore/formpic.h"
 #include "dbcore/formabout.h"
+#include "dbprofile/artwork.h"
 #include "platform/gui/twips.h"
 #include "support/testsupport.h"
+
+#include <QSet>
 
 using dbcore::Form1;
 using platform::twipsToPx;
@@ -206,6 +209,40 @@ TEST_F(FetWindow, SearchComparesTheChannelWords)
     f->cmdPSuch->click();
     ASSERT_EQ(f->List1->ListCount(), 1);
     EXPECT_EQ(f->List1->List(0), QStringLiteral("IRF540"));
+}
+
+// After a search the button shows the Dutch caption the caption set gives it, with its
+// trailing blank.
+TEST_F(FetWindow, DutchSearchButtonKeepsItsCaptionAfterASearch)
+{
+    Form1* f = startFet(QByteArray("NL\r\n"), fetRecords());
+    ASSERT_NE(f, nullptr);
+    auto* button = qobject_cast<platform::VbCommandButton*>(f->control(QStringLiteral("cmdPSuch")));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(button->caption(), QStringLiteral("Parameter-zoeken "));
+    auto* english = qobject_cast<QAction*>(f->control(QStringLiteral("M3LangUK")));
+    ASSERT_NE(english, nullptr);
+    english->trigger();
+    button->click();
+    EXPECT_EQ(button->caption(), QStringLiteral("Parameter search"));
+}
+
+// Picture 110 (record print item, record icon) is the FET's own transistor can: black
+// and white with green leads, not the shared disc.
+TEST(FetPictures, MenuPicture110IsTheTransistorCan)
+{
+    const QImage can = fet::fetProfile().menuResource(110);
+    EXPECT_EQ(can, fet::canFromBelow());
+    EXPECT_NE(can, dbprofile::artwork::menuResource(110));
+    EXPECT_EQ(fet::fetProfile().menuResource(113), dbprofile::artwork::menuResource(113));
+    ASSERT_EQ(can.size(), QSize(16, 16));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            colours.insert(can.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(colours, (QSet<QRgb>{0xC0C0C0u, 0x000000u, 0xFFFFFFu, 0x00A000u}));
+    EXPECT_EQ(can.pixel(0, 0) & 0xFFFFFFu, 0xC0C0C0u);
 }
 
 TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)

@@ -6,10 +6,12 @@
 #include "IC/formabout.h"
 #include "IC/formprint.h"
 #include "IC/icoutput.h"
+#include "appframe/aboutbox.h"
 #include "platform/core/files.h"
 #include "platform/gui/forms.h"
 #include "support/failingsave.h"
 #include "support/testsupport.h"
+#include "support/windowshot.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -213,6 +215,18 @@ TEST_F(IcWindow, ModifyKeepsPackageOfOtherCaseAndMovesRecord)
     EXPECT_EQ(f->cboCase->text(), QStringLiteral("SO8"));
     f->cmdCancel_Click();
     EXPECT_FALSE(f->cmdOK2->isVisible());
+
+    // Such a package takes its place in the sorted list, not the end.
+    show(f, QStringLiteral("NE555"));
+    f->records()->setSubItem(f->ListView1->selectedRow(), ic::kPackage, QStringLiteral("dip10"));
+    f->M2Edit_Click();
+    QStringList entries;
+    for (int i = 0; i < f->cboCase->ListCount(); ++i)
+        entries << f->cboCase->List(i);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("(NONE)"), QStringLiteral("dip10"), QStringLiteral("DIP14"),
+                                    QStringLiteral("DIP8")}));
+    EXPECT_EQ(f->cboCase->text(), QStringLiteral("dip10"));
+    f->cmdCancel_Click();
 }
 
 TEST_F(IcWindow, QuantityStoreChangesOnlyTheQuantity)
@@ -496,6 +510,56 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     EXPECT_EQ(shell.opened(), (QStringList{path(QStringLiteral("ICHlpNL.pdf")), path(QStringLiteral("Note.pdf")),
                                            path(QStringLiteral("Sheets/NE555.txt"))}));
     EXPECT_TRUE(shell.started().isEmpty());
+}
+
+TEST_F(IcWindow, InformationFolderIsOpenedOrReportedMissing)
+{
+    RecordingShell shell;
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    f->M3InfoFolder_Click();
+    EXPECT_EQ(shell.opened(), QStringList{path(QStringLiteral("Sheets"))});
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    ASSERT_TRUE(QDir(path(QStringLiteral("Sheets"))).removeRecursively());
+    const struct {
+        QAction* lang;
+        const char* title;
+        const char* leadIn;
+    } cases[] = {{f->M3LangDE, "Verzeichnis nicht gefunden", "Das Verzeichnis "},
+                 {f->M3LangFR, "Répertoire introuvable", "Impossible de trouver le répertoire "},
+                 {f->M3LangNL, "Directory niet gevonden", "De directory "},
+                 {f->M3LangUK, "Directory not found", "Cannot find directory "}};
+    for (const auto& c : cases) {
+        c.lang->trigger();
+        boxes.answer(vbOK);
+        f->M3InfoFolder_Click();
+        ASSERT_FALSE(boxes.shown().isEmpty());
+        EXPECT_EQ(boxes.shown().last().title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(boxes.shown().last().text.startsWith(QString::fromUtf8(c.leadIn) + path(QStringLiteral("Sheets"))))
+            << boxes.shown().last().text.toStdString();
+    }
+    EXPECT_EQ(boxes.shown().size(), 4);
+    EXPECT_EQ(shell.opened().size(), 1);
+}
+
+// The about box takes the keyboard (Enter presses OK) and its texts stand clear of the
+// picture's traces in every language.
+TEST_F(IcWindow, AboutBoxTakesTheKeyboardAndItsTextsStandClear)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    for (QAction* lang : {f->M3LangDE, f->M3LangFR, f->M3LangNL, f->M3LangUK}) {
+        lang->trigger();
+        f->M4About_Click();
+        ic::FormAbout* a = ic::FormAbout::instance();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(testsupport::labelsOverDrawing(a, appframe::aboutBackground()), QStringList());
+        testsupport::pressEnterInOpenedWindow(a, f);
+        EXPECT_EQ(ic::FormAbout::instance(), nullptr);
+        EXPECT_TRUE(f->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(IcWindow, RendersTheMainWindowWithARecord)

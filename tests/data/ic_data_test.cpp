@@ -76,4 +76,22 @@ TEST(BundledIcData, EveryRecordHasAKnownPackageAndACompletePinTable)
     EXPECT_GE(records, 250);
 }
 
+// The package search finds every record whose package contains the chosen name: a drawn
+// package whose name lies inside another one would list that other package's records too.
+TEST(BundledIcData, NoPackageNameLiesInsideAnother)
+{
+    QStringList packages;
+    for (const QString& name : drawnPackages())
+        if (!name.startsWith(QStringLiteral("Gate/")))
+            packages << name;
+    ASSERT_GE(packages.size(), 10);
+    for (const QString& inner : packages) {
+        for (const QString& outer : packages) {
+            if (inner != outer) {
+                EXPECT_FALSE(outer.contains(inner, Qt::CaseInsensitive)) << inner.toStdString() << " in " << outer.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

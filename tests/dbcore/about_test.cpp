@@ -2,7 +2,9 @@
 #include "appframe/aboutbox.h"
 #include "dbcore/dbfixture.h"
 #include "dbcore/formabout.h"
+#include "support/windowshot.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -163,6 +165,27 @@ TEST_F(AboutBox, EachOpeningCountsAnew)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Label4->caption(), QStringLiteral("Bauteile: 2"));
     EXPECT_EQ(box->Label5->caption(), QStringLiteral("Abbildungen: 2"));
+}
+
+// The box takes the keyboard when it opens, so Enter presses OK; no trace of the picture
+// runs behind any of its texts, in any language, with or without the picture count.
+TEST_F(AboutBox, TakesTheKeyboardAndEveryTextStandsClearOfTheTraces)
+{
+    install(QByteArray("NL\r\n"), records(1234));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    for (const char* item : {"M3LangDE", "M3LangFR", "M3LangNL", "M3LangUK"}) {
+        auto* lang = qobject_cast<QAction*>(f->control(QString::fromLatin1(item)));
+        ASSERT_NE(lang, nullptr) << item;
+        lang->trigger();
+        FormAbout* box = openAbout(f);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(testsupport::labelsOverDrawing(box, appframe::aboutBackground()), QStringList()) << lang->text().toStdString();
+        testsupport::pressEnterInOpenedWindow(box, f);
+        EXPECT_EQ(f->aboutBox(), nullptr);
+        EXPECT_TRUE(f->isEnabled());
+        settle();
+    }
 }
 
 TEST(AboutBackground, DarkPictureOfTheDesignedSize)

@@ -123,6 +123,41 @@ TEST(Gdi, TextIsDrawnUnsmoothedInTheTextColourWithItsUnderline)
     EXPECT_GT(ink, 20);
 }
 
+// Menu text keeps even gaps between its letters: every part of a caption is drawn as it
+// would be on its own, one measured advance further right, so no letter stands a pixel
+// off from its neighbours ("Datenblatt s peichern", "Lös chen").
+TEST(Gdi, MenuTextLettersStandAtTheirMeasuredAdvances)
+{
+    cNCMetrics metrics;
+    ASSERT_TRUE(metrics.GetMetrics());
+    auto drawn = [&](const QString& text, int x) {
+        QImage img = canvas(260, 20, kMenu);
+        Dc dc(&img);
+        dc.selectFont(metrics.Font(dc, 4));
+        dc.setTextColor(RGB(0, 0, 0));
+        dc.setBkMode(TRANSPARENT);
+        Rect r{x, 0, 260, 20};
+        DrawText(dc, text, r, DT_SINGLELINE | DT_VCENTER);
+        dc.end();
+        return img;
+    };
+    QImage probe = canvas(1, 1);
+    Dc measuring(&probe);
+    measuring.selectFont(metrics.Font(measuring, 4));
+    const QFontMetrics fm = measuring.fontMetrics();
+    for (const char* caption : {"Datenblatt speichern", "Löschen", "deutsch", "Sauvegarder la feuille", "Beëindigen",
+                                "Parametersuche", "Store datasheet"}) {
+        const QString text = QString::fromUtf8(caption);
+        const QImage whole = drawn(text, 2);
+        for (qsizetype k = 1; k < text.size(); ++k) {
+            const int x = 2 + fm.horizontalAdvance(text.left(k));
+            const QImage rest = drawn(text.mid(k), x);
+            const QRect right(x + 1, 0, 260 - x - 1, 20);
+            EXPECT_EQ(whole.copy(right), rest.copy(right)) << caption << " from letter " << k;
+        }
+    }
+}
+
 TEST(Gdi, OleColoursTranslateThroughTheSystemTable)
 {
     struct Case {

@@ -27,10 +27,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGES = {f"DIP{n}": [str(i) for i in range(1, n + 1)] for n in (8, 14, 16, 18, 20, 24, 28)}
 PACKAGES.update({
     "TO92": ["1", "2", "3"],
-    "TO220": ["1", "2", "3"],
+    "TO220-3": ["1", "2", "3"],
     "TO220-5": ["1", "2", "3", "4", "5"],
     "TO3": ["1", "2", "Case"],
 })
+# The package search finds every record whose package contains the chosen name, so no
+# package name may lie inside another one (TO220 would also find TO220-5).
+for _inner in PACKAGES:
+    for _outer in PACKAGES:
+        if _inner != _outer and _inner.upper() in _outer.upper():
+            sys.exit(f"package name {_inner} lies inside {_outer}")
 
 FAMILIES = {
     "-": ("74", "Family: standard TTL|Supply: 4.75 ... 5.25 V"),

@@ -8,7 +8,7 @@
 //
 //   DIP8 ... DIP28   dual in-line, top view, notch up, pin 1 top left, counted anticlockwise
 //   TO92             flat face towards the viewer, leads 1 2 3 from the left
-//   TO220, TO220-5   front view, tab up, leads 1 ... n from the left
+//   TO220-3, TO220-5  front view, tab up, leads 1 ... n from the left
 //   TO3              bottom view, leads 1 and 2, the case is the third connection
 //   Gate/AND ... OR  the distinctive-shape gate symbols with inputs A, B and output Y
 
@@ -112,7 +112,7 @@ void drawTo220(QPainter& p, int leads)
     p.setBrush(QColor(64, 64, 64));
     p.drawRect(QRectF(45, 100, 90, 80));
     drawLeads(p, leads, 90, 180, leads == 3 ? 28 : 17, 70);
-    title(p, leads == 3 ? QStringLiteral("TO220") : QStringLiteral("TO220-5"), QStringLiteral("front, leads down"));
+    title(p, leads == 3 ? QStringLiteral("TO220-3") : QStringLiteral("TO220-5"), QStringLiteral("front, leads down"));
 }
 
 void drawTo3(QPainter& p)
@@ -195,7 +195,7 @@ std::vector<Picture> pictures()
     for (int n : {8, 14, 16, 18, 20, 24, 28})
         all.push_back({QStringLiteral("DIP%1.bmp").arg(n), caseSize, [n](QPainter& p) { drawDip(p, n); }});
     all.push_back({QStringLiteral("TO92.bmp"), caseSize, drawTo92});
-    all.push_back({QStringLiteral("TO220.bmp"), caseSize, [](QPainter& p) { drawTo220(p, 3); }});
+    all.push_back({QStringLiteral("TO220-3.bmp"), caseSize, [](QPainter& p) { drawTo220(p, 3); }});
     all.push_back({QStringLiteral("TO220-5.bmp"), caseSize, [](QPainter& p) { drawTo220(p, 5); }});
     all.push_back({QStringLiteral("TO3.bmp"), caseSize, drawTo3});
     const QSize gateSize(105, 90);

@@ -3,6 +3,8 @@
 #include "calculators/Splitra/profile.h"
 #include "calculators/Splitra3/profile.h"
 #include "calculators/divider/form1.h"
+#include "calculators/divider/pictures.h"
+#include "calculators/schematiccheck.h"
 #include "calculators/toolwindowfixture.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/testdoubles.h"
@@ -120,6 +122,20 @@ TEST_F(DividerWindow, TwoResistorsAndTheirFormulaBox)
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Formula"));
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("U1 = (R1 / (R1+R2)) * Ub\n\nU2 = (R2 / (R1+R2)) * Ub"));
+}
+
+// No text of either drawing touches a line, and no box or label laid over the drawing
+// touches a line of it (the battery's marks stood against the supply box).
+TEST_F(DividerWindow, NothingTouchesTheDrawingsTextsOrTheControlsOverIt)
+{
+    for (int resistors : {2, 3}) {
+        std::vector<toolframe::PlacedText> texts;
+        const QImage picture = divider::schematicPicture(resistors, &texts);
+        EXPECT_GE(texts.size(), size_t(3 * resistors));
+        EXPECT_EQ(schematiccheck::textsTouched(picture, texts), QStringList()) << resistors;
+        auto f = load(resistors == 2 ? splitra::profile() : splitra3::profile());
+        EXPECT_EQ(schematiccheck::controlsTouched(f->Schematic, f->Schematic->picture()), QStringList()) << resistors;
+    }
 }
 
 TEST_F(DividerWindow, AnUnknownCodeKeepsTheDesignCaptions)

@@ -1,7 +1,9 @@
 // The reservoir-capacitor window driven headless: typing and picking the inputs, the
 // rectified-voltage display, the calculation through Enter, the warning above 60 V, reset,
 // the language switch and the formula box.
+#include "calculators/schematiccheck.h"
 #include "calculators/supply/capselform.h"
+#include "calculators/supply/pictures.h"
 #include "calculators/windowtest.h"
 #include "menukit/menukit.h"
 #include "platform/core/regional.h"
@@ -180,6 +182,18 @@ TEST_F(CapselWindow, ResultsAreDrawnInTheWindow)
     const QImage shot = testsupport::windowShot(form.get(), QStringLiteral("capsel-main-window"));
     for (const QWidget* result : {form->Label9, form->Label7, form->Label8})
         EXPECT_TRUE(testsupport::redrawn(before, shot, form.get(), result)) << result->objectName().toStdString();
+}
+
+// No text of the circuit touches a line ("B1" stood on the bridge's corner, the "+" of C1
+// ran into its name), and no label laid over the circuit touches a line of it.
+TEST_F(CapselWindow, NothingTouchesTheCircuitsTexts)
+{
+    std::vector<toolframe::PlacedText> texts;
+    const QImage picture = supply::capselCircuit(&texts);
+    EXPECT_GE(texts.size(), size_t(7));
+    EXPECT_EQ(schematiccheck::textsTouched(picture, texts), QStringList());
+    start();
+    EXPECT_EQ(schematiccheck::controlsTouched(form->Image1, form->Image1->picture()), QStringList());
 }
 
 } // namespace
