@@ -16,10 +16,10 @@ constexpr int kYieldStride = 32;
 
 // The hits of a running search, added to the hit list in batches instead of one by one.
 // While it lives it watches every event the application delivers: before an event that
-// may run a handler (input, a timer tick, a queued call, closing) reaches its receiver,
+// may run a handler (input, a queued call, closing) reaches its receiver,
 // the hits so far go into the list, so a handler that runs inside the loop (a click, a
-// timer tick) finds the list as complete as a loop adding each hit at once would leave
-// it. Painting and the hit list's own timers do not fill the list: a list filled at every
+// queued call) finds the list as complete as a loop adding each hit at once would leave
+// it. Painting and timers do not fill the list: a list filled at every
 // pass through the message loop is laid out again at every pass. eventsRan() tells the
 // loop that events ran since it last asked, so it reads its criteria again.
 // With Order::Sorted each hit goes to its sorted place (letter case ignored, after the
@@ -70,10 +70,10 @@ public:
     void setBeforeEvents(std::function<void()> action) { m_beforeEvents = std::move(action); }
 
 protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         m_eventsRan = true;
-        if (!mayRunHandler(receiver, event))
+        if (!mayRunHandler(event))
             return false;
         if (m_beforeEvents)
             m_beforeEvents();
@@ -95,8 +95,8 @@ private:
         return true;
     }
 
-    // Painting, layout and the list's own timers run no handler that reads the hits.
-    bool mayRunHandler(QObject* receiver, QEvent* event) const
+    // Painting, layout and timers run no handler that reads the hits.
+    static bool mayRunHandler(QEvent* event)
     {
         switch (event->type()) {
         case QEvent::Paint:
@@ -120,10 +120,9 @@ private:
         case QEvent::DeferredDelete:
             return false;
         case QEvent::Timer:
-            for (const QObject* o = receiver; o; o = o->parent())
-                if (o == m_list)
-                    return false;
-            return true;
+            // The windows' timers only animate, and the list's own lay it out; a list
+            // filled at every tick of a long search is laid out again at every tick.
+            return false;
         default:
             return true;
         }
