@@ -40,7 +40,8 @@ int hitRecordRow(const platform::RecordListModel& records, const platform::VbLis
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
-class Form1 : public QMainWindow, private HfeDialogOwner, private PictureChooserOwner, private AboutBoxOwner {
+class Form1 : public QMainWindow, private HfeDialogOwner, private PictureChooserOwner, private AboutBoxOwner,
+              private PanelHost {
     Q_OBJECT
 public:
     // A main window for a profile, built but not loaded (Form_Load loads it).
@@ -51,17 +52,27 @@ public:
 
     // The secondary windows this window opened and that are still loaded; nullptr for none.
     // The current-gain dialog stays loaded, hidden, while it holds the criterion.
-    FormHFE* hfeDialog() const;
+    FormHFE* hfeDialog() const override;
     FormPic* pictureChooser() const;
     FormAbout* aboutBox() const;
 
-    const dbprofile::DbProfile& profile() const { return m_profile; }
+    const dbprofile::DbProfile& profile() const override { return m_profile; }
     // The detail area and criteria panel: the program's record fields by kind.
     RecordPanel& panel() const { return *m_panel; }
 
     // A control, menu or menu item by its designed name ("Form1" is the window itself);
     // nullptr for a name the window does not have.
-    QObject* control(const QString& name);
+    QObject* control(const QString& name) override;
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        T* typed = qobject_cast<T*>(control(name));
+        if (!typed)
+            qFatal("Form1 has no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
+        return typed;
+    }
     // Sets the text a named control shows: a window title, menu title, item text, frame,
     // label, button or check box caption. False for a name without such a text.
     bool setControlCaption(const QString& name, const QString& text);
@@ -402,9 +413,11 @@ private:
     void buildWorkingControls();
     // A value in one of two exclusive criterion boxes sets the other to "NONE".
     void wireExclusiveCriteria();
-    // Gives every control its designed name, then moves the controls the profile places.
+    // Gives the window's own controls their designed names (the record panel names its own).
     void nameControls();
-    void placeControls();
+    // Takes the record panel's controls into the window's members of the same names.
+    void adoptPanelControls();
+    QString windowCaption() const override { return windowTitle(); }
 
     const dbprofile::DbProfile& m_profile;
     int m_heightTwips = 6525;

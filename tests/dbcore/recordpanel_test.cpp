@@ -27,6 +27,14 @@ const dbprofile::DbProfile& smallProfile()
         p.pictureFolder.clear();
         p.placeholder.clear();
         p.picturePattern.clear();
+        // The own fields' boxes where the absent polarity, current gain and power would stand.
+        p.makePanel = [](dbcore::PanelHost& host) {
+            dbcore::PanelLayout layout = dbcore::transistorLayout(host.profile());
+            layout.own = {{QStringLiteral("cboMat"), layout.txtPol},   {QStringLiteral("txtUz"), layout.txthfe},
+                          {QStringLiteral("cboMat2"), layout.cboCase}, {QStringLiteral("cboUz"), layout.cboP},
+                          {QStringLiteral("lblUz"), layout.lblP},      {QStringLiteral("lblUzUnit"), layout.Label10}};
+            return std::make_unique<RecordPanel>(host, layout);
+        };
         return p;
     }();
     return profile;
