@@ -43,103 +43,6 @@ Dialog* loadedOnly(const QPointer<Dialog>& dialog)
     return dialog && dialog->isLoaded() ? dialog.data() : nullptr;
 }
 
-// The type search: the search box, the hit steps and the search button.
-void buildTypeSearch(Form1& f, const PanelLayout& l)
-{
-    const QColor edit = vbColor(kEditBackground);
-    f.Frame3 = new VbFrame(f.client);
-    placeTwips(f.Frame3, l.Frame3.left, l.Frame3.top, l.Frame3.width, l.Frame3.height);
-    f.Frame3->setCaptionFont(sansSerif());
-    f.Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
-    f.txtSuch = withFont(new VbTextBox(f.Frame3), sansSerif(8.25, true));
-    placeTwips(f.txtSuch, l.txtSuch.left, l.txtSuch.top, l.txtSuch.width, l.txtSuch.height);
-    f.txtSuch->setTypingLimit(15);
-    f.txtSuch->setBackColor(edit);
-    f.txtSuch->setForeColor(QColor(0, 0, 0));
-    f.cmdUp = new VbCommandButton(QString(), f.Frame3);
-    placeTwips(f.cmdUp, l.cmdUp.left, l.cmdUp.top, l.cmdUp.width, l.cmdUp.height);
-    f.cmdUp->setPicture(artwork::buttonPicture(artwork::ButtonPicture::UpTriangle, f.cmdUp->width(), f.cmdUp->height()));
-    f.cmdDown = new VbCommandButton(QString(), f.Frame3);
-    placeTwips(f.cmdDown, l.cmdDown.left, l.cmdDown.top, l.cmdDown.width, l.cmdDown.height);
-    f.cmdDown->setPicture(artwork::buttonPicture(artwork::ButtonPicture::DownTriangle, f.cmdDown->width(), f.cmdDown->height()));
-    f.cmdSearch = new VbCommandButton(QString(), f.Frame3);
-    placeTwips(f.cmdSearch, l.cmdSearch.left, l.cmdSearch.top, l.cmdSearch.width, l.cmdSearch.height);
-    f.cmdSearch->setPicture(artwork::buttonPicture(artwork::ButtonPicture::Binoculars, f.cmdSearch->width(), f.cmdSearch->height()));
-    f.cmdSearch->setEnabled(false);
-}
-
-// The parameter-search panel: the record panel's criteria, then the hit list and the buttons.
-void buildCriteriaPanel(Form1& f, RecordPanel& panel)
-{
-    const PanelLayout& l = panel.layout();
-    const QColor info = vbColor(kInfoBackground);
-    const QColor listBack = vbColor(kListBackground);
-    f.Frame2 = new VbFrame(f.client);
-    placeTwips(f.Frame2, l.Frame2.left, l.Frame2.top, l.Frame2.width, l.Frame2.height);
-    f.Frame2->setCaptionFont(sansSerif());
-    f.Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
-    f.Frame2->setMouseTracking(true);
-    panel.buildCriteria(f.Frame2);
-    auto at = [](QWidget* w, const Place& p) { placeTwips(w, p.left, p.top, p.width, p.height); };
-    f.chk100 = withFont(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), f.Frame2), vbFont(QStringLiteral("Arial"), 6.75));
-    at(f.chk100, l.chk100);
-    f.chk100->setChecked(true);
-    f.chk100->setForeColor(systemColor(12));
-    f.List1 = withFont(new VbListBox(f.Frame2), courierFont());
-    at(f.List1, l.List1);
-    setBackColor(f.List1, listBack);
-    f.lblCount = withFont(new VbLabel(f.Frame2), sansSerif());
-    at(f.lblCount, l.lblCount);
-    f.lblCount->setBorderSingle(true);
-    f.lblCount->setBackColor(info);
-    f.lblCount->QLabel::setAlignment(Qt::AlignCenter);
-    f.cmdPost = new VbCommandButton(QString(), f.Frame2);
-    at(f.cmdPost, l.cmdPost);
-    f.cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, f.cmdPost->width(), f.cmdPost->height()));
-    f.cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), f.Frame2), sansSerif());
-    at(f.cmdReset, l.cmdReset);
-    f.cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), f.Frame2), sansSerif());
-    at(f.cmdPSuch, l.cmdPSuch);
-}
-
-// The etched separators of the parameter-search panel: a dark line and a light one.
-void etchPanelSeparators(Form1& f)
-{
-    const DbProfile& profile = f.profile();
-    auto etched = [&](int x1, int y1, int x2, int y2, int offset, bool vertical) {
-        const QColor dark = systemColor(3), light = systemColor(5);
-        new VbLine(f.Frame2, twipsToPx(x1), twipsToPx(y1), twipsToPx(x2), twipsToPx(y2), dark);
-        if (vertical)
-            new VbLine(f.Frame2, twipsToPx(x1 + offset), twipsToPx(y1), twipsToPx(x2 + offset), twipsToPx(y2), light);
-        else
-            new VbLine(f.Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
-    };
-    if (profile.panelSeparatorBottomTwips > 0) {
-        etched(2280, 240, 2280, profile.panelSeparatorBottomTwips, 15, true);
-        etched(120, 900, 2160, 900, 15, false);
-        etched(2400, 900, 4080, 900, 10, false);
-        etched(2400, 2160, 4080, 2160, 10, false);
-    }
-}
-
-// The search progress label and the record list, hidden in the compact view.
-void buildRecordList(Form1& f, const PanelLayout& l)
-{
-    const DbProfile& profile = f.profile();
-    const QColor listBack = vbColor(kListBackground);
-    f.lblAVI = withFont(new VbLabel(f.client), courierFont());
-    placeTwips(f.lblAVI, l.lblAVI.left, l.lblAVI.top, l.lblAVI.width, l.lblAVI.height);
-    f.lblAVI->setForeColor(systemColor(13));
-    f.lblAVI->setTransparent(true);
-
-    f.ListView1 = withFont(new VbListView(f.client), courierFont());
-    placeTwips(f.ListView1, 120, 5880, profile.listWidthTwips, 2055);
-    setBackColor(f.ListView1->viewport(), listBack);
-    f.ImageList1.Add(profile.menuResource(profile.recordIconResource), QColor(192, 192, 192));
-    f.ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(f.ImageList1.image(0))));
-    f.ListView1->hide();
-}
-
 } // namespace
 
 std::unique_ptr<Form1> Form1::load(const DbProfile& profile)
@@ -413,11 +316,11 @@ void Form1::buildLayout()
     new VbLine(client, 0, 1, 4000, 1, QColor(0, 0, 0));
 
     m_panel->buildDetailArea(client);
-    buildTypeSearch(*this, m_panel->layout());
+    buildTypeSearch();
     m_panel->buildRecordPicture(client);
-    buildCriteriaPanel(*this, *m_panel);
-    etchPanelSeparators(*this);
-    buildRecordList(*this, m_panel->layout());
+    buildCriteriaPanel();
+    etchPanelSeparators();
+    buildRecordList();
 
     Timer1 = new VbTimer(100, this);
     Timer2 = new VbTimer(100, this);
@@ -477,6 +380,101 @@ void Form1::adoptPanelControls()
     lblPrintPic = c.lblPrintPic;
     lblPrintHFE = c.lblPrintHFE;
     lblPrintDarl = c.lblPrintDarl;
+}
+
+void Form1::buildTypeSearch()
+{
+    const PanelLayout& l = m_panel->layout();
+    const QColor edit = vbColor(kEditBackground);
+    Frame3 = new VbFrame(client);
+    placeTwips(Frame3, l.Frame3.left, l.Frame3.top, l.Frame3.width, l.Frame3.height);
+    Frame3->setCaptionFont(sansSerif());
+    Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
+    txtSuch = withFont(new VbTextBox(Frame3), sansSerif(8.25, true));
+    placeTwips(txtSuch, l.txtSuch.left, l.txtSuch.top, l.txtSuch.width, l.txtSuch.height);
+    txtSuch->setTypingLimit(15);
+    txtSuch->setBackColor(edit);
+    txtSuch->setForeColor(QColor(0, 0, 0));
+    cmdUp = new VbCommandButton(QString(), Frame3);
+    placeTwips(cmdUp, l.cmdUp.left, l.cmdUp.top, l.cmdUp.width, l.cmdUp.height);
+    cmdUp->setPicture(artwork::buttonPicture(artwork::ButtonPicture::UpTriangle, cmdUp->width(), cmdUp->height()));
+    cmdDown = new VbCommandButton(QString(), Frame3);
+    placeTwips(cmdDown, l.cmdDown.left, l.cmdDown.top, l.cmdDown.width, l.cmdDown.height);
+    cmdDown->setPicture(artwork::buttonPicture(artwork::ButtonPicture::DownTriangle, cmdDown->width(), cmdDown->height()));
+    cmdSearch = new VbCommandButton(QString(), Frame3);
+    placeTwips(cmdSearch, l.cmdSearch.left, l.cmdSearch.top, l.cmdSearch.width, l.cmdSearch.height);
+    cmdSearch->setPicture(artwork::buttonPicture(artwork::ButtonPicture::Binoculars, cmdSearch->width(), cmdSearch->height()));
+    cmdSearch->setEnabled(false);
+}
+
+void Form1::buildCriteriaPanel()
+{
+    const PanelLayout& l = m_panel->layout();
+    const QColor info = vbColor(kInfoBackground);
+    const QColor listBack = vbColor(kListBackground);
+    Frame2 = new VbFrame(client);
+    placeTwips(Frame2, l.Frame2.left, l.Frame2.top, l.Frame2.width, l.Frame2.height);
+    Frame2->setCaptionFont(sansSerif());
+    Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
+    Frame2->setMouseTracking(true);
+    m_panel->buildCriteria(Frame2);
+    auto at = [](QWidget* w, const Place& p) { placeTwips(w, p.left, p.top, p.width, p.height); };
+    chk100 = withFont(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), vbFont(QStringLiteral("Arial"), 6.75));
+    at(chk100, l.chk100);
+    chk100->setChecked(true);
+    chk100->setForeColor(systemColor(12));
+    List1 = withFont(new VbListBox(Frame2), courierFont());
+    at(List1, l.List1);
+    setBackColor(List1, listBack);
+    lblCount = withFont(new VbLabel(Frame2), sansSerif());
+    at(lblCount, l.lblCount);
+    lblCount->setBorderSingle(true);
+    lblCount->setBackColor(info);
+    lblCount->QLabel::setAlignment(Qt::AlignCenter);
+    cmdPost = new VbCommandButton(QString(), Frame2);
+    at(cmdPost, l.cmdPost);
+    cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, cmdPost->width(), cmdPost->height()));
+    cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), Frame2), sansSerif());
+    at(cmdReset, l.cmdReset);
+    cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), sansSerif());
+    at(cmdPSuch, l.cmdPSuch);
+}
+
+void Form1::etchPanelSeparators()
+{
+    const DbProfile& profile = m_profile;
+    auto etched = [&](int x1, int y1, int x2, int y2, int offset, bool vertical) {
+        const QColor dark = systemColor(3), light = systemColor(5);
+        new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1), twipsToPx(x2), twipsToPx(y2), dark);
+        if (vertical)
+            new VbLine(Frame2, twipsToPx(x1 + offset), twipsToPx(y1), twipsToPx(x2 + offset), twipsToPx(y2), light);
+        else
+            new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
+    };
+    if (profile.panelSeparatorBottomTwips > 0) {
+        etched(2280, 240, 2280, profile.panelSeparatorBottomTwips, 15, true);
+        etched(120, 900, 2160, 900, 15, false);
+        etched(2400, 900, 4080, 900, 10, false);
+        etched(2400, 2160, 4080, 2160, 10, false);
+    }
+}
+
+void Form1::buildRecordList()
+{
+    const PanelLayout& l = m_panel->layout();
+    const DbProfile& profile = m_profile;
+    const QColor listBack = vbColor(kListBackground);
+    lblAVI = withFont(new VbLabel(client), courierFont());
+    placeTwips(lblAVI, l.lblAVI.left, l.lblAVI.top, l.lblAVI.width, l.lblAVI.height);
+    lblAVI->setForeColor(systemColor(13));
+    lblAVI->setTransparent(true);
+
+    ListView1 = withFont(new VbListView(client), courierFont());
+    placeTwips(ListView1, 120, 5880, profile.listWidthTwips, 2055);
+    setBackColor(ListView1->viewport(), listBack);
+    ImageList1.Add(profile.menuResource(profile.recordIconResource), QColor(192, 192, 192));
+    ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
+    ListView1->hide();
 }
 
 VbComboBox* Form1::comboBox(const QString& name) { return qobject_cast<VbComboBox*>(control(name)); }

@@ -164,7 +164,6 @@ public:
     // The record a current-gain test looks at: the record under test during a parameter
     // search, otherwise the selected record (-1 when none).
     int hfeRecordRow() const { return m_paramSearchRunning ? m_scanRow : ListView1->selectedRow(); }
-    int StopSearch = 0;
 
     // Current-gain criterion (form1_hfe.cpp)
     void chkHFE_Click();
@@ -233,6 +232,29 @@ public:
     void M1PrintList_Click();
     // Prints the shown record, with its picture when the user answers Yes.
     void M1PrintTyp_Click();
+
+
+    // The record list, the hit list of the last parameter search, the record list's icon and
+    // the menu pictures.
+    platform::VbListView* recordList() const { return ListView1; }
+    platform::VbListBox* hitList() const { return List1; }
+    const platform::ImageList& recordIcons() const { return ImageList1; }
+    const menukit::clsImageList* menuImages() const { return MenuImages.get(); }
+
+    // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
+    std::vector<platform::VbLabel*> operatorLabels() const;
+
+    // The caption shown for a menu or item (with its "&").
+    static QString caption(QMenu* m) { return m->title(); }
+    static QString caption(QAction* a) { return a->text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    int StopSearch = 0;
 
     // The window's parts, named as designed.
     QWidget* client = nullptr;
@@ -367,19 +389,6 @@ public:
     menukit::VbMenu* Menu5 = nullptr;
     QAction* M5Btl = nullptr;
 
-    // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
-    std::vector<platform::VbLabel*> operatorLabels() const;
-
-    // The caption shown for a menu or item (with its "&").
-    static QString caption(QMenu* m) { return m->title(); }
-    static QString caption(QAction* a) { return a->text(); }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     void wireBrowsing();
     void wireSearches();
     void wireHfe();
@@ -409,6 +418,14 @@ private:
     QString aboutItemCaption() const override { return M4About->text(); }
     int recordCount() const override;
     void buildLayout();
+    // The type search: the search box, the hit steps and the search button.
+    void buildTypeSearch();
+    // The parameter-search panel: the record panel's criteria, then the hit list and the buttons.
+    void buildCriteriaPanel();
+    // The etched separators of the parameter-search panel: a dark line and a light one.
+    void etchPanelSeparators();
+    // The search progress label and the record list, hidden in the compact view.
+    void buildRecordList();
     void buildMenus();
     void buildWorkingControls();
     // A value in one of two exclusive criterion boxes sets the other to "NONE".

@@ -80,7 +80,7 @@ void frmSplash::Form_Activate()
     Form1* f = nullptr;
     QString dataFile;
     appframe::StartupSequence loader;
-    loader.onFailure([&f] { f->ListView1->records()->clear(); })
+    loader.onFailure([&f] { f->recordList()->records()->clear(); })
         .step([this] {
             LoadLanguage();
             return appframe::StepResult::next();
@@ -97,7 +97,7 @@ void frmSplash::Form_Activate()
         })
         .yield()
         .step([&] {
-            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false, m_read.get());
+            const dbdata::ReadStatus read = f->lvw_ReadData(f->recordList(), dataFile, false, m_read.get());
             if (read != dbdata::ReadStatus::Ok) {
                 // The user learns now, not at the first refused store, that the list is not
                 // the whole file; the program goes on with what was read.

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 namespace layoutcheck {
 
 // A control of the design: it has a designed name (Qt's own inner widgets have none, or a
@@ -64,6 +66,25 @@ inline QStringList overlapping(QWidget* top, const QList<QPair<QString, QString>
                 continue;
             found << QStringLiteral("%1 overlaps %2").arg(pair.first, pair.second);
         }
+    }
+    return found;
+}
+
+// A line for every box that does not stand under its cell of a heading strip: the box's
+// left edge at the cell's, below the strip. Box i belongs to cell i.
+inline QStringList offTheirCells(const QWidget* strip, const std::vector<int>& cellLefts, const QList<QWidget*>& boxes)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QWidget* box = boxes[i];
+        const int cell = strip->x() + cellLefts.at(static_cast<size_t>(i));
+        if (box->x() != cell || box->y() <= strip->geometry().bottom())
+            found << QStringLiteral("%1 at %2,%3, its cell at %4 below %5")
+                         .arg(box->objectName())
+                         .arg(box->x())
+                         .arg(box->y())
+                         .arg(cell)
+                         .arg(strip->geometry().bottom());
     }
     return found;
 }
