@@ -48,7 +48,7 @@ const dbprofile::DbProfile& germaniumProfile()
         p.runTimeGermanTitle = QStringLiteral("Vivododoz Ovorodadever");
         p.splashWidthTwips = 4395;
         p.splashHeightTwips = 1830;
-        p.pnpByDefault = true;
+        p.polarity.secondAtStart = true;
         // The delete question's warning ends with " !"; the French and English picture
         // questions end at the closing quote (rows: DE, FR, NL, UK).
         p.deleteQuestion[0].sentence = "Ein gelöschtes Bauteil kann nicht wieder hergestellt werden !";

@@ -52,10 +52,7 @@ const dbprofile::DbProfile& fetProfile()
         p.runTimeGermanTitle = QStringLiteral("Feldeffekt-Transitoren (FET)");
         p.splashWidthTwips = 4395;
         p.splashHeightTwips = 1830;
-        p.pnpByDefault = false;
-        p.polarityFirst = QStringLiteral("n-ch");
-        p.polaritySecond = QStringLiteral("p-ch");
-        p.showStoredPolarity = true;
+        p.polarity = {.first = QStringLiteral("n-ch"), .second = QStringLiteral("p-ch"), .secondAtStart = false, .showStored = true};
         // The English picture question's text before the type ends in two blanks; the French
         // and English questions end at the closing quote (rows: DE, FR, NL, UK).
         p.pictureQuestion[1].second = "";

@@ -11,9 +11,7 @@
 #include "appframe/exitpath.h"
 #include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
-#include "appframe/menupictures.h"
-#include "appframe/settingsfiles.h"
-#include "appframe/skinmenu.h"
+#include "appframe/mainframe.h"
 #include "dbprofile/artwork.h"
 #include "menukit/menukit.h"
 #include "platform/core/app.h"
@@ -33,8 +31,6 @@ namespace ic {
 using namespace platform;
 
 namespace {
-
-Form1* g_form1 = nullptr;
 
 constexpr int kClientWidthTwips = 10560;
 constexpr int kClientHeightTwips = 6300;
@@ -59,30 +55,8 @@ W* named(W* w, const char* name)
 
 } // namespace
 
-Form1* Form1::get()
-{
-    if (!g_form1) {
-        g_form1 = new Form1();
-        g_form1->Form_Load();
-    }
-    return g_form1;
-}
-
-void Form1::destroyInstance()
-{
-    FormSearch::closeIfOpen();
-    FormGate::closeIfOpen();
-    if (FormPrint* p = FormPrint::instance())
-        p->Unload();
-    if (FormAbout* a = FormAbout::instance())
-        a->Unload();
-    delete g_form1;
-    g_form1 = nullptr;
-}
-
 Form1::Form1()
 {
-    g_form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -98,10 +72,15 @@ Form1::Form1()
 
 Form1::~Form1()
 {
+    // The secondary windows go with the window they serve.
+    closeSearchAndGate();
+    if (FormPrint* p = FormPrint::instance())
+        p->Unload();
+    if (FormAbout* a = FormAbout::instance())
+        a->Unload();
+    // The kit serves one window: a window that goes takes its hook with it.
     if (menukit::modMain::MenuWindow == this)
         menukit::ResetKitState();
-    if (g_form1 == this)
-        g_form1 = nullptr;
 }
 
 QString Form1::caption(QAction* a) { return a->text(); }
@@ -300,24 +279,22 @@ void Form1::buildLayout()
 
 void Form1::wire()
 {
-    const appframe::SettingsFiles files(AppInfo::path());
     MenuImages = std::make_unique<menukit::clsImageList>();
-    m_menuPictures = std::make_unique<appframe::MenuPictures>(
-        *MenuImages, std::vector<appframe::MenuPicture>{
-                         {M1New, 0}, {M1Datasheet, 17}, {M1Print, 1}, {M1Exit, 2}, {M2Edit, 3}, {M2Clear, 4},
-                         {M2Search->menuAction(), 5}, {M2SearchDetail, 6}, {M2SearchTyp, 7}, {M2SearchCase, 13},
-                         {M2SearchPin, 14}, {M3InfoFolder, 16}, {M3Skin->menuAction(), 8}, {M3Lang->menuAction(), 9},
-                         {M4Help, 10}, {M4Note, 15}, {M4Gate->menuAction(), 11}, {M4About, 12}});
-    m_skinMenu = new appframe::SkinMenu(M3Skin, {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient}, files,
-                                        [this] { ResetMenu(); }, this);
-    m_languageMenu = new appframe::LanguageMenu({M3LangDE, M3LangFR, M3LangNL, M3LangUK}, files,
-                                                [this](const QString& code) {
-                                                    lblLang->setCaption(code);
-                                                    applyCaptions(code);
-                                                    ResetMenu();
-                                                },
-                                                this);
-    m_exitPath = new appframe::ExitPath(this, Timer1, [this] { records()->clear(); });
+    appframe::FrameMenus menus{
+        {{M1New, 0}, {M1Datasheet, 17}, {M1Print, 1}, {M1Exit, 2}, {M2Edit, 3}, {M2Clear, 4}, {M2Search->menuAction(), 5},
+         {M2SearchDetail, 6}, {M2SearchTyp, 7}, {M2SearchCase, 13}, {M2SearchPin, 14}, {M3InfoFolder, 16},
+         {M3Skin->menuAction(), 8}, {M3Lang->menuAction(), 9}, {M4Help, 10}, {M4Note, 15}, {M4Gate->menuAction(), 11},
+         {M4About, 12}},
+        M3Skin,
+        {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient},
+        {M3LangDE, M3LangFR, M3LangNL, M3LangUK}};
+    appframe::FrameHandlers handlers{[this](const QString& code) {
+                                         lblLang->setCaption(code);
+                                         applyCaptions(code);
+                                         ResetMenu();
+                                     },
+                                     [this] { Form_Activate(); }, [this] { records()->clear(); }};
+    m_frame = new appframe::MainFrame(this, *MenuImages, std::move(menus), Timer1, std::move(handlers));
 
     connect(Menu1, &menukit::VbMenu::Click, this, &Form1::Menu1_Click);
     connect(M1New, &QAction::triggered, this, &Form1::M1New_Click);
@@ -354,11 +331,6 @@ void Form1::wire()
     connect(cmdCancel, &VbCommandButton::Click, this, &Form1::cmdCancel_Click);
     connect(txtType, &VbTextBox::Change, this, &Form1::txtType_Change);
     connect(FileInfo, &VbListBox::DblClick, this, &Form1::FileInfo_DblClick);
-    connect(Timer1, &VbTimer::Timer, this, &Form1::Timer1_Timer);
-    connect(M3SkinXP, &QAction::triggered, this, [this] { m_skinMenu->choose(0); });
-    connect(M3SkinStandard, &QAction::triggered, this, [this] { m_skinMenu->choose(1); });
-    connect(M3SkinButton, &QAction::triggered, this, [this] { m_skinMenu->choose(2); });
-    connect(M3SkinGradient, &QAction::triggered, this, [this] { m_skinMenu->choose(3); });
 }
 
 void Form1::Form_Load()
@@ -367,12 +339,10 @@ void Form1::Form_Load()
     FileInfo->setPattern(QStringLiteral("000.000"));
     VScroll1->setMaximum(0);
     VScroll1->setMinimum(-9999);
-    for (int n = 101; n <= 118; ++n)
-        m_menuPictures->add(artwork::menuResource(n));
-    m_skinMenu->start(this);
+    m_frame->load(artwork::menuResource, 101, 118);
 }
 
-void Form1::ResetMenu() { m_menuPictures->rebind(); }
+void Form1::ResetMenu() { m_frame->resetMenu(); }
 
 void Form1::Form_Activate()
 {
@@ -383,8 +353,6 @@ void Form1::Form_Activate()
 void Form1::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        Form_Activate();
     if (e->type() == QEvent::WindowStateChange)
         Form_Resize();
 }
@@ -407,16 +375,16 @@ void Form1::Menu1_Click()
     ResetMenu();
 }
 
-void Form1::M1Exit_Click() { m_exitPath->exit(); }
-void Form1::closeEvent(QCloseEvent* e) { m_exitPath->closeRequested(e); }
-void Form1::Timer1_Timer() { m_exitPath->tick(); }
+void Form1::M1Exit_Click() { m_frame->exitPath().exit(); }
+void Form1::closeEvent(QCloseEvent* e) { m_frame->exitPath().closeRequested(e); }
+void Form1::Timer1_Timer() { m_frame->exitPath().tick(); }
 
 void Form1::applyStartupLanguage(const QString& code)
 {
     if (appframe::languageIndex(code) < 0)
         return;
     lblLang->setCaption(code);
-    m_languageMenu->tick(code);
+    m_frame->languages().tick(code);
     applyCaptions(code);
 }
 

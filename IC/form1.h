@@ -15,10 +15,7 @@
 #include <memory>
 
 namespace appframe {
-class ExitPath;
-class LanguageMenu;
-class MenuPictures;
-class SkinMenu;
+class MainFrame;
 }
 
 namespace ic {
@@ -34,11 +31,9 @@ struct RecordSnapshot;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    // The program's one main window, created and loaded at the first touch.
-    static Form1* get();
-    static void destroyInstance();
-
+    // A main window, built but not loaded (Form_Load loads it).
     Form1();
+    // The search, gate, print and about windows go with the main window.
     ~Form1() override;
 
     // Data file
@@ -227,10 +222,7 @@ private:
     bool m_jumping = false;
     bool m_storing = false;
 
-    appframe::SkinMenu* m_skinMenu = nullptr;
-    appframe::LanguageMenu* m_languageMenu = nullptr;
-    appframe::ExitPath* m_exitPath = nullptr;
-    std::unique_ptr<appframe::MenuPictures> m_menuPictures;
+    appframe::MainFrame* m_frame = nullptr;
 };
 
 } // namespace ic

@@ -104,16 +104,11 @@ void Form1::addFromEntryBoxes()
     EncodeNote();
     EncodePin();
     RecordListModel& list = *records();
-    list.setSorted(false);
     const QString quantity = storedQuantity(txtMenge->text());
-    const int row = list.add(0, QString(), storedType(txtType->text()));
-    if (row >= 0) {
-        list.setSubItem(row, kPackage, cboCase->text());
-        list.setSubItem(row, kDescription, txtNote2->text());
-        list.setSubItem(row, kPinout, txtPin2->text());
-        list.setSubItem(row, kQuantity, quantity);
-    }
-    list.setSorted(true);
+    // Added at the top of the sorted list, the record goes straight to its place, before
+    // the records of equal type.
+    list.add(0, QString(),
+             {storedType(txtType->text()), cboCase->text(), txtNote2->text(), txtPin2->text(), quantity});
 }
 
 void Form1::storeEntry(VbCommandButton* accept, bool replace)

@@ -2,6 +2,7 @@
 
 #include "IC/form1.h"
 #include "IC/ictexts.h"
+#include "dbcore/searchhits.h"
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
@@ -175,15 +176,6 @@ void FormSearch::Form_Unload()
     Timer1->setEnabled(false);
 }
 
-void FormSearch::addHit(const QString& type)
-{
-    int at = lstType->ListCount();
-    while (at > 0 && lstType->List(at - 1).compare(type, Qt::CaseInsensitive) > 0)
-        --at;
-    QSignalBlocker block(lstType);
-    lstType->insertItem(at, type);
-}
-
 void FormSearch::cmdGo_Click()
 {
     if (m_running || !cmdGo->isEnabled())
@@ -196,39 +188,51 @@ void FormSearch::cmdGo_Click()
     Timer1->setEnabled(true);
     const QPointer<FormSearch> self(this);
     const bool package = m_mode == SearchMode::Package;
-    const int field = searchField(m_mode);
+    const size_t field = static_cast<size_t>(searchField(m_mode));
     QString term = package ? cboCase->text() : txtSuch->text();
     doEvents();
+    // The hits go into the list at their sorted places, in batches (see SearchHits).
+    dbcore::SearchHits hits(lstType, dbcore::SearchHits::Order::Sorted);
     PacedYield yield;
+    // Events run only inside the yields: the window, the main window and its list are
+    // looked at again after each one.
+    const RecordListModel* records = nullptr;
     for (int i = 0;; ++i) {
-        if (!self || !isLoaded() || isEnding())
-            return;
-        const Form1* f = m_main;
-        if (!f || i >= f->records()->count())
-            break;
-        if (i == 0) {
-            // The term in capitals from the first record on; the box stays disabled.
-            term = upperCase(term);
-            if (package) {
-                cboCase->setEnabled(false);
-            } else {
-                txtSuch->setText(term);
-                txtSuch->setEnabled(false);
+        if (i % dbcore::kYieldStride == 0) {
+            if (!self || !isLoaded() || isEnding())
+                return;
+            const Form1* f = m_main;
+            if (!f || i >= f->records()->count())
+                break;
+            if (i == 0) {
+                // The term in capitals from the first record on; the box stays disabled.
+                term = upperCase(term);
+                if (package) {
+                    cboCase->setEnabled(false);
+                } else {
+                    txtSuch->setText(term);
+                    txtSuch->setEnabled(false);
+                }
             }
+            if (!yield())
+                return;
+            if (!self || !isLoaded())
+                return;
+            const Form1* g = m_main;
+            if (!g)
+                break;
+            records = g->records();
         }
-        if (!yield())
-            return;
-        if (!self || !isLoaded())
-            return;
         // The list may have changed during the yield: the record is read afterwards.
-        const Form1* g = m_main;
-        if (!g || i >= g->records()->count())
+        if (i >= records->count())
             break;
-        if (searchMatches(g->records()->field(i, field), term))
-            addHit(g->records()->text(i));
+        const IcRecord& item = records->item(i);
+        if (searchMatchesUpper(item.fields.value(field), term))
+            hits.add(item.fields.value(kType).toString());
         if (StopSearch == 1)
             break;
     }
+    hits.flush();
     endSearch();
 }
 

@@ -13,8 +13,8 @@ class Form1;
 // contains a text and lists their types, sorted; a double-click hands a hit to the main
 // window's type box. Its mode is fixed when it opens. It stays on top beside the main
 // window, has no Close item (only its own button or the main window close it), and its
-// search yields after every record, so its stop button stays live; closing the window
-// stops a running search.
+// search yields to the message loop as it goes, so its stop button stays live; closing
+// the window stops a running search.
 class FormSearch : public platform::VbToolForm {
     Q_OBJECT
 public:
@@ -57,8 +57,6 @@ protected:
 
 private:
     FormSearch(Form1* main, SearchMode mode, const QString& title);
-    // Adds a hit at its sorted place (letter case ignored, equal types in order found).
-    void addHit(const QString& type);
     void endSearch();
     QPointer<Form1> m_main;
     SearchMode m_mode;

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/gui/controls.h"
+#include "appframe/startupwindow.h"
 
-#include <QWidget>
+#include <QString>
 
 #include <memory>
 
@@ -11,27 +11,34 @@ class PendingRead;
 
 namespace ic {
 
+class Form1;
+
 // The start-up window: shows its picture while its activation loads the program (the
-// language of Lang.lng, the record list's columns, the data file), then shows the main
-// window and closes itself. A missing data file ends the program with a message in the
-// language read from Lang.lng (German for any other code); a data file read only in part
-// is told before the program goes on, and is then never rewritten in this run.
-class frmSplash : public QWidget {
+// language of Lang.lng, the record list's columns, the data file) into the main window it
+// makes into the caller's slot, then shows the main window and closes itself. A missing
+// data file ends the program with a message in the language read from Lang.lng (German
+// for any other code); a data file read only in part is told before the program goes on,
+// and is then never rewritten in this run.
+class frmSplash : public appframe::StartupWindow {
     Q_OBJECT
 public:
-    frmSplash();
+    // mainWindow is where the main window goes: the caller owns it from then on; a window
+    // already there is loaded further instead.
+    explicit frmSplash(std::unique_ptr<Form1>& mainWindow);
     ~frmSplash() override;
 
     // The code read from Lang.lng ("DE" when the file is missing or empty).
     QString LangCode;
 
     void LoadLanguage();
-    void Form_Activate();
-    // Shows the window centred and posts its first activation.
-    void start();
+
+protected:
+    QWidget* load() override;
 
 private:
-    bool m_ran = false;
+    // The main window, made and loaded at the first use.
+    Form1& mainWindow();
+    std::unique_ptr<Form1>& m_mainWindow;
     // The data file, read ahead.
     std::unique_ptr<dbdata::PendingRead> m_read;
 };

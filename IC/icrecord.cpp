@@ -100,9 +100,12 @@ int searchField(SearchMode mode)
 
 bool searchMatches(const QString& field, const QString& term)
 {
-    if (field.isEmpty())
-        return false;
-    return platform::upperCaseContains(field, platform::upperCase(term));
+    return searchMatchesUpper(field, platform::upperCase(term));
+}
+
+bool searchMatchesUpper(QStringView field, const QString& upperTerm)
+{
+    return !field.isEmpty() && platform::upperCaseContains(field, upperTerm);
 }
 
 void typeKeyFilter(int& keyAscii)

@@ -49,6 +49,8 @@ int searchField(SearchMode mode);
 // True when the upper-cased term occurs in the upper-cased field. An empty term occurs in
 // every non-empty field and in no empty one.
 bool searchMatches(const QString& field, const QString& term);
+// The same with the term already upper-cased, without copying the field.
+bool searchMatchesUpper(QStringView field, const QString& upperTerm);
 
 // The type filter: characters the type box refuses; a refused key gives 0.
 void typeKeyFilter(int& keyAscii);

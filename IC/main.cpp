@@ -1,21 +1,12 @@
 // IC: the integrated-circuit database.
+#include "IC/form1.h"
 #include "IC/frmsplash.h"
-#include "platform/core/app.h"
-#include "platform/gui/fonts.h"
-
-#include <QApplication>
-#include <QPointer>
+#include "appframe/program.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("IC"));
-    platform::AppInfo::setTitle(QStringLiteral("IC"));
-    platform::installFontSubstitutes();
-    QApplication::setQuitOnLastWindowClosed(false);
-    const QPointer<ic::frmSplash> splash = new ic::frmSplash();
-    splash->start();
-    const int result = app.exec();
-    delete splash.data();
-    return result;
+    return appframe::runProgram<ic::Form1>(argc, argv, QStringLiteral("IC"), QStringLiteral("IC"),
+                                           [](std::unique_ptr<ic::Form1>& mainWindow) {
+                                               return new ic::frmSplash(mainWindow);
+                                           });
 }

@@ -311,9 +311,9 @@ const dbprofile::DbProfile& optoProfile()
         p.menuArtwork = optoArtwork;
         p.recordIconResource = 115;
         p.windowIcon = optoSymbol;
-        p.chooserOnTop = false;
-        p.chooserOkCaption = QStringLiteral("OK");
-        p.chooserTexts[2].cancel = "Afbreken";
+        p.chooser.onTop = false;
+        p.chooser.okCaption = QStringLiteral("OK");
+        p.chooser.texts[2].cancel = "Afbreken";
         // The page texts; the field lines are the profile's print fields.
         p.printTexts = dbprofile::sharedPrintTexts({"Optokoppler", "Photocoupleurs", "Optocouplers", "Optocoupler"});
         for (dbprofile::PrintTexts& row : p.printTexts) {

@@ -20,10 +20,7 @@
 #include <memory>
 
 namespace appframe {
-class ExitPath;
-class LanguageMenu;
-class MenuPictures;
-class SkinMenu;
+class MainFrame;
 }
 
 namespace dbcore {
@@ -250,7 +247,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -449,10 +445,7 @@ private:
     bool editStoreShown(bool quantityOnly);
     void leaveEditMode();
 
-    appframe::SkinMenu* m_skinMenu = nullptr;
-    appframe::LanguageMenu* m_languageMenu = nullptr;
-    appframe::ExitPath* m_exitPath = nullptr;
-    std::unique_ptr<appframe::MenuPictures> m_menuPictures;
+    appframe::MainFrame* m_frame = nullptr;
     QPointer<FormHFE> m_hfeDialog;
     QPointer<FormPic> m_pictureChooser;
     QPointer<FormAbout> m_aboutBox;

@@ -1,11 +1,10 @@
 // The main window's frame: menu pictures and skins, menu enabling, the list toggle, help
-// and the exit path, on the shared frame pieces.
+// and the exit path, on the shared main-window frame.
 #include "dbcore/form1.h"
 
 #include "appframe/exitpath.h"
 #include "appframe/languagemenu.h"
-#include "appframe/menupictures.h"
-#include "appframe/settingsfiles.h"
+#include "appframe/mainframe.h"
 #include "appframe/skinmenu.h"
 #include "dbprofile/artwork.h"
 #include "platform/core/app.h"
@@ -23,28 +22,24 @@ using namespace platform;
 
 void Form1::wireFrame()
 {
-    const appframe::SettingsFiles files(AppInfo::path());
     MenuImages = std::make_unique<menukit::clsImageList>();
+    appframe::FrameMenus menus{{}, M3Skin, {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient},
+                               {M3LangDE, M3LangFR, M3LangNL, M3LangUK}};
     // The profile's bindings, each item by its designed name (a submenu by its menu action).
-    std::vector<appframe::MenuPicture> bindings;
     for (const MenuPictureBinding& b : m_profile.menuPictures) {
         QObject* o = control(b.control);
         if (auto* menu = qobject_cast<QMenu*>(o))
-            bindings.push_back({menu->menuAction(), b.image});
+            menus.pictures.push_back({menu->menuAction(), b.image});
         else if (auto* action = qobject_cast<QAction*>(o))
-            bindings.push_back({action, b.image});
+            menus.pictures.push_back({action, b.image});
     }
-    m_menuPictures = std::make_unique<appframe::MenuPictures>(*MenuImages, std::move(bindings));
-    m_skinMenu = new appframe::SkinMenu(M3Skin, {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient}, files,
-                                        [this] { ResetMenu(); }, this);
-    m_languageMenu = new appframe::LanguageMenu({M3LangDE, M3LangFR, M3LangNL, M3LangUK}, files,
-                                                [this](const QString& code) {
-                                                    lblLang->setCaption(code);
-                                                    if (const std::optional<Language> language = languageOfCode(code))
-                                                        SetLanguage(*language);
-                                                },
-                                                this);
-    m_exitPath = new appframe::ExitPath(this, Timer1, [this] { ListView1->records()->clear(); });
+    appframe::FrameHandlers handlers{[this](const QString& code) {
+                                         lblLang->setCaption(code);
+                                         if (const std::optional<Language> language = languageOfCode(code))
+                                             SetLanguage(*language);
+                                     },
+                                     [this] { Form_Activate(); }, [this] { ListView1->records()->clear(); }};
+    m_frame = new appframe::MainFrame(this, *MenuImages, std::move(menus), Timer1, std::move(handlers));
 
     connect(Menu1, &menukit::VbMenu::Click, this, &Form1::Menu1_Click);
     connect(Menu2, &menukit::VbMenu::Click, this, &Form1::Menu2_Click);
@@ -57,24 +52,15 @@ void Form1::wireFrame()
 
 void Form1::loadFrame()
 {
-    for (int n = 101; n <= 117; ++n)
-        m_menuPictures->add(m_profile.menuResource(n));
-    m_skinMenu->start(this);
+    m_frame->load([this](int n) { return m_profile.menuResource(n); }, 101, 117);
 }
 
-void Form1::ResetMenu() { m_menuPictures->rebind(); }
+void Form1::ResetMenu() { m_frame->resetMenu(); }
 
 void Form1::Form_Activate()
 {
     txtSuch->setFocus();
     ResetMenu();
-}
-
-void Form1::changeEvent(QEvent* e)
-{
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        Form_Activate();
 }
 
 void Form1::Menu1_Click()
@@ -109,10 +95,10 @@ void Form1::M3ListView_Click()
     ResetMenu();
 }
 
-void Form1::M3SkinXP_Click() { m_skinMenu->choose(0); }
-void Form1::M3SkinStandard_Click() { m_skinMenu->choose(1); }
-void Form1::M3SkinButton_Click() { m_skinMenu->choose(2); }
-void Form1::M3SkinGradient_Click() { m_skinMenu->choose(3); }
+void Form1::M3SkinXP_Click() { m_frame->skins().choose(0); }
+void Form1::M3SkinStandard_Click() { m_frame->skins().choose(1); }
+void Form1::M3SkinButton_Click() { m_frame->skins().choose(2); }
+void Form1::M3SkinGradient_Click() { m_frame->skins().choose(3); }
 
 namespace {
 // Opens the document prefix + language code + ".pdf" of the program folder; nothing for a
@@ -132,10 +118,10 @@ void Form1::M4Note_Click()
         openLanguageDocument(m_profile.notePrefix, langCode());
 }
 
-void Form1::M1Exit_Click() { m_exitPath->exit(); }
+void Form1::M1Exit_Click() { m_frame->exitPath().exit(); }
 
-void Form1::closeEvent(QCloseEvent* e) { m_exitPath->closeRequested(e); }
+void Form1::closeEvent(QCloseEvent* e) { m_frame->exitPath().closeRequested(e); }
 
-void Form1::Timer1_Timer() { m_exitPath->tick(); }
+void Form1::Timer1_Timer() { m_frame->exitPath().tick(); }
 
 } // namespace dbcore

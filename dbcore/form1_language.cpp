@@ -1,6 +1,7 @@
 #include "dbcore/form1.h"
 
 #include "appframe/languagemenu.h"
+#include "appframe/mainframe.h"
 #include "dbcore/formabout.h"
 #include "dbprofile/captions.h"
 #include "platform/core/app.h"
@@ -59,10 +60,10 @@ void Form1::wireLanguage()
     connect(M4About, &QAction::triggered, this, &Form1::M4About_Click);
 }
 
-void Form1::M3LangDE_Click() { m_languageMenu->choose(codeOf(Language::German)); }
-void Form1::M3LangFR_Click() { m_languageMenu->choose(codeOf(Language::French)); }
-void Form1::M3LangNL_Click() { m_languageMenu->choose(codeOf(Language::Dutch)); }
-void Form1::M3LangUK_Click() { m_languageMenu->choose(codeOf(Language::English)); }
+void Form1::M3LangDE_Click() { m_frame->languages().choose(codeOf(Language::German)); }
+void Form1::M3LangFR_Click() { m_frame->languages().choose(codeOf(Language::French)); }
+void Form1::M3LangNL_Click() { m_frame->languages().choose(codeOf(Language::Dutch)); }
+void Form1::M3LangUK_Click() { m_frame->languages().choose(codeOf(Language::English)); }
 
 void Form1::applyStartupLanguage(Language language)
 {
@@ -71,7 +72,7 @@ void Form1::applyStartupLanguage(Language language)
     if (!set)
         return;
     lblLang->setCaption(code);
-    m_languageMenu->tick(code);
+    m_frame->languages().tick(code);
     applyCaptions(*this, *set);
     showHeadingPictures(language);
     addRecordColumns(set->headers);

@@ -21,7 +21,7 @@ using namespace platform;
 FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner(owner), m_profile(profile)
 {
     // Above all windows, unless the program keeps it among the others.
-    if (m_profile.chooserOnTop)
+    if (m_profile.chooser.onTop)
         setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Abbildung"));
     setFont(sansSerif());
@@ -31,7 +31,7 @@ FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner
 
     File1 = new VbFileListBox(this);
     placeTwips(File1, 60, 120, 1455, 2235);
-    cmdOK = new VbCommandButton(m_profile.chooserOkCaption, this);
+    cmdOK = new VbCommandButton(m_profile.chooser.okCaption, this);
     placeTwips(cmdOK, 60, 2400, 1455, 375);
     cmdOK->setEnabled(false);
     setDefaultButton(cmdOK);
@@ -75,7 +75,7 @@ void FormPic::moveOuterTwips(int leftTwips, int topTwips)
 void FormPic::SetLanguage()
 {
     const QString code = m_owner.langCode();
-    if (const ChooserText* t = textsFor(m_profile.chooserTexts, code)) {
+    if (const ChooserText* t = textsFor(m_profile.chooser.texts, code)) {
         setWindowTitle(QString::fromUtf8(t->caption));
         cmdCancel->setCaption(QString::fromUtf8(t->cancel));
     }
@@ -84,7 +84,7 @@ void FormPic::SetLanguage()
 void FormPic::Form_Resize()
 {
     // Above all windows, at the chooser's own place and size.
-    if (m_placedOnTop || !m_profile.chooserOnTop)
+    if (m_placedOnTop || !m_profile.chooser.onTop)
         return;
     m_placedOnTop = true;
     if (!(windowFlags() & Qt::WindowStaysOnTopHint)) {

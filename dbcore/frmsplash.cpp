@@ -1,7 +1,6 @@
 #include "dbcore/frmsplash.h"
 
 #include "appframe/failuretexts.h"
-#include "appframe/languagemenu.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
 #include "dbcore/form1.h"
@@ -10,16 +9,9 @@
 #include "dbprofile/artwork.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
-#include "platform/core/textfile.h"
-#include "platform/gui/events.h"
-#include "platform/gui/msgbox.h"
 #include "platform/gui/twips.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QScopeGuard>
-#include <QTimer>
 
 namespace dbcore {
 
@@ -28,17 +20,15 @@ using namespace dbprofile;
 using namespace platform;
 
 frmSplash::frmSplash(const DbProfile& profile, std::unique_ptr<Form1>& mainWindow, const QString& productName)
-    : QWidget(nullptr), m_profile(profile), m_mainWindow(mainWindow)
+    // The outer size as designed, with a fixed dialog border of 3 px each side.
+    : appframe::StartupWindow(QSize(twipsToPx(profile.splashWidthTwips) - 2 * kFramePx,
+                                    twipsToPx(profile.splashHeightTwips) - 2 * kFramePx)),
+      m_profile(profile), m_mainWindow(mainWindow)
 {
     // The data file is read while the program builds its windows.
     m_read = std::make_unique<dbdata::PendingRead>(resolvePath(AppInfo::path(), profile.dataFile),
                                                    static_cast<int>(profile.fields.size()));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    // The outer size as designed, with a fixed dialog border of 3 px each side.
-    setFixedSize(twipsToPx(profile.splashWidthTwips) - 2 * kFramePx, twipsToPx(profile.splashHeightTwips) - 2 * kFramePx);
-    m_picture = new VbPicture(this);
-    m_picture->setGeometry(rect());
-    m_picture->setPicture(artwork::splashPicture(productName, profile.appTitle));
+    setPicture(artwork::splashPicture(productName, profile.appTitle));
 }
 
 frmSplash::~frmSplash() = default;
@@ -52,31 +42,14 @@ Form1& frmSplash::mainWindow()
 
 bool frmSplash::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
 
-void frmSplash::start()
-{
-    centreOnScreen(this);
-    show();
-    QTimer::singleShot(0, this, &frmSplash::Form_Activate);
-}
-
 void frmSplash::LoadLanguage()
 {
     if (const std::optional<Language> language = languageOfCode(appframe::SettingsFiles(AppInfo::path()).languageCode()))
         mainWindow().applyStartupLanguage(*language);
 }
 
-void frmSplash::Form_Activate()
+QWidget* frmSplash::load()
 {
-    if (m_ran)
-        return;
-    m_ran = true;
-    // The start-up window goes on every way out: the main window shown, a failed start or
-    // an ending program.
-    const auto done = qScopeGuard([this] {
-        close();
-        deleteLater();
-    });
-
     Form1* f = nullptr;
     QString dataFile;
     appframe::StartupSequence loader;
@@ -89,23 +62,14 @@ void frmSplash::Form_Activate()
         .step([&] {
             f = &mainWindow();
             dataFile = resolvePath(AppInfo::path(), f->profile().dataFile);
-            if (FileExist(dataFile))
-                return appframe::StepResult::next();
-            QString text, title;
-            appframe::dataFileMessage(f->langCode(), QDir::toNativeSeparators(dataFile), text, title);
-            return appframe::StepResult::fail(text, title);
+            return appframe::requireDataFile(f->langCode(), dataFile);
         })
         .yield()
         .step([&] {
+            // The user learns now, not at the first refused store, that the list is not
+            // the whole file; the program goes on with what was read.
             const dbdata::ReadStatus read = f->lvw_ReadData(f->recordList(), dataFile, false, m_read.get());
-            if (read != dbdata::ReadStatus::Ok) {
-                // The user learns now, not at the first refused store, that the list is not
-                // the whole file; the program goes on with what was read.
-                QString text, title;
-                appframe::incompleteReadMessage(f->langCode(), read == dbdata::ReadStatus::ReadError,
-                                                QDir::toNativeSeparators(dataFile), f->dataFileSkippedLines(), text, title);
-                MsgBox(text, vbExclamation, title);
-            }
+            appframe::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
             return appframe::StepResult::next();
         })
         .step([&] {
@@ -126,11 +90,7 @@ void frmSplash::Form_Activate()
             return appframe::StepResult::next();
         })
         .yield();
-    if (!loader.run())
-        return;
-
-    centreOnScreen(f);
-    f->show();
+    return loader.run() ? f : nullptr;
 }
 
 void frmSplash::fillValueLists(Form1& f) { f.panel().fillLists(); }

@@ -1,8 +1,6 @@
 #pragma once
+#include "appframe/startupwindow.h"
 #include "dbprofile/profile.h"
-#include "platform/gui/controls.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -16,10 +14,11 @@ class Form1;
 
 // The start-up window: shows the product picture while its activation loads the program
 // of a profile (language, data file, placeholder picture, value lists) into the main
-// window it makes for that profile into the caller's slot, then shows the main window and closes itself. A missing data file or placeholder picture ends the program with a
+// window it makes for that profile into the caller's slot, then shows the main window and
+// closes itself. A missing data file or placeholder picture ends the program with a
 // message in the language of the caption set that ran (German for the data file when none
 // ran); a data file read in part or not at all is told before the program goes on.
-class frmSplash : public QWidget {
+class frmSplash : public appframe::StartupWindow {
     Q_OBJECT
 public:
     // mainWindow is where the main window goes: the caller owns it from then on; a window
@@ -33,11 +32,8 @@ public:
     // missing); none for a code other than the four.
     void LoadLanguage();
 
-    // Runs the loader once; later activations do nothing.
-    void Form_Activate();
-
-    // Shows the window centred and posts its first activation.
-    void start();
+protected:
+    QWidget* load() override;
 
 private:
     void fillValueLists(Form1& f);
@@ -45,8 +41,6 @@ private:
     Form1& mainWindow();
     const dbprofile::DbProfile& m_profile;
     std::unique_ptr<Form1>& m_mainWindow;
-    bool m_ran = false;
-    platform::VbPicture* m_picture = nullptr;
     // The data file, read ahead.
     std::unique_ptr<dbdata::PendingRead> m_read;
 };

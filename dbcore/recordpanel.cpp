@@ -327,9 +327,9 @@ public:
     void clear() override { m_c.shown->setText(QString()); }
     void show(const QString& stored) override
     {
-        const bool first = stored == m_profile.polarityFirst;
+        const bool first = stored == m_profile.polarity.first;
         (first ? m_c.first : m_c.second)->setValue(true);
-        m_c.shown->setText(first || m_profile.showStoredPolarity ? stored : m_profile.polaritySecond);
+        m_c.shown->setText(first || m_profile.polarity.showStored ? stored : m_profile.polarity.second);
         m_shownFirst = m_c.first->isChecked();
     }
     void setLocked(bool locked) override
@@ -345,7 +345,7 @@ public:
         const bool first = m_c.first->isChecked();
         if (!newRecord && first == m_shownFirst)
             return std::nullopt;
-        return first ? m_profile.polarityFirst : m_profile.polaritySecond;
+        return first ? m_profile.polarity.first : m_profile.polarity.second;
     }
     QString shownText() const override { return m_c.shown->text(); }
     void post(bool) override { (m_c.first->isChecked() ? m_c.criterionFirst : m_c.criterionSecond)->setValue(true); }
@@ -362,7 +362,7 @@ public:
 private:
     QString criterionWord() const
     {
-        return m_c.criterionFirst->isChecked() ? m_profile.polarityFirst : m_profile.polaritySecond;
+        return m_c.criterionFirst->isChecked() ? m_profile.polarity.first : m_profile.polarity.second;
     }
     Controls m_c;
     const DbProfile& m_profile;
@@ -655,12 +655,12 @@ void RecordPanel::buildDetailArea(QWidget* client)
     f.cboCase2->setLocked(true);
     f.cboCase2->setBackColor(info);
 
-    f.optNPN1 = named(withFont(new VbOptionButton(profile.polarityFirst, f.Frame1), sansSerif()), profile, "optNPN1");
+    f.optNPN1 = named(withFont(new VbOptionButton(profile.polarity.first, f.Frame1), sansSerif()), profile, "optNPN1");
     place(f.optNPN1, l.optNPN1);
-    f.optPNP1 = named(withFont(new VbOptionButton(profile.polaritySecond, f.Frame1), sansSerif()), profile, "optPNP1");
+    f.optPNP1 = named(withFont(new VbOptionButton(profile.polarity.second, f.Frame1), sansSerif()), profile, "optPNP1");
     place(f.optPNP1, l.optPNP1);
     f.optPNP1->setTextLeft(true);
-    (profile.pnpByDefault ? f.optPNP1 : f.optNPN1)->setChecked(true);
+    (profile.polarity.secondAtStart ? f.optPNP1 : f.optNPN1)->setChecked(true);
     f.optNPN1->hide();
     f.optPNP1->hide();
 
@@ -738,12 +738,12 @@ void RecordPanel::buildCriteria(VbFrame* panel)
         return label;
     };
     f.Label1 = panelLabel("Label1", QStringLiteral("Polarität:"), l.Label1, VbAlign::Left);
-    f.optNPN = named(withFont(new VbOptionButton(profile.polarityFirst, panel), sansSerif()), profile, "optNPN");
+    f.optNPN = named(withFont(new VbOptionButton(profile.polarity.first, panel), sansSerif()), profile, "optNPN");
     place(f.optNPN, l.optNPN);
-    f.optPNP = named(withFont(new VbOptionButton(profile.polaritySecond, panel), sansSerif()), profile, "optPNP");
+    f.optPNP = named(withFont(new VbOptionButton(profile.polarity.second, panel), sansSerif()), profile, "optPNP");
     place(f.optPNP, l.optPNP);
     f.optPNP->setTextLeft(true);
-    (profile.pnpByDefault ? f.optPNP : f.optNPN)->setChecked(true);
+    (profile.polarity.secondAtStart ? f.optPNP : f.optNPN)->setChecked(true);
     f.chkHFE = named(withFont(new VbCheckBox(QStringLiteral("ß-hfe"), panel), sansSerif()), profile, "chkHFE");
     place(f.chkHFE, l.chkHFE);
     f.chkDarl = named(withFont(new VbCheckBox(QStringLiteral("Darlington"), panel), sansSerif()), profile, "chkDarl");

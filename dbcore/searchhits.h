@@ -15,14 +15,20 @@ namespace dbcore {
 constexpr int kYieldStride = 32;
 
 // The hits of a running search, added to the hit list in batches instead of one by one.
-// While it lives it watches every event the application delivers: before the first event
-// of a pass through the message loop reaches its receiver, the hits so far go into the
-// list, so a handler that runs inside the loop (a click, a timer tick) finds the list as
-// complete as a loop adding each hit at once would leave it. eventsRan() tells the loop
-// that handlers may have run since it last asked, so it reads its criteria again.
+// While it lives it watches every event the application delivers: before an event that
+// may run a handler (input, a timer tick, a queued call, closing) reaches its receiver,
+// the hits so far go into the list, so a handler that runs inside the loop (a click, a
+// timer tick) finds the list as complete as a loop adding each hit at once would leave
+// it. Painting and the hit list's own timers do not fill the list: a list filled at every
+// pass through the message loop is laid out again at every pass. eventsRan() tells the
+// loop that events ran since it last asked, so it reads its criteria again.
+// With Order::Sorted each hit goes to its sorted place (letter case ignored, after the
+// hits that equal it), as inserting each one at once would place it.
 class SearchHits : public QObject {
 public:
-    explicit SearchHits(platform::VbListBox* list) : m_list(list)
+    enum class Order { Found, Sorted };
+
+    explicit SearchHits(platform::VbListBox* list, Order order = Order::Found) : m_list(list), m_order(order)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -44,9 +50,18 @@ public:
             return;
         QStringList batch;
         batch.swap(m_pending);   // adding may deliver events, which flush again
-        if (m_list) {
-            const QSignalBlocker block(m_list);
+        if (!m_list)
+            return;
+        const QSignalBlocker block(m_list);
+        if (m_order == Order::Found || appendsInOrder(batch)) {
             m_list->addItems(batch);
+            return;
+        }
+        for (const QString& hit : batch) {
+            int at = m_list->ListCount();
+            while (at > 0 && m_list->List(at - 1).compare(hit, Qt::CaseInsensitive) > 0)
+                --at;
+            m_list->insertItem(at, hit);
         }
     }
     bool eventsRan() { return std::exchange(m_eventsRan, false); }
@@ -55,9 +70,11 @@ public:
     void setBeforeEvents(std::function<void()> action) { m_beforeEvents = std::move(action); }
 
 protected:
-    bool eventFilter(QObject*, QEvent*) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         m_eventsRan = true;
+        if (!mayRunHandler(receiver, event))
+            return false;
         if (m_beforeEvents)
             m_beforeEvents();
         flush();
@@ -65,8 +82,56 @@ protected:
     }
 
 private:
+    // True when every hit of the batch goes after the list's last one and after the hit
+    // before it: the batch then simply follows the list.
+    bool appendsInOrder(const QStringList& batch) const
+    {
+        const int n = m_list->ListCount();
+        if (n > 0 && m_list->List(n - 1).compare(batch.first(), Qt::CaseInsensitive) > 0)
+            return false;
+        for (qsizetype i = 1; i < batch.size(); ++i)
+            if (batch[i - 1].compare(batch[i], Qt::CaseInsensitive) > 0)
+                return false;
+        return true;
+    }
+
+    // Painting, layout and the list's own timers run no handler that reads the hits.
+    bool mayRunHandler(QObject* receiver, QEvent* event) const
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::LayoutRequest:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::MouseMove:
+        case QEvent::HoverMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::Expose:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::DeferredDelete:
+            return false;
+        case QEvent::Timer:
+            for (const QObject* o = receiver; o; o = o->parent())
+                if (o == m_list)
+                    return false;
+            return true;
+        default:
+            return true;
+        }
+    }
+
     std::function<void()> m_beforeEvents;
     QPointer<platform::VbListBox> m_list;
+    Order m_order;
     QStringList m_pending;
     bool m_eventsRan = false;
 };

@@ -98,6 +98,25 @@ struct CodeListField {
     int newRecordIndex = -1; // the entry a new record starts with; -1: none
 };
 
+// The polarity field's two words and how a program uses them. The first word is stored
+// for optNPN1, the second for optPNP1.
+struct PolarityWords {
+    QString first = QStringLiteral("npn");
+    QString second = QStringLiteral("pnp");
+    // The polarity criterion starts on the second word.
+    bool secondAtStart = false;
+    // How the record view shows a stored polarity other than the first word: as it is
+    // stored, or as the second word.
+    bool showStored = false;
+};
+
+// The picture chooser's look: kept above all windows or not, its OK caption and its texts.
+struct ChooserLook {
+    bool onTop = true;
+    QString okCaption = QStringLiteral("&OK");
+    LanguageTable<ChooserText> texts = sharedChooserTexts();
+};
+
 // The menu picture bindings every database window has unless its profile says otherwise.
 std::vector<MenuPictureBinding> standardMenuPictures();
 
@@ -134,13 +153,7 @@ struct DbProfile {
     QString runTimeGermanTitle;  // the German window title set from the language menu
     int splashWidthTwips = 4380;
     int splashHeightTwips = 1815;
-    bool pnpByDefault = false;   // the polarity criterion at start
-    // The two polarity words: the first is stored for optNPN1, the second for optPNP1.
-    QString polarityFirst = QStringLiteral("npn");
-    QString polaritySecond = QStringLiteral("pnp");
-    // How the record view shows a stored polarity other than the first word: as the
-    // second word, or as it is stored.
-    bool showStoredPolarity = false;
+    PolarityWords polarity;
     // The main window's outer width and the record list's width (the list columns' unit
     // is (list width - 255) / 25 twips).
     int windowWidthTwips = 9855;
@@ -216,10 +229,7 @@ struct DbProfile {
     // The column headers the German set of the language menu gives (empty: the start-up
     // set's headers).
     QStringList runTimeGermanHeaders;
-    // The picture chooser: kept above all windows or not, its OK caption and its texts.
-    bool chooserOnTop = true;
-    QString chooserOkCaption = QStringLiteral("&OK");
-    LanguageTable<ChooserText> chooserTexts = sharedChooserTexts();
+    ChooserLook chooser;
     // The unit of the current criterion as the hit-list print shows it.
     const char* currentUnit = "A";
 

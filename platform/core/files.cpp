@@ -196,6 +196,22 @@ QChar raised(QChar c)
     return upper != c && isAnsi(upper) ? upper : c;
 }
 
+// raised() of the first 256 characters, which make up nearly all text of the data files.
+struct RaisedTable {
+    char16_t upper[256];
+    RaisedTable()
+    {
+        for (char16_t u = 0; u < 256; ++u)
+            upper[u] = raised(QChar(u)).unicode();
+    }
+};
+
+char16_t raisedFast(char16_t u)
+{
+    static const RaisedTable table;
+    return u < 256 ? table.upper[u] : raised(QChar(u)).unicode();
+}
+
 } // namespace
 
 QString upperCase(const QString& text)
@@ -211,11 +227,16 @@ bool upperCaseContains(QStringView text, QStringView search)
 {
     const qsizetype n = text.size();
     const qsizetype m = search.size();
-    const QChar* t = text.constData();
-    const QChar* s = search.constData();
+    if (m == 0)
+        return true;
+    const char16_t* t = text.utf16();
+    const char16_t* s = search.utf16();
+    const char16_t first = s[0];
     for (qsizetype i = 0; i + m <= n; ++i) {
-        qsizetype j = 0;
-        while (j < m && raised(t[i + j]) == s[j])
+        if (raisedFast(t[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && raisedFast(t[i + j]) == s[j])
             ++j;
         if (j == m)
             return true;

@@ -13,31 +13,84 @@ bool sortsBefore(const ListItem& a, const ListItem& b)
 {
     return sortText(a).compare(sortText(b), Qt::CaseInsensitive) < 0;
 }
+
+// The first eight characters of a text case-folded, 16 bits each, in two words that
+// compare as the texts' starts do: a key that is less belongs to a text that sorts before
+// (a shorter text pads with zeros, as it sorts before a longer one with the same start).
+// Equal keys say nothing; the texts then decide. A surrogate ends the key: its folding
+// depends on its pair, so the texts decide from there.
+struct SortKey {
+    quint64 high = 0;
+    quint64 low = 0;
+    quint32 index = 0;
+};
+
+SortKey sortKey(QStringView text, quint32 index)
+{
+    SortKey key;
+    key.index = index;
+    const qsizetype n = std::min<qsizetype>(text.size(), 8);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        const bool surrogate = QChar::isSurrogate(c);
+        const quint64 folded = surrogate ? c : QChar::toCaseFolded(c);
+        quint64& word = i < 4 ? key.high : key.low;
+        word |= folded << (16 * (3 - (i % 4)));
+        if (surrogate)
+            break;
+    }
+    return key;
+}
+
+// Sorts the items by the sort rule, stably: on keys first, on the texts only where the
+// keys are equal, so that a sort compares whole texts only among items of the same start.
+void sortItems(std::vector<ListItem>& items)
+{
+    if (std::is_sorted(items.begin(), items.end(), sortsBefore))
+        return;
+    std::vector<SortKey> keys;
+    keys.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        keys.push_back(sortKey(sortText(items[i]), static_cast<quint32>(i)));
+    std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const int c = sortText(items[a.index]).compare(sortText(items[b.index]), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
+    std::vector<ListItem> sorted;
+    sorted.reserve(items.size());
+    for (const SortKey& key : keys)
+        sorted.push_back(std::move(items[key.index]));
+    items = std::move(sorted);
+}
 } // namespace
 
-int RecordStore::sortedPosition(int row, const QString& text) const
+int RecordStore::sortedPosition(int row, QStringView text) const
 {
     // The place a stable sort gives an item inserted at row into the sorted items: among
     // the items of equal text it keeps its side of row.
-    auto before = [](const ListItem& item, const QString& t) { return sortText(item).compare(t, Qt::CaseInsensitive) < 0; };
-    auto after = [](const QString& t, const ListItem& item) { return QStringView(t).compare(sortText(item), Qt::CaseInsensitive) < 0; };
+    auto before = [](const ListItem& item, QStringView t) { return sortText(item).compare(t, Qt::CaseInsensitive) < 0; };
+    auto after = [](QStringView t, const ListItem& item) { return t.compare(sortText(item), Qt::CaseInsensitive) < 0; };
     const auto first = std::lower_bound(m_items.begin(), m_items.end(), text, before);
     const auto last = std::upper_bound(first, m_items.end(), text, after);
     return std::clamp(row, static_cast<int>(first - m_items.begin()), static_cast<int>(last - m_items.begin()));
 }
 
-int RecordStore::add(int row, const QString& key, const QString& text)
+int RecordStore::add(int row, const QString& key, FieldList fields)
 {
     if (!key.isEmpty() && m_keys.contains(key))
         return -1;
     if (row < 0 || row > count())
         row = count();
     if (m_sorted)
-        row = sortedPosition(row, text);
+        row = sortedPosition(row, fields.value(0));
     aboutToChange(Change::Insert, row);
     ListItem item;
     item.key = key;
-    item.fields = FieldList{text};
+    item.fields = std::move(fields);
     m_items.insert(m_items.begin() + row, std::move(item));
     if (!key.isEmpty())
         m_keys.insert(key);
@@ -68,7 +121,7 @@ int RecordStore::append(std::vector<ListItem>&& items)
         std::move(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(accepted), std::back_inserter(m_items));
     }
     if (m_sorted)
-        std::stable_sort(m_items.begin(), m_items.end(), sortsBefore);
+        sortItems(m_items);
     changed(Change::Reset);
     return static_cast<int>(accepted);
 }
@@ -118,7 +171,7 @@ void RecordStore::setSorted(bool on)
     if (!on || std::is_sorted(m_items.begin(), m_items.end(), sortsBefore))
         return;
     aboutToChange(Change::Reorder);
-    std::stable_sort(m_items.begin(), m_items.end(), sortsBefore);
+    sortItems(m_items);
     changed(Change::Reorder);
 }
 

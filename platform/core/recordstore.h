@@ -46,7 +46,9 @@ public:
     // sorted place, the place sorting after the insert would give it: before the items of
     // equal text at row 0, after them when appended. Returns the row, or -1 when a
     // non-empty key is already taken.
-    int add(int row, const QString& key, const QString& text);
+    int add(int row, const QString& key, const QString& text) { return add(row, key, FieldList{text}); }
+    // The same with all fields of the item at once.
+    int add(int row, const QString& key, FieldList fields);
     // Appends items in order until one has a non-empty key that is taken (by the store or
     // by an earlier one of the items); returns how many were appended.
     int append(std::vector<ListItem>&& items);
@@ -64,7 +66,7 @@ public:
     void setSorted(bool on);
 
 private:
-    int sortedPosition(int row, const QString& text) const;
+    int sortedPosition(int row, QStringView text) const;
     void aboutToChange(Change change, int row = -1)
     {
         if (m_observer)

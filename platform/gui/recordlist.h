@@ -37,6 +37,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int count() const { return m_store.count(); }
     int add(int row, const QString& key, const QString& text) { return m_store.add(row, key, text); }
+    int add(int row, const QString& key, FieldList fields) { return m_store.add(row, key, std::move(fields)); }
     int appendItems(std::vector<ListItem>&& items) { return m_store.append(std::move(items)); }
     void remove(int row) { m_store.remove(row); }
     void clear() { m_store.clear(); }

@@ -35,11 +35,11 @@ TEST_F(IcCaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         captionfit::checkWindow(ic::FormAbout::instance(), where + QStringLiteral(" FormAbout"), found);
         ic::FormAbout::instance()->cmdOK_Click();
 
-        ic::frmSplash splash;
+        std::unique_ptr<ic::Form1> noWindow;
+        ic::frmSplash splash(noWindow);
         captionfit::checkWindow(&splash, where + QStringLiteral(" frmSplash"), found);
 
-        ic::Form1::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeMainWindow();
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }

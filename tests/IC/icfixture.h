@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 // The program's main window when one exists, found among the top-level windows as a user
@@ -34,6 +35,8 @@ protected:
     QTemporaryDir dir;
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
+    // The main window the start-up makes, owned here as the program's main owns it.
+    std::unique_ptr<ic::Form1> m_mainWindow;
 
     void SetUp() override
     {
@@ -50,14 +53,20 @@ protected:
 
     void TearDown() override
     {
-        ic::Form1::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeMainWindow();
         platform::setEndAction(nullptr);
         platform::resetEnding();
         platform::AppInfo::setPath(QString());
         platform::AppInfo::setTitle(QString());
         platform::Regional::resetToSystem();
         EXPECT_TRUE(boxes.unscripted().isEmpty());
+    }
+
+    // The main window goes, with the windows it opened, as after the program's message loop.
+    void closeMainWindow()
+    {
+        m_mainWindow.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QString path(const QString& rel) const { return dir.filePath(rel); }
@@ -97,7 +106,7 @@ protected:
     // Runs the start-up window's loader; the main window when the program goes on.
     ic::Form1* start()
     {
-        auto* splash = new ic::frmSplash();
+        auto* splash = new ic::frmSplash(m_mainWindow);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return ended ? nullptr : mainWindow();

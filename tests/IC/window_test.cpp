@@ -59,7 +59,7 @@ TEST_F(IcStartup, MissingDataFileToldInTheLanguageOfLangLng)
                                                  + QStringLiteral(" manque."));
         }
         EXPECT_FALSE(mainWindow() && mainWindow()->isVisible());
-        ic::Form1::destroyInstance();
+        closeMainWindow();
         resetEnding();
     }
 }

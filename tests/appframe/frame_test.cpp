@@ -2,11 +2,14 @@
 
 #include "appframe/exitpath.h"
 #include "appframe/languagemenu.h"
+#include "appframe/mainframe.h"
 #include "appframe/menupictures.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/skinmenu.h"
 #include "appframe/startup.h"
+#include "appframe/startupwindow.h"
 #include "menukit/menukit.h"
+#include "platform/core/app.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -323,6 +327,72 @@ TEST_F(FrameFixture, AProgramEndedDuringAStepStopsAtTheNextYield)
         .step([&] { ran << "after"; return appframe::StepResult::next(); });
     EXPECT_FALSE(s.run());
     EXPECT_TRUE(ran.isEmpty());
+}
+
+// A start-up window whose load counts its runs and gives the main window or nothing.
+class CountingStartup : public appframe::StartupWindow {
+public:
+    CountingStartup(QWidget* mainWindow, int& loads) : StartupWindow(QSize(120, 40)), m_main(mainWindow), m_loads(loads) {}
+
+protected:
+    QWidget* load() override
+    {
+        ++m_loads;
+        return m_main;
+    }
+
+private:
+    QWidget* m_main;
+    int& m_loads;
+};
+
+TEST_F(FrameFixture, TheStartUpWindowLoadsOnceShowsTheMainWindowAndGoes)
+{
+    for (const bool goesOn : {true, false}) {
+        QWidget mainWindow;
+        int loads = 0;
+        const QPointer<CountingStartup> startup = new CountingStartup(goesOn ? &mainWindow : nullptr, loads);
+        EXPECT_EQ(startup->size(), QSize(120, 40));
+        startup->start();
+        EXPECT_TRUE(startup->isVisible());
+        // The posted activation and one from the window system: the load runs once.
+        QCoreApplication::processEvents();
+        if (startup)
+            startup->Form_Activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(loads, 1);
+        EXPECT_TRUE(startup.isNull());
+        EXPECT_EQ(mainWindow.isVisible(), goesOn);
+    }
+}
+
+TEST_F(FrameFixture, TheMainFrameLoadsItsPicturesAndReachesTheWindowsActivation)
+{
+    platform::AppInfo::setPath(dir.path());
+    menukit::clsImageList images;
+    int activations = 0;
+    QStringList applied;
+    appframe::FrameMenus menus{{{window->exitItem, 0}}, window->skinMenu, window->skinItems, window->langItems};
+    auto* frame = new appframe::MainFrame(window.get(), images, std::move(menus), window->timer,
+                                          {[&](const QString& code) { applied << code; }, [&] { ++activations; }, {}});
+    window->exitPath = &frame->exitPath();
+    frame->load([](int) { return QImage(16, 16, QImage::Format_RGB32); }, 101, 103);
+    EXPECT_EQ(images.count(), 3);
+    EXPECT_EQ(ticked(window->skinItems), 1);
+
+    // Hidden, the window's activation does not count; shown and active, it does.
+    QEvent change(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    EXPECT_EQ(activations, 0);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_GE(activations, 1);
+
+    frame->languages().choose(QStringLiteral("NL"));
+    EXPECT_EQ(applied, QStringList{QStringLiteral("NL")});
+    EXPECT_TRUE(bytesOf(QStringLiteral("Lang.lng")).startsWith("NL"));
+    platform::AppInfo::setPath(QString());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_P(ProgramTextTable, QuestionsAndMessagesAreThoseOfTheProgram)
     EXPECT_EQ(u(dbprofile::textsOrFirst(p.hitCounts, code).hits), u(c.hits));
     const dbprofile::MessageText& missing = dbprofile::textsOrFirst(p.typeMissingMessage, code);
     EXPECT_EQ(u(missing.title) + QStringLiteral(": ") + u(missing.text), u(c.typeMissing));
-    EXPECT_EQ(u(dbprofile::textsOrFirst(p.chooserTexts, code).cancel), u(c.chooserCancel));
+    EXPECT_EQ(u(dbprofile::textsOrFirst(p.chooser.texts, code).cancel), u(c.chooserCancel));
     EXPECT_EQ(u(dbprofile::textsOrFirst(p.printTexts, code).typeText), u(c.printKind));
 }
 

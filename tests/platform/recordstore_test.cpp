@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 using platform::ListItem;
@@ -175,4 +178,43 @@ TEST(RecordStore, TellsItsObserverAroundEveryChangeAndNothingElse)
                                      "done:remove", "about:reset@-1", "done:reset", "about:reset@-1", "done:reset"}));
 }
 
+// Sorting a whole list at once (a read into a sorted list, sorting switched on) gives the
+// order of a stable sort by text, letter case ignored: for texts that share long starts,
+// differ only in case or only beyond their eighth character, are prefixes of each other,
+// or hold characters whose case folds outside ASCII or surrogate pairs.
+TEST(RecordStore, SortsAWholeListAsAStableSortByTextIgnoringCase)
+{
+    const QStringList pieces = {"74HC",  "74hc",  "a",     "A",     "",      "0",        "\u00e4", "\u00c4",
+                                "\u00df", "\u1e9e", "\u0130", "i",     "\u00b5", "\u039c", "\u03bc", "\U0001F600",
+                                "\U00010400", "\U00010428", "z",     "Z",     "~",     "\u00ff", "\u0178", " "};
+    std::mt19937 rng(7);
+    std::vector<ListItem> items;
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int parts = static_cast<int>(rng() % 6);
+        for (int k = 0; k < parts; ++k)
+            text += pieces[static_cast<qsizetype>(rng() % pieces.size())];
+        // The key tells the items of equal text apart, so that stability shows.
+        items.push_back(ListItem{QString::number(i), platform::FieldList{text}});
+    }
+    std::vector<ListItem> expected = items;
+    std::stable_sort(expected.begin(), expected.end(), [](const ListItem& a, const ListItem& b) {
+        return a.fields.value(0).compare(b.fields.value(0), Qt::CaseInsensitive) < 0;
+    });
+
+    RecordStore read;
+    read.setSorted(true);
+    std::vector<ListItem> copy = items;
+    read.append(std::move(copy));
+    RecordStore switched;
+    switched.append(std::move(items));
+    switched.setSorted(true);
+    for (const RecordStore* store : {&read, &switched}) {
+        ASSERT_EQ(store->count(), static_cast<int>(expected.size()));
+        for (int row = 0; row < store->count(); ++row)
+            ASSERT_EQ(store->item(row).key, expected[static_cast<size_t>(row)].key) << "row " << row;
+    }
+}
+
 } // namespace
+

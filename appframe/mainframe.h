@@ -1,0 +1,77 @@
+#pragma once
+#include "appframe/menupictures.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace platform { class VbTimer; }
+
+namespace appframe {
+
+class ExitPath;
+class LanguageMenu;
+class SkinMenu;
+
+// The menus of a main window that its frame serves: the items with pictures, the skin
+// submenu with its four items (OfficeXP, Standard, Button, Gradient) and the four items
+// of the language submenu (deutsch, français, dutch, english).
+struct FrameMenus {
+    std::vector<MenuPicture> pictures;
+    QMenu* skinMenu = nullptr;
+    std::array<QAction*, 4> skinItems{};
+    std::array<QAction*, 4> languageItems{};
+};
+
+// What the window does at the frame's events: applies the captions of a chosen language
+// code, runs its activation handler (each time it becomes the active window while
+// visible), and empties what must go before the program ends.
+struct FrameHandlers {
+    std::function<void(const QString&)> applyLanguage;
+    std::function<void()> activate;
+    std::function<void()> beforeEnd;
+};
+
+// The frame of a main window with the menu kit, the same for the IC program and the
+// database programs: the menu pictures, the skin and language submenus and the exit path
+// with its timer, made together; the window's activation reaches its handler.
+class MainFrame : public QObject {
+    Q_OBJECT
+public:
+    // The image list is the window's own and outlives the frame; the frame belongs to the
+    // window.
+    MainFrame(QMainWindow* window, menukit::clsImageList& images, FrameMenus menus, platform::VbTimer* exitTimer,
+              FrameHandlers handlers);
+    ~MainFrame() override;
+
+    // The frame's part of the window's load: the pictures of the bitmap resources first to
+    // last into the image list, then the menu kit started with the skin of Skin.skn.
+    void load(const std::function<QImage(int)>& resource, int first, int last);
+
+    // Binds the menu pictures again (after a change of a bound caption, on activation,
+    // when a menu opens, after a skin choice or the list toggle).
+    void resetMenu() const;
+
+    SkinMenu& skins() const { return *m_skins; }
+    LanguageMenu& languages() const { return *m_languages; }
+    ExitPath& exitPath() const { return *m_exitPath; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QMainWindow* m_window;
+    MenuPictures m_pictures;
+    SkinMenu* m_skins;
+    LanguageMenu* m_languages;
+    ExitPath* m_exitPath;
+    std::function<void()> m_activate;
+};
+
+} // namespace appframe

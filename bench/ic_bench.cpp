@@ -1,0 +1,520 @@
+// The IC database driven offscreen on a temporary installation with generated records
+// (100,000, or LUMORA_BENCH_RECORDS): the search window's four modes against a plain loop
+// with the same hits, the start against the start on an empty file, and the stores
+// (new, edit, stock, delete) against a plain safe write of the same bytes.
+
+#include "IC/form1.h"
+#include "IC/formsearch.h"
+#include "IC/frmsplash.h"
+#include "dbdata/datafile.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+#include "platform/core/regional.h"
+#include "platform/core/textfile.h"
+#include "platform/gui/events.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/msgbox.h"
+#include "platform/gui/testdoubles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+int recordCount()
+{
+    static const int n = [] {
+        const int env = qEnvironmentVariableIntValue("LUMORA_BENCH_RECORDS");
+        return env > 0 ? env : 100000;
+    }();
+    return n;
+}
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "benchmark: %s\n", what);
+    std::exit(2);
+}
+
+// Generated IC records in random type order (the program sorts them): types of ten
+// families, seven packages, descriptions and pin assignments with "|" line breaks, a few
+// cp1252 bytes beyond ASCII (0xB5 micro, 0xB1 plus-minus).
+std::string makeRecords(int n)
+{
+    static const char* const families[] = {"74LS", "74HC", "74HCT", "CD40", "LM", "NE", "TL0", "MAX", "UA7", "TDA"};
+    static const char* const suffixes[] = {"", "N", "P", "D", "AN", "CP"};
+    static const char* const packages[] = {"DIP8", "DIP14", "DIP16", "SO8", "SO14", "TO92", "(NONE)"};
+    static const char* const notes[] = {"Quad 2-input NAND|CMOS", "Dual op-amp|", "Timer", "Audio amplifier 0,5 W",
+                                        "Hex inverter|Schmitt trigger", "Voltage regulator 5 V \xB1" "5%",
+                                        "Decade counter", "\xB5" "P supervisor", "8-bit shift register|serial in"};
+    static const char* const pins[] = {"1: A|14: VDD", "1: OUT A|8: V+", "1: GND|8: VCC", "1: GAIN", "",
+                                       "1: Q0|16: VCC", "1: IN|2: GND|3: OUT"};
+    std::mt19937 rng(static_cast<unsigned>(n));
+    auto pick = [&](const auto& arr) { return std::string(arr[rng() % (sizeof arr / sizeof arr[0])]); };
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(n) * 64);
+    for (int i = 0; i < n; ++i) {
+        bytes += '\t';
+        bytes += pick(families) + std::to_string(rng() % 10000) + pick(suffixes);
+        bytes += '\t';
+        bytes += pick(packages);
+        bytes += '\t';
+        bytes += pick(notes);
+        bytes += '\t';
+        bytes += pick(pins);
+        bytes += '\t';
+        bytes += std::to_string(rng() % 4 == 0 ? rng() % 500 : 0);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// A temporary installation folder of the IC program (language "UK", the data file, three
+// package drawings) and the program started on it the way the tests start it.
+class Installation {
+public:
+    platform::ScriptedMessageBoxes boxes;
+
+    explicit Installation(int records)
+    {
+        if (!m_dir.isValid())
+            fail("no temporary folder");
+        fill(m_dir.path(), records);
+        use(m_dir.path());
+        platform::setEndAction([this] { m_ended = true; });
+    }
+    ~Installation()
+    {
+        stop();
+        platform::setEndAction(nullptr);
+        platform::resetEnding();
+        platform::AppInfo::setPath(QString());
+        platform::Regional::resetToSystem();
+    }
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+
+    static void fill(const QString& folder, int records)
+    {
+        QDir(folder).mkpath(QStringLiteral("Dat"));
+        QDir(folder).mkpath(QStringLiteral("Case/Gate"));
+        QDir(folder).mkpath(QStringLiteral("Sheets"));
+        write(folder + QStringLiteral("/Lang.lng"), QByteArray("UK\r\n"));
+        const std::string data = records > 0 ? makeRecords(records) : std::string();
+        write(folder + QStringLiteral("/Dat/IC.zdt"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+        QImage drawing(30, 50, QImage::Format_RGB32);
+        drawing.fill(Qt::white);
+        for (const char* name : {"DIP8", "DIP14", "DIP16"})
+            if (!drawing.save(folder + QStringLiteral("/Case/%1.bmp").arg(QLatin1String(name)), "BMP"))
+                fail("cannot write a package drawing");
+    }
+
+    static void use(const QString& folder)
+    {
+        platform::AppInfo::setPath(folder);
+        platform::AppInfo::setTitle(QStringLiteral("IC"));
+        platform::resetEnding();
+        platform::Regional::set(platform::RegionalSettings::german());
+    }
+
+    // Starts the program through its start-up window; fails unless the main window is up
+    // with the expected records and no message box was shown.
+    ic::Form1* start(int expected)
+    {
+        ic::Form1* f = startProgram();
+        if (m_ended || !f || !boxes.unscripted().isEmpty())
+            fail("the program did not start");
+        if (f->records()->count() != expected)
+            fail("not every record was loaded");
+        return f;
+    }
+
+    static ic::Form1* startProgram()
+    {
+        auto* splash = new ic::frmSplash();
+        splash->Form_Activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<ic::Form1*>(w))
+                return f;
+        return nullptr;
+    }
+
+    void stop()
+    {
+        ic::Form1::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString dataFile() const { return m_dir.filePath(QStringLiteral("Dat/IC.zdt")); }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            fail("cannot write the installation folder");
+    }
+
+    QTemporaryDir m_dir;
+    bool m_ended = false;
+};
+
+// ---- searches
+
+struct RawRecord {
+    QString type;
+    QString fields[ic::kColumnCount];
+};
+
+struct Mode {
+    ic::SearchMode mode;
+    const char* term;
+};
+// Description, type, package, pin assignment; the package term is a drawing of the Case
+// folder, as the window offers it.
+const Mode kModes[] = {{ic::SearchMode::Description, "amp"},
+                       {ic::SearchMode::Type, "hc1"},
+                       {ic::SearchMode::Package, "DIP8"},
+                       {ic::SearchMode::Pinout, "vcc"}};
+
+// The program started on the records, and the fields the loops test copied out of its list.
+struct Program {
+    Installation installation{recordCount()};
+    ic::Form1* form = installation.start(recordCount());
+    std::vector<RawRecord> raw;
+
+    Program()
+    {
+        const platform::RecordListModel* records = form->records();
+        raw.resize(static_cast<size_t>(records->count()));
+        for (int row = 0; row < records->count(); ++row) {
+            RawRecord& r = raw[static_cast<size_t>(row)];
+            r.type = records->text(row);
+            for (int k = 0; k < ic::kColumnCount; ++k)
+                r.fields[k] = records->field(row, k);
+        }
+    }
+};
+
+std::unique_ptr<Program> g_program;
+
+Program& program()
+{
+    if (!g_program)
+        g_program = std::make_unique<Program>();
+    return *g_program;
+}
+
+// The plain loop: an upper-case copy of each field, then contains; the hits' types in list
+// order (the window lists them sorted, and the list is sorted).
+QStringList plainSearch(const std::vector<RawRecord>& raw, int field, const QString& term)
+{
+    const QString search = platform::upperCase(term);
+    QStringList hits;
+    for (const RawRecord& r : raw) {
+        const QString& value = r.fields[field];
+        if (!value.isEmpty() && platform::upperCase(value).contains(search))
+            hits.append(r.type);
+    }
+    return hits;
+}
+
+// Opens the search window in the mode with its term entered, ready for a click on cmdGo.
+ic::FormSearch* openSearch(ic::Form1* f, const Mode& m)
+{
+    ic::FormSearch* s = ic::FormSearch::open(f, m.mode, QStringLiteral("Search"));
+    if (!s)
+        fail("the search window did not open");
+    const QString term = QString::fromLatin1(m.term);
+    if (m.mode == ic::SearchMode::Package) {
+        int index = -1;
+        for (int i = 0; i < s->cboCase->ListCount(); ++i)
+            if (s->cboCase->List(i) == term)
+                index = i;
+        if (index < 0)
+            fail("no such package drawing");
+        s->cboCase->setListIndex(index);
+    } else {
+        s->txtSuch->setText(term);
+    }
+    QCoreApplication::processEvents();
+    return s;
+}
+
+// One search as the user meets it: the click on the button until the program is idle with
+// the hit list shown.
+void BM_Search(benchmark::State& state)
+{
+    const Mode& m = kModes[state.range(0)];
+    Program& p = program();
+    ic::FormSearch* s = openSearch(p.form, m);
+    for (auto _ : state) {
+        s->cmdGo->click();
+        QCoreApplication::processEvents();
+        s->repaint();
+    }
+    QStringList shown;
+    for (int i = 0; i < s->lstType->ListCount(); ++i)
+        shown << s->lstType->List(i);
+    const QStringList expected = plainSearch(p.raw, ic::searchField(m.mode), QString::fromLatin1(m.term));
+    if (shown != expected)
+        state.SkipWithError("the window's hits differ from the plain loop's");
+    state.counters["hits"] = static_cast<double>(expected.size());
+    state.SetItemsProcessed(state.iterations() * recordCount());
+    s->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_PlainSearch(benchmark::State& state)
+{
+    const Mode& m = kModes[state.range(0)];
+    const Program& p = program();
+    for (auto _ : state) {
+        QStringList hits = plainSearch(p.raw, ic::searchField(m.mode), QString::fromLatin1(m.term));
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount());
+}
+
+// ---- start
+
+void startOnce(benchmark::State& state, Installation& installation, int records)
+{
+    state.PauseTiming();
+    installation.stop();
+    malloc_trim(0);
+    state.ResumeTiming();
+    ic::Form1* f = installation.start(records);
+    f->repaint();
+    QCoreApplication::processEvents();
+}
+
+void BM_StartEmpty(benchmark::State& state)
+{
+    g_program.reset();
+    Installation installation{0};
+    for (auto _ : state)
+        startOnce(state, installation, 0);
+}
+
+void BM_Start(benchmark::State& state)
+{
+    g_program.reset();
+    Installation installation{recordCount()};
+    for (auto _ : state)
+        startOnce(state, installation, recordCount());
+    state.SetItemsProcessed(state.iterations() * recordCount());
+}
+
+// A start as the user has it: a new process of this program on the folder, which shows
+// the main window painted once and leaves.
+void startProcess(benchmark::State& state, int records)
+{
+    const QTemporaryDir dir;
+    Installation::fill(dir.path(), records);
+    const QStringList args = {QStringLiteral("--start-in"), dir.path(), QString::number(records)};
+    for (auto _ : state)
+        if (QProcess::execute(QCoreApplication::applicationFilePath(), args) != 0)
+            state.SkipWithError("the program did not start");
+}
+
+void BM_ProcessStartEmpty(benchmark::State& state) { startProcess(state, 0); }
+void BM_ProcessStart(benchmark::State& state) { startProcess(state, recordCount()); }
+
+int startIn(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::installFontSubstitutes();
+    Installation::use(QString::fromLocal8Bit(argv[2]));
+    const platform::ScriptedMessageBoxes boxes;
+    bool ended = false;
+    platform::setEndAction([&ended] { ended = true; });
+    ic::Form1* f = Installation::startProgram();
+    if (ended || !f || f->records()->count() != std::atoi(argv[3]) || !boxes.unscripted().isEmpty())
+        return 2;
+    f->repaint();
+    QCoreApplication::processEvents();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// ---- stores
+
+// Shows the record at row as a click in the list does.
+void showRecord(ic::Form1* f, int row)
+{
+    f->ListView1->selectRow(row);
+    f->ListView1_Click();
+}
+
+// A program of its own for the stores, which change its file; the search program goes
+// first (one main window at a time, and its folder is the current one).
+struct StoreProgram {
+    bool dropped = (g_program.reset(), true);
+    Installation installation{recordCount()};
+    ic::Form1* form = installation.start(recordCount());
+
+    void check(benchmark::State& state) const
+    {
+        if (!installation.boxes.unscripted().isEmpty())
+            state.SkipWithError("a message box was shown");
+        if (!installation.boxes.shown().isEmpty() && installation.boxes.pendingAnswers() != 0)
+            state.SkipWithError("a message box was not answered");
+    }
+};
+
+void BM_NewRecord(benchmark::State& state)
+{
+    StoreProgram p;
+    ic::Form1* f = p.form;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f->M1New->trigger();
+        f->txtType->setText(QStringLiteral("NEW%1").arg(n++ % 9000));
+        f->txtMenge->setText(QStringLiteral("3"));
+        if (!f->cmdOK->isVisible() || !f->cmdOK->isEnabled())
+            fail("the record editor did not open");
+        state.ResumeTiming();
+        f->cmdOK->click();
+        QCoreApplication::processEvents();
+    }
+    if (f->records()->count() != recordCount() + n)
+        state.SkipWithError("not every record was added");
+    p.check(state);
+}
+
+void BM_EditRecord(benchmark::State& state)
+{
+    StoreProgram p;
+    ic::Form1* f = p.form;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        showRecord(f, 1000 + n % 1000);
+        f->M2Edit->trigger();
+        f->txtMenge->setText(QString::number(n++ % 100));
+        if (!f->cmdOK2->isVisible() || !f->cmdOK2->isEnabled())
+            fail("the record editor did not open");
+        state.ResumeTiming();
+        f->cmdOK2->click();
+        QCoreApplication::processEvents();
+    }
+    if (f->records()->count() != recordCount())
+        state.SkipWithError("the edit changed the number of records");
+    p.check(state);
+}
+
+void BM_StockRecord(benchmark::State& state)
+{
+    StoreProgram p;
+    ic::Form1* f = p.form;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        showRecord(f, 2000 + n % 1000);
+        f->txtMenge->setText(QString::number(n++ % 100 + 1));
+        state.ResumeTiming();
+        f->cmdSafe->click();
+        QCoreApplication::processEvents();
+    }
+    p.check(state);
+}
+
+void BM_DeleteRecord(benchmark::State& state)
+{
+    StoreProgram p;
+    ic::Form1* f = p.form;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        showRecord(f, 3000 + n++ % 1000);
+        p.installation.boxes.answer(platform::vbYes);
+        state.ResumeTiming();
+        f->M2Clear->trigger();
+        QCoreApplication::processEvents();
+    }
+    if (f->records()->count() != recordCount() - n)
+        state.SkipWithError("not every record was deleted");
+    p.check(state);
+}
+
+// The reference of a store: the bytes of the loaded file written the safe way (temporary
+// file, flushed, renamed) under the folder's lock.
+void BM_SafeWrite(benchmark::State& state)
+{
+    StoreProgram p;
+    const QByteArray bytes = dbdata::encodeRecords(p.form->records()->items(), ic::kColumnCount);
+    const QString path = p.installation.dataFile();
+    for (auto _ : state) {
+        const platform::FolderLock lock(path);
+        if (!lock.held() || !platform::writeFileAtomic(path, bytes))
+            state.SkipWithError("the write failed");
+    }
+}
+
+void modes(benchmark::internal::Benchmark* b)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kModes)); ++i)
+        b->Arg(i);
+}
+
+BENCHMARK(BM_Search)->Apply(modes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSearch)->Apply(modes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SafeWrite)->Unit(benchmark::kMillisecond);
+
+// The offscreen platform's note on every raised window says nothing about the timings.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (!text.contains(QLatin1String("does not support raise()")))
+        std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietHandler);
+    if (argc == 4 && std::strcmp(argv[1], "--start-in") == 0)
+        return startIn(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    platform::installFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_program.reset();
+    return 0;
+}
