@@ -57,9 +57,6 @@ const dbprofile::DbProfile& germaniumProfile()
         p.deleteQuestion[3].sentence = "Deleted components cannot be restored !";
         p.pictureQuestion[1].second = "";
         p.pictureQuestion[3].second = "";
-        // No Darlington box: the equivalent types take its place.
-        p.places = {{QStringLiteral("txtRep"), 120, 1920, 4695, 315},
-                    {QStringLiteral("cmdAbb"), 6105, 1950, 255, 255}};
         p.dataFile = QStringLiteral("\\Dat\\Ge.zdt");
         p.picturePattern = QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\GeHlp");

@@ -2,10 +2,10 @@
 
 #include "dbprofile/artwork.h"
 #include "dbprofile/datasheet.h"
-#include "dbcore/form1.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
+#include "platform/gui/controls.h"
 
 #include <array>
 
@@ -15,7 +15,6 @@ namespace {
 
 using dbprofile::Caption;
 using dbprofile::CaptionSet;
-using dbcore::Form1;
 using dbprofile::PrintLine;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -71,10 +70,61 @@ void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
         lines.append(PrintLine{QString(), points, bold});
 }
 
-// The diode's record panel: its own printouts and datasheet.
+// The diode window, narrower than the transistor window: the material and the five numbers
+// in the first row of the detail area, the stock quantity alone in the second; the type
+// search narrower; in the criteria panel the material, zener, reverse voltage, current and
+// power criteria on the left, the hit list on the right.
+dbcore::PanelLayout diodeLayout(const dbprofile::DbProfile& profile)
+{
+    dbcore::PanelLayout l = dbcore::transistorLayout(profile);
+    l.Image1.left = 240;
+    l.Label2 = {1320, 405};
+    l.txtType = {1800, 360, 1575, 315};
+    l.txtU = {3360, 1080, 1575, 315};
+    l.txtI = {4920, 1080, 1575, 315};
+    l.txtP = {6480, 1080, 1575, 315};
+    l.Image2.left = 240;
+    l.txtMenge = {240, 1920, 975, 285};
+    l.VScroll1 = {1230, 1920, 255, 285};
+    l.cmdSafe = {1530, 1920, 285, 285};
+    l.cmdOK = {6600, 1560, 1455, 255};
+    l.cmdOKNew = l.cmdOK;
+    l.cmdCancel = {6600, 1980, 1455, 255};
+    l.Frame3 = {120, 2760, 3015, 735};
+    l.txtSuch = {120, 300, 2055, 285};
+    l.cmdUp = {2160, 240, 255, 195};
+    l.cmdDown = {2160, 420, 255, 195};
+    l.cmdSearch = {2520, 240, 375, 375};
+    l.Frame2 = {3240, 2760, 5175, 2985};
+    l.Label6 = {0, 360, 915, 255};
+    // The unit labels are named Label9 (V), Label1 (A) and Label3 (W) in this design.
+    l.lblU = {240, 1160, 615, 255};
+    l.cboU = {960, 1100, 855, 315};
+    l.Label8 = {1920, 1160};
+    l.lblI = {240, 1540, 615, 255};
+    l.cboI = {960, 1480, 855, 315};
+    l.Label9 = {1920, 1540};
+    l.lblP = {240, 1920, 615, 255};
+    l.cboP = {960, 1860, 855, 315};
+    l.Label10 = {1920, 1920};
+    l.cmdPost = {60, 2340, 255, 255};
+    l.cmdReset = {60, 2640, 255, 255};
+    l.cmdPSuch = {360, 2340, 1695, 495};
+    // Right of the frame's caption, which is longest in French.
+    l.chk100 = {2640, 120, 2415, 255};
+    l.List1 = {2280, 360, 2775, 2160};
+    l.lblCount = {2280, 2580, 2775, 255};
+    l.lblAVI = {7200, 2580, 1215, 255};
+    l.own = {{QStringLiteral("cboMat"), {240, 1080, 1575, 315}}, {QStringLiteral("txtUz"), {1800, 1080, 1575, 315}},
+             {QStringLiteral("cboMat2"), {960, 300, 975, 315}},  {QStringLiteral("lblUz"), {240, 780, 615, 255}},
+             {QStringLiteral("cboUz"), {960, 720, 855, 315}},    {QStringLiteral("Label8"), {1920, 780}}};
+    return l;
+}
+
+// The diode's record panel: its own layout, printouts and datasheet.
 class DiodePanel : public dbcore::RecordPanel {
 public:
-    using RecordPanel::RecordPanel;
+    explicit DiodePanel(dbcore::PanelHost& host) : RecordPanel(host, diodeLayout(host.profile())) {}
     QList<PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
                                  const QString& date) const override;
     QList<PrintLine> hitListPrint(const QString& code, const QString& version, const QStringList& hits,
@@ -129,13 +179,12 @@ QList<PrintLine> DiodePanel::hitListPrint(const QString& code, const QString& ve
 // current and power lines always ("I:" alone when empty). Values are escaped.
 QStringList DiodePanel::datasheet(const QString&, const QString&, const QString& date) const
 {
-    const Form1& f = form();
     using dbprofile::htmlEscape;
     using dbprofile::unitLine;
     QStringList lines = dbprofile::datasheetOpening(shownText(QStringLiteral("Type")));
     lines << QStringLiteral("<hr><br>")
-          << QStringLiteral("<b><u>") + htmlEscape(f.windowTitle()) + QStringLiteral(":</b></u><br>")
-          << htmlEscape(f.Label6->caption()) + QLatin1Char(' ') + htmlEscape(shownText(QStringLiteral("Mat")))
+          << QStringLiteral("<b><u>") + htmlEscape(host().windowCaption()) + QStringLiteral(":</b></u><br>")
+          << htmlEscape(controls().Label6->caption()) + QLatin1Char(' ') + htmlEscape(shownText(QStringLiteral("Mat")))
                  + QStringLiteral("<br>");
     const QString uz = shownText(QStringLiteral("Uz"));
     if (!uz.isEmpty())
@@ -262,55 +311,6 @@ const dbprofile::DbProfile& diodeProfile()
         p.postKeepsOperators = true;
         p.panelSeparatorBottomTwips = 0;
         p.aboutCountTopTwips = 2160;
-        p.places = {
-            // Detail area
-            {QStringLiteral("Frame1"), 120, 120, 8295, 2415},
-            {QStringLiteral("Image1"), 240, 720, 7815, 255},
-            {QStringLiteral("Label2"), 1320, 405, 0, 0},
-            {QStringLiteral("txtType"), 1800, 360, 1575, 315},
-            {QStringLiteral("cboMat"), 240, 1080, 1575, 315},
-            {QStringLiteral("txtUz"), 1800, 1080, 1575, 315},
-            {QStringLiteral("txtU"), 3360, 1080, 1575, 315},
-            {QStringLiteral("txtI"), 4920, 1080, 1575, 315},
-            {QStringLiteral("txtP"), 6480, 1080, 1575, 315},
-            {QStringLiteral("Image2"), 240, 1560, 1575, 255},
-            {QStringLiteral("txtMenge"), 240, 1920, 975, 285},
-            {QStringLiteral("VScroll1"), 1230, 1920, 255, 285},
-            {QStringLiteral("cmdSafe"), 1530, 1920, 285, 285},
-            {QStringLiteral("cmdOK"), 6600, 1560, 1455, 255},
-            {QStringLiteral("cmdOKNew"), 6600, 1560, 1455, 255},
-            {QStringLiteral("cmdCancel"), 6600, 1980, 1455, 255},
-            // Type search
-            {QStringLiteral("Frame3"), 120, 2760, 3015, 735},
-            {QStringLiteral("txtSuch"), 120, 300, 2055, 285},
-            {QStringLiteral("cmdUp"), 2160, 240, 255, 195},
-            {QStringLiteral("cmdDown"), 2160, 420, 255, 195},
-            {QStringLiteral("cmdSearch"), 2520, 240, 375, 375},
-            // Parameter search: the criteria on the left, the hits on the right.
-            {QStringLiteral("Frame2"), 3240, 2760, 5175, 2985},
-            {QStringLiteral("Label6"), 0, 360, 915, 255},
-            {QStringLiteral("cboMat2"), 960, 300, 975, 315},
-            {QStringLiteral("lblUz"), 240, 780, 615, 255},
-            {QStringLiteral("cboUz"), 960, 720, 855, 315},
-            {QStringLiteral("Label8"), 1920, 780, 0, 0},
-            {QStringLiteral("lblU"), 240, 1160, 615, 255},
-            {QStringLiteral("cboU"), 960, 1100, 855, 315},
-            {QStringLiteral("Label9"), 1920, 1160, 0, 0},
-            {QStringLiteral("lblI"), 240, 1540, 615, 255},
-            {QStringLiteral("cboI"), 960, 1480, 855, 315},
-            {QStringLiteral("Label1"), 1920, 1540, 0, 0},
-            {QStringLiteral("lblP"), 240, 1920, 615, 255},
-            {QStringLiteral("cboP"), 960, 1860, 855, 315},
-            {QStringLiteral("Label3"), 1920, 1920, 0, 0},
-            {QStringLiteral("cmdPost"), 60, 2340, 255, 255},
-            {QStringLiteral("cmdReset"), 60, 2640, 255, 255},
-            {QStringLiteral("cmdPSuch"), 360, 2340, 1695, 495},
-            // Right of the frame's caption, which is longest in French.
-            {QStringLiteral("chk100"), 2640, 120, 2415, 255},
-            {QStringLiteral("List1"), 2280, 360, 2775, 2160},
-            {QStringLiteral("lblCount"), 2280, 2580, 2775, 255},
-            {QStringLiteral("lblAVI"), 7200, 2580, 1215, 255},
-        };
         p.designCaptions = {{QStringLiteral("M3ListView"), QStringLiteral("Bauteilli")},
                             {QStringLiteral("M3Lang"), QStringLiteral("Sprac")},
                             {QStringLiteral("Label6"), QStringLiteral("Material:")}};
@@ -323,8 +323,8 @@ const dbprofile::DbProfile& diodeProfile()
         p.listQuestion[1].title = "Imprimer la liste de résultats";
         p.hitCounts[1].hits = " Types trouvés";
         p.hitCounts[2].hits = " Typen gevonden";
-        p.makePanel = [](Form1& form) -> std::unique_ptr<dbcore::RecordPanel> {
-            return std::make_unique<DiodePanel>(form);
+        p.makePanel = [](dbcore::PanelHost& host) -> std::unique_ptr<dbcore::RecordPanel> {
+            return std::make_unique<DiodePanel>(host);
         };
         p.stockMenu = false;
         p.menuPictures = diodeMenuPictures();

@@ -87,10 +87,6 @@ const dbprofile::DbProfile& fetProfile()
         p.pictureQuestion[1].second = "";
         p.pictureQuestion[3].first = "Do you also wish to print the diagram for  ";
         p.pictureQuestion[3].second = "";
-        // Five boxes in the first row (no current gain), three in the second.
-        p.places = {{QStringLiteral("txtRep"), 120, 1920, 4695, 315},
-                    {QStringLiteral("cmdAbb"), 6105, 1950, 255, 255},
-                    {QStringLiteral("cboCase2"), 6360, 1080, 1575, 315}};
         p.dataFile = QStringLiteral("\\Dat\\FET.zdt");
         p.picturePattern = QStringLiteral("f*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\FETHlp");

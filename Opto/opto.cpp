@@ -1,10 +1,10 @@
 #include "Opto/opto.h"
 
 #include "appframe/languagemenu.h"
-#include "dbcore/form1.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/printlayout.h"
+#include "platform/gui/controls.h"
 
 namespace opto {
 
@@ -84,10 +84,37 @@ const char* fieldLabel(const std::array<const char*, 4>& labels, const QString& 
     return labels[static_cast<size_t>(i >= 0 ? i : 0)];
 }
 
-// The optocoupler's record panel: printouts and datasheet laid out field by field.
+// The optocoupler window: the detail boxes indented under their strips, current, input
+// element, voltage and output element in the first row; in the criteria panel the element
+// lists at the top, each below its label, the current and voltage criteria below them.
+dbcore::PanelLayout optoLayout(const dbprofile::DbProfile& profile)
+{
+    dbcore::PanelLayout l = dbcore::indentedRowsLayout(profile);
+    l.txtI = {240, 1080, 1575, 315};
+    l.txtU = {3360, 1080, 1575, 315};
+    l.Label6 = {360, 300, 1695, 255};
+    l.Label1 = {2520, 300, 1695, 255};
+    l.lblI = {360, 1140, 495, 255};
+    l.cboI = {960, 1080, 855, 315};
+    l.Label9 = {1920, 1140};
+    l.lblU = {360, 1740, 495, 255};
+    l.cboU = {960, 1680, 855, 315};
+    l.Label8 = {1920, 1740};
+    l.Label7 = {2280, 1140, 855, 255};
+    l.lblAbb2 = {3240, 1080, 855, 315};
+    l.cmdAbb2 = {3825, 1110, 255, 255};
+    l.own = {{QStringLiteral("cboEE"), {1800, 1080, 1575, 315}},
+             {QStringLiteral("cboAE"), {4920, 1080, 1575, 315}},
+             {QStringLiteral("cboEE2"), {360, 540, 1215, 315}},
+             {QStringLiteral("cboAE2"), {2520, 540, 1215, 315}}};
+    return l;
+}
+
+// The optocoupler's record panel: its layout, and printouts and datasheet laid out field
+// by field.
 class OptoPanel : public dbcore::RecordPanel {
 public:
-    using RecordPanel::RecordPanel;
+    explicit OptoPanel(dbcore::PanelHost& host) : RecordPanel(host, optoLayout(host.profile())) {}
 
     QList<dbprofile::PrintLine> hitListPrint(const QString& code, const QString& version, const QStringList& hits,
                                           const QString& date) const override
@@ -121,7 +148,7 @@ public:
         for (const DatasheetField& field : datasheetFields()) {
             QString label;
             if (!field.labelControl.isEmpty()) {
-                auto* l = qobject_cast<platform::VbLabel*>(form().control(field.labelControl));
+                auto* l = qobject_cast<platform::VbLabel*>(host().control(field.labelControl));
                 label = (l ? l->caption() : QString()) + QLatin1Char(' ');
             } else if (language >= 0) {
                 label = u(field.labels[static_cast<size_t>(language)]);
@@ -262,33 +289,6 @@ const dbprofile::DbProfile& optoProfile()
             row.title = p.typeMissingMessage[0].title;
             row.text = p.typeMissingMessage[0].text;
         }
-        // The detail boxes where the thyristor program has its own, under the same strips;
-        // in the criteria panel the element lists stand at the top, each below its label.
-        p.places = {
-            {QStringLiteral("Image1"), 240, 720, 6255, 255},
-            {QStringLiteral("txtI"), 240, 1080, 1575, 315},
-            {QStringLiteral("cboEE"), 1800, 1080, 1575, 315},
-            {QStringLiteral("txtU"), 3360, 1080, 1575, 315},
-            {QStringLiteral("cboAE"), 4920, 1080, 1575, 315},
-            {QStringLiteral("Image2"), 240, 1560, 7695, 255},
-            {QStringLiteral("txtRep"), 240, 1920, 4695, 315},
-            {QStringLiteral("lblAbb"), 4920, 1920, 1575, 315},
-            {QStringLiteral("cmdAbb"), 6225, 1950, 255, 255},
-            {QStringLiteral("txtMenge"), 6480, 1920, 855, 315},
-            {QStringLiteral("Label6"), 360, 300, 1695, 255},
-            {QStringLiteral("cboEE2"), 360, 540, 1215, 315},
-            {QStringLiteral("Label1"), 2520, 300, 1695, 255},
-            {QStringLiteral("cboAE2"), 2520, 540, 1215, 315},
-            {QStringLiteral("lblI"), 360, 1140, 495, 255},
-            {QStringLiteral("cboI"), 960, 1080, 855, 315},
-            {QStringLiteral("Label9"), 1920, 1140, 0, 0},
-            {QStringLiteral("lblU"), 360, 1740, 495, 255},
-            {QStringLiteral("cboU"), 960, 1680, 855, 315},
-            {QStringLiteral("Label8"), 1920, 1740, 0, 0},
-            {QStringLiteral("Label7"), 2280, 1140, 855, 255},
-            {QStringLiteral("lblAbb2"), 3240, 1080, 855, 315},
-            {QStringLiteral("cmdAbb2"), 3825, 1110, 255, 255},
-        };
         p.designCaptions = {
             {QStringLiteral("M3ListView"), QStringLiteral("Bauteilli")},
             {QStringLiteral("M3Lang"), QStringLiteral("Sprach")},
@@ -320,8 +320,8 @@ const dbprofile::DbProfile& optoProfile()
             row.polarity = row.voltage = row.current = row.power = row.caseLabel = row.picture = nullptr;
             row.hfe = row.darlington = row.equivalents = row.quantity = nullptr;
         }
-        p.makePanel = [](dbcore::Form1& form) -> std::unique_ptr<dbcore::RecordPanel> {
-            return std::make_unique<OptoPanel>(form);
+        p.makePanel = [](dbcore::PanelHost& host) -> std::unique_ptr<dbcore::RecordPanel> {
+            return std::make_unique<OptoPanel>(host);
         };
         // Rows: DE, FR, NL, UK.
         p.deleteQuestion[0].sentence = "Gelöschte Bauteile können nicht wieder hergestellt werden.";

@@ -1,5 +1,6 @@
 #include "Thyristor/thyristor.h"
 
+#include "dbcore/recordpanel.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/printlayout.h"
 
@@ -63,6 +64,25 @@ std::array<CaptionSet, 4> thyristorCaptionSets()
     }};
 }
 
+// The thyristor window: four boxes in the first row of the detail area, indented under a
+// strip of four cells; the second row's strip spans the equivalent types, the picture name
+// and the quantity.
+class ThyristorPanel : public dbcore::RecordPanel {
+public:
+    explicit ThyristorPanel(dbcore::PanelHost& host) : RecordPanel(host, layout(host.profile())) {}
+
+private:
+    static dbcore::PanelLayout layout(const dbprofile::DbProfile& profile)
+    {
+        dbcore::PanelLayout l = dbcore::indentedRowsLayout(profile);
+        l.txtU = {240, 1080, 1575, 315};
+        l.txtI = {1800, 1080, 1575, 315};
+        l.txtP = {3360, 1080, 1575, 315};
+        l.cboCase2 = {4920, 1080, 1575, 315};
+        return l;
+    }
+};
+
 QImage thyristorArtwork(int id) { return id == 110 ? thyristorBadge() : dbprofile::artwork::menuResource(id); }
 QImage triacArtwork(int id) { return id == 110 ? triacBadge() : dbprofile::artwork::menuResource(id); }
 
@@ -90,19 +110,8 @@ const dbprofile::DbProfile& thyristorProfile()
             {QStringLiteral("Vergleichstypen"), 10, false},
             {QStringLiteral("Menge"), 2, true},
         };
-        // Four boxes in the first row under a strip of four cells; the second row's
-        // strip spans the equivalent types, the picture name and the quantity.
-        p.places = {
-            {QStringLiteral("Image1"), 240, 720, 6255, 255},
-            {QStringLiteral("txtU"), 240, 1080, 1575, 315},
-            {QStringLiteral("txtI"), 1800, 1080, 1575, 315},
-            {QStringLiteral("txtP"), 3360, 1080, 1575, 315},
-            {QStringLiteral("cboCase2"), 4920, 1080, 1575, 315},
-            {QStringLiteral("Image2"), 240, 1560, 7695, 255},
-            {QStringLiteral("txtRep"), 240, 1920, 4695, 315},
-            {QStringLiteral("lblAbb"), 4920, 1920, 1575, 315},
-            {QStringLiteral("cmdAbb"), 6225, 1950, 255, 255},
-            {QStringLiteral("txtMenge"), 6480, 1920, 855, 315},
+        p.makePanel = [](dbcore::PanelHost& host) -> std::unique_ptr<dbcore::RecordPanel> {
+            return std::make_unique<ThyristorPanel>(host);
         };
         p.captions = thyristorCaptionSets();
         p.strip1 = {417, {0, 104, 208, 312}};

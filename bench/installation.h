@@ -77,7 +77,7 @@ public:
         dbcore::Form1* form = ended ? nullptr : mainWindow.get();
         if (!form || !boxes.unscripted().isEmpty())
             fail("the program did not start");
-        if (form->ListView1->records()->count() != expectedRecords)
+        if (form->control<platform::VbListView>("ListView1")->records()->count() != expectedRecords)
             fail("not every record was loaded");
         return form;
     }

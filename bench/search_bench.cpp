@@ -52,7 +52,7 @@ struct Program {
 
     Program()
     {
-        const platform::RecordListModel* records = form->ListView1->records();
+        const platform::RecordListModel* records = form->control<platform::VbListView>("ListView1")->records();
         const int kPol = form->col(QStringLiteral("Pol")), kDar = form->col(QStringLiteral("Dar"));
         const int kU = form->col(QStringLiteral("U")), kGeh = form->col(QStringLiteral("Geh"));
         const int kHfe = form->col(QStringLiteral("Hfe"));
@@ -67,8 +67,8 @@ struct Program {
     QStringList hitList() const
     {
         QStringList all;
-        for (int i = 0; i < form->List1->ListCount(); ++i)
-            all << form->List1->List(i);
+        for (int i = 0; i < form->control<platform::VbListBox>("List1")->ListCount(); ++i)
+            all << form->control<platform::VbListBox>("List1")->List(i);
         return all;
     }
 
@@ -131,11 +131,11 @@ void BM_TypeSearch(benchmark::State& state)
 {
     Program& p = program();
     dbcore::Form1* f = p.form;
-    f->chk100->setValue(0);
-    f->txtSuch->setText(kTypeTerm);
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+    f->control<platform::VbTextBox>("txtSuch")->setText(kTypeTerm);
     const QStringList expected = baselineTypeSearch(p.raw, kTypeTerm);
     for (auto _ : state)
-        clickUntilIdle(f->cmdSearch);
+        clickUntilIdle(f->control<platform::VbCommandButton>("cmdSearch"));
     p.report(state, expected);
 }
 
@@ -176,14 +176,14 @@ void BM_OneHitSearch(benchmark::State& state)
 {
     Program& p = program();
     dbcore::Form1* f = p.form;
-    f->chk100->setValue(0);
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
     const QString term = oneHitTerm(p.raw);
     const QStringList expected = baselineTypeSearch(p.raw, term);
     for (auto _ : state) {
-        f->txtSuch->setText(term);
-        clickUntilIdle(f->cmdSearch);
+        f->control<platform::VbTextBox>("txtSuch")->setText(term);
+        clickUntilIdle(f->control<platform::VbCommandButton>("cmdSearch"));
     }
-    if (f->ListView1->selectedRow() < 0 || f->ListView1->records()->text(f->ListView1->selectedRow()) != term)
+    if (f->control<platform::VbListView>("ListView1")->selectedRow() < 0 || f->control<platform::VbListView>("ListView1")->records()->text(f->control<platform::VbListView>("ListView1")->selectedRow()) != term)
         state.SkipWithError("the window does not show the one hit");
     p.report(state, expected);
 }
@@ -240,13 +240,13 @@ QStringList tunedParamSearch(const std::vector<RawRecord>& raw)
 
 void setParamCriteria(dbcore::Form1* f)
 {
-    f->cmdReset->click();
-    f->optNPN->setValue(true);
-    f->chkDarl->setValue(0);
-    f->cboU->setText(QStringLiteral("45"));
-    f->lblU->setCaption(QStringLiteral("U >="));
-    f->cboCase->setText(QStringLiteral("TO92"));
-    f->chk100->setValue(0);
+    f->control<platform::VbCommandButton>("cmdReset")->click();
+    f->control<platform::VbOptionButton>("optNPN")->setValue(true);
+    f->control<platform::VbCheckBox>("chkDarl")->setValue(0);
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("45"));
+    f->control<platform::VbLabel>("lblU")->setCaption(QStringLiteral("U >="));
+    f->control<platform::VbComboBox>("cboCase")->setText(QStringLiteral("TO92"));
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
 }
 
 void BM_ParamSearch(benchmark::State& state)
@@ -256,7 +256,7 @@ void BM_ParamSearch(benchmark::State& state)
     setParamCriteria(f);
     const QStringList expected = baselineParamSearch(p.raw);
     for (auto _ : state)
-        clickUntilIdle(f->cmdPSuch);
+        clickUntilIdle(f->control<platform::VbCommandButton>("cmdPSuch"));
     p.report(state, expected);
 }
 
@@ -288,11 +288,11 @@ void BM_TunedParamSearch(benchmark::State& state)
 // test, which writes the dialog's working boxes and passes the loop's yield.
 dbdata::HfeCriterion setHfeCriteria(dbcore::Form1* f)
 {
-    f->cmdReset->click();
-    f->optNPN->setValue(true);
-    f->chkDarl->setValue(0);
-    f->chk100->setValue(0);
-    f->chkHFE->setValue(1);
+    f->control<platform::VbCommandButton>("cmdReset")->click();
+    f->control<platform::VbOptionButton>("optNPN")->setValue(true);
+    f->control<platform::VbCheckBox>("chkDarl")->setValue(0);
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
     dbcore::FormHFE* d = f->hfeDialog();
     if (!d)
         Program::fail("the current-gain dialog did not open");
@@ -322,16 +322,16 @@ void BM_HfeSearch(benchmark::State& state)
     const dbdata::HfeCriterion criterion = setHfeCriteria(f);
     const QStringList expected = baselineHfeSearch(p.raw, criterion);
     for (auto _ : state)
-        clickUntilIdle(f->cmdPSuch);
+        clickUntilIdle(f->control<platform::VbCommandButton>("cmdPSuch"));
     p.report(state, expected);
-    f->chkHFE->setValue(0);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
 }
 
 void BM_BaselineHfeSearch(benchmark::State& state)
 {
     Program& p = program();
     const dbdata::HfeCriterion criterion = setHfeCriteria(p.form);
-    p.form->chkHFE->setValue(0);
+    p.form->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     for (auto _ : state) {
         QStringList hits = baselineHfeSearch(p.raw, criterion);
         benchmark::DoNotOptimize(hits.data());

@@ -101,16 +101,16 @@ int startIn(int argc, char** argv)
 // Shows a record the way a click on the list does.
 void showRecord(dbcore::Form1* f, int row)
 {
-    f->ListView1->selectRow(row);
+    f->control<platform::VbListView>("ListView1")->selectRow(row);
     f->ListView1_Click();
 }
 
 // Enters a new record of a type made from n, ready to be stored.
 void enterNewRecord(dbcore::Form1* f, int n)
 {
-    f->M1New->trigger();
-    f->txtType->setText(QStringLiteral("BC%1").arg(100 + n % 9000));
-    if (!f->cmdOKNew->isVisible() || !f->cmdOKNew->isEnabled())
+    f->control<QAction>("M1New")->trigger();
+    f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("BC%1").arg(100 + n % 9000));
+    if (!f->control<platform::VbCommandButton>("cmdOKNew")->isVisible() || !f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled())
         benchdata::Installation::fail("the record editor did not open");
 }
 
@@ -121,7 +121,7 @@ dbcore::Form1* startOnSortedFile(benchdata::Installation& installation)
 {
     dbcore::Form1* f = installation.start(recordCount());
     enterNewRecord(f, 0);
-    f->cmdOKNew->click();
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     installation.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return installation.start(recordCount() + 1);
@@ -135,12 +135,12 @@ void BM_EditRecord(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         showRecord(f, 1000 + n % 1000);
-        f->M2Edit->trigger();
-        f->txtMenge->setText(QString::number(n++ % 100));
-        if (!f->cmdOK->isVisible() || !f->cmdOK->isEnabled())
+        f->control<QAction>("M2Edit")->trigger();
+        f->control<platform::VbTextBox>("txtMenge")->setText(QString::number(n++ % 100));
+        if (!f->control<platform::VbCommandButton>("cmdOK")->isVisible() || !f->control<platform::VbCommandButton>("cmdOK")->isEnabled())
             benchdata::Installation::fail("the record editor did not open");
         state.ResumeTiming();
-        f->cmdOK->click();
+        f->control<platform::VbCommandButton>("cmdOK")->click();
         QCoreApplication::processEvents();
     }
     if (!installation.boxes.unscripted().isEmpty())
@@ -157,10 +157,10 @@ void BM_NewRecord(benchmark::State& state)
         enterNewRecord(f, n * 37);
         ++n;
         state.ResumeTiming();
-        f->cmdOKNew->click();
+        f->control<platform::VbCommandButton>("cmdOKNew")->click();
         QCoreApplication::processEvents();
     }
-    if (f->ListView1->records()->count() != recordCount() + n)
+    if (f->control<platform::VbListView>("ListView1")->records()->count() != recordCount() + n)
         state.SkipWithError("not every record was added");
     if (!installation.boxes.unscripted().isEmpty())
         state.SkipWithError("a message box was shown");

@@ -37,7 +37,8 @@ int hitRecordRow(const platform::RecordListModel& records, const platform::VbLis
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips).
-class Form1 : public QMainWindow, private HfeDialogOwner, private PictureChooserOwner, private AboutBoxOwner {
+class Form1 : public QMainWindow, private HfeDialogOwner, private PictureChooserOwner, private AboutBoxOwner,
+              private PanelHost {
     Q_OBJECT
 public:
     // A main window for a profile, built but not loaded (Form_Load loads it).
@@ -48,17 +49,27 @@ public:
 
     // The secondary windows this window opened and that are still loaded; nullptr for none.
     // The current-gain dialog stays loaded, hidden, while it holds the criterion.
-    FormHFE* hfeDialog() const;
+    FormHFE* hfeDialog() const override;
     FormPic* pictureChooser() const;
     FormAbout* aboutBox() const;
 
-    const dbprofile::DbProfile& profile() const { return m_profile; }
+    const dbprofile::DbProfile& profile() const override { return m_profile; }
     // The detail area and criteria panel: the program's record fields by kind.
     RecordPanel& panel() const { return *m_panel; }
 
     // A control, menu or menu item by its designed name ("Form1" is the window itself);
     // nullptr for a name the window does not have.
-    QObject* control(const QString& name);
+    QObject* control(const QString& name) override;
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        T* typed = qobject_cast<T*>(control(name));
+        if (!typed)
+            qFatal("Form1 has no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
+        return typed;
+    }
     // Sets the text a named control shows: a window title, menu title, item text, frame,
     // label, button or check box caption. False for a name without such a text.
     bool setControlCaption(const QString& name, const QString& text);
@@ -150,7 +161,6 @@ public:
     // The record a current-gain test looks at: the record under test during a parameter
     // search, otherwise the selected record (-1 when none).
     int hfeRecordRow() const { return m_paramSearchRunning ? m_scanRow : ListView1->selectedRow(); }
-    int StopSearch = 0;
 
     // Current-gain criterion (form1_hfe.cpp)
     void chkHFE_Click();
@@ -219,6 +229,28 @@ public:
     void M1PrintList_Click();
     // Prints the shown record, with its picture when the user answers Yes.
     void M1PrintTyp_Click();
+
+
+    // The record list, the hit list of the last parameter search, the record list's icon and
+    // the menu pictures.
+    platform::VbListView* recordList() const { return ListView1; }
+    platform::VbListBox* hitList() const { return List1; }
+    const platform::ImageList& recordIcons() const { return ImageList1; }
+    const menukit::clsImageList* menuImages() const { return MenuImages.get(); }
+
+    // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
+    std::vector<platform::VbLabel*> operatorLabels() const;
+
+    // The caption shown for a menu or item (with its "&").
+    static QString caption(QMenu* m) { return m->title(); }
+    static QString caption(QAction* a) { return a->text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    int StopSearch = 0;
 
     // The window's parts, named as designed.
     QWidget* client = nullptr;
@@ -353,18 +385,6 @@ public:
     menukit::VbMenu* Menu5 = nullptr;
     QAction* M5Btl = nullptr;
 
-    // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
-    std::vector<platform::VbLabel*> operatorLabels() const;
-
-    // The caption shown for a menu or item (with its "&").
-    static QString caption(QMenu* m) { return m->title(); }
-    static QString caption(QAction* a) { return a->text(); }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     void wireBrowsing();
     void wireSearches();
     void wireHfe();
@@ -394,13 +414,23 @@ private:
     QString aboutItemCaption() const override { return M4About->text(); }
     int recordCount() const override;
     void buildLayout();
+    // The type search: the search box, the hit steps and the search button.
+    void buildTypeSearch();
+    // The parameter-search panel: the record panel's criteria, then the hit list and the buttons.
+    void buildCriteriaPanel();
+    // The etched separators of the parameter-search panel: a dark line and a light one.
+    void etchPanelSeparators();
+    // The search progress label and the record list, hidden in the compact view.
+    void buildRecordList();
     void buildMenus();
     void buildWorkingControls();
     // A value in one of two exclusive criterion boxes sets the other to "NONE".
     void wireExclusiveCriteria();
-    // Gives every control its designed name, then moves the controls the profile places.
+    // Gives the window's own controls their designed names (the record panel names its own).
     void nameControls();
-    void placeControls();
+    // Takes the record panel's controls into the window's members of the same names.
+    void adoptPanelControls();
+    QString windowCaption() const override { return windowTitle(); }
 
     const dbprofile::DbProfile& m_profile;
     int m_heightTwips = 6525;

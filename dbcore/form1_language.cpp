@@ -42,7 +42,7 @@ void applyRunTimeSet(Form1& f, Language language)
 
     f.showHeadingPictures(language);
 
-    RecordListModel* model = f.ListView1->records();
+    RecordListModel* model = f.recordList()->records();
     if (model->columnHeaderCount() == 0) {
         // No caption set ran at start: the list gets its columns now.
         f.addRecordColumns(set.headers);

@@ -60,8 +60,8 @@ void printHitList(Form1& f)
     if (!printDialog().showPrinter())
         return;
     QStringList hits;
-    for (int i = 0; i < f.List1->ListCount(); ++i)
-        hits << f.List1->List(i);
+    for (int i = 0; i < f.hitList()->ListCount(); ++i)
+        hits << f.hitList()->List(i);
     finishDocument(f, printer(), f.panel().hitListPrint(f.langCode(), versionOf(f), hits, today()));
 }
 
@@ -70,7 +70,7 @@ void printHitList(Form1& f)
 QImage recordPicture(const Form1& f)
 {
     QImage picture;
-    const QString name = f.lblAbb->caption();
+    const QString name = f.panel().shownText(QStringLiteral("Abb"));
     if (!name.isEmpty()) {
         const QString path = f.picturePath(name);
         if (!path.isEmpty() && picture.load(path))

@@ -110,7 +110,7 @@ struct ShownHfe {
 // records, so events run after a current-gain test as after any other.
 bool testRecord(Form1& f, const dbdata::Criteria& criteria, int row, ShownHfe& shownHfe)
 {
-    const RecordListModel& records = *f.ListView1->records();
+    const RecordListModel& records = *f.recordList()->records();
     if (row < 0 || row >= records.count())
         return false;
     bool gainTested = false;
@@ -125,8 +125,8 @@ bool testRecord(Form1& f, const dbdata::Criteria& criteria, int row, ShownHfe& s
 void setCriteriaEnabled(Form1& f, bool on)
 {
     f.panel().setCriteriaEnabled(on);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.chk100, f.cmdPost, f.cmdReset})
-        w->setEnabled(on);
+    for (const char* name : {"chk100", "cmdPost", "cmdReset"})
+        f.control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ QWidget* frmSplash::load()
     Form1* f = nullptr;
     QString dataFile;
     appframe::StartupSequence loader;
-    loader.onFailure([&f] { f->ListView1->records()->clear(); })
+    loader.onFailure([&f] { f->recordList()->records()->clear(); })
         .step([this] {
             LoadLanguage();
             return appframe::StepResult::next();
@@ -71,7 +71,7 @@ QWidget* frmSplash::load()
         .step([&] {
             // The user learns now, not at the first refused store, that the list is not
             // the whole file; the program goes on with what was read.
-            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false, m_read.get());
+            const dbdata::ReadStatus read = f->lvw_ReadData(f->recordList(), dataFile, false, m_read.get());
             appframe::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
             return appframe::StepResult::next();
         })

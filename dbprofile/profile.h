@@ -12,10 +12,10 @@
 #include "dbprofile/printlayout.h"
 #include "dbprofile/sharedtexts.h"
 
-// The main window and record panel, which the layout hooks of a profile make and read
+// The record panel and the window it serves, which the panel hook of a profile makes
 // (declared by the window library).
 namespace dbcore {
-class Form1;
+class PanelHost;
 class RecordPanel;
 }
 
@@ -78,16 +78,6 @@ struct Series {
     int step;
 };
 
-// The place of a control in its container, in twips, addressed by the control's designed
-// name. A width or height of 0 keeps the control's own size (an auto-sized label).
-struct ControlPlace {
-    QString control;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 // A menu item, by its designed name, bound to a picture of the menu image list.
 struct MenuPictureBinding {
     QString control;
@@ -97,7 +87,7 @@ struct MenuPictureBinding {
 // A field whose values come from a fixed list of codes. The detail area shows it in a
 // drop-down list (the entry that equals the stored code exactly, letter case included;
 // none for any other text), the criteria panel has a drop-down criterion of "NONE" and the
-// codes. The window makes the two boxes under their names; the profile's places put them.
+// codes. The record panel makes the two boxes under their names, at its layout's places.
 struct CodeListField {
     QString field;           // the field's name in the record layout
     QString detailBox;       // the detail drop-down ("cboEE")
@@ -168,8 +158,6 @@ struct DbProfile {
     // is (list width - 255) / 25 twips).
     int windowWidthTwips = 9855;
     int listWidthTwips = 9615;
-    // Controls whose place differs from the shared design (applied after it is built).
-    std::vector<ControlPlace> places;
     // Texts a control shows before any caption set runs, where they differ from the shared
     // design ("Form1" is the window title, which designTitle already gives).
     std::vector<Caption> designCaptions;
@@ -224,9 +212,9 @@ struct DbProfile {
     bool postKeepsOperators = false;
     // The about box's count line and its place when the program has no pictures to count.
     int aboutCountTopTwips = 2040;
-    // The record panel of a family whose printouts or datasheet differ from the shared
-    // layouts; null: the shared panel.
-    std::unique_ptr<dbcore::RecordPanel> (*makePanel)(dbcore::Form1& form) = nullptr;
+    // The record panel of a family whose window layout, printouts or datasheet differ from
+    // the transistor family's; null: the transistor panel.
+    std::unique_ptr<dbcore::RecordPanel> (*makePanel)(dbcore::PanelHost& host) = nullptr;
 
     // Fields chosen from code lists (none in the transistor programs).
     std::vector<CodeListField> codeLists;

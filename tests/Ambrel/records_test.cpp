@@ -27,22 +27,22 @@ TEST_F(GermaniumRecords, SearchStartsWithPnpSelected)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->optPNP->isChecked());
-    EXPECT_FALSE(f->optNPN->isChecked());
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 3);
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("AC128"));
-    EXPECT_EQ(f->List1->List(1), QStringLiteral("AD149"));
-    EXPECT_EQ(f->List1->List(2), QStringLiteral("OC71"));
-    EXPECT_EQ(f->lblPrintPol->caption(), QStringLiteral("pnp"));
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optPNP")->isChecked());
+    EXPECT_FALSE(f->control<platform::VbOptionButton>("optNPN")->isChecked());
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 3);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("AC128"));
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(1), QStringLiteral("AD149"));
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(2), QStringLiteral("OC71"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintPol")->caption(), QStringLiteral("pnp"));
 
     // Criteria on the fields after the missing Darlington field address the right columns.
-    f->cboU->setText(QStringLiteral("40"));
-    f->cboCase->setText(QStringLiteral("TO3"));
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 1);
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("AD149"));
-    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("1 Typ gefunden"));
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("40"));
+    f->control<platform::VbComboBox>("cboCase")->setText(QStringLiteral("TO3"));
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("AD149"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("1 Typ gefunden"));
 }
 
 TEST_F(GermaniumRecords, EditStoreWritesElevenFields)
@@ -50,16 +50,16 @@ TEST_F(GermaniumRecords, EditStoreWritesElevenFields)
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("AD149"));
-    EXPECT_EQ(f->txtPol->text(), QStringLiteral("pnp"));
-    EXPECT_EQ(f->txthfe->text(), QStringLiteral("30-100"));
-    EXPECT_EQ(f->cboCase2->text(), QStringLiteral("TO3"));
-    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t07"));
-    EXPECT_EQ(f->txtRep->text(), QStringLiteral("AD148,AD166"));
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtPol")->text(), QStringLiteral("pnp"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txthfe")->text(), QStringLiteral("30-100"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO3"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t07"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtRep")->text(), QStringLiteral("AD148,AD166"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("2"));
     f->M2Edit_Click();
-    f->txtU->setText(QStringLiteral("60"));
-    f->cboCase2->setText(QStringLiteral("NONE"));
-    f->cmdOK->click();
+    f->control<platform::VbTextBox>("txtU")->setText(QStringLiteral("60"));
+    f->control<platform::VbComboBox>("cboCase2")->setText(QStringLiteral("NONE"));
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     const QStringList lines = dataLines();
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[2], QStringLiteral("\tAD149\tpnp\t60\t3,5\t22,5\t30-100\tt07\t\tAD148,AD166\t2"));
@@ -71,10 +71,10 @@ TEST_F(GermaniumRecords, NewRecordLandsSortedWithEmptyKeyAndElevenFields)
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
     f->M1New_Click();
-    f->txtType->setText(QStringLiteral("AD162"));
-    f->optPNP1->setValue(true);
-    f->txtP->setText(QStringLiteral("6"));
-    f->cmdOKNew->click();
+    f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("AD162"));
+    f->control<platform::VbOptionButton>("optPNP1")->setValue(true);
+    f->control<platform::VbTextBox>("txtP")->setText(QStringLiteral("6"));
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     const QStringList lines = dataLines();
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[3], QStringLiteral("\tAD162\tpnp\t\t\t6\t\tAbb00\t\t\t0"));
@@ -114,7 +114,7 @@ TEST_F(GermaniumDatasheet, FilledCurrentGainAfterLanguageSwitch)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    f->M3LangUK->trigger();
+    f->control<QAction>("M3LangUK")->trigger();
     const QStringList lines = sheet(f, QStringLiteral("AD149"));
     ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(lines[8], QStringLiteral("<b><u>Germanium transistors:</b></u><br>"));
@@ -170,7 +170,7 @@ TEST_F(GermaniumPrinting, RecordPrintHasNoDarlingtonLine)
     show(f, QStringLiteral("AD149"));
     boxes.answer(platform::vbNo);
     dialog.accept();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
 
     ASSERT_EQ(printer.documents().size(), 1);
     EXPECT_TRUE(printer.documents()[0].ended);
@@ -216,9 +216,9 @@ TEST_F(GermaniumPrinting, QuestionsHaveTheGermaniumWording)
         show(f, QStringLiteral("AD149"));
         f->Menu1_Click();
         boxes.answer(platform::vbCancel);
-        f->M1PrintTyp->trigger();
+        f->control<QAction>("M1PrintTyp")->trigger();
         boxes.answer(platform::vbNo);
-        f->M2Del->trigger();
+        f->control<QAction>("M2Del")->trigger();
         ASSERT_GE(boxes.shown().size(), 2);
         EXPECT_EQ(boxes.shown()[boxes.shown().size() - 2].text, c.picture);
         EXPECT_TRUE(boxes.shown().last().text.startsWith(c.deleteStart)) << boxes.shown().last().text.toStdString();
@@ -231,10 +231,10 @@ TEST_F(GermaniumPrinting, DutchHitListWithTheGermaniumKind)
 {
     Form1* f = startGe("NL\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 3);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 3);
     dialog.accept();
-    f->M1PrintList->trigger();
+    f->control<QAction>("M1PrintList")->trigger();
 
     ASSERT_EQ(printer.documents().size(), 1);
     const QList<PrintLine> expected{
@@ -268,7 +268,7 @@ TEST_F(GermaniumRecords, AboutBoxShowsTheGermaniumTitle)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    f->M4About->trigger();
+    f->control<QAction>("M4About")->trigger();
     dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Über [Lumora]"));

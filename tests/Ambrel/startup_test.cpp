@@ -4,6 +4,7 @@
 
 #include "dbprofile/captions.h"
 #include "platform/gui/twips.h"
+#include "support/layoutcheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ TEST_F(GermaniumStart, TenColumnsInUnitsOfTheListWidth)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    const auto* records = f->ListView1->records();
+    const auto* records = f->control<platform::VbListView>("ListView1")->records();
     ASSERT_EQ(records->columnHeaderCount(), 10);
     EXPECT_EQ(headers(f), (QStringList{"Type", "Pol.", "U", "I", "P", "ß-hfe", "Abb.", "Geh.", "Vergleichstypen", "Menge"}));
     // One unit is (9615 - 255) / 25 = 374.4 twips; the columns take 21 units.
@@ -39,22 +40,27 @@ TEST_F(GermaniumStart, NoDarlingtonBoxOrCriterionInAnyMode)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->cboDar->isVisible());
-    EXPECT_FALSE(f->chkDarl->isVisible());
-    EXPECT_EQ(f->cboDar->ListCount(), 0);
-    // The equivalent types take the Darlington box's place; the picture button moves along.
-    EXPECT_EQ(f->txtRep->geometry(), QRect(twipsToPx(120), twipsToPx(1920), twipsToPx(4695), twipsToPx(315)));
-    EXPECT_EQ(f->cmdAbb->x(), twipsToPx(6105));
+    EXPECT_FALSE(f->control<platform::VbComboBox>("cboDar")->isVisible());
+    EXPECT_FALSE(f->control<platform::VbCheckBox>("chkDarl")->isVisible());
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboDar")->ListCount(), 0);
+    // The equivalent types take the Darlington box's place and reach the picture name; the
+    // picture button stays on the picture name's right end.
+    const dbprofile::DbProfile& p = f->profile();
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image2"), p.strip2.cellLefts,
+            {f->control<platform::VbTextBox>("txtRep"), f->control<platform::VbLabel>("lblAbb"),
+            f->control<platform::VbTextBox>("txtMenge")}), QStringList());
+    EXPECT_GE(f->control<platform::VbTextBox>("txtRep")->geometry().right() + 1, f->control<platform::VbLabel>("lblAbb")->x());
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblAbb")->geometry().contains(f->control<platform::VbCommandButton>("cmdAbb")->geometry()));
 
     show(f, QStringLiteral("AD149"));
     f->M2Edit_Click();
-    EXPECT_TRUE(f->cmdAbb->isVisible());
-    EXPECT_TRUE(f->cboDar->isHidden());
-    f->cmdCancel->click();
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdAbb")->isVisible());
+    EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
     f->M1New_Click();
-    EXPECT_TRUE(f->cboDar->isHidden());
-    EXPECT_TRUE(f->chkDarl->isHidden());
-    f->cmdCancel->click();
+    EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
+    EXPECT_TRUE(f->control<platform::VbCheckBox>("chkDarl")->isHidden());
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
 
 TEST_F(GermaniumStart, StartUpWindowHasItsOwnSize)
@@ -79,11 +85,11 @@ TEST_P(GermaniumStartLanguage, TitleAndHeadersOfTheStartUpSet)
     install(c.lang, germaniumRecords());
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->lblLang->caption(), c.code);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblLang")->caption(), c.code);
     EXPECT_EQ(f->windowTitle(), c.title);
     EXPECT_EQ(headers(f), c.headers);
     // The file is read whole by the record layout, with or without the list's columns.
-    EXPECT_EQ(f->ListView1->records()->count(), 4);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 4);
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
@@ -108,23 +114,23 @@ TEST_F(GermaniumStart, LanguageMenuGivesTheSameTitlesAndKeepsTenColumns)
 {
     Form1* f = startGe("UK\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    f->M3LangDE->trigger();
+    f->control<QAction>("M3LangDE")->trigger();
     // The German set of the language menu has the same title as the start-up set.
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Vivododoz Ovorodadever"));
     EXPECT_EQ(headers(f), kGermanHeaders);
-    EXPECT_EQ(Form1::caption(f->M3ListView), QStringLiteral("Bauteilliste"));
-    f->M3LangNL->trigger();
+    EXPECT_EQ(Form1::caption(f->control<QAction>("M3ListView")), QStringLiteral("Bauteilliste"));
+    f->control<QAction>("M3LangNL")->trigger();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Germanium-transistoren"));
-    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 10);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 10);
     EXPECT_EQ(headers(f).value(9), QStringLiteral("Aantal"));
-    f->M3LangFR->trigger();
-    f->M3LangFR->trigger();
+    f->control<QAction>("M3LangFR")->trigger();
+    f->control<QAction>("M3LangFR")->trigger();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Transistors au germanium"));
     EXPECT_EQ(headers(f).value(8), QStringLiteral("Types similaires"));
-    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 10);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 10);
 
     // Records keep every field: the next rewrite gives the file back unchanged.
-    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    ASSERT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), germaniumRecords());
 }
 
@@ -132,10 +138,10 @@ TEST_F(GermaniumStart, FirstLanguageChoiceAfterUnknownCodeAddsTenColumns)
 {
     Form1* f = startGe("EN\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->ListView1->records()->columnHeaderCount(), 0);
-    f->M3LangUK->trigger();
+    ASSERT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 0);
+    f->control<QAction>("M3LangUK")->trigger();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Germanium transistors"));
-    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 10);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 10);
     EXPECT_EQ(headers(f).value(6), QStringLiteral("Dia."));
 }
 
@@ -145,14 +151,14 @@ TEST_F(GermaniumStart, SecondHeadingStripHasThreeCells)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    const QImage strip = f->Image2->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage strip = f->control<platform::VbPicture>("Image2")->picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(strip.size(), QSize(521, 17));
     const QRgb white = qRgb(255, 255, 255);
     EXPECT_EQ(strip.pixel(0, 2), white);
     EXPECT_EQ(strip.pixel(312, 2), white);
     EXPECT_EQ(strip.pixel(416, 2), white);
     EXPECT_NE(strip.pixel(248, 2), white);   // the silicon strip has a cell edge here
-    EXPECT_EQ(f->Image1->picture().size(), QSize(625, 17));
+    EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture().size(), QSize(625, 17));
 }
 
 TEST_F(GermaniumStart, DataFileOfElevenFieldsIsRewrittenByteForByte)
@@ -162,9 +168,9 @@ TEST_F(GermaniumStart, DataFileOfElevenFieldsIsRewrittenByteForByte)
                           "\tOC71\tpnp\t\t\t\t\tAbb00\t\t\t0\r\n");
     Form1* f = startGe("DE\r\n", data);
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->ListView1->records()->count(), 3);
+    ASSERT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 3);
     EXPECT_TRUE(f->dataFilePath().endsWith(QStringLiteral("/Dat/Ge.zdt")));
-    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    ASSERT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), data);
 }
 
@@ -175,8 +181,8 @@ TEST_F(GermaniumStart, BundledDataSetLoadsWholeAndRewritesUnchanged)
     const QByteArray data = bundled.readAll();
     Form1* f = startGe("DE\r\n", data);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->ListView1->records()->count(), data.count("\r\n"));
-    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), data.count("\r\n"));
+    ASSERT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), data);
 }
 
@@ -185,7 +191,7 @@ TEST_F(GermaniumStart, ShortLinesAndEmptyExtraFieldsBecomeElevenFields)
     Form1* f = startGe("DE\r\n", "\tGFT20\tpnp\t15\t0,05\t0,05\t30\tt02\tTO1\r\n"
                                  "\tZZ1\tpnp\t1\t2\t3\t4\tt01\tTO5\tY\t7\t\t\r\n");
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    ASSERT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), QByteArray("\tGFT20\tpnp\t15\t0,05\t0,05\t30\tt02\tTO1\t\t\r\n"
                                                                  "\tZZ1\tpnp\t1\t2\t3\t4\tt01\tTO5\tY\t7\r\n"));
 }
@@ -199,10 +205,10 @@ TEST_F(GermaniumStart, ExtraValuesStopTheReadAndKeepTheFile)
     boxes.answer(platform::vbOK);
     Form1* f = startGe("UK\r\n", data);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->ListView1->records()->count(), 1);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 1);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("The data file could be read only in part:")));
-    EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_FALSE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Ge.zdt")), data);
 }
 
@@ -232,7 +238,7 @@ TEST_F(GermaniumStart, HelpOpensTheGermaniumDocument)
     Form1* f = startGe("FR\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
     platform::RecordingShell shell;
-    f->M4Help->trigger();
+    f->control<QAction>("M4Help")->trigger();
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_EQ(shell.opened().first(), path(QStringLiteral("GeHlpFR.pdf")));
 }

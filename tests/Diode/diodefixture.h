@@ -38,10 +38,10 @@ protected:
 
     static QStringList hits(dbcore::Form1* f)
     {
-        f->cmdPSuch->click();
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
         QStringList out;
-        for (int k = 0; k < f->List1->ListCount(); ++k)
-            out << f->List1->List(k);
+        for (int k = 0; k < f->control<platform::VbListBox>("List1")->ListCount(); ++k)
+            out << f->control<platform::VbListBox>("List1")->List(k);
         return out;
     }
 };

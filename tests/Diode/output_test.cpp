@@ -19,7 +19,7 @@ TEST_F(DiodeOutput, RecordPrintGoesStraightToThePrintDialog)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("1N4733A"));
     printDialog.accept();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
 
     EXPECT_TRUE(boxes.shown().isEmpty());
     ASSERT_EQ(printer.documents().size(), 1);
@@ -43,7 +43,7 @@ TEST_F(DiodeOutput, RecordPrintGoesStraightToThePrintDialog)
 
     // Cancel in the print dialog prints nothing.
     printDialog.cancel();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     EXPECT_EQ(printer.documents().size(), 1);
 }
 
@@ -52,9 +52,9 @@ TEST_F(DiodeOutput, HitListWithTheFiveCriteria)
     Form1* f = startWith(QByteArray("DE\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
     combo(f, "cboMat2")->setText(QStringLiteral("Si"));
-    f->lblOperator_Click(f->lblU);
-    f->cboU->setText(QStringLiteral("1000"));
-    f->cmdPSuch->click();
+    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("1000"));
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
     const QList<PrintLine> expected{
         {"", 14, true},
         {"    Ergebnisliste:", 14, true},
@@ -85,18 +85,18 @@ TEST_F(DiodeOutput, FrenchListQuestionAndLabelsBeyondTheColumn)
         many += "\tD" + QByteArray::number(1000 + i) + "\tSi\t\t50\t1\t\t0\r\n";
     Form1* f = startWith(QByteArray("FR\r\n"), many);
     ASSERT_NE(f, nullptr);
-    f->chk100->setValue(0);
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
     EXPECT_EQ(hits(f).size(), 101);
-    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("101 Types trouvés"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("101 Types trouvés"));
     boxes.answer(platform::vbNo);
-    f->M1PrintList->trigger();
+    f->control<QAction>("M1PrintList")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Imprimer la liste de résultats"));
     EXPECT_TRUE(printer.documents().isEmpty());
 
     boxes.answer(platform::vbYes);
     printDialog.accept();
-    f->M1PrintList->trigger();
+    f->control<QAction>("M1PrintList")->trigger();
     ASSERT_EQ(printer.documents().size(), 1);
     const QList<PrintLine> lines = linesOf(printer.documents()[0]);
     EXPECT_EQ(lines[9].text, QStringLiteral("     Tension de claquage inverse: NONE"));

@@ -27,10 +27,10 @@ TEST_F(DiodeWindow, StartsWithoutPictureFolderAndFillsItsLists)
     Form1* f = startWith(QByteArray("FR\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(f->ListView1->records()->count(), 5);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 5);
     QStringList headers;
-    for (int k = 0; k < f->ListView1->records()->columnHeaderCount(); ++k)
-        headers << f->ListView1->records()->column(k).text;
+    for (int k = 0; k < f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(); ++k)
+        headers << f->control<platform::VbListView>("ListView1")->records()->column(k).text;
     EXPECT_EQ(headers, (QStringList{"Type", "Matériau", "Uz (V)", "U (V)", "I (A)", "P (W)", "Nombre"}));
 
     EXPECT_EQ(items(combo(f, "cboMat")), (QStringList{"GaAs", "Ge", "Se", "Si"}));
@@ -40,7 +40,7 @@ TEST_F(DiodeWindow, StartsWithoutPictureFolderAndFillsItsLists)
     ASSERT_EQ(uz.size(), 47);
     EXPECT_EQ(uz.mid(0, 4), (QStringList{"NONE", "1", "1,5", "1,8"}));
     EXPECT_EQ(uz.last(), QStringLiteral("390"));
-    const QStringList u = items(f->cboU), i = items(f->cboI);
+    const QStringList u = items(f->control<platform::VbComboBox>("cboU")), i = items(f->control<platform::VbComboBox>("cboI"));
     ASSERT_EQ(u.size(), 51);
     EXPECT_EQ(u[1], QStringLiteral("10"));
     EXPECT_EQ(u.last(), QStringLiteral("2000"));
@@ -48,13 +48,19 @@ TEST_F(DiodeWindow, StartsWithoutPictureFolderAndFillsItsLists)
     EXPECT_EQ(i.mid(1, 3), (QStringList{"0,05", "0,1", "0,15"}));
     EXPECT_EQ(i.count(QStringLiteral("5")), 1);
     EXPECT_EQ(i.last(), QStringLiteral("500"));
-    EXPECT_EQ(items(f->cboP), i);
-    for (VbComboBox* c : {combo(f, "cboMat2"), combo(f, "cboUz"), f->cboU, f->cboI, f->cboP})
+    EXPECT_EQ(items(f->control<platform::VbComboBox>("cboP")), i);
+    for (VbComboBox* c : {combo(f, "cboMat2"), combo(f, "cboUz"), f->control<platform::VbComboBox>("cboU"), f->control<platform::VbComboBox>("cboI"), f->control<platform::VbComboBox>("cboP")})
         EXPECT_EQ(c->text(), QStringLiteral("NONE"));
 
     // No picture box, chooser or criterion; no package or equivalents either.
-    for (QWidget* w : std::initializer_list<QWidget*>{f->Picture1, f->lblAbb, f->Label7, f->lblAbb2, f->cmdAbb2,
-                                                      f->cboCase, f->cboCase2, f->txtRep, f->txtPol, f->optNPN})
+    for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbPicture>("Picture1"),
+            f->control<platform::VbLabel>("lblAbb"), f->control<platform::VbLabel>("Label7"),
+            f->control<platform::VbLabel>("lblAbb2"), f->control<platform::VbCommandButton>("cmdAbb2"),
+                                                      f->control<platform::VbComboBox>("cboCase"),
+                                                              f->control<platform::VbComboBox>("cboCase2"),
+                                                              f->control<platform::VbTextBox>("txtRep"),
+                                                              f->control<platform::VbTextBox>("txtPol"),
+                                                              f->control<platform::VbOptionButton>("optNPN")})
         EXPECT_FALSE(w->isVisibleTo(f)) << w->objectName().toStdString();
     EXPECT_EQ(f->findChild<platform::VbLabel*>(QStringLiteral("lblUz"))->caption(), QStringLiteral("Uz >="));
 }
@@ -65,7 +71,7 @@ TEST_F(DiodeWindow, ZenerDecimalTextsStayWithCommaUnderPointSettings)
     Form1* f = startWith(QByteArray("UK\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(combo(f, "cboUz")->List(2), QStringLiteral("1,5"));
-    EXPECT_EQ(f->cboI->List(1), QStringLiteral("0.05"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->List(1), QStringLiteral("0.05"));
     // "1,5" is one and a half, never 15: it finds the zener of 5,1 V with ">=".
     combo(f, "cboUz")->setListIndex(2);
     EXPECT_EQ(hits(f), (QStringList{"1N4733A", "ZPD100"}));
@@ -78,33 +84,33 @@ TEST_F(DiodeWindow, ZenerAndReverseVoltageCriteriaClearEachOther)
     ASSERT_NE(f, nullptr);
     VbComboBox* uz = combo(f, "cboUz");
     uz->setListIndex(uz->findText(QStringLiteral("5,1")));
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("NONE"));
     EXPECT_EQ(uz->text(), QStringLiteral("5,1"));
     // A typed reverse voltage clears the zener voltage; setting it to NONE changes nothing back.
-    f->cboU->setText(QStringLiteral("100"));
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("100"));
     EXPECT_EQ(uz->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("100"));
-    f->cboU->setListIndex(0);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("100"));
+    f->control<platform::VbComboBox>("cboU")->setListIndex(0);
     EXPECT_EQ(uz->text(), QStringLiteral("NONE"));
 
     // The shown record into the criteria: with both voltages the reverse one stays; the
     // operators keep their texts; an empty power is no criterion.
-    f->lblOperator_Click(f->lblU);
+    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
     show(f, QStringLiteral("ZPD100"));
-    f->cmdPost->click();
+    f->control<platform::VbCommandButton>("cmdPost")->click();
     EXPECT_EQ(combo(f, "cboMat2")->text(), QStringLiteral("Si"));
     EXPECT_EQ(uz->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("100"));
-    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U <="));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U <="));
     show(f, QStringLiteral("1N4733A"));
-    f->cmdPost->click();
+    f->control<platform::VbCommandButton>("cmdPost")->click();
     EXPECT_EQ(uz->text(), QStringLiteral("5,1"));
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("NONE"));
 
     // A record whose material is no entry (small letters) posts no material criterion.
     show(f, QStringLiteral("BAT85"));
     EXPECT_EQ(combo(f, "cboMat")->ListIndex(), -1);
-    f->cmdPost->click();
+    f->control<platform::VbCommandButton>("cmdPost")->click();
     EXPECT_EQ(combo(f, "cboMat2")->text(), QStringLiteral("NONE"));
 }
 
@@ -119,24 +125,24 @@ TEST_F(DiodeWindow, SearchesByMaterialAndTheZenerOperator)
     combo(f, "cboMat2")->setText(QStringLiteral("Si"));
     EXPECT_EQ(hits(f), (QStringList{"1N4733A", "1N5408", "ZPD100"}));
     EXPECT_EQ(f->findChild<platform::VbLabel*>(QStringLiteral("lblPrintMat"))->caption(), QStringLiteral("Si"));
-    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("3 Typen gevonden"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("3 Typen gevonden"));
 
     // "Uz <=" 5,1 does not find the empty zener voltages; a click on the label cycles it.
     f->lblOperator_Click(lblUz);
     EXPECT_EQ(lblUz->caption(), QStringLiteral("Uz <="));
     uz->setText(QStringLiteral("5,1"));
     EXPECT_EQ(hits(f), (QStringList{"1N4733A"}));
-    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("1 type gevonden"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("1 type gevonden"));
     f->lblOperator_Click(lblUz);
     f->lblOperator_Click(lblUz);
     EXPECT_EQ(lblUz->caption(), QStringLiteral("Uz >="));
 
     // Reset: every criterion off, the focus in the type search box.
-    f->cmdReset->click();
+    f->control<platform::VbCommandButton>("cmdReset")->click();
     EXPECT_EQ(combo(f, "cboMat2")->text(), QStringLiteral("NONE"));
     EXPECT_EQ(uz->text(), QStringLiteral("NONE"));
     EXPECT_EQ(hits(f).size(), 5);
-    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("5 Typen gevonden"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("5 Typen gevonden"));
 }
 
 TEST_F(DiodeWindow, NewRecordStartsAsGermaniumAndLandsInTypeOrder)
@@ -145,17 +151,17 @@ TEST_F(DiodeWindow, NewRecordStartsAsGermaniumAndLandsInTypeOrder)
     ASSERT_NE(f, nullptr);
     f->M1New_Click();
     EXPECT_EQ(combo(f, "cboMat")->text(), QStringLiteral("Ge"));
-    f->txtType->setText(QStringLiteral("AA119"));
+    f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("AA119"));
     auto* txtUz = f->findChild<platform::VbTextBox*>(QStringLiteral("txtUz"));
     int key = '.';
     txtUz->keyPress(key);
     EXPECT_EQ(key, ',');
     txtUz->setText(QStringLiteral("5,1"));
-    f->cmdOKNew->click();
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     const QByteArray file = dataFile();
     EXPECT_TRUE(file.contains("\t1N5408\tSi\t\t1000\t3\t\t12\r\n\tAA119\tGe\t5,1\t\t\t\t0\r\n\tBAT85\t"))
         << file.constData();
-    EXPECT_TRUE(f->Frame1->caption().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
 }
 
 TEST_F(DiodeWindow, EditStoreKeepsAMaterialNoEntryShows)
@@ -164,15 +170,15 @@ TEST_F(DiodeWindow, EditStoreKeepsAMaterialNoEntryShows)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("BAT85"));
     f->M2Edit_Click();
-    f->txtP->setText(QStringLiteral("0,2"));
-    f->cmdOK->click();
+    f->control<platform::VbTextBox>("txtP")->setText(QStringLiteral("0,2"));
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().contains("\tBAT85\tsi\t\t30\t0,2\t0,2\t0\r\n")) << dataFile().constData();
 
     // A material the user picks is stored.
     show(f, QStringLiteral("BAT85"));
     f->M2Edit_Click();
     combo(f, "cboMat")->setText(QStringLiteral("Si"));
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().contains("\tBAT85\tSi\t\t30\t0,2\t0,2\t0\r\n"));
 }
 

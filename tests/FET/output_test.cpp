@@ -50,7 +50,7 @@ TEST_F(FetOutput, EnglishPictureQuestionHasTwoBlanksBeforeTheType)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("BS250"));
     boxes.answer(platform::vbCancel);
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Do you also wish to print the diagram for  \"BS250\""));
     EXPECT_TRUE(printer.documents().isEmpty());
@@ -60,10 +60,10 @@ TEST_F(FetOutput, EnglishHitListWithTheFetKindAndNoCurrentGain)
 {
     Form1* f = startFet(QByteArray("UK\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
-    f->lblI->setCaption(QStringLiteral("I ="));
-    f->cboI->setText(QStringLiteral("0,02"));
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 1);
+    f->control<platform::VbLabel>("lblI")->setCaption(QStringLiteral("I ="));
+    f->control<platform::VbComboBox>("cboI")->setText(QStringLiteral("0,02"));
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);
     const QList<PrintLine> expected{
         {"", 14, true},
         {"    Results list:", 14, true},
@@ -131,7 +131,7 @@ TEST_F(FetOutput, DatasheetWithoutCurrentGainLine)
         "<h6>Produced by Lumora, 15.03.2024</h6>", "<hr><br>", "</html></head>"};
     EXPECT_EQ(sheet(f, QStringLiteral("J175")), expected);
 
-    f->M3LangUK->trigger();
+    f->control<QAction>("M3LangUK")->trigger();
     const QStringList lines = sheet(f, QStringLiteral("2N3819"));
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[8], QStringLiteral("<b><u>Field-effect transistors (FETs):</b></u><br>"));

@@ -6,6 +6,7 @@
 #include "dbcore/formabout.h"
 #include "dbprofile/artwork.h"
 #include "platform/gui/twips.h"
+#include "support/layoutcheck.h"
 #include "support/testsupport.h"
 
 #include <QSet>
@@ -21,7 +22,7 @@ TEST_F(FetWindow, NineColumnsAndNoCurrentGainAnywhere)
 {
     Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
-    const auto* records = f->ListView1->records();
+    const auto* records = f->control<platform::VbListView>("ListView1")->records();
     ASSERT_EQ(records->columnHeaderCount(), 9);
     EXPECT_EQ(headers(f), (QStringList{"Type", "Pol.", "U", "I", "P", "Abb.", "Geh.", "Vergleichstypen", "Menge"}));
     // One unit is (9615 - 255) / 25 = 374.4 twips.
@@ -35,19 +36,28 @@ TEST_F(FetWindow, NineColumnsAndNoCurrentGainAnywhere)
     EXPECT_EQ(f->col(QStringLiteral("Dar")), -1);
 
     // Five boxes in the first row: the package box takes the current gain's place.
-    EXPECT_TRUE(f->txthfe->isHidden());
-    EXPECT_TRUE(f->chkHFE->isHidden());
-    EXPECT_TRUE(f->chkDarl->isHidden());
-    EXPECT_TRUE(f->cboDar->isHidden());
-    EXPECT_EQ(f->cboCase2->geometry(), QRect(twipsToPx(6360), twipsToPx(1080), twipsToPx(1575), twipsToPx(315)));
-    EXPECT_EQ(f->Image1->width(), 521);
-    EXPECT_EQ(f->Image1->picture().width(), 521);
-    EXPECT_EQ(f->Image2->picture().width(), 521);
-    EXPECT_EQ(f->txtRep->width(), twipsToPx(4695));
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txthfe")->isHidden());
+    EXPECT_TRUE(f->control<platform::VbCheckBox>("chkHFE")->isHidden());
+    EXPECT_TRUE(f->control<platform::VbCheckBox>("chkDarl")->isHidden());
+    EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
+    const dbprofile::DbProfile& p = f->profile();
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image1"), p.strip1.cellLefts,
+            {f->control<platform::VbTextBox>("txtPol"), f->control<platform::VbTextBox>("txtU"),
+            f->control<platform::VbTextBox>("txtI"), f->control<platform::VbTextBox>("txtP"),
+            f->control<platform::VbComboBox>("cboCase2")}),
+              QStringList());
+    EXPECT_EQ(f->control<platform::VbPicture>("Image1")->width(), 521);
+    EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture().width(), 521);
+    EXPECT_EQ(f->control<platform::VbPicture>("Image2")->picture().width(), 521);
+    // The equivalent types reach the picture name, where the Darlington box would stand.
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image2"), p.strip2.cellLefts,
+            {f->control<platform::VbTextBox>("txtRep"), f->control<platform::VbLabel>("lblAbb"),
+            f->control<platform::VbTextBox>("txtMenge")}), QStringList());
+    EXPECT_GE(f->control<platform::VbTextBox>("txtRep")->geometry().right() + 1, f->control<platform::VbLabel>("lblAbb")->x());
     show(f, QStringLiteral("IRF540"));
     f->M2Edit_Click();
-    EXPECT_TRUE(f->txthfe->isHidden());
-    f->cmdCancel->click();
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txthfe")->isHidden());
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
 
 struct LanguageCase {
@@ -67,12 +77,12 @@ TEST_P(FetStartLanguage, CaptionsOfTheStartUpSet)
     Form1* f = startFet(c.lang, fetRecords());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), c.title);
-    EXPECT_EQ(f->cmdPSuch->caption(), c.search);
-    EXPECT_EQ(Form1::caption(f->M1PrintList), c.printList);
+    EXPECT_EQ(f->control<platform::VbCommandButton>("cmdPSuch")->caption(), c.search);
+    EXPECT_EQ(Form1::caption(f->control<QAction>("M1PrintList")), c.printList);
     EXPECT_EQ(headers(f), c.headers);
-    EXPECT_EQ(f->optNPN->text(), QStringLiteral("n-ch"));
-    EXPECT_EQ(f->optPNP1->text(), QStringLiteral("p-ch"));
-    EXPECT_EQ(f->ListView1->records()->count(), 5);
+    EXPECT_EQ(f->control<platform::VbOptionButton>("optNPN")->text(), QStringLiteral("n-ch"));
+    EXPECT_EQ(f->control<platform::VbOptionButton>("optPNP1")->text(), QStringLiteral("p-ch"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,22 +105,22 @@ TEST_F(FetWindow, GermanFromTheMenuHasItsOwnTitleAndTheListKeepsNineColumns)
 {
     Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
-    f->M3LangDE->trigger();
+    f->control<QAction>("M3LangDE")->trigger();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Feldeffekt-Transitoren (FET)"));
-    f->M3LangNL->trigger();
-    EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parameter-zoeken "));
-    f->M3LangUK->trigger();
-    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 9);
+    f->control<QAction>("M3LangNL")->trigger();
+    EXPECT_EQ(f->control<platform::VbCommandButton>("cmdPSuch")->caption(), QStringLiteral("Parameter-zoeken "));
+    f->control<QAction>("M3LangUK")->trigger();
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 9);
     EXPECT_EQ(headers(f).value(8), QStringLiteral("Quantity"));
     // The heading strips of the language: five cells above, three below.
-    EXPECT_EQ(f->Image1->picture(), f->imgUK1->picture());
-    EXPECT_EQ(f->imgUK1->picture().width(), 521);
+    EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture(), f->control<platform::VbPicture>("imgUK1")->picture());
+    EXPECT_EQ(f->control<platform::VbPicture>("imgUK1")->picture().width(), 521);
 
     // Every record keeps its ten fields through a store after the switches.
     show(f, QStringLiteral("IRF540"));
     f->M2Edit_Click();
-    f->txtMenge->setText(QStringLiteral("3"));
-    f->cmdOK->click();
+    f->control<platform::VbTextBox>("txtMenge")->setText(QStringLiteral("3"));
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     QByteArray expected = fetRecords();
     expected.replace("\tBUZ11\t2\r\n", "\tBUZ11\t3\r\n");
     EXPECT_EQ(dataFile(), expected);
@@ -120,21 +130,21 @@ TEST_F(FetWindow, ValueListsFromTheirSeries)
 {
     Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->cboU->ListCount(), 51);
-    EXPECT_EQ(f->cboI->ListCount(), 186);
-    EXPECT_EQ(f->cboP->ListCount(), 172);
-    EXPECT_EQ(f->cboCase->ListCount(), 18);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->ListCount(), 51);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->ListCount(), 186);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboP")->ListCount(), 172);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase")->ListCount(), 18);
     auto follows = [](platform::VbComboBox* c, const QString& a, const QString& b) {
         const int k = c->findText(a, Qt::MatchExactly);
         return k >= 0 && c->itemText(k + 1) == b;
     };
-    EXPECT_TRUE(follows(f->cboI, QStringLiteral("0,95"), QStringLiteral("1")));
-    EXPECT_TRUE(follows(f->cboI, QStringLiteral("5"), QStringLiteral("5,5")));
-    EXPECT_TRUE(follows(f->cboP, QStringLiteral("1,95"), QStringLiteral("2")));
-    EXPECT_EQ(f->cboI->itemText(1), QStringLiteral("0,05"));
-    EXPECT_EQ(f->cboP->itemText(171), QStringLiteral("1000"));
-    EXPECT_EQ(f->cboU->itemText(50), QStringLiteral("2000"));
-    for (platform::VbComboBox* c : {f->cboU, f->cboI, f->cboP}) {
+    EXPECT_TRUE(follows(f->control<platform::VbComboBox>("cboI"), QStringLiteral("0,95"), QStringLiteral("1")));
+    EXPECT_TRUE(follows(f->control<platform::VbComboBox>("cboI"), QStringLiteral("5"), QStringLiteral("5,5")));
+    EXPECT_TRUE(follows(f->control<platform::VbComboBox>("cboP"), QStringLiteral("1,95"), QStringLiteral("2")));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->itemText(1), QStringLiteral("0,05"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboP")->itemText(171), QStringLiteral("1000"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->itemText(50), QStringLiteral("2000"));
+    for (platform::VbComboBox* c : {f->control<platform::VbComboBox>("cboU"), f->control<platform::VbComboBox>("cboI"), f->control<platform::VbComboBox>("cboP")}) {
         QStringList items;
         for (int k = 0; k < c->ListCount(); ++k)
             items << c->itemText(k);
@@ -146,33 +156,33 @@ TEST_F(FetWindow, StoredPolarityIsShownAsStoredAndKeptByAStore)
 {
     Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->optNPN->isChecked());
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optNPN")->isChecked());
     const std::pair<const char*, const char*> shown[] = {{"2N3819", "n-ch"}, {"BS250", "p-ch"}, {"BSS84", "P-CH"}};
     for (const auto& [type, pol] : shown) {
         show(f, QString::fromLatin1(type));
-        EXPECT_EQ(f->txtPol->text(), QString::fromLatin1(pol)) << type;
+        EXPECT_EQ(f->control<platform::VbTextBox>("txtPol")->text(), QString::fromLatin1(pol)) << type;
     }
-    EXPECT_TRUE(f->optPNP1->isChecked());
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optPNP1")->isChecked());
 
     // Stored unchanged, by the edit store and by the stock store: the text stays.
     f->M2Edit_Click();
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     show(f, QStringLiteral("BSS84"));
-    f->cmdSafe->click();
+    f->control<platform::VbCommandButton>("cmdSafe")->click();
     EXPECT_EQ(dataFile(), fetRecords());
 
     // Choosing a polarity writes its word.
     show(f, QStringLiteral("BSS84"));
     f->M2Edit_Click();
-    f->optNPN1->setValue(true);
-    f->cmdOK->click();
+    f->control<platform::VbOptionButton>("optNPN1")->setValue(true);
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().contains("\tBSS84\tn-ch\t50\t"));
 
     // A new record takes the polarity of the record shown last.
     show(f, QStringLiteral("BS250"));
     f->M1New_Click();
-    f->txtType->setText(QStringLiteral("J176"));
-    f->cmdOKNew->click();
+    f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("J176"));
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     EXPECT_TRUE(dataFile().contains("\tJ176\tp-ch\t\t\t\tAbb00\t\t\t0\r\n"));
 }
 
@@ -180,35 +190,35 @@ TEST_F(FetWindow, SearchComparesTheChannelWords)
 {
     Form1* f = startFet(QByteArray("DE\r\n"), fetRecords());
     ASSERT_NE(f, nullptr);
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 2);
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("2N3819"));
-    EXPECT_EQ(f->List1->List(1), QStringLiteral("IRF540"));
-    EXPECT_EQ(f->lblPrintPol->caption(), QStringLiteral("n-ch"));
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 2);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("2N3819"));
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(1), QStringLiteral("IRF540"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintPol")->caption(), QStringLiteral("n-ch"));
 
     // "P-CH" is no p-channel hit; an empty voltage fails a voltage criterion.
-    f->optPNP->setValue(true);
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 2);
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("BS250"));
-    EXPECT_EQ(f->List1->List(1), QStringLiteral("J175"));
-    f->lblU->setCaption(QStringLiteral("U <="));
-    f->cboU->setText(QStringLiteral("45"));
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 1);
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("BS250"));
-    EXPECT_EQ(f->lblPrintPol->caption(), QStringLiteral("p-ch"));
-    EXPECT_EQ(f->lblPrintU->caption(), QStringLiteral("<= 45 V"));
+    f->control<platform::VbOptionButton>("optPNP")->setValue(true);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 2);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("BS250"));
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(1), QStringLiteral("J175"));
+    f->control<platform::VbLabel>("lblU")->setCaption(QStringLiteral("U <="));
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("45"));
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("BS250"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintPol")->caption(), QStringLiteral("p-ch"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintU")->caption(), QStringLiteral("<= 45 V"));
 
     // The copy of a shown record into the criteria takes its channel and values.
     show(f, QStringLiteral("IRF540"));
-    f->cmdPost->click();
-    EXPECT_TRUE(f->optNPN->isChecked());
-    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U >="));
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("TO220"));
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 1);
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("IRF540"));
+    f->control<platform::VbCommandButton>("cmdPost")->click();
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optNPN")->isChecked());
+    EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U >="));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase")->text(), QStringLiteral("TO220"));
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("IRF540"));
 }
 
 // After a search the button shows the Dutch caption the caption set gives it, with its
@@ -251,7 +261,7 @@ TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
     ASSERT_NE(f, nullptr);
     for (const char* name : {"Abb/f01.bmp", "Abb/f02.bmp", "Abb/t01.bmp", "Abb/th01.bmp"})
         writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
-    f->cmdAbb2->click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     dbcore::FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     ASSERT_EQ(pic->File1->ListCount(), 3);
@@ -261,7 +271,7 @@ TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
     pic->cmdCancel->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    f->M4About->trigger();
+    f->control<QAction>("M4About")->trigger();
     dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About [Lumora]"));
@@ -283,7 +293,7 @@ TEST_F(FetWindow, RendersTheMainWindowWithARecord)
     show(f, QStringLiteral("BS250"));
     f->M2Edit_Click();
     EXPECT_TRUE(f->grab().toImage().save(testsupport::outputDir() + QStringLiteral("/fet-main-window-edit.png")));
-    f->cmdCancel->click();
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(OptoOutput, RecordPageWithUnitsOnlyAfterAValue)
     };
     EXPECT_EQ(recordPrint(f, QStringLiteral("TLP521")), expected);
 
-    f->M3LangUK->trigger();
+    f->control<QAction>("M3LangUK")->trigger();
     const QList<PrintLine> uk = recordPrint(f, QStringLiteral("CNY17-2"));
     ASSERT_EQ(uk.size(), 15);
     EXPECT_EQ(uk[6].text, QStringLiteral("     Input current: ..... 60 mA"));
@@ -67,8 +67,8 @@ TEST_F(OptoOutput, HitListPageWithTheCriteriaOfTheLastSearch)
     Form1* f = startWith(QByteArray("FR\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
     f->comboBox(QStringLiteral("cboEE2"))->setText(QStringLiteral("LED"));
-    f->cboU->setText(QStringLiteral("30"));
-    f->cmdPSuch->click();
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("30"));
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
     const QList<PrintLine> expected{
         {"", 14, true},
         {"    Liste des résultats:", 14, true},
@@ -119,7 +119,7 @@ TEST_F(OptoOutput, DatasheetLinesInTheLanguageAndUnderTheWindowsLabels)
         "<h6>Produced by Lumora, 15.03.2024</h6>", "<hr><br>", "</html></head>"};
     EXPECT_EQ(sheet(f, QStringLiteral("X1")), expected);
 
-    f->M3LangUK->trigger();
+    f->control<QAction>("M3LangUK")->trigger();
     const QStringList uk = sheet(f, QStringLiteral("X2/4"));
     ASSERT_EQ(uk.size(), 18);
     EXPECT_EQ(uk.mid(9, 5), (QStringList{"Input current: 5 mA<br>", "Output voltage: 35 V<br>",
@@ -128,7 +128,7 @@ TEST_F(OptoOutput, DatasheetLinesInTheLanguageAndUnderTheWindowsLabels)
 
     // Another language code: no current, voltage or equivalents line; the element lines
     // keep the labels the window shows.
-    f->lblLang->setCaption(QStringLiteral("XX"));
+    f->control<platform::VbLabel>("lblLang")->setCaption(QStringLiteral("XX"));
     const QStringList other = sheet(f, QStringLiteral("X1"));
     ASSERT_EQ(other.size(), 15);
     EXPECT_EQ(other.mid(9, 2), (QStringList{"Input element: LED<br>", "Output element: TRI<br>"}));

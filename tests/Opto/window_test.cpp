@@ -5,6 +5,7 @@
 
 #include "dbcore/formpic.h"
 #include "platform/gui/twips.h"
+#include "support/layoutcheck.h"
 #include "support/testsupport.h"
 
 #include <QTest>
@@ -27,24 +28,19 @@ protected:
 
     QStringList searchAll(Form1* f)
     {
-        f->cmdPSuch->click();
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
         QStringList hits;
-        for (int i = 0; i < f->List1->ListCount(); ++i)
-            hits << f->List1->List(i);
+        for (int i = 0; i < f->control<platform::VbListBox>("List1")->ListCount(); ++i)
+            hits << f->control<platform::VbListBox>("List1")->List(i);
         return hits;
     }
 };
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
 
 TEST_F(OptoWindow, EightColumnsCodeListsAndNoTransistorFields)
 {
     Form1* f = startWith(QByteArray("DE\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
-    const auto* records = f->ListView1->records();
+    const auto* records = f->control<platform::VbListView>("ListView1")->records();
     ASSERT_EQ(records->columnHeaderCount(), 8);
     EXPECT_EQ(headers(f), (QStringList{"Type", "Eingangsstrom", "Eingangselement", "Ausgangsspannung",
                                        "Ausgangselement", "Abb.", "Vergleichstypen", "Menge"}));
@@ -62,16 +58,21 @@ TEST_F(OptoWindow, EightColumnsCodeListsAndNoTransistorFields)
     platform::VbComboBox* cboEE2 = combo(f, "cboEE2");
     platform::VbComboBox* cboAE2 = combo(f, "cboAE2");
     ASSERT_TRUE(cboEE && cboAE && cboEE2 && cboAE2);
-    const std::pair<QWidget*, QRect> places[] = {
-        {f->txtI, twipsRect(240, 1080, 1575, 315)},  {cboEE, twipsRect(1800, 1080, 1575, 315)},
-        {f->txtU, twipsRect(3360, 1080, 1575, 315)}, {cboAE, twipsRect(4920, 1080, 1575, 315)},
-        {f->txtRep, twipsRect(240, 1920, 4695, 315)}, {f->lblAbb, twipsRect(4920, 1920, 1575, 315)},
-        {f->txtMenge, twipsRect(6480, 1920, 855, 315)},
-    };
-    for (const auto& [w, rect] : places)
-        EXPECT_EQ(w->geometry(), rect) << w->objectName().toStdString();
-    EXPECT_EQ(f->Image1->picture().width(), 417);
-    EXPECT_EQ(f->Image2->picture().width(), 513);
+    // Each box under its heading cell.
+    const dbprofile::DbProfile& p = f->profile();
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image1"), p.strip1.cellLefts,
+            {f->control<platform::VbTextBox>("txtI"), cboEE, f->control<platform::VbTextBox>("txtU"), cboAE}),
+            QStringList());
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image2"), p.strip2.cellLefts,
+            {f->control<platform::VbTextBox>("txtRep"), f->control<platform::VbLabel>("lblAbb"),
+            f->control<platform::VbTextBox>("txtMenge")}), QStringList());
+    // Each element list below its label, in the criteria panel.
+    EXPECT_EQ(cboEE2->x(), f->control<platform::VbLabel>("Label6")->x());
+    EXPECT_GT(cboEE2->y(), f->control<platform::VbLabel>("Label6")->y());
+    EXPECT_EQ(cboAE2->x(), f->control<platform::VbLabel>("Label1")->x());
+    EXPECT_GT(cboAE2->y(), f->control<platform::VbLabel>("Label1")->y());
+    EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture().width(), 417);
+    EXPECT_EQ(f->control<platform::VbPicture>("Image2")->picture().width(), 513);
 
     // The code lists in their own order; the detail boxes select nothing, the criteria NONE.
     EXPECT_EQ(entries(cboEE), opto::inputElementCodes());
@@ -86,23 +87,30 @@ TEST_F(OptoWindow, EightColumnsCodeListsAndNoTransistorFields)
     EXPECT_EQ(cboAE2->text(), QStringLiteral("NONE"));
 
     // The number series under German settings.
-    const QStringList u = entries(f->cboU);
+    const QStringList u = entries(f->control<platform::VbComboBox>("cboU"));
     ASSERT_EQ(u.size(), 51);
     EXPECT_EQ(u.mid(0, 3), (QStringList{"NONE", "10", "15"}));
     EXPECT_EQ(u.back(), QStringLiteral("2000"));
-    const QStringList i = entries(f->cboI);
+    const QStringList i = entries(f->control<platform::VbComboBox>("cboI"));
     ASSERT_EQ(i.size(), 186);
     EXPECT_EQ(i.mid(0, 3), (QStringList{"NONE", "0,05", "0,1"}));
     EXPECT_EQ(i.mid(60, 3), (QStringList{"5", "5,5", "6"}));
     EXPECT_EQ(i.back(), QStringLiteral("500"));
     EXPECT_EQ(QSet<QString>(i.begin(), i.end()).size(), 186);
-    EXPECT_EQ(f->Label9->caption(), QStringLiteral("mA"));
+    EXPECT_EQ(f->control<platform::VbLabel>("Label9")->caption(), QStringLiteral("mA"));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{f->txtPol, f->optNPN, f->optPNP, f->txtP, f->cboP, f->lblP,
-                                                      f->cboCase, f->cboCase2, f->txthfe, f->chkHFE, f->chkDarl,
-                                                      f->cboDar})
+    for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbTextBox>("txtPol"),
+            f->control<platform::VbOptionButton>("optNPN"), f->control<platform::VbOptionButton>("optPNP"),
+            f->control<platform::VbTextBox>("txtP"), f->control<platform::VbComboBox>("cboP"),
+            f->control<platform::VbLabel>("lblP"),
+                                                      f->control<platform::VbComboBox>("cboCase"),
+                                                              f->control<platform::VbComboBox>("cboCase2"),
+                                                              f->control<platform::VbTextBox>("txthfe"),
+                                                              f->control<platform::VbCheckBox>("chkHFE"),
+                                                              f->control<platform::VbCheckBox>("chkDarl"),
+                                                      f->control<platform::VbComboBox>("cboDar")})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{f->Label1, f->Label6, cboEE2, cboAE2, cboEE, cboAE})
+    for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbLabel>("Label1"), f->control<platform::VbLabel>("Label6"), cboEE2, cboAE2, cboEE, cboAE})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
 }
 
@@ -138,17 +146,17 @@ TEST_F(OptoWindow, StoresKeepAnUnknownCodeUnlessTheUserChoosesAnother)
     // An unchanged edit and a stock store leave the unknown code as it is stored.
     show(f, QStringLiteral("CNY17-2"));
     f->M2Edit_Click();
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(lineOf("CNY17-2"), QByteArray("\tCNY17-2\t60\tled\t70\tNPNmB\toc02\t\t5"));
     show(f, QStringLiteral("H11AA1"));
-    f->VScroll1->setValue(f->VScroll1->value() - 2);
-    f->cmdSafe->click();
+    f->control<platform::VbScrollBar>("VScroll1")->setValue(f->control<platform::VbScrollBar>("VScroll1")->value() - 2);
+    f->control<platform::VbCommandButton>("cmdSafe")->click();
     EXPECT_EQ(lineOf("H11AA1"), QByteArray("\tH11AA1\t0,5\t2LED\t30\tLED\toc09\t\t3"));
     // A chosen code replaces it; the other field keeps its text.
     show(f, QStringLiteral("H11AA1"));
     f->M2Edit_Click();
     combo(f, "cboAE")->setListIndex(combo(f, "cboAE")->findText(QStringLiteral("TRI")));
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(lineOf("H11AA1"), QByteArray("\tH11AA1\t0,5\t2LED\t30\tTRI\toc09\t\t3"));
 }
 
@@ -162,40 +170,40 @@ TEST_F(OptoWindow, ElementCriteriaCompareExactlyAndFollowTheShownRecord)
     EXPECT_EQ(searchAll(f), (QStringList{"4N25", "MOC3041"}));
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("EE")), QStringLiteral("LED"));
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("AE")), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblPrintI->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintI")->caption(), QStringLiteral("NONE"));
 
     cboEE2->setText(QStringLiteral("NONE"));
     cboAE2->setText(QStringLiteral("NPNmB"));
-    f->cboI->setText(QStringLiteral("0,5"));
+    f->control<platform::VbComboBox>("cboI")->setText(QStringLiteral("0,5"));
     EXPECT_EQ(searchAll(f), (QStringList{"4N25", "CNY17-2"}));
-    EXPECT_EQ(f->lblPrintI->caption(), QStringLiteral(">= 0,5 mA"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintI")->caption(), QStringLiteral(">= 0,5 mA"));
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("AE")), QStringLiteral("NPNmB"));
 
     // The shown record into the criteria: an element shown nowhere switches its criterion
     // off, as does an empty value or picture.
-    f->lblOperator_Click(f->lblI);
+    f->lblOperator_Click(f->control<platform::VbLabel>("lblI"));
     show(f, QStringLiteral("CNY17-2"));
     f->cmdPost_Click();
-    EXPECT_EQ(f->lblI->caption(), QStringLiteral("I >="));
-    EXPECT_EQ(f->cboI->text(), QStringLiteral("60"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblI")->caption(), QStringLiteral("I >="));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->text(), QStringLiteral("60"));
     EXPECT_EQ(cboEE2->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("70"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("70"));
     EXPECT_EQ(cboAE2->text(), QStringLiteral("NPNmB"));
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("oc02"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("oc02"));
     show(f, QStringLiteral("TLP521"));
     f->cmdPost_Click();
-    EXPECT_EQ(f->cboI->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->text(), QStringLiteral("NONE"));
     EXPECT_EQ(cboEE2->text(), QStringLiteral("LEDmR"));
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("NONE"));
     EXPECT_EQ(cboAE2->text(), QStringLiteral("NPNoB"));
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(searchAll(f), QStringList{"TLP521"});
 
-    f->lblOperator_Click(f->lblU);
+    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
     f->cmdReset_Click();
     EXPECT_EQ(cboEE2->text(), QStringLiteral("NONE"));
     EXPECT_EQ(cboAE2->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U <="));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U <="));
     EXPECT_EQ(searchAll(f).size(), 5);
 }
 
@@ -204,22 +212,22 @@ TEST_F(OptoWindow, NewRecordOkAlwaysEnabledAndTheEmptyTypeToldInGerman)
     Form1* f = startWith(QByteArray("UK\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
     f->M1New_Click();
-    EXPECT_TRUE(f->cmdOKNew->isEnabled());
-    f->cmdOKNew->click();
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled());
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Type fehlt"));
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Es ist keine Type des Bauteils angegeben."));
-    EXPECT_FALSE(f->txtType->isHidden());
-    EXPECT_EQ(f->ListView1->records()->count(), 5);
+    EXPECT_FALSE(f->control<platform::VbTextBox>("txtType")->isHidden());
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 5);
 
     // Only the blank is refused, and the type has no length limit.
-    QTest::keyClicks(f->txtType, QStringLiteral("SFH 615A|4 TEST-TYPE-WITH-A-LONG-NAME"));
-    EXPECT_EQ(f->txtType->text(), QStringLiteral("SFH615A|4TEST-TYPE-WITH-A-LONG-NAME"));
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtType"), QStringLiteral("SFH 615A|4 TEST-TYPE-WITH-A-LONG-NAME"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtType")->text(), QStringLiteral("SFH615A|4TEST-TYPE-WITH-A-LONG-NAME"));
     combo(f, "cboEE")->setListIndex(2);
-    f->cmdOKNew->click();
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     EXPECT_EQ(lineOf("SFH615A|4TEST-TYPE-WITH-A-LONG-NAME"),
               QByteArray("\tSFH615A|4TEST-TYPE-WITH-A-LONG-NAME\t\tLED\t\t\tAbb00\t\t0"));
-    EXPECT_TRUE(f->cmdSafe->isEnabled());
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdSafe")->isEnabled());
 }
 
 TEST_F(OptoWindow, TheNotesDocumentBesideTheHelp)
@@ -227,25 +235,25 @@ TEST_F(OptoWindow, TheNotesDocumentBesideTheHelp)
     platform::RecordingShell shell;
     Form1* f = startWith(QByteArray("FR\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
-    ASSERT_NE(f->M4Note, nullptr);
-    const QList<QAction*> items = f->Menu4->actions();
+    ASSERT_NE(f->control<QAction>("M4Note"), nullptr);
+    const QList<QAction*> items = f->control<menukit::VbMenu>("Menü4")->actions();
     ASSERT_EQ(items.size(), 5);
-    EXPECT_EQ(items[0], f->M4Help);
+    EXPECT_EQ(items[0], f->control<QAction>("M4Help"));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2], f->M4Note);
+    EXPECT_EQ(items[2], f->control<QAction>("M4Note"));
     EXPECT_TRUE(items[3]->isSeparator());
-    EXPECT_EQ(items[4], f->M4About);
-    EXPECT_EQ(f->M4Note->text(), QStringLiteral("Abréviations utilisées"));
+    EXPECT_EQ(items[4], f->control<QAction>("M4About"));
+    EXPECT_EQ(f->control<QAction>("M4Note")->text(), QStringLiteral("Abréviations utilisées"));
 
-    f->M4Note->trigger();
-    f->M4Help->trigger();
+    f->control<QAction>("M4Note")->trigger();
+    f->control<QAction>("M4Help")->trigger();
     ASSERT_EQ(shell.opened().size(), 2);
     EXPECT_EQ(shell.opened()[0], QDir(dir.path()).filePath(QStringLiteral("ocNoteFR.pdf")));
     EXPECT_EQ(shell.opened()[1], QDir(dir.path()).filePath(QStringLiteral("OptoHlpFR.pdf")));
 
     // A language code other than the four opens nothing.
-    f->lblLang->setCaption(QStringLiteral("fr"));
-    f->M4Note->trigger();
+    f->control<platform::VbLabel>("lblLang")->setCaption(QStringLiteral("fr"));
+    f->control<QAction>("M4Note")->trigger();
     EXPECT_EQ(shell.opened().size(), 2);
 }
 
@@ -253,15 +261,15 @@ TEST_F(OptoWindow, DesignCaptionsWithoutALanguageAndTheGermanRunTimeHeader)
 {
     Form1* f = startWith(QByteArray("de\r\n"), QByteArray());
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->M4Note->text(), QStringLiteral("Abkürz"));
-    EXPECT_EQ(f->M3Lang->title(), QStringLiteral("Sprach"));
-    EXPECT_EQ(f->M3ListView->text(), QStringLiteral("Bauteilli"));
+    EXPECT_EQ(f->control<QAction>("M4Note")->text(), QStringLiteral("Abkürz"));
+    EXPECT_EQ(f->control<menukit::VbMenu>("M3Lang")->title(), QStringLiteral("Sprach"));
+    EXPECT_EQ(f->control<QAction>("M3ListView")->text(), QStringLiteral("Bauteilli"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Optokoppler"));
 
     f->M3LangDE_Click();
     EXPECT_EQ(headers(f)[4], QStringLiteral("Ausgangselement."));
-    EXPECT_EQ(f->M4Note->text(), QStringLiteral("verwendete Abkürzungen"));
-    EXPECT_EQ(f->Label1->caption(), QStringLiteral("Ausgangselement:"));
+    EXPECT_EQ(f->control<QAction>("M4Note")->text(), QStringLiteral("verwendete Abkürzungen"));
+    EXPECT_EQ(f->control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Ausgangselement:"));
     f->M3LangNL_Click();
     EXPECT_EQ(headers(f), (QStringList{"Type", "Ingangsstroom", "Ingangselement", "Uitgangsspanning",
                                        "Uitgangselement", "Afb.", "Vergelijkbare typen", "Aantal"}));
@@ -269,7 +277,7 @@ TEST_F(OptoWindow, DesignCaptionsWithoutALanguageAndTheGermanRunTimeHeader)
     f->M3LangDE_Click();
     EXPECT_EQ(headers(f)[4], QStringLiteral("Ausgangselement."));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Optokoppler"));
-    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 8);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 8);
 }
 
 TEST_F(OptoWindow, TheChooserListsTheOwnFolderWithItsTexts)

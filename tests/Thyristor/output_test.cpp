@@ -18,7 +18,7 @@ protected:
     // Prints the hit list of a search for every record.
     QList<PrintLine> hitList(Form1* f)
     {
-        f->cmdPSuch->click();
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
         return hitListPrint(f);
     }
 };
@@ -53,7 +53,7 @@ TEST_F(ThyOutput, GermanHitListWithTheThyristorKind)
 {
     Form1* f = startWith(QByteArray("DE\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
-    f->cboCase->setText(QStringLiteral("TO92"));
+    f->control<platform::VbComboBox>("cboCase")->setText(QStringLiteral("TO92"));
     const QList<PrintLine> expected{
         {"", 14, true},
         {"    Ergebnissliste:", 14, true},
@@ -135,7 +135,7 @@ TEST_F(ThyOutput, DatasheetWithoutPolarityLine)
     EXPECT_EQ(sheet(f, QStringLiteral("2N5064")), expected);
 
     // After German is chosen in the menu the heading is the run-time title.
-    f->M3LangDE->trigger();
+    f->control<QAction>("M3LangDE")->trigger();
     EXPECT_EQ(sheet(f, QStringLiteral("C106D")).value(8), QStringLiteral("<b><u>Thyristor:</b></u><br>"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(TriacOutput, OwnHeadingKindQuestionAndDatasheetCaption)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("C106D"));
     boxes.answer(platform::vbCancel);
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Do you also want to print the diagram for \"C106D\" ?"));
     EXPECT_TRUE(printer.documents().isEmpty());
@@ -165,10 +165,10 @@ TEST_F(TriacOutput, OwnHeadingKindQuestionAndDatasheetCaption)
     EXPECT_EQ(lines[6].text, QStringLiteral("     Component type: ... Triac"));
 
     EXPECT_EQ(sheet(f, QStringLiteral("C106D")).value(8), QStringLiteral("<b><u>Triac:</b></u><br>"));
-    f->M3LangFR->trigger();
+    f->control<QAction>("M3LangFR")->trigger();
     show(f, QStringLiteral("C106D"));
     boxes.answer(platform::vbCancel);
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     EXPECT_EQ(boxes.shown().back().text, QStringLiteral("Faut-il aussi imprimer le dessin de \"C106D\" ?"));
 }
 

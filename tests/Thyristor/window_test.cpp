@@ -7,6 +7,7 @@
 #include "dbcore/formpic.h"
 #include "dbcore/formabout.h"
 #include "platform/gui/twips.h"
+#include "support/layoutcheck.h"
 #include "support/testsupport.h"
 
 using dbcore::Form1;
@@ -16,16 +17,11 @@ namespace {
 
 class ThyWindow : public ThyFixture {};
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
-
 TEST_F(ThyWindow, EightColumnsAndTheDetailBoxesAtTheirPlaces)
 {
     Form1* f = startWith(QByteArray("DE\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
-    const auto* records = f->ListView1->records();
+    const auto* records = f->control<platform::VbListView>("ListView1")->records();
     ASSERT_EQ(records->columnHeaderCount(), 8);
     EXPECT_EQ(headers(f), (QStringList{"Type", "U", "I", "P", "Abb.", "Geh.", "Vergleichstypen", "Menge"}));
     // One unit is (9615 - 255) / 25 = 374.4 twips.
@@ -37,39 +33,44 @@ TEST_F(ThyWindow, EightColumnsAndTheDetailBoxesAtTheirPlaces)
     }
     EXPECT_EQ(records->count(), 5);
 
-    const std::pair<QWidget*, QRect> places[] = {
-        {f->txtU, twipsRect(240, 1080, 1575, 315)},     {f->txtI, twipsRect(1800, 1080, 1575, 315)},
-        {f->txtP, twipsRect(3360, 1080, 1575, 315)},    {f->cboCase2, twipsRect(4920, 1080, 1575, 315)},
-        {f->Image1, twipsRect(240, 720, 6255, 255)},    {f->Image2, twipsRect(240, 1560, 7695, 255)},
-        {f->txtRep, twipsRect(240, 1920, 4695, 315)},   {f->lblAbb, twipsRect(4920, 1920, 1575, 315)},
-        {f->cmdAbb, twipsRect(6225, 1950, 255, 255)},   {f->txtMenge, twipsRect(6480, 1920, 855, 315)},
-        {f->VScroll1, twipsRect(7320, 1920, 255, 315)}, {f->cmdSafe, twipsRect(7620, 1920, 315, 315)},
-    };
-    for (const auto& [w, rect] : places)
-        EXPECT_EQ(w->geometry(), rect) << w->objectName().toStdString();
+    // Each box under its heading cell; the picture button on the picture name's right end.
+    const dbprofile::DbProfile& p = f->profile();
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image1"), p.strip1.cellLefts,
+            {f->control<platform::VbTextBox>("txtU"), f->control<platform::VbTextBox>("txtI"),
+            f->control<platform::VbTextBox>("txtP"), f->control<platform::VbComboBox>("cboCase2")}), QStringList());
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image2"), p.strip2.cellLefts,
+            {f->control<platform::VbTextBox>("txtRep"), f->control<platform::VbLabel>("lblAbb"),
+            f->control<platform::VbTextBox>("txtMenge")}), QStringList());
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblAbb")->geometry().contains(f->control<platform::VbCommandButton>("cmdAbb")->geometry()));
     // The strips: four cells of 104 px above, three cells below.
-    EXPECT_EQ(f->Image1->picture().width(), 417);
-    EXPECT_EQ(f->Image2->picture().width(), 513);
+    EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture().width(), 417);
+    EXPECT_EQ(f->control<platform::VbPicture>("Image2")->picture().width(), 513);
     EXPECT_EQ(f->width(), twipsToPx(9855) - 2 * platform::kFramePx);
 
     // Neither polarity nor current gain nor Darlington: not at start, not while editing.
     auto absent = [f] {
-        for (QWidget* w : std::initializer_list<QWidget*>{f->txtPol, f->optNPN1, f->optPNP1, f->Label1, f->optNPN,
-                                                          f->optPNP, f->txthfe, f->chkHFE, f->chkDarl, f->cboDar})
+        for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbTextBox>("txtPol"),
+                f->control<platform::VbOptionButton>("optNPN1"), f->control<platform::VbOptionButton>("optPNP1"),
+                f->control<platform::VbLabel>("Label1"), f->control<platform::VbOptionButton>("optNPN"),
+                                                          f->control<platform::VbOptionButton>("optPNP"),
+                                                                  f->control<platform::VbTextBox>("txthfe"),
+                                                                  f->control<platform::VbCheckBox>("chkHFE"),
+                                                                  f->control<platform::VbCheckBox>("chkDarl"),
+                                                                  f->control<platform::VbComboBox>("cboDar")})
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     };
     absent();
     show(f, QStringLiteral("C106D"));
-    EXPECT_EQ(f->txtU->text(), QStringLiteral("400"));
-    EXPECT_EQ(f->cboCase2->text(), QStringLiteral("TO126"));
-    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("th03"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtU")->text(), QStringLiteral("400"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO126"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("th03"));
     f->M2Edit_Click();
     absent();
-    f->cmdCancel->click();
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
     absent();
     f->M1New_Click();
     absent();
-    f->cmdCancel->click();
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
 
 struct LanguageCase {
@@ -89,10 +90,10 @@ TEST_P(ThyStartLanguage, CaptionsOfTheStartUpSet)
     Form1* f = startWith(c.lang, thyRecords());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), c.title);
-    EXPECT_EQ(Form1::caption(f->M1Print), c.print);
-    EXPECT_EQ(f->Label6->caption(), c.package);
+    EXPECT_EQ(Form1::caption(f->control<menukit::VbMenu>("M1Print")), c.print);
+    EXPECT_EQ(f->control<platform::VbLabel>("Label6")->caption(), c.package);
     EXPECT_EQ(headers(f), c.headers);
-    EXPECT_EQ(f->ListView1->records()->count(), 5);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,39 +114,39 @@ TEST_F(ThyWindow, UnknownCodeKeepsTheDesignTexts)
     Form1* f = startWith(QByteArray("XX\r\n"), QByteArray());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Thyristoren"));
-    EXPECT_EQ(Form1::caption(f->M1Datasheet), QStringLiteral("Datas"));
-    EXPECT_EQ(Form1::caption(f->M3ListView), QStringLiteral("Bauteilliste anzeigen"));
-    EXPECT_EQ(Form1::caption(f->M3Skin), QStringLiteral("Skin"));
-    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 0);
-    EXPECT_TRUE(f->lblLang->caption().isEmpty());
+    EXPECT_EQ(Form1::caption(f->control<QAction>("M1Datasheet")), QStringLiteral("Datas"));
+    EXPECT_EQ(Form1::caption(f->control<QAction>("M3ListView")), QStringLiteral("Bauteilliste anzeigen"));
+    EXPECT_EQ(Form1::caption(f->control<menukit::VbMenu>("M3Skin")), QStringLiteral("Skin"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 0);
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblLang")->caption().isEmpty());
     // The hidden stock menu is there, never offered.
-    ASSERT_NE(f->Menu5, nullptr);
-    EXPECT_FALSE(f->Menu5->menuAction()->isVisible());
+    ASSERT_NE(f->control<menukit::VbMenu>("Menü5"), nullptr);
+    EXPECT_FALSE(f->control<menukit::VbMenu>("Menü5")->menuAction()->isVisible());
 }
 
 TEST_F(ThyWindow, GermanFromTheMenuReadsThyristorAndTheListKeepsEightColumns)
 {
     Form1* f = startWith(QByteArray("DE\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
-    f->M3LangDE->trigger();
+    f->control<QAction>("M3LangDE")->trigger();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Thyristor"));
-    f->M3LangNL->trigger();
+    f->control<QAction>("M3LangNL")->trigger();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Thyristoren"));
-    EXPECT_EQ(Form1::caption(f->M1Print), QStringLiteral("Afdrukke"));
-    f->M3LangUK->trigger();
-    EXPECT_EQ(f->ListView1->records()->columnHeaderCount(), 8);
+    EXPECT_EQ(Form1::caption(f->control<menukit::VbMenu>("M1Print")), QStringLiteral("Afdrukke"));
+    f->control<QAction>("M3LangUK")->trigger();
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 8);
     EXPECT_EQ(headers(f).value(7), QStringLiteral("Quantity"));
-    EXPECT_EQ(f->Image1->picture(), f->imgUK1->picture());
+    EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture(), f->control<platform::VbPicture>("imgUK1")->picture());
 
     // Every record keeps its nine fields through stores after the switches; a new record
     // has no polarity and lands in type order.
     show(f, QStringLiteral("BT151-500R"));
     f->M2Edit_Click();
-    f->txtMenge->setText(QStringLiteral("5"));
-    f->cmdOK->click();
+    f->control<platform::VbTextBox>("txtMenge")->setText(QStringLiteral("5"));
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     f->M1New_Click();
-    f->txtType->setText(QStringLiteral("BT169D"));
-    f->cmdOKNew->click();
+    f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("BT169D"));
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     QByteArray expected = thyRecords();
     expected.replace("\tTYN612\t4\r\n", "\tTYN612\t5\r\n\tBT169D\t\t\t\tAbb00\t\t\t0\r\n");
     EXPECT_EQ(dataFile(), expected);
@@ -156,46 +157,46 @@ TEST_F(ThyWindow, CriteriaOfTheThyristorPanel)
     Form1* f = startWith(QByteArray("DE\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
     auto hits = [f] {
-        f->cmdPSuch->click();
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
         QStringList out;
-        for (int k = 0; k < f->List1->ListCount(); ++k)
-            out << f->List1->List(k);
+        for (int k = 0; k < f->control<platform::VbListBox>("List1")->ListCount(); ++k)
+            out << f->control<platform::VbListBox>("List1")->List(k);
         return out;
     };
     EXPECT_EQ(hits().size(), 5);
-    EXPECT_EQ(f->lblPrintU->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintU")->caption(), QStringLiteral("NONE"));
 
     // An empty voltage is never a hit; 400 and more finds 500, 600 and 400, not 200.
-    f->cboU->setText(QStringLiteral("400"));
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("400"));
     EXPECT_EQ(hits(), (QStringList{"BT151-500R", "BTW69-600", "C106D"}));
-    f->lblOperator_Click(f->lblU);
-    f->lblOperator_Click(f->lblU);
-    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U ="));
+    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
+    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U ="));
     EXPECT_EQ(hits(), (QStringList{"C106D"}));
-    EXPECT_EQ(f->lblPrintU->caption(), QStringLiteral("= 400 V"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintU")->caption(), QStringLiteral("= 400 V"));
 
     // An empty power fails "P <=".
-    f->cmdReset->click();
-    f->lblOperator_Click(f->lblP);
-    f->cboP->setText(QStringLiteral("1"));
+    f->control<platform::VbCommandButton>("cmdReset")->click();
+    f->lblOperator_Click(f->control<platform::VbLabel>("lblP"));
+    f->control<platform::VbComboBox>("cboP")->setText(QStringLiteral("1"));
     EXPECT_EQ(hits(), (QStringList{"BT151-500R", "BTW69-600", "C106D", "X0403"}));
-    EXPECT_EQ(f->lblPrintP->caption(), QStringLiteral("<= 1 W"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintP")->caption(), QStringLiteral("<= 1 W"));
 
     // The package compares exactly: to220 is no TO220.
-    f->cmdReset->click();
-    f->cboCase->setText(QStringLiteral("TO220"));
+    f->control<platform::VbCommandButton>("cmdReset")->click();
+    f->control<platform::VbComboBox>("cboCase")->setText(QStringLiteral("TO220"));
     EXPECT_EQ(hits(), (QStringList{"BT151-500R"}));
-    EXPECT_EQ(f->lblPrintCase->caption(), QStringLiteral("TO220"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintCase")->caption(), QStringLiteral("TO220"));
 
     // The shown record into the criteria: voltage, no current (none), package, and the
     // placeholder picture as no criterion.
     show(f, QStringLiteral("X0403"));
-    f->cmdPost->click();
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->cboI->text(), QStringLiteral("0,8"));
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblP->caption(), QStringLiteral("P >="));
+    f->control<platform::VbCommandButton>("cmdPost")->click();
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->text(), QStringLiteral("0,8"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase")->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblP")->caption(), QStringLiteral("P >="));
     EXPECT_EQ(hits(), (QStringList{"BT151-500R", "BTW69-600", "C106D", "X0403"}));
 }
 
@@ -223,16 +224,16 @@ TEST_F(TriacWindow, TitleIsTriacInEveryLanguage)
     Form1* f = startWith(QByteArray("FR\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Triac"));
-    EXPECT_EQ(Form1::caption(f->M3Skin), QStringLiteral("Skins"));
-    EXPECT_EQ(f->Menu5, nullptr);
-    for (QAction* item : {f->M3LangDE, f->M3LangNL, f->M3LangUK, f->M3LangFR}) {
+    EXPECT_EQ(Form1::caption(f->control<menukit::VbMenu>("M3Skin")), QStringLiteral("Skins"));
+    EXPECT_EQ(f->control(QStringLiteral("Menü5")), nullptr);
+    for (QAction* item : {f->control<QAction>("M3LangDE"), f->control<QAction>("M3LangNL"), f->control<QAction>("M3LangUK"), f->control<QAction>("M3LangFR")}) {
         item->trigger();
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Triac")) << item->text().toStdString();
-        EXPECT_EQ(Form1::caption(f->M3Skin), QStringLiteral("Skins"));
+        EXPECT_EQ(Form1::caption(f->control<menukit::VbMenu>("M3Skin")), QStringLiteral("Skins"));
     }
-    f->M3LangNL->trigger();
-    EXPECT_EQ(Form1::caption(f->M1Print), QStringLiteral("Afdrukken"));
-    EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parameter-zoeken"));
+    f->control<QAction>("M3LangNL")->trigger();
+    EXPECT_EQ(Form1::caption(f->control<menukit::VbMenu>("M1Print")), QStringLiteral("Afdrukken"));
+    EXPECT_EQ(f->control<platform::VbCommandButton>("cmdPSuch")->caption(), QStringLiteral("Parameter-zoeken"));
     EXPECT_EQ(headers(f), (QStringList{"Type", "U", "I", "P", "Afb.", "Beh.", "Vergelijkbare typen", "Aantal"}));
 }
 
@@ -243,8 +244,8 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     Form1* f = startWith(QByteArray("UK\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("2N5064"));
-    f->VScroll1->setValue(-2);
-    f->cmdSafe->click();
+    f->control<platform::VbScrollBar>("VScroll1")->setValue(-2);
+    f->control<platform::VbCommandButton>("cmdSafe")->click();
     QByteArray expected = thyRecords();
     expected.replace("\tC106D\t0\r\n", "\tC106D\t2\r\n");
     EXPECT_EQ(dataFile(), expected);
@@ -252,7 +253,7 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
 
     for (const char* name : {"Abb/tr01.bmp", "Abb/tr02.bmp", "Abb/th01.bmp", "Abb/t01.bmp"})
         writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
-    f->cmdAbb2->click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     dbcore::FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     ASSERT_EQ(pic->File1->ListCount(), 3);
@@ -261,7 +262,7 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     pic->cmdCancel->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    f->M4About->trigger();
+    f->control<QAction>("M4About")->trigger();
     dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Label1->caption(), QStringLiteral("Triac"));
@@ -289,7 +290,7 @@ TEST_F(TriacWindow, OwnSymbolInTheListAndTheMenu)
     Form1* f = startWith(QByteArray("DE\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
     // The record icon is the triac badge: its cyan dot, not the thyristor's yellow one.
-    const QImage icon = f->ImageList1.image(0);
+    const QImage icon = f->recordIcons().image(0);
     EXPECT_EQ(icon.pixelColor(4, 5), QColor(0, 255, 255));
     EXPECT_EQ(thyristor::thyristorBadge().pixelColor(3, 4), QColor(255, 255, 0));
     EXPECT_FALSE(f->windowIcon().isNull());

@@ -44,7 +44,7 @@ protected:
 
     FormAbout* openAbout(Form1* f)
     {
-        f->M4About->trigger();
+        f->control<QAction>("M4About")->trigger();
         return f->aboutBox();
     }
 
@@ -79,9 +79,9 @@ TEST_P(AboutBoxCounts, TitleAndCountsFollowLanguageAndRegion)
     ASSERT_NE(f, nullptr);
     if (c.switchTo) {
         if (QString::fromLatin1(c.switchTo) == QLatin1String("FR"))
-            f->M3LangFR->trigger();
+            f->control<QAction>("M3LangFR")->trigger();
         else
-            f->M3LangUK->trigger();
+            f->control<QAction>("M3LangUK")->trigger();
     }
 
     FormAbout* box = openAbout(f);
@@ -159,7 +159,7 @@ TEST_F(AboutBox, EachOpeningCountsAnew)
     box->cmdOK->click();
     settle();
 
-    f->ListView1->records()->remove(0);
+    f->control<platform::VbListView>("ListView1")->records()->remove(0);
     writePictures({QStringLiteral("T5a.BMP")});
     box = openAbout(f);
     ASSERT_NE(box, nullptr);

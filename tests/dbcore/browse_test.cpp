@@ -34,7 +34,7 @@ protected:
 
     void show(Form1* f, int row)
     {
-        f->ListView1->selectRow(row);
+        f->control<platform::VbListView>("ListView1")->selectRow(row);
         f->ListView1_Click();
     }
 };
@@ -56,19 +56,19 @@ TEST_P(RecordDisplay, FillsTheDetailArea)
     Form1* f = startWith(record("BC547B", c.pol, c.geh, c.abb, c.dar));
     ASSERT_NE(f, nullptr);
     show(f, 0);
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547B"));
-    EXPECT_EQ(f->lblIndex->caption(), QStringLiteral("1"));
-    EXPECT_EQ(f->txtPol->text(), c.shownPol);
-    EXPECT_EQ(f->optNPN1->isChecked(), c.shownPol == QLatin1String("npn"));
-    EXPECT_EQ(f->cboCase2->text(), c.shownCase);
-    EXPECT_EQ(f->cboDar->text(), c.shownDar);
-    EXPECT_EQ(f->txtU->text(), QStringLiteral("45"));
-    EXPECT_EQ(f->txthfe->text(), QStringLiteral("110-800"));
-    EXPECT_EQ(f->txtRep->text(), QStringLiteral("BC107,BC237"));
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
-    EXPECT_EQ(f->lblAbb->caption(), QString::fromLatin1(c.abb));
-    ASSERT_FALSE(f->Picture1->picture().isNull());
-    EXPECT_EQ(f->Picture1->picture().pixelColor(0, 0), c.pixel);
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BC547B"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("1"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtPol")->text(), c.shownPol);
+    EXPECT_EQ(f->control<platform::VbOptionButton>("optNPN1")->isChecked(), c.shownPol == QLatin1String("npn"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), c.shownCase);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboDar")->text(), c.shownDar);
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtU")->text(), QStringLiteral("45"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txthfe")->text(), QStringLiteral("110-800"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtRep")->text(), QStringLiteral("BC107,BC237"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QString::fromLatin1(c.abb));
+    ASSERT_FALSE(f->control<platform::VbPicture>("Picture1")->picture().isNull());
+    EXPECT_EQ(f->control<platform::VbPicture>("Picture1")->picture().pixelColor(0, 0), c.pixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,34 +86,34 @@ TEST_F(Browse, NoSelectionClearsAndShowsThePlaceholder)
     Form1* f = startWith(record("A1"));
     ASSERT_NE(f, nullptr);
     show(f, 0);
-    f->ListView1->selectRow(-1);
+    f->control<platform::VbListView>("ListView1")->selectRow(-1);
     f->ListView1_Click();
-    EXPECT_TRUE(f->Frame1->caption().isEmpty());
-    EXPECT_TRUE(f->lblIndex->caption().isEmpty());
-    EXPECT_TRUE(f->txtU->text().isEmpty());
-    EXPECT_FALSE(f->Picture1->picture().isNull());
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblIndex")->caption().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtU")->text().isEmpty());
+    EXPECT_FALSE(f->control<platform::VbPicture>("Picture1")->picture().isNull());
 }
 
 TEST_F(Browse, ArrowButtonsMoveAndStopAtTheEnds)
 {
     Form1* f = startWith(record("A1") + record("A2") + record("A3"));
     ASSERT_NE(f, nullptr);
-    f->cmdUp->click();                       // nothing selected: nothing shown
-    EXPECT_TRUE(f->Frame1->caption().isEmpty());
-    f->cmdDown->click();                     // nothing selected: the first record
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A1"));
-    f->cmdUp->click();                       // at the first: the same again
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A1"));
-    f->cmdDown->click();
-    f->cmdDown->click();
-    f->cmdDown->click();                     // at the last: the same again
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A3"));
-    EXPECT_EQ(f->lblIndex->caption(), QStringLiteral("3"));
+    f->control<platform::VbCommandButton>("cmdUp")->click();                       // nothing selected: nothing shown
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
+    f->control<platform::VbCommandButton>("cmdDown")->click();                     // nothing selected: the first record
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("A1"));
+    f->control<platform::VbCommandButton>("cmdUp")->click();                       // at the first: the same again
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("A1"));
+    f->control<platform::VbCommandButton>("cmdDown")->click();
+    f->control<platform::VbCommandButton>("cmdDown")->click();
+    f->control<platform::VbCommandButton>("cmdDown")->click();                     // at the last: the same again
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("A3"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("3"));
     // Compact view: the list is hidden, the focus stays in the search box.
     QApplication::setActiveWindow(f);
-    f->cmdUp->click();
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A2"));
-    EXPECT_TRUE(f->txtSuch->hasFocus());
+    f->control<platform::VbCommandButton>("cmdUp")->click();
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("A2"));
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtSuch")->hasFocus());
 }
 
 TEST_F(Browse, HitClickShowsTheRecordOfThatVeryType)
@@ -121,27 +121,27 @@ TEST_F(Browse, HitClickShowsTheRecordOfThatVeryType)
     Form1* f = startWith(record("BC547") + record("BC547B") + record("ABCDEFGHIJKLMNOPQ") + record("ABCDEFGHIJKLMNOXX")
                          + record("BD139", "npn", "TO126") + record("BD139", "pnp", "TO3"));
     ASSERT_NE(f, nullptr);
-    f->List1->AddItem(QStringLiteral("BC547B"));
-    f->List1->AddItem(QStringLiteral("bc547"));
-    f->List1->AddItem(QStringLiteral("ABCDEFGHIJKLMNOXX"));
-    f->List1->AddItem(QStringLiteral("BD139"));
-    f->List1->AddItem(QStringLiteral("BD139"));
-    f->List1->setListIndex(0);
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547B"));
+    f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("BC547B"));
+    f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("bc547"));
+    f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("ABCDEFGHIJKLMNOXX"));
+    f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("BD139"));
+    f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("BD139"));
+    f->control<platform::VbListBox>("List1")->setListIndex(0);
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BC547B"));
     // No record of that very type: the first that begins with it, letter case ignored.
-    f->List1->setListIndex(1);
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BC547"));
+    f->control<platform::VbListBox>("List1")->setListIndex(1);
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BC547"));
     // A hit longer than the search box shows its own record; the box holds its beginning.
-    f->List1->setListIndex(2);
-    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("ABCDEFGHIJKLMNOXX"));
+    f->control<platform::VbListBox>("List1")->setListIndex(2);
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtSuch")->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("ABCDEFGHIJKLMNOXX"));
     // The second entry of a repeated type shows the second record of that type.
-    f->List1->setListIndex(3);
-    EXPECT_EQ(f->cboCase2->text(), QStringLiteral("TO126"));
-    f->List1->setListIndex(4);
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
-    EXPECT_EQ(f->cboCase2->text(), QStringLiteral("TO3"));
-    EXPECT_EQ(f->txtPol->text(), QStringLiteral("pnp"));
+    f->control<platform::VbListBox>("List1")->setListIndex(3);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO126"));
+    f->control<platform::VbListBox>("List1")->setListIndex(4);
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BD139"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO3"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtPol")->text(), QStringLiteral("pnp"));
 }
 
 TEST_F(Browse, SearchBoxFilterAndEmptying)
@@ -149,16 +149,16 @@ TEST_F(Browse, SearchBoxFilterAndEmptying)
     Form1* f = startWith(record("A1"));
     ASSERT_NE(f, nullptr);
     show(f, 0);
-    f->txtSuch->setFocus();
-    QTest::keyClicks(f->txtSuch, QStringLiteral("b c*5"));
-    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("bc5"));
-    EXPECT_TRUE(f->cmdSearch->isEnabled());
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("A1"));
+    f->control<platform::VbTextBox>("txtSuch")->setFocus();
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtSuch"), QStringLiteral("b c*5"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtSuch")->text(), QStringLiteral("bc5"));
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdSearch")->isEnabled());
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("A1"));
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(f->txtSuch, Qt::Key_Backspace);
-    EXPECT_FALSE(f->cmdSearch->isEnabled());
-    EXPECT_TRUE(f->Frame1->caption().isEmpty());
-    EXPECT_EQ(f->lblIndex->caption(), QStringLiteral("1"));
+        QTest::keyClick(f->control<platform::VbTextBox>("txtSuch"), Qt::Key_Backspace);
+    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdSearch")->isEnabled());
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
+    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("1"));
 }
 
 TEST_F(Browse, SelectedEquivalentTypesBecomeTheSearchTerm)
@@ -166,11 +166,11 @@ TEST_F(Browse, SelectedEquivalentTypesBecomeTheSearchTerm)
     Form1* f = startWith(record("A1"));
     ASSERT_NE(f, nullptr);
     show(f, 0);
-    f->txtRep->setText(QStringLiteral("BC107,BC237,BC547BCDEFGHIJKL"));
-    f->txtRep->setSelection(6, 23);
-    QTest::mouseClick(f->Image2, Qt::LeftButton);
-    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("BC237,BC547BCDE"));
-    EXPECT_TRUE(f->cmdSearch->isEnabled());
+    f->control<platform::VbTextBox>("txtRep")->setText(QStringLiteral("BC107,BC237,BC547BCDEFGHIJKL"));
+    f->control<platform::VbTextBox>("txtRep")->setSelection(6, 23);
+    QTest::mouseClick(f->control<platform::VbPicture>("Image2"), Qt::LeftButton);
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtSuch")->text(), QStringLiteral("BC237,BC547BCDE"));
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdSearch")->isEnabled());
 }
 
 struct TypeSearchCase {
@@ -189,21 +189,21 @@ TEST_P(TypeSearch, ListsHitsAndCounts)
     const TypeSearchCase& c = GetParam();
     Form1* f = startWith(manyRecords(c.records, "Tr") + record("XY1"));
     ASSERT_NE(f, nullptr);
-    f->chk100->setValue(c.stopAt100 ? 1 : 0);
-    f->txtSuch->setText(c.term);
-    f->cmdSearch->click();
-    EXPECT_EQ(f->List1->ListCount(), c.hits);
-    EXPECT_EQ(f->lblCount->caption(), c.count);
+    f->control<platform::VbCheckBox>("chk100")->setValue(c.stopAt100 ? 1 : 0);
+    f->control<platform::VbTextBox>("txtSuch")->setText(c.term);
+    f->control<platform::VbCommandButton>("cmdSearch")->click();
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), c.hits);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), c.count);
     // One hit is shown at once, which puts its type into the search box.
-    EXPECT_EQ(f->txtSuch->text(), c.hits == 1 ? f->List1->List(0) : c.term.toUpper());
-    EXPECT_FALSE(f->Timer2->enabled());
-    EXPECT_TRUE(f->lblAVI->caption().isEmpty());
-    EXPECT_TRUE(f->Frame2->isEnabled() && f->Frame3->isEnabled() && f->txtSuch->isEnabled());
-    EXPECT_TRUE(f->Menu1->menuAction()->isEnabled());
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtSuch")->text(), c.hits == 1 ? f->control<platform::VbListBox>("List1")->List(0) : c.term.toUpper());
+    EXPECT_FALSE(f->control<platform::VbTimer>("Timer2")->enabled());
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblAVI")->caption().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame2")->isEnabled() && f->control<platform::VbFrame>("Frame3")->isEnabled() && f->control<platform::VbTextBox>("txtSuch")->isEnabled());
+    EXPECT_TRUE(f->control<menukit::VbMenu>("Menü1")->menuAction()->isEnabled());
     if (c.hits == 1)
-        EXPECT_EQ(f->Frame1->caption(), f->List1->List(0));
+        EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), f->control<platform::VbListBox>("List1")->List(0));
     else
-        EXPECT_TRUE(f->Frame1->caption().isEmpty());
+        EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,27 +221,27 @@ TEST_F(Browse, TypeSearchCountUsesEnglishGrouping)
     platform::Regional::set(platform::RegionalSettings::english());
     Form1* f = startWith(manyRecords(1234));
     ASSERT_NE(f, nullptr);
-    f->chk100->setValue(0);
-    f->txtSuch->setText(QStringLiteral("T"));
-    f->cmdSearch->click();
-    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("1,234 Typen gefunden"));
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("T00000"));
-    EXPECT_EQ(f->List1->List(1233), QStringLiteral("T01233"));
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+    f->control<platform::VbTextBox>("txtSuch")->setText(QStringLiteral("T"));
+    f->control<platform::VbCommandButton>("cmdSearch")->click();
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("1,234 Typen gefunden"));
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("T00000"));
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(1233), QStringLiteral("T01233"));
 }
 
 TEST_F(Browse, TypeSearchIgnoresLetterCaseAndKeepsStoredCase)
 {
     Form1* f = startWith(record("bc547b") + record("B\xC4" "12") + record("xBC5"));
     ASSERT_NE(f, nullptr);
-    f->txtSuch->setText(QStringLiteral("bc5"));
-    f->cmdSearch->click();
-    ASSERT_EQ(f->List1->ListCount(), 2);
-    EXPECT_EQ(f->List1->List(0), QStringLiteral("bc547b"));
-    EXPECT_EQ(f->List1->List(1), QStringLiteral("xBC5"));
-    f->txtSuch->setText(QStringLiteral("bä"));
-    f->cmdSearch->click();
-    ASSERT_EQ(f->List1->ListCount(), 1);
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BÄ12"));
+    f->control<platform::VbTextBox>("txtSuch")->setText(QStringLiteral("bc5"));
+    f->control<platform::VbCommandButton>("cmdSearch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 2);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(0), QStringLiteral("bc547b"));
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->List(1), QStringLiteral("xBC5"));
+    f->control<platform::VbTextBox>("txtSuch")->setText(QStringLiteral("bä"));
+    f->control<platform::VbCommandButton>("cmdSearch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BÄ12"));
 }
 
 TEST_F(Browse, ProgressBarStates)
@@ -249,10 +249,10 @@ TEST_F(Browse, ProgressBarStates)
     Form1* f = startWith(record("A1"));
     ASSERT_NE(f, nullptr);
     QStringList seen;
-    f->lblAVI->setCaption(QString());
+    f->control<platform::VbLabel>("lblAVI")->setCaption(QString());
     for (int i = 0; i < 15; ++i) {
         f->Timer2_Timer();
-        seen << f->lblAVI->caption();
+        seen << f->control<platform::VbLabel>("lblAVI")->caption();
     }
     EXPECT_EQ(seen[0], QStringLiteral("|"));
     EXPECT_EQ(seen[3], QStringLiteral(" |||"));
@@ -260,9 +260,9 @@ TEST_F(Browse, ProgressBarStates)
     EXPECT_EQ(seen[12], QStringLiteral("          |"));
     EXPECT_EQ(seen[13], QString());
     EXPECT_EQ(seen[14], QStringLiteral("|"));
-    f->lblAVI->setCaption(QStringLiteral("x"));
+    f->control<platform::VbLabel>("lblAVI")->setCaption(QStringLiteral("x"));
     f->Timer2_Timer();
-    EXPECT_EQ(f->lblAVI->caption(), QStringLiteral("x"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAVI")->caption(), QStringLiteral("x"));
 }
 
 } // namespace

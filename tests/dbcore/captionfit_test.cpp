@@ -36,23 +36,23 @@ protected:
         ASSERT_NE(f, nullptr) << program.toStdString() << " " << lang;
         const QString where = program + QLatin1Char(' ') + QLatin1String(lang);
         ASSERT_EQ(f->langCode(), QLatin1String(lang));
-        f->ListView1->selectRow(0);
+        f->control<platform::VbListView>("ListView1")->selectRow(0);
         f->ListView1_Click();
         checkWindow(f, where + QStringLiteral(" Form1"), found);
 
-        f->M4About->trigger();
+        f->control<QAction>("M4About")->trigger();
         dbcore::FormAbout* about = f->aboutBox();
         ASSERT_NE(about, nullptr);
         checkWindow(about, where + QStringLiteral(" FormAbout"), found);
         about->cmdOK_Click();
 
-        f->chkHFE->setValue(1);
+        f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
         dbcore::FormHFE* hfe = f->hfeDialog();
         ASSERT_NE(hfe, nullptr);
         checkWindow(hfe, where + QStringLiteral(" FormHFE"), found);
         hfe->cmdCancel_Click();
 
-        f->cmdAbb2->click();
+        f->control<platform::VbCommandButton>("cmdAbb2")->click();
         dbcore::FormPic* pic = f->pictureChooser();
         ASSERT_NE(pic, nullptr);
         checkWindow(pic, where + QStringLiteral(" FormPic"), found);

@@ -19,7 +19,7 @@ protected:
         install(lang, data);
         Form1* f = start();
         if (f) {
-            f->ListView1->selectRow(0);
+            f->control<platform::VbListView>("ListView1")->selectRow(0);
             f->ListView1_Click();
         }
         return f;
@@ -45,7 +45,7 @@ TEST_F(Datasheet, WritesTheShownRecordInWindows1252)
 {
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->Frame1->caption(), QStringLiteral("BC547B"));
+    ASSERT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BC547B"));
     dialog.choose(path(QStringLiteral("sheet.htm")));
     f->M1Datasheet_Click();
 
@@ -82,7 +82,7 @@ TEST_F(Datasheet, EscapesValuesAndKeepsThePictureInsideItsFolder)
 {
     Form1* f = startWith("UK\r\n", "\tA<&\">B\tnpn\tNo\t45\t0,1\t0,5\t200\t../../etc/x\tTO92\t<i>BC107</i>\t0\r\n");
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->lblAbb->caption(), QStringLiteral("../../etc/x"));
+    ASSERT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("../../etc/x"));
     dialog.choose(path(QStringLiteral("sheet.htm")));
     f->M1Datasheet_Click();
 

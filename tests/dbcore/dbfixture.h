@@ -98,12 +98,12 @@ protected:
     // as the file menu does when it opens.
     static void show(dbcore::Form1* f, const QString& type)
     {
-        const platform::RecordListModel* records = f->ListView1->records();
+        const platform::RecordListModel* records = f->control<platform::VbListView>("ListView1")->records();
         for (int row = 0; row < records->count(); ++row) {
             if (records->text(row) == type) {
-                f->ListView1->selectRow(row);
+                f->control<platform::VbListView>("ListView1")->selectRow(row);
                 f->ListView1_Click();
-                f->M1PrintTyp->setText(f->Frame1->caption());
+                f->control<QAction>("M1PrintTyp")->setText(f->control<platform::VbFrame>("Frame1")->caption());
                 return;
             }
         }
@@ -124,7 +124,7 @@ protected:
     }
 
     // The header texts of the window's record list, as its view shows them.
-    static QStringList headers(dbcore::Form1* f) { return testsupport::columnHeaders(*f->ListView1->records()); }
+    static QStringList headers(dbcore::Form1* f) { return testsupport::columnHeaders(*f->control<platform::VbListView>("ListView1")->records()); }
 
     // Runs the start-up window's loader for the fixture's program; returns the main window
     // when the program goes on.
@@ -181,13 +181,13 @@ protected:
         this->show(f, type);
         this->boxes.answer(platform::vbNo);
         printDialog.accept();
-        return printedBy([f] { f->M1PrintTyp->trigger(); });
+        return printedBy([f] { f->control<QAction>("M1PrintTyp")->trigger(); });
     }
 
     // Prints the hit list of the last search, OK in the print dialog.
     QList<dbprofile::PrintLine> hitListPrint(dbcore::Form1* f)
     {
         printDialog.accept();
-        return printedBy([f] { f->M1PrintList->trigger(); });
+        return printedBy([f] { f->control<QAction>("M1PrintList")->trigger(); });
     }
 };

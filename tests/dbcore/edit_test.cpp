@@ -31,7 +31,7 @@ protected:
 
     static void showRecord(Form1* f, int row)
     {
-        f->ListView1->selectRow(row);
+        f->control<platform::VbListView>("ListView1")->selectRow(row);
         f->ListView1_Click();
     }
 
@@ -46,43 +46,43 @@ protected:
     // Display mode with an empty detail area and every part of the window usable again.
     static void expectDisplayModeEmpty(Form1* f)
     {
-        EXPECT_TRUE(f->Frame1->caption().isEmpty());
-        EXPECT_TRUE(f->txtU->isReadOnly());
-        EXPECT_TRUE(f->txtMenge->isReadOnly());
-        EXPECT_TRUE(f->cboDar->locked());
-        EXPECT_TRUE(f->txtPol->isVisibleTo(f));
-        EXPECT_FALSE(f->optNPN1->isVisibleTo(f));
-        EXPECT_FALSE(f->cmdOK->isVisibleTo(f));
-        EXPECT_FALSE(f->cmdOKNew->isVisibleTo(f));
-        EXPECT_FALSE(f->cmdCancel->isVisibleTo(f));
-        EXPECT_FALSE(f->txtType->isVisibleTo(f));
-        EXPECT_FALSE(f->cmdAbb->isVisibleTo(f));
+        EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
+        EXPECT_TRUE(f->control<platform::VbTextBox>("txtU")->isReadOnly());
+        EXPECT_TRUE(f->control<platform::VbTextBox>("txtMenge")->isReadOnly());
+        EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->locked());
+        EXPECT_TRUE(f->control<platform::VbTextBox>("txtPol")->isVisibleTo(f));
+        EXPECT_FALSE(f->control<platform::VbOptionButton>("optNPN1")->isVisibleTo(f));
+        EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdOK")->isVisibleTo(f));
+        EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdOKNew")->isVisibleTo(f));
+        EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdCancel")->isVisibleTo(f));
+        EXPECT_FALSE(f->control<platform::VbTextBox>("txtType")->isVisibleTo(f));
+        EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdAbb")->isVisibleTo(f));
         EXPECT_TRUE(f->isEnabled());
-        EXPECT_TRUE(f->ListView1->isEnabled());
-        EXPECT_TRUE(f->Frame2->isEnabled());
-        EXPECT_TRUE(f->Frame3->isEnabled());
-        EXPECT_TRUE(f->cmdSafe->isEnabled());
-        for (QMenu* m : {f->Menu1, f->Menu2, f->Menu3, f->Menu4})
+        EXPECT_TRUE(f->control<platform::VbListView>("ListView1")->isEnabled());
+        EXPECT_TRUE(f->control<platform::VbFrame>("Frame2")->isEnabled());
+        EXPECT_TRUE(f->control<platform::VbFrame>("Frame3")->isEnabled());
+        EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdSafe")->isEnabled());
+        for (QMenu* m : {f->control<menukit::VbMenu>("Menü1"), f->control<menukit::VbMenu>("Menü2"), f->control<menukit::VbMenu>("Menü3"), f->control<menukit::VbMenu>("Menü4")})
             EXPECT_TRUE(m->menuAction()->isEnabled());
-        EXPECT_EQ(f->txtU->palette().color(QPalette::Base), platform::vbColor(platform::kInfoBackground));
+        EXPECT_EQ(f->control<platform::VbTextBox>("txtU")->palette().color(QPalette::Base), platform::vbColor(platform::kInfoBackground));
     }
 
     static void expectEditMode(Form1* f)
     {
-        EXPECT_FALSE(f->txtU->isReadOnly());
-        EXPECT_FALSE(f->txtRep->isReadOnly());
-        EXPECT_FALSE(f->cboCase2->locked());
-        EXPECT_FALSE(f->txtPol->isVisibleTo(f));
-        EXPECT_TRUE(f->optNPN1->isVisibleTo(f) && f->optNPN1->isEnabled());
-        EXPECT_TRUE(f->cmdCancel->isVisibleTo(f));
-        EXPECT_TRUE(f->cmdAbb->isVisibleTo(f));
-        EXPECT_FALSE(f->ListView1->isEnabled());
-        EXPECT_FALSE(f->Frame2->isEnabled());
-        EXPECT_FALSE(f->Frame3->isEnabled());
-        EXPECT_FALSE(f->cmdSafe->isEnabled());
-        for (QMenu* m : {f->Menu1, f->Menu2, f->Menu3, f->Menu4})
+        EXPECT_FALSE(f->control<platform::VbTextBox>("txtU")->isReadOnly());
+        EXPECT_FALSE(f->control<platform::VbTextBox>("txtRep")->isReadOnly());
+        EXPECT_FALSE(f->control<platform::VbComboBox>("cboCase2")->locked());
+        EXPECT_FALSE(f->control<platform::VbTextBox>("txtPol")->isVisibleTo(f));
+        EXPECT_TRUE(f->control<platform::VbOptionButton>("optNPN1")->isVisibleTo(f) && f->control<platform::VbOptionButton>("optNPN1")->isEnabled());
+        EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdCancel")->isVisibleTo(f));
+        EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdAbb")->isVisibleTo(f));
+        EXPECT_FALSE(f->control<platform::VbListView>("ListView1")->isEnabled());
+        EXPECT_FALSE(f->control<platform::VbFrame>("Frame2")->isEnabled());
+        EXPECT_FALSE(f->control<platform::VbFrame>("Frame3")->isEnabled());
+        EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdSafe")->isEnabled());
+        for (QMenu* m : {f->control<menukit::VbMenu>("Menü1"), f->control<menukit::VbMenu>("Menü2"), f->control<menukit::VbMenu>("Menü3"), f->control<menukit::VbMenu>("Menü4")})
             EXPECT_FALSE(m->menuAction()->isEnabled());
-        EXPECT_EQ(f->txtU->palette().color(QPalette::Base), QColor(192, 255, 255));
+        EXPECT_EQ(f->control<platform::VbTextBox>("txtU")->palette().color(QPalette::Base), QColor(192, 255, 255));
     }
 };
 
@@ -91,25 +91,25 @@ TEST_F(Editing, EditThenOkStoresTheBoxesAndRewritesTheFile)
     Form1* f = startWith(kBC547B + kBD139 + k2N3055);
     ASSERT_NE(f, nullptr);
     showRecord(f, 1);
-    f->M2Edit->trigger();
+    f->control<QAction>("M2Edit")->trigger();
     expectEditMode(f);
-    EXPECT_TRUE(f->cmdOK->isVisibleTo(f));
-    EXPECT_FALSE(f->txtType->isVisibleTo(f));
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
-    EXPECT_EQ(f->cboDar->text(), QStringLiteral("No"));
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdOK")->isVisibleTo(f));
+    EXPECT_FALSE(f->control<platform::VbTextBox>("txtType")->isVisibleTo(f));
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BD139"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboDar")->text(), QStringLiteral("No"));
 
-    retype(f->txtU, QStringLiteral("1x0.0"));          // only digits pass
-    retype(f->txtI, QStringLiteral("2.5a"));           // "." becomes ","
-    QTest::mouseClick(f->optPNP1, Qt::LeftButton);
-    f->cboDar->setListIndex(0);                        // "Yes"
-    f->cboCase2->setListIndex(0);                      // "NONE" stores an empty case
-    f->txtRep->end(false);
-    QTest::keyClicks(f->txtRep, QStringLiteral(",BD 137"));
-    retype(f->txtMenge, QStringLiteral("12"));
-    f->cmdOK->click();
+    retype(f->control<platform::VbTextBox>("txtU"), QStringLiteral("1x0.0"));          // only digits pass
+    retype(f->control<platform::VbTextBox>("txtI"), QStringLiteral("2.5a"));           // "." becomes ","
+    QTest::mouseClick(f->control<platform::VbOptionButton>("optPNP1"), Qt::LeftButton);
+    f->control<platform::VbComboBox>("cboDar")->setListIndex(0);                        // "Yes"
+    f->control<platform::VbComboBox>("cboCase2")->setListIndex(0);                      // "NONE" stores an empty case
+    f->control<platform::VbTextBox>("txtRep")->end(false);
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtRep"), QStringLiteral(",BD 137"));
+    retype(f->control<platform::VbTextBox>("txtMenge"), QStringLiteral("12"));
+    f->control<platform::VbCommandButton>("cmdOK")->click();
 
     EXPECT_EQ(dataFile(), kBC547B + QByteArray("\tBD139\tpnp\tYes\t100\t2,5\t12,5\t40-250\tt05\t\tBD135,BD137\t12\r\n") + k2N3055);
-    EXPECT_EQ(f->ListView1->records()->subItem(1, f->col(QStringLiteral("U"))), QStringLiteral("100"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->subItem(1, f->col(QStringLiteral("U"))), QStringLiteral("100"));
     expectDisplayModeEmpty(f);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -123,12 +123,12 @@ TEST_F(Editing, OkStoresWhatTheControlsShow)
                                     "\tDARL\tnpn\tYes\t1\t2\t3\t4\tt01\tTO92\tX\t7\r\n"));
     ASSERT_NE(f, nullptr);
     showRecord(f, 0);
-    EXPECT_EQ(f->txtPol->text(), QStringLiteral("pnp"));
-    f->M2Edit->trigger();
-    f->cmdOK->click();
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtPol")->text(), QStringLiteral("pnp"));
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     showRecord(f, 1);
-    f->M2Edit->trigger();
-    f->cmdOK->click();
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(dataFile(), QByteArray("K1\tODD\tPNP\tMaybe\t1\t2\t3\t4\tAbb00\tto92\tX\t0\r\n"
                                      "\tDARL\tnpn\tYes\t1\t2\t3\t4\tt01\tTO92\tX\t7\r\n"));
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -142,27 +142,27 @@ TEST_F(Editing, EditStoreWritesAListBackedFieldOnlyWhenItsControlChanged)
                                     "\tB\tNPN\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
     ASSERT_NE(f, nullptr);
     showRecord(f, 0);
-    EXPECT_EQ(f->cboCase2->ListIndex(), -1);
-    f->M2Edit->trigger();
-    f->cmdOK->click();
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->ListIndex(), -1);
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().startsWith("\tA\tnpn\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
 
     showRecord(f, 0);
-    f->M2Edit->trigger();
-    f->cboCase2->setListIndex(f->cboCase2->findText(QStringLiteral("TO18")));
-    f->optPNP1->setValue(true);
-    f->cmdOK->click();
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbComboBox>("cboCase2")->setListIndex(f->control<platform::VbComboBox>("cboCase2")->findText(QStringLiteral("TO18")));
+    f->control<platform::VbOptionButton>("optPNP1")->setValue(true);
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().startsWith("\tA\tpnp\tNo\t1\t2\t3\t4\tt01\tTO18\tX\t5\r\n"));
 
     // "NPN" shows as pnp; choosing npn writes it, a stock store keeps it as it is.
     showRecord(f, 1);
-    EXPECT_TRUE(f->optPNP1->isChecked());
-    f->cmdSafe->click();
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optPNP1")->isChecked());
+    f->control<platform::VbCommandButton>("cmdSafe")->click();
     EXPECT_TRUE(dataFile().endsWith("\tB\tNPN\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
     showRecord(f, 1);
-    f->M2Edit->trigger();
-    f->optNPN1->setValue(true);
-    f->cmdOK->click();
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbOptionButton>("optNPN1")->setValue(true);
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().endsWith("\tB\tnpn\tNo\t1\t2\t3\t4\tt01\tto92\tX\t5\r\n"));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -172,15 +172,15 @@ TEST_F(Editing, StockArrowsLeaveAQuantityOutsideTheirRangeAlone)
     Form1* f = startWith(QByteArray("\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t12000\r\n"
                                     "\tB\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t2,5\r\n"));
     ASSERT_NE(f, nullptr);
-    platform::VbScrollBar* bar = f->VScroll1;
+    platform::VbScrollBar* bar = f->control<platform::VbScrollBar>("VScroll1");
     for (int row : {0, 1}) {
         showRecord(f, row);
-        const QString shown = f->txtMenge->text();
+        const QString shown = f->control<platform::VbTextBox>("txtMenge")->text();
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        EXPECT_EQ(f->txtMenge->text(), shown);
-        f->cmdSafe->click();
+        EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), shown);
+        f->control<platform::VbCommandButton>("cmdSafe")->click();
     }
     EXPECT_EQ(dataFile(), QByteArray("\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t12000\r\n"
                                      "\tB\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t2,5\r\n"));
@@ -191,45 +191,45 @@ TEST_F(Editing, NewRecordGoesToItsSortedPlaceWithAnEmptyKey)
     Form1* f = startWith(kBC547B + kBD139 + k2N3055);
     ASSERT_NE(f, nullptr);
     showRecord(f, 0);
-    f->M1New->trigger();
+    f->control<QAction>("M1New")->trigger();
     expectEditMode(f);
-    EXPECT_TRUE(f->Frame1->caption().isEmpty());
-    EXPECT_TRUE(f->txtU->text().isEmpty());
-    EXPECT_TRUE(f->txtType->isVisibleTo(f));
-    EXPECT_TRUE(f->Label2->isVisibleTo(f));
-    EXPECT_TRUE(f->cmdOKNew->isVisibleTo(f));
-    EXPECT_FALSE(f->cmdOK->isVisibleTo(f));
-    EXPECT_FALSE(f->cmdOKNew->isEnabled());
-    EXPECT_EQ(f->cboDar->text(), QStringLiteral("No"));
-    EXPECT_EQ(f->cboCase2->ListIndex(), -1);
-    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("Abb00"));
-    EXPECT_FALSE(f->Picture1->picture().isNull());
-    EXPECT_TRUE(f->txtMenge->text().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtU")->text().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtType")->isVisibleTo(f));
+    EXPECT_TRUE(f->control<platform::VbLabel>("Label2")->isVisibleTo(f));
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdOKNew")->isVisibleTo(f));
+    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdOK")->isVisibleTo(f));
+    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled());
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboDar")->text(), QStringLiteral("No"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->ListIndex(), -1);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("Abb00"));
+    EXPECT_FALSE(f->control<platform::VbPicture>("Picture1")->picture().isNull());
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtMenge")->text().isEmpty());
 
-    QTest::keyClicks(f->txtType, QStringLiteral("bc 337|-40"));
-    EXPECT_EQ(f->txtType->text(), QStringLiteral("bc337-40"));
-    EXPECT_TRUE(f->cmdOKNew->isEnabled());
-    QTest::keyClicks(f->txtU, QStringLiteral("45"));
-    QTest::keyClicks(f->txtP, QStringLiteral("0.625"));
-    f->cboCase2->setListIndex(f->cboCase2->findText(QStringLiteral("TO92")));
-    f->cmdOKNew->click();
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtType"), QStringLiteral("bc 337|-40"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtType")->text(), QStringLiteral("bc337-40"));
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled());
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtU"), QStringLiteral("45"));
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtP"), QStringLiteral("0.625"));
+    f->control<platform::VbComboBox>("cboCase2")->setListIndex(f->control<platform::VbComboBox>("cboCase2")->findText(QStringLiteral("TO92")));
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
 
     // The polarity stays as the last shown record set it; sorting puts the whole list in type order.
     EXPECT_EQ(dataFile(), k2N3055 + QByteArray("\tbc337-40\tnpn\tNo\t45\t\t0,625\t\tAbb00\tTO92\t\t0\r\n") + kBC547B + kBD139);
-    EXPECT_EQ(f->ListView1->records()->key(1), QString());
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->key(1), QString());
     expectDisplayModeEmpty(f);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
     // A type that exists already is added beside it, before the records of that type
     // whatever their letter case, as sorting after the add puts it.
-    f->M1New->trigger();
-    QTest::keyClicks(f->txtType, QStringLiteral("BD139"));
-    f->cmdOKNew->click();
-    EXPECT_EQ(f->ListView1->records()->count(), 5);
+    f->control<QAction>("M1New")->trigger();
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtType"), QStringLiteral("BD139"));
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 5);
     EXPECT_EQ(dataFile().count("\tBD139\t"), 2);
-    f->M1New->trigger();
-    QTest::keyClicks(f->txtType, QStringLiteral("bd139"));
-    f->cmdOKNew->click();
+    f->control<QAction>("M1New")->trigger();
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtType"), QStringLiteral("bd139"));
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     EXPECT_EQ(dataFile(), k2N3055 + QByteArray("\tbc337-40\tnpn\tNo\t45\t\t0,625\t\tAbb00\tTO92\t\t0\r\n") + kBC547B
                               + "\tbd139\tnpn\tNo\t\t\t\t\tAbb00\t\t\t0\r\n"
                               + "\tBD139\tnpn\tNo\t\t\t\t\tAbb00\t\t\t0\r\n" + kBD139);
@@ -240,19 +240,19 @@ TEST_F(Editing, CancelStoresNothingAndEmptiesTheDetailArea)
     Form1* f = startWith(kBC547B + kBD139 + k2N3055);
     ASSERT_NE(f, nullptr);
     showRecord(f, 1);
-    f->M2Edit->trigger();
-    retype(f->txtU, QStringLiteral("999"));
-    f->cmdCancel->click();
+    f->control<QAction>("M2Edit")->trigger();
+    retype(f->control<platform::VbTextBox>("txtU"), QStringLiteral("999"));
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
     expectDisplayModeEmpty(f);
     EXPECT_EQ(dataFile(), kBC547B + kBD139 + k2N3055);
-    auto* records = f->ListView1->records();
+    auto* records = f->control<platform::VbListView>("ListView1")->records();
     // Cancel switches sorting on: the list is in type order, the file as it was.
     EXPECT_EQ(records->text(0), QStringLiteral("2N3055"));
     EXPECT_EQ(records->subItem(2, f->col(QStringLiteral("U"))), QStringLiteral("80"));
 
-    f->M1New->trigger();
-    QTest::keyClicks(f->txtType, QStringLiteral("NEW1"));
-    f->cmdCancel->click();
+    f->control<QAction>("M1New")->trigger();
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtType"), QStringLiteral("NEW1"));
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
     expectDisplayModeEmpty(f);
     EXPECT_EQ(records->count(), 3);
     EXPECT_EQ(dataFile(), kBC547B + kBD139 + k2N3055);
@@ -267,7 +267,7 @@ TEST_F(Editing, PastedTextIsTakenWholeOrRefused)
     Form1* f = startWith(kBC547B + kBD139);
     ASSERT_NE(f, nullptr);
     showRecord(f, 0);
-    f->M2Edit->trigger();
+    f->control<QAction>("M2Edit")->trigger();
     platform::CountedRefusals beeps;
     const auto paste = [f](const char* name, const QString& clip) {
         auto* box = f->findChild<platform::VbTextBox*>(QString::fromLatin1(name));
@@ -285,7 +285,7 @@ TEST_F(Editing, PastedTextIsTakenWholeOrRefused)
     paste("txtI", QStringLiteral("0.2"));
     paste("txtRep", QStringLiteral("BC107B,BC237B,BC547C"));
     EXPECT_EQ(beeps.count(), 4);
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(dataFile(), QByteArray("\tBC547B\tnpn\tNo\t50\t0,2\t0,5\t200-450\tt01\tTO92\tBC107B,BC237B,BC547C\t0\r\n")
                               + kBD139);
 }
@@ -296,7 +296,7 @@ TEST_F(Editing, DeleteAsksAndRemovesOnlyOnYes)
     ASSERT_NE(f, nullptr);
     showRecord(f, 1);
     boxes.answer(platform::vbNo);
-    f->M2Del->trigger();
+    f->control<QAction>("M2Del")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1);
     const platform::ShownMessageBox& q = boxes.shown().front();
     EXPECT_EQ(q.title, QStringLiteral("Löschen"));
@@ -304,28 +304,28 @@ TEST_F(Editing, DeleteAsksAndRemovesOnlyOnYes)
     EXPECT_EQ(q.icon, platform::MsgBoxIcon::Question);
     EXPECT_EQ(q.buttons, platform::MsgBoxButtons::YesNo);
     EXPECT_EQ(q.defaultButton, platform::vbYes);
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
-    EXPECT_EQ(f->ListView1->records()->count(), 3);
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BD139"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 3);
     EXPECT_EQ(dataFile(), kBC547B + kBD139 + k2N3055);
 
-    f->List1->AddItem(QStringLiteral("BD139"));
+    f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("BD139"));
     boxes.answer(platform::vbYes);
-    f->M2Del->trigger();
+    f->control<QAction>("M2Del")->trigger();
     EXPECT_EQ(dataFile(), kBC547B + k2N3055);
-    EXPECT_TRUE(f->Frame1->caption().isEmpty());
-    EXPECT_TRUE(f->lblIndex->caption().isEmpty());
-    EXPECT_EQ(f->List1->ListCount(), 1);   // the hit list keeps the deleted type
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblIndex")->caption().isEmpty());
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);   // the hit list keeps the deleted type
 
     // Without a shown record there is nothing to delete.
-    f->M2Del->trigger();
+    f->control<QAction>("M2Del")->trigger();
     EXPECT_EQ(boxes.shown().size(), 2);
 
     for (int row : {0, 0}) {
         showRecord(f, row);
         boxes.answer(platform::vbYes);
-        f->M2Del->trigger();
+        f->control<QAction>("M2Del")->trigger();
     }
-    EXPECT_EQ(f->ListView1->records()->count(), 0);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 0);
     EXPECT_TRUE(dataFile().isEmpty());
     EXPECT_TRUE(QFile::exists(path(dataFileName())));
     EXPECT_TRUE(boxes.unscripted().isEmpty());
@@ -347,8 +347,8 @@ TEST_P(EditingMessages, TypeMissingAndDeleteQuestion)
     const LangMessages& c = GetParam();
     Form1* f = startWith(kBD139, c.lang);
     ASSERT_NE(f, nullptr);
-    f->M1New->trigger();
-    EXPECT_FALSE(f->cmdOKNew->isEnabled());
+    f->control<QAction>("M1New")->trigger();
+    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled());
     boxes.answer(platform::vbOK);
     f->cmdOKNew_Click();
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -357,15 +357,15 @@ TEST_P(EditingMessages, TypeMissingAndDeleteQuestion)
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
     EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgBoxButtons::OKOnly);
     // Edit mode goes on; nothing was stored.
-    EXPECT_TRUE(f->txtType->isVisibleTo(f));
-    EXPECT_FALSE(f->ListView1->isEnabled());
-    EXPECT_EQ(f->ListView1->records()->count(), 1);
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtType")->isVisibleTo(f));
+    EXPECT_FALSE(f->control<platform::VbListView>("ListView1")->isEnabled());
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 1);
     EXPECT_EQ(dataFile(), kBD139);
-    f->cmdCancel->click();
+    f->control<platform::VbCommandButton>("cmdCancel")->click();
 
     showRecord(f, 0);
     boxes.answer(platform::vbNo);
-    f->M2Del->trigger();
+    f->control<QAction>("M2Del")->trigger();
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[1].title, QString::fromUtf8(c.deleteTitle));
     EXPECT_EQ(boxes.shown()[1].text, QString::fromUtf8(c.deleteText));
@@ -398,10 +398,12 @@ TEST_P(EditingKeys, FilterOfTheDetailBox)
     const KeyCase& c = GetParam();
     Form1* f = startWith(kBD139);
     ASSERT_NE(f, nullptr);
-    f->M1New->trigger();
+    f->control<QAction>("M1New")->trigger();
     const std::map<std::string, platform::VbTextBox*> boxesByName = {
-        {"txtU", f->txtU}, {"txtI", f->txtI}, {"txtP", f->txtP}, {"txtType", f->txtType},
-        {"txtRep", f->txtRep}, {"txtMenge", f->txtMenge}};
+        {"txtU", f->control<platform::VbTextBox>("txtU")}, {"txtI", f->control<platform::VbTextBox>("txtI")},
+                {"txtP", f->control<platform::VbTextBox>("txtP")}, {"txtType",
+                f->control<platform::VbTextBox>("txtType")},
+        {"txtRep", f->control<platform::VbTextBox>("txtRep")}, {"txtMenge", f->control<platform::VbTextBox>("txtMenge")}};
     platform::VbTextBox* box = boxesByName.at(c.box);
     QTest::keyClicks(box, QString::fromUtf8(c.typed));
     EXPECT_EQ(box->text(), QString::fromUtf8(c.expected));
@@ -430,15 +432,15 @@ TEST_F(Editing, StockStoreChangesOnlyTheQuantity)
     Form1* f = startWith(kBC547B + odd + kBD139);
     ASSERT_NE(f, nullptr);
     showRecord(f, 1);
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("5"));
-    f->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);   // the upper arrow
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("6"));
-    f->cmdSafe->click();
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("5"));
+    f->control<platform::VbScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);   // the upper arrow
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("6"));
+    f->control<platform::VbCommandButton>("cmdSafe")->click();
 
     EXPECT_EQ(dataFile(), kBC547B + QByteArray("KEY9\tOdd-1\tPNP\tMaybe\t1234567\t1.5\t\t\t\tto92\tA\t6\r\n") + kBD139);
     expectDisplayModeEmpty(f);
-    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("ODD-1"));
-    EXPECT_TRUE(f->cmdSearch->isEnabled());
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtSuch")->text(), QStringLiteral("ODD-1"));
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdSearch")->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<dbcore::FormWait*>(w), nullptr);
@@ -446,7 +448,7 @@ TEST_F(Editing, StockStoreChangesOnlyTheQuantity)
 
     // With no record shown the button does nothing.
     const QByteArray before = dataFile();
-    f->cmdSafe->click();
+    f->control<platform::VbCommandButton>("cmdSafe")->click();
     EXPECT_EQ(dataFile(), before);
 }
 
@@ -458,35 +460,35 @@ TEST_F(Editing, ScrollBarAndQuantityBoxFollowEachOther)
                                     "\tD\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t\r\n"
                                     "\tE\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t-5\r\n"));
     ASSERT_NE(f, nullptr);
-    platform::VbScrollBar* bar = f->VScroll1;
+    platform::VbScrollBar* bar = f->control<platform::VbScrollBar>("VScroll1");
     auto up = [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepSub); };
     auto down = [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); };
 
     // No record shown: the bar moves, the box stays empty.
     up();
     EXPECT_EQ(bar->value(), -1);
-    EXPECT_TRUE(f->txtMenge->text().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtMenge")->text().isEmpty());
 
     showRecord(f, 0);
     EXPECT_EQ(bar->value(), -3);
     up();
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("4"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("4"));
     down();
     down();
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("2"));
 
     showRecord(f, 1);
     down();
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("0"));
     showRecord(f, 2);
     up();
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("9999"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("9999"));
 
     // An empty quantity: the arrows do nothing to the box; clearing set the bar to 0.
     showRecord(f, 3);
     EXPECT_EQ(bar->value(), 0);
     up();
-    EXPECT_TRUE(f->txtMenge->text().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtMenge")->text().isEmpty());
 
     // A negative quantity is shown as stored, leaves the bar where it was, and the arrows
     // do not touch it.
@@ -494,22 +496,22 @@ TEST_F(Editing, ScrollBarAndQuantityBoxFollowEachOther)
     up();
     up();
     showRecord(f, 4);
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("-5"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("-5"));
     EXPECT_EQ(bar->value(), 0);    // ClearFields set it to 0 before
     up();
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("-5"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("-5"));
 
     // Arrows changed nothing stored; in edit mode the arrows and typing change the quantity
     // and OK stores it.
     showRecord(f, 0);
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("3"));
-    f->M2Edit->trigger();
-    retype(f->txtMenge, QStringLiteral("0"));
-    QTest::keyClicks(f->txtMenge, QStringLiteral("07"));
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("3"));
+    f->control<QAction>("M2Edit")->trigger();
+    retype(f->control<platform::VbTextBox>("txtMenge"), QStringLiteral("0"));
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtMenge"), QStringLiteral("07"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("7"));
     EXPECT_EQ(bar->value(), -7);
     up();
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().startsWith("\tA\tnpn\tNo\t1\t1\t1\t1\tt01\tTO92\t\t8\r\n\tB\t"));
 }
 
@@ -553,35 +555,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"ok", false,
                     [](Form1* f) {
-                        f->ListView1->selectRow(1);
+                        f->control<platform::VbListView>("ListView1")->selectRow(1);
                         f->ListView1_Click();
-                        f->M2Edit->trigger();
-                        f->txtU->setText(QStringLiteral("99"));
-                        f->cmdOK->click();
+                        f->control<QAction>("M2Edit")->trigger();
+                        f->control<platform::VbTextBox>("txtU")->setText(QStringLiteral("99"));
+                        f->control<platform::VbCommandButton>("cmdOK")->click();
                     },
-                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->subItem(1, f->col(QStringLiteral("U"))), QStringLiteral("99")); }},
+                    [](Form1* f) { EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->subItem(1, f->col(QStringLiteral("U"))), QStringLiteral("99")); }},
         FailureCase{"new", false,
                     [](Form1* f) {
-                        f->M1New->trigger();
-                        QTest::keyClicks(f->txtType, QStringLiteral("ZZ1"));
-                        f->cmdOKNew->click();
+                        f->control<QAction>("M1New")->trigger();
+                        QTest::keyClicks(f->control<platform::VbTextBox>("txtType"), QStringLiteral("ZZ1"));
+                        f->control<platform::VbCommandButton>("cmdOKNew")->click();
                     },
-                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->text(2), QStringLiteral("ZZ1")); }},
+                    [](Form1* f) { EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->text(2), QStringLiteral("ZZ1")); }},
         FailureCase{"delete", true,
                     [](Form1* f) {
-                        f->ListView1->selectRow(0);
+                        f->control<platform::VbListView>("ListView1")->selectRow(0);
                         f->ListView1_Click();
-                        f->M2Del->trigger();
+                        f->control<QAction>("M2Del")->trigger();
                     },
-                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->count(), 1); }},
+                    [](Form1* f) { EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 1); }},
         FailureCase{"stock", false,
                     [](Form1* f) {
-                        f->ListView1->selectRow(1);
+                        f->control<platform::VbListView>("ListView1")->selectRow(1);
                         f->ListView1_Click();
-                        f->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-                        f->cmdSafe->click();
+                        f->control<platform::VbScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                        f->control<platform::VbCommandButton>("cmdSafe")->click();
                     },
-                    [](Form1* f) { EXPECT_EQ(f->ListView1->records()->subItem(1, f->col(QStringLiteral("Menge"))), QStringLiteral("4")); }}),
+                    [](Form1* f) { EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->subItem(1, f->col(QStringLiteral("Menge"))), QStringLiteral("4")); }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // Another instance (or an editor) wrote the file after this one read it: the whole-file
@@ -594,17 +596,17 @@ TEST_F(Editing, DataFileChangedOutsideIsNotOverwritten)
     writeFile(dataFileName(), theirs);
     for (const char* u : {"50", "51"}) {
         showRecord(f, 0);
-        f->M2Edit->trigger();
-        f->txtU->setText(QString::fromLatin1(u));
+        f->control<QAction>("M2Edit")->trigger();
+        f->control<platform::VbTextBox>("txtU")->setText(QString::fromLatin1(u));
         boxes.answer(platform::vbOK);
-        f->cmdOK->click();
+        f->control<platform::VbCommandButton>("cmdOK")->click();
         ASSERT_FALSE(boxes.shown().isEmpty());
         const platform::ShownMessageBox& m = boxes.shown().back();
         EXPECT_EQ(m.title, QStringLiteral("Opslaan mislukt"));
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("Het gegevensbestand is buiten het programma gewijzigd en moet opnieuw worden geopend")))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(f->dataFilePath())));
-        EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QString::fromLatin1(u));
+        EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->subItem(0, f->col(QStringLiteral("U"))), QString::fromLatin1(u));
         EXPECT_EQ(dataFile(), theirs);
     }
     EXPECT_EQ(boxes.shown().size(), 2);
@@ -617,9 +619,9 @@ TEST_F(Editing, OwnRewritesFollowEachOther)
     ASSERT_NE(f, nullptr);
     for (const char* u : {"50", "51", "52"}) {
         showRecord(f, 0);
-        f->M2Edit->trigger();
-        f->txtU->setText(QString::fromLatin1(u));
-        f->cmdOK->click();
+        f->control<QAction>("M2Edit")->trigger();
+        f->control<platform::VbTextBox>("txtU")->setText(QString::fromLatin1(u));
+        f->control<platform::VbCommandButton>("cmdOK")->click();
         EXPECT_TRUE(dataFile().contains("\t" + QByteArray(u) + "\t"));
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -633,12 +635,12 @@ TEST_F(Editing, LfOnlyDataFileKeepsEveryRecord)
     lfOnly.replace("\r\n", "\n");
     Form1* f = startWith(lfOnly);
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->ListView1->records()->count(), 3);
+    ASSERT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 3);
     EXPECT_TRUE(boxes.shown().isEmpty());
     showRecord(f, 2);
-    f->M2Edit->trigger();
-    f->txtU->setText(QStringLiteral("61"));
-    f->cmdOK->click();
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbTextBox>("txtU")->setText(QStringLiteral("61"));
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     const QList<QByteArray> lines = dataFile().split('\n');
     ASSERT_EQ(lines.size(), 4);
     for (int i = 0; i < 3; ++i)
@@ -653,13 +655,13 @@ TEST_F(Editing, DataFileReplacedByAFolderIsReported)
     ASSERT_TRUE(QFile::remove(path(dataFileName())));
     ASSERT_TRUE(QDir(path(QStringLiteral("Dat"))).mkdir(QStringLiteral("Test.zdt")));
     showRecord(f, 0);
-    f->M2Edit->trigger();
-    f->txtU->setText(QStringLiteral("50"));
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbTextBox>("txtU")->setText(QStringLiteral("50"));
     boxes.answer(platform::vbOK);
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Speichern fehlgeschlagen"));
-    EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("50"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("50"));
     EXPECT_TRUE(QFileInfo(path(dataFileName())).isDir());
 }
 
@@ -672,19 +674,19 @@ TEST_F(Editing, ReadThatStoppedEarlyRefusesToRewrite)
     Form1* f = startWith(data, QByteArray("FR\r\n"));
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(f->dataFileWritable());
-    ASSERT_EQ(f->ListView1->records()->count(), 2);
+    ASSERT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 2);
     ASSERT_EQ(boxes.shown().size(), 1);
     showRecord(f, 0);
-    f->M2Edit->trigger();
-    f->txtU->setText(QStringLiteral("77"));
+    f->control<QAction>("M2Edit")->trigger();
+    f->control<platform::VbTextBox>("txtU")->setText(QStringLiteral("77"));
     boxes.answer(platform::vbOK);
-    f->cmdOK->click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("Échec de l'enregistrement"));
     EXPECT_TRUE(boxes.shown()[1].text.startsWith(QStringLiteral("Le fichier de données n'a pas été lu entièrement")));
     EXPECT_EQ(boxes.shown()[1].icon, platform::MsgBoxIcon::Critical);
     EXPECT_EQ(dataFile(), data);
-    EXPECT_EQ(f->ListView1->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("77"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->subItem(0, f->col(QStringLiteral("U"))), QStringLiteral("77"));
     expectDisplayModeEmpty(f);
 }
 
@@ -699,7 +701,7 @@ TEST_P(WaitBox, TextFollowsTheLanguageLabel)
 {
     Form1* f = startWith(kBD139);
     ASSERT_NE(f, nullptr);
-    f->lblLang->setCaption(QString::fromLatin1(GetParam().code));
+    f->control<platform::VbLabel>("lblLang")->setCaption(QString::fromLatin1(GetParam().code));
     dbcore::FormWait w(f->langCode());
     EXPECT_EQ(w.Label1->caption(), QStringLiteral("Even geduld a.u.b."));
     w.Form_Load();

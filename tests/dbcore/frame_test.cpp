@@ -47,12 +47,12 @@ TEST_P(SkinFile, ChoosesTheSkinAtLoad)
     Form1* f = startWith(c.file);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(pm::Skin, c.menuSkin);
-    const std::pair<const char*, QAction*> items[] = {{"XP", f->M3SkinXP}, {"Standard", f->M3SkinStandard},
-                                                      {"Button", f->M3SkinButton}, {"Gradient", f->M3SkinGradient}};
+    const std::pair<const char*, QAction*> items[] = {{"XP", f->control<QAction>("M3SkinXP")}, {"Standard", f->control<QAction>("M3SkinStandard")},
+                                                      {"Button", f->control<QAction>("M3SkinButton")}, {"Gradient", f->control<QAction>("M3SkinGradient")}};
     for (const auto& [name, action] : items)
         EXPECT_EQ(action->isChecked(), c.ticked && QLatin1String(name) == QLatin1String(c.ticked)) << name;
     EXPECT_TRUE(menukit::modMain::IsHooked());
-    EXPECT_TRUE(f->M3Skin->menuAction()->isEnabled());
+    EXPECT_TRUE(f->control<menukit::VbMenu>("M3Skin")->menuAction()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,26 +72,26 @@ TEST_F(Frame, WinTxtLeavesMenusPlainAndDisablesTheSkinMenu)
     Form1* f = startWith(QByteArray("3\r\n"), true);
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(menukit::modMain::IsHooked());
-    EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
-    EXPECT_TRUE(f->M3SkinButton->isChecked());
+    EXPECT_FALSE(f->control<menukit::VbMenu>("M3Skin")->menuAction()->isEnabled());
+    EXPECT_TRUE(f->control<QAction>("M3SkinButton")->isChecked());
     // A secondary window disables and enables the main window: the skin menu stays off.
-    f->M4About->trigger();
+    f->control<QAction>("M4About")->trigger();
     ASSERT_NE(f->aboutBox(), nullptr);
     f->aboutBox()->close();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
+    EXPECT_FALSE(f->control<menukit::VbMenu>("M3Skin")->menuAction()->isEnabled());
 }
 
 TEST_F(Frame, SkinChoiceWritesSkinFile)
 {
     Form1* f = startWith(QByteArray());
     ASSERT_NE(f, nullptr);
-    f->M3SkinGradient->trigger();
+    f->control<QAction>("M3SkinGradient")->trigger();
     EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("4\r\n"));
     EXPECT_EQ(pm::Skin, pm::kSkinGradient);
-    EXPECT_TRUE(f->M3SkinGradient->isChecked());
-    EXPECT_FALSE(f->M3SkinStandard->isChecked());
-    f->M3SkinXP->trigger();
+    EXPECT_TRUE(f->control<QAction>("M3SkinGradient")->isChecked());
+    EXPECT_FALSE(f->control<QAction>("M3SkinStandard")->isChecked());
+    f->control<QAction>("M3SkinXP")->trigger();
     EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("1\r\n"));
 }
 
@@ -100,58 +100,58 @@ TEST_F(Frame, FileAndEditMenusFollowTheShownRecord)
     Form1* f = startWith(QByteArray("1\r\n"));
     ASSERT_NE(f, nullptr);
     f->Menu1_Click();
-    EXPECT_FALSE(f->M1PrintTyp->isEnabled());
-    EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral(" "));
-    EXPECT_FALSE(f->M1Datasheet->isEnabled());
-    EXPECT_FALSE(f->M1PrintList->isEnabled());
+    EXPECT_FALSE(f->control<QAction>("M1PrintTyp")->isEnabled());
+    EXPECT_EQ(f->control<QAction>("M1PrintTyp")->text(), QStringLiteral(" "));
+    EXPECT_FALSE(f->control<QAction>("M1Datasheet")->isEnabled());
+    EXPECT_FALSE(f->control<QAction>("M1PrintList")->isEnabled());
     f->Menu2_Click();
-    EXPECT_FALSE(f->M2Edit->isEnabled());
+    EXPECT_FALSE(f->control<QAction>("M2Edit")->isEnabled());
 
-    f->ListView1->selectRow(1);
+    f->control<platform::VbListView>("ListView1")->selectRow(1);
     f->ListView1_Click();
-    f->List1->AddItem(QStringLiteral("BD139"));
+    f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("BD139"));
     f->Menu1_Click();
-    EXPECT_TRUE(f->M1PrintTyp->isEnabled());
-    EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral("BD139"));
+    EXPECT_TRUE(f->control<QAction>("M1PrintTyp")->isEnabled());
+    EXPECT_EQ(f->control<QAction>("M1PrintTyp")->text(), QStringLiteral("BD139"));
     EXPECT_EQ(pm::PictureOf(QStringLiteral("BD139")), 9);
-    EXPECT_TRUE(f->M1Datasheet->isEnabled());
-    EXPECT_TRUE(f->M1PrintList->isEnabled());
+    EXPECT_TRUE(f->control<QAction>("M1Datasheet")->isEnabled());
+    EXPECT_TRUE(f->control<QAction>("M1PrintList")->isEnabled());
     f->Menu2_Click();
-    EXPECT_TRUE(f->M2Edit->isEnabled());
-    EXPECT_TRUE(f->M2Del->isEnabled());
+    EXPECT_TRUE(f->control<QAction>("M2Edit")->isEnabled());
+    EXPECT_TRUE(f->control<QAction>("M2Del")->isEnabled());
     // Pictures bound by caption: the about item shows picture 0, language items none.
     EXPECT_EQ(pm::PictureOf(QStringLiteral("Über")), 0);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("deutsch")), -1);
-    ASSERT_TRUE(f->MenuImages);
-    EXPECT_EQ(f->MenuImages->count(), 17);
+    ASSERT_TRUE(f->menuImages());
+    EXPECT_EQ(f->menuImages()->count(), 17);
 }
 
 TEST_F(Frame, OpeningTheFileMenuRunsItsClickAfterThePreparation)
 {
     Form1* f = startWith(QByteArray("1\r\n"));
     ASSERT_NE(f, nullptr);
-    f->ListView1->selectRow(0);
+    f->control<platform::VbListView>("ListView1")->selectRow(0);
     f->ListView1_Click();
     QApplication::setActiveWindow(f);
-    f->Menu1->popup(f->mapToGlobal(QPoint(0, 0)));
+    f->control<menukit::VbMenu>("Menü1")->popup(f->mapToGlobal(QPoint(0, 0)));
     QCoreApplication::processEvents();
-    EXPECT_EQ(f->M1PrintTyp->text(), QStringLiteral("BC547B"));
-    const QImage shot = f->Menu1->grab().toImage();
+    EXPECT_EQ(f->control<QAction>("M1PrintTyp")->text(), QStringLiteral("BC547B"));
+    const QImage shot = f->control<menukit::VbMenu>("Menü1")->grab().toImage();
     shot.save(testsupport::outputDir() + QStringLiteral("/quarvo-file-menu-officexp.png"));
-    f->Menu1->hide();
+    f->control<menukit::VbMenu>("Menü1")->hide();
 }
 
 TEST_F(Frame, ListToggleTwiceGivesTheCompactViewBack)
 {
     Form1* f = startWith(QByteArray("2\r\n"));
     ASSERT_NE(f, nullptr);
-    f->M3ListView->trigger();
+    f->control<QAction>("M3ListView")->trigger();
     EXPECT_TRUE(f->fullView());
-    EXPECT_TRUE(f->ListView1->isVisible());
+    EXPECT_TRUE(f->control<platform::VbListView>("ListView1")->isVisible());
     EXPECT_EQ(f->height(), 585 - 25);
-    f->M3ListView->trigger();
+    f->control<QAction>("M3ListView")->trigger();
     EXPECT_FALSE(f->fullView());
-    EXPECT_FALSE(f->ListView1->isVisible());
+    EXPECT_FALSE(f->control<platform::VbListView>("ListView1")->isVisible());
     EXPECT_EQ(f->height(), 410);
     EXPECT_TRUE(f->isVisible());
 }
@@ -161,11 +161,11 @@ TEST_F(Frame, HelpOpensTheDocumentOfTheLanguage)
     Form1* f = startWith(QByteArray(), false, "FR\r\n");
     ASSERT_NE(f, nullptr);
     platform::RecordingShell shell;
-    f->M4Help->trigger();
+    f->control<QAction>("M4Help")->trigger();
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_EQ(shell.opened().first(), path(QStringLiteral("TestHlpFR.pdf")));
-    f->lblLang->setCaption(QStringLiteral("fr"));
-    f->M4Help->trigger();
+    f->control<platform::VbLabel>("lblLang")->setCaption(QStringLiteral("fr"));
+    f->control<QAction>("M4Help")->trigger();
     EXPECT_EQ(shell.opened().size(), 1);
 }
 
@@ -179,7 +179,7 @@ TEST_F(Frame, CloseGoesTheExitPathAndWritesNothing)
     EXPECT_FALSE(menukit::modMain::IsHooked());
     EXPECT_FALSE(ended);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));   // the exit timer ends the program
-    EXPECT_EQ(f->ListView1->records()->count(), 0);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 0);
     EXPECT_EQ(readFile(dataFileName()), before);
     EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("1\r\n"));
 }
@@ -190,9 +190,9 @@ TEST_F(Frame, CloseGoesTheExitPathAndWritesNothing)
 TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
 {
     const std::pair<const char*, std::function<QWidget*(Form1*)>> dialogs[] = {
-        {"about box", [](Form1* f) { f->M4About->trigger(); return static_cast<QWidget*>(f->aboutBox()); }},
-        {"picture chooser", [](Form1* f) { f->cmdAbb2->click(); return static_cast<QWidget*>(f->pictureChooser()); }},
-        {"current-gain dialog", [](Form1* f) { f->chkHFE->setValue(1); return static_cast<QWidget*>(f->hfeDialog()); }},
+        {"about box", [](Form1* f) { f->control<QAction>("M4About")->trigger(); return static_cast<QWidget*>(f->aboutBox()); }},
+        {"picture chooser", [](Form1* f) { f->control<platform::VbCommandButton>("cmdAbb2")->click(); return static_cast<QWidget*>(f->pictureChooser()); }},
+        {"current-gain dialog", [](Form1* f) { f->control<platform::VbCheckBox>("chkHFE")->setValue(1); return static_cast<QWidget*>(f->hfeDialog()); }},
     };
     bool first = true;
     for (const auto& [name, openDialog] : dialogs) {

@@ -36,7 +36,7 @@ protected:
     // Ticks the criterion box and returns the dialog it opened.
     FormHFE* open(Form1* f)
     {
-        f->chkHFE->setValue(1);
+        f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
         return f->hfeDialog();
     }
 
@@ -55,9 +55,9 @@ protected:
 
     QString check(Form1* f, int row)
     {
-        f->ListView1->selectRow(row);
+        f->control<platform::VbListView>("ListView1")->selectRow(row);
         f->CheckHFE();
-        return f->Text2->text();
+        return f->control<platform::VbTextBox>("Text2")->text();
     }
 };
 
@@ -121,9 +121,9 @@ TEST_F(HfeWindow, KeyFiltersAndOkEnabling)
 
     // The record's current-gain box takes signs and the dash, but no decimal sign.
     d->cmdCancel->click();
-    f->txthfe->setLocked(false);
-    QTest::keyClicks(f->txthfe, QStringLiteral("1<>-,.a 2"));
-    EXPECT_EQ(f->txthfe->text(), QStringLiteral("1<>-2"));
+    f->control<platform::VbTextBox>("txthfe")->setLocked(false);
+    QTest::keyClicks(f->control<platform::VbTextBox>("txthfe"), QStringLiteral("1<>-,.a 2"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txthfe")->text(), QStringLiteral("1<>-2"));
 }
 
 TEST_F(HfeWindow, OkHidesTheDialogAndShowsTheCriterion)
@@ -134,14 +134,14 @@ TEST_F(HfeWindow, OkHidesTheDialogAndShowsTheCriterion)
     EXPECT_EQ(f->hfeDialog(), d);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(f->chkHFE->value(), 1);
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->value(), 1);
     EXPECT_EQ(d->txtHFE->text(), QStringLiteral(">100"));
-    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: >100"));
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: >100"));
 
     // Unticking discards it; ticking again opens a fresh dialog.
-    f->chkHFE->setValue(0);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     EXPECT_EQ(f->hfeDialog(), nullptr);
-    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe"));
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe"));
     EXPECT_TRUE(f->isEnabled());
     FormHFE* again = open(f);
     ASSERT_NE(again, nullptr);
@@ -156,13 +156,13 @@ TEST_F(HfeWindow, CaptionShowsLongRangesAlone)
     ASSERT_NE(f, nullptr);
     FormHFE* d = confirm(f, &FormHFE::optBereich, "", "1000", "5000");
     EXPECT_EQ(d->txtHFE->text(), QStringLiteral("1000-5000"));
-    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("1000-5000"));
-    f->chkHFE->setValue(0);
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("1000-5000"));
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     confirm(f, &FormHFE::optBereich, "", "100", "1000");
-    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: 100-1000"));
-    f->chkHFE->setValue(0);
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: 100-1000"));
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     confirm(f, &FormHFE::optKleiner, "050");
-    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: <050"));
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: <050"));
 }
 
 TEST_F(HfeWindow, EnterPressesOk)
@@ -176,7 +176,7 @@ TEST_F(HfeWindow, EnterPressesOk)
     QTest::keyClicks(d->txtHFE, QStringLiteral("150"));
     QTest::keyClick(d->txtHFE, Qt::Key_Return);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe: 150"));
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: 150"));
 }
 
 TEST_F(HfeWindow, CancelAndCloseBoxDropTheCriterion)
@@ -193,8 +193,8 @@ TEST_F(HfeWindow, CancelAndCloseBoxDropTheCriterion)
             d->close();
         EXPECT_EQ(f->hfeDialog(), nullptr) << way;
         EXPECT_FALSE(d->isVisible()) << way;
-        EXPECT_EQ(f->chkHFE->value(), 0) << way;
-        EXPECT_EQ(f->chkHFE->text(), QStringLiteral("ß-hfe")) << way;
+        EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->value(), 0) << way;
+        EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe")) << way;
         EXPECT_TRUE(f->isEnabled()) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -240,7 +240,9 @@ TEST_F(HfeWindow, PlacedOverTheHitListOrLeftOfThePanel)
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
     const int screenTwips = QGuiApplication::primaryScreen()->geometry().width() * 15;
-    const int frame2Left = f->Frame2->x() * 15, frame2Top = f->Frame2->y() * 15, listLeft = f->List1->x() * 15;
+    const int frame2Left = f->control<platform::VbFrame>("Frame2")->x() * 15,
+            frame2Top = f->control<platform::VbFrame>("Frame2")->y() * 15,
+            listLeft = f->control<platform::VbListBox>("List1")->x() * 15;
 
     // Outer left 0, top 0: the client area starts below the frame and caption.
     f->setGeometry(3, 3 + 19, f->width(), f->height());
@@ -266,21 +268,21 @@ TEST_F(HfeWindow, CheckHfeJudgesTheSelectedRecord)
     EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
     EXPECT_EQ(check(f, 1), QStringLiteral("99"));
     EXPECT_EQ(check(f, 2), QStringLiteral("OK"));
-    EXPECT_EQ(f->lblhfeMin->caption(), QStringLiteral("50"));
-    EXPECT_EQ(f->lblhfeMax->caption(), QStringLiteral("120"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMin")->caption(), QStringLiteral("50"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMax")->caption(), QStringLiteral("120"));
     EXPECT_EQ(check(f, 3), QStringLiteral("OK"));
     EXPECT_EQ(check(f, 4), QStringLiteral("OK"));
     EXPECT_EQ(check(f, 5), QString());
     EXPECT_EQ(check(f, 6), QStringLiteral("OK"));   // 0100 is the number 100
 
     // Equal compares text.
-    f->chkHFE->setValue(0);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     confirm(f, &FormHFE::optGleich, "100");
     EXPECT_EQ(check(f, 6), QStringLiteral("0100"));
     EXPECT_EQ(check(f, 4), QStringLiteral("150"));
 
     // Without a criterion nothing matches.
-    f->chkHFE->setValue(0);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     EXPECT_EQ(check(f, 0), QStringLiteral("150"));
 }
 
@@ -291,14 +293,14 @@ TEST_F(HfeWindow, NoBoundsCarriedOverFromTheRecordBefore)
     confirm(f, &FormHFE::optGroesser, "100");
     EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
     EXPECT_NE(check(f, 1), QStringLiteral("OK"));   // "<>" is no number and no range
-    EXPECT_TRUE(f->lblhfeMax->caption().isEmpty());
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblhfeMax")->caption().isEmpty());
     EXPECT_NE(check(f, 2), QStringLiteral("OK"));
 
-    f->chkHFE->setValue(0);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     confirm(f, &FormHFE::optBereich, "", "100", "200");
     EXPECT_EQ(check(f, 3), QStringLiteral("OK"));
     EXPECT_NE(check(f, 4), QStringLiteral("OK"));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("-"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("Text2")->text(), QStringLiteral("-"));
 }
 
 TEST_F(HfeWindow, ParameterSearchTestsTheGainAndLeavesTheLastTestInTheWorkingBoxes)
@@ -309,24 +311,24 @@ TEST_F(HfeWindow, ParameterSearchTestsTheGainAndLeavesTheLastTestInTheWorkingBox
     Form1* f = startWith("DE\r\n", data);
     ASSERT_NE(f, nullptr);
     confirm(f, &FormHFE::optGroesser, "100");
-    f->optNPN->setValue(true);
-    f->chkDarl->setValue(0);
+    f->control<platform::VbOptionButton>("optNPN")->setValue(true);
+    f->control<platform::VbCheckBox>("chkDarl")->setValue(0);
 
     // A handler running inside the loop finds the boxes as the record tested last left them.
     QStringList seen;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, f, [&] { seen << f->Text2->text(); });
+    QObject::connect(&tick, &QTimer::timeout, f, [&] { seen << f->control<platform::VbTextBox>("Text2")->text(); });
     tick.start(0);
-    f->cmdPSuch->click();
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
     tick.stop();
 
     QStringList hits;
-    for (int i = 0; i < f->List1->ListCount(); ++i)
-        hits << f->List1->List(i);
+    for (int i = 0; i < f->control<platform::VbListBox>("List1")->ListCount(); ++i)
+        hits << f->control<platform::VbListBox>("List1")->List(i);
     EXPECT_EQ(hits, (QStringList{QStringLiteral("T00"), QStringLiteral("T02"), QStringLiteral("T04")}));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("30-60"));
-    EXPECT_EQ(f->lblhfeMin->caption(), QStringLiteral("30"));
-    EXPECT_EQ(f->lblhfeMax->caption(), QStringLiteral("60"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("Text2")->text(), QStringLiteral("30-60"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMin")->caption(), QStringLiteral("30"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMax")->caption(), QStringLiteral("60"));
     const QStringList possible = {QStringLiteral("Text2"), QStringLiteral("OK"), QStringLiteral("99"), QString(),
                                   QStringLiteral("30-60")};
     ASSERT_FALSE(seen.isEmpty());

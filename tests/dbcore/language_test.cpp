@@ -15,20 +15,22 @@ protected:
     // The 24 captions of the window, read from the controls in table order.
     static QStringList windowCaptions(Form1* f)
     {
-        return {Form1::caption(f->Menu1), Form1::caption(f->M1New),      Form1::caption(f->M1Print),
-                Form1::caption(f->M1Datasheet), Form1::caption(f->M1PrintList), Form1::caption(f->M1Exit),
-                Form1::caption(f->Menu2), Form1::caption(f->M2Edit),     Form1::caption(f->M2Del),
-                Form1::caption(f->Menu3), Form1::caption(f->M3ListView), Form1::caption(f->M3Lang),
-                Form1::caption(f->M4Help), Form1::caption(f->M4About),   f->windowTitle(),
-                f->Frame2->caption(),     f->Label1->caption(),          f->Frame3->caption(),
-                f->Label2->caption(),     f->Label6->caption(),          f->Label7->caption(),
-                f->cmdCancel->caption(),  f->cmdPSuch->caption(),        f->chk100->text()};
+        return {Form1::caption(f->control<menukit::VbMenu>("Menü1")), Form1::caption(f->control<QAction>("M1New")),      Form1::caption(f->control<menukit::VbMenu>("M1Print")),
+                Form1::caption(f->control<QAction>("M1Datasheet")), Form1::caption(f->control<QAction>("M1PrintList")), Form1::caption(f->control<QAction>("M1Exit")),
+                Form1::caption(f->control<menukit::VbMenu>("Menü2")), Form1::caption(f->control<QAction>("M2Edit")),     Form1::caption(f->control<QAction>("M2Del")),
+                Form1::caption(f->control<menukit::VbMenu>("Menü3")), Form1::caption(f->control<QAction>("M3ListView")), Form1::caption(f->control<menukit::VbMenu>("M3Lang")),
+                Form1::caption(f->control<QAction>("M4Help")), Form1::caption(f->control<QAction>("M4About")),   f->windowTitle(),
+                f->control<platform::VbFrame>("Frame2")->caption(),     f->control<platform::VbLabel>("Label1")->caption(),          f->control<platform::VbFrame>("Frame3")->caption(),
+                f->control<platform::VbLabel>("Label2")->caption(),     f->control<platform::VbLabel>("Label6")->caption(),          f->control<platform::VbLabel>("Label7")->caption(),
+                f->control<platform::VbCommandButton>("cmdCancel")->caption(),
+                         f->control<platform::VbCommandButton>("cmdPSuch")->caption(),
+                               f->control<platform::VbCheckBox>("chk100")->text()};
     }
 
     static QList<int> widths(Form1* f)
     {
         QList<int> out;
-        const auto* records = f->ListView1->records();
+        const auto* records = f->control<platform::VbListView>("ListView1")->records();
         for (int k = 0; k < records->columnHeaderCount(); ++k)
             out << records->column(k).widthTwips;
         return out;
@@ -37,12 +39,12 @@ protected:
     static QAction* item(Form1* f, const QString& code)
     {
         if (code == QLatin1String("DE"))
-            return f->M3LangDE;
+            return f->control<QAction>("M3LangDE");
         if (code == QLatin1String("FR"))
-            return f->M3LangFR;
+            return f->control<QAction>("M3LangFR");
         if (code == QLatin1String("NL"))
-            return f->M3LangNL;
-        return f->M3LangUK;
+            return f->control<QAction>("M3LangNL");
+        return f->control<QAction>("M3LangUK");
     }
 
     // Everything a switch to code leaves in the window, checked against the tables.
@@ -51,7 +53,7 @@ protected:
         SCOPED_TRACE(step);
         const dbprofile::CaptionSet* set = dbprofile::captionSet(f->profile(), code);
         ASSERT_NE(set, nullptr);
-        EXPECT_EQ(f->lblLang->caption(), code);
+        EXPECT_EQ(f->control<platform::VbLabel>("lblLang")->caption(), code);
         EXPECT_EQ(f->langCode(), code);
         for (const char* c : {"DE", "FR", "NL", "UK"})
             EXPECT_EQ(item(f, QString::fromLatin1(c))->isChecked(), code == QLatin1String(c)) << c;
@@ -66,8 +68,8 @@ protected:
         for (int i = 0; i < 24; ++i)
             EXPECT_EQ(actual[i], expected[i]) << "caption row " << i + 1;
 
-        EXPECT_EQ(f->Image1->picture(), dbprofile::headingPicture(f->profile(), *set, 1));
-        EXPECT_EQ(f->Image2->picture(), dbprofile::headingPicture(f->profile(), *set, 2));
+        EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture(), dbprofile::headingPicture(f->profile(), *set, 1));
+        EXPECT_EQ(f->control<platform::VbPicture>("Image2")->picture(), dbprofile::headingPicture(f->profile(), *set, 2));
         EXPECT_EQ(headers(f), set->headers);
         EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), code.toLatin1() + "\r\n");
     }
@@ -79,9 +81,9 @@ TEST_F(LanguageSwitch, EveryLanguageAndBackRelabelsTheWindow)
     install(QByteArray("DE\r\nFR\r\n"), threeRecords());
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    f->ListView1->selectRow(1);
+    f->control<platform::VbListView>("ListView1")->selectRow(1);
     f->ListView1_Click();
-    ASSERT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
+    ASSERT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BD139"));
     const QList<int> widthsAtStart = widths(f);
     ASSERT_EQ(widthsAtStart.size(), 11);
     EXPECT_EQ(f->langCode(), QStringLiteral("DE"));
@@ -93,14 +95,14 @@ TEST_F(LanguageSwitch, EveryLanguageAndBackRelabelsTheWindow)
         expectLanguage(f, QString::fromLatin1(code), code);
         // Nothing else changes: columns, records, the shown record.
         EXPECT_EQ(widths(f), widthsAtStart);
-        EXPECT_EQ(f->ListView1->records()->count(), 3);
-        EXPECT_EQ(f->ListView1->selectedRow(), 1);
-        EXPECT_EQ(f->Frame1->caption(), QStringLiteral("BD139"));
-        EXPECT_EQ(f->txtMenge->text(), QStringLiteral("3"));
+        EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 3);
+        EXPECT_EQ(f->control<platform::VbListView>("ListView1")->selectedRow(), 1);
+        EXPECT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BD139"));
+        EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("3"));
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
     // The data file keeps 12 fields per record after the switches.
-    EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
 }
 
@@ -109,10 +111,10 @@ TEST_F(LanguageSwitch, FirstChoiceAfterStartWithoutCaptionSetAddsTheColumns)
     install(QByteArray("xx\r\n"), threeRecords());
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->ListView1->records()->columnHeaderCount(), 0);
-    ASSERT_TRUE(f->lblLang->caption().isEmpty());
+    ASSERT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 0);
+    ASSERT_TRUE(f->control<platform::VbLabel>("lblLang")->caption().isEmpty());
 
-    f->M3LangFR->trigger();
+    f->control<QAction>("M3LangFR")->trigger();
     expectLanguage(f, QStringLiteral("FR"), "first choice");
     const QList<int> w = widths(f);
     ASSERT_EQ(w.size(), 11);
@@ -120,18 +122,18 @@ TEST_F(LanguageSwitch, FirstChoiceAfterStartWithoutCaptionSetAddsTheColumns)
     EXPECT_EQ(w[0], 1123);
     EXPECT_EQ(w[1], 374);
     EXPECT_EQ(w[9], 2246);
-    EXPECT_FALSE(f->ListView1->records()->column(0).centred);
-    EXPECT_TRUE(f->ListView1->records()->column(1).centred);
+    EXPECT_FALSE(f->control<platform::VbListView>("ListView1")->records()->column(0).centred);
+    EXPECT_TRUE(f->control<platform::VbListView>("ListView1")->records()->column(1).centred);
 
     // A later choice relabels the same 11 columns.
-    f->M3LangNL->trigger();
+    f->control<QAction>("M3LangNL")->trigger();
     expectLanguage(f, QStringLiteral("NL"), "second choice");
     EXPECT_EQ(widths(f), w);
 
     // The read at start took every record by the record layout, so the list shows them
     // in the new columns and a rewrite gives the file back as it was.
-    EXPECT_EQ(f->ListView1->records()->count(), 3);
-    EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 3);
+    EXPECT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
     EXPECT_EQ(readFile(QStringLiteral("Dat/Si.zdt")), threeRecords());
 }
 
@@ -141,9 +143,9 @@ TEST_F(LanguageSwitch, RewritesLangFileOfAnyLetterCase)
     writeFile(QStringLiteral("lang.LNG"), "NL\r\n");
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->lblLang->caption(), QStringLiteral("NL"));
+    ASSERT_EQ(f->control<platform::VbLabel>("lblLang")->caption(), QStringLiteral("NL"));
 
-    f->M3LangUK->trigger();
+    f->control<QAction>("M3LangUK")->trigger();
     EXPECT_EQ(readFile(QStringLiteral("lang.LNG")), QByteArray("UK\r\n"));
     const QStringList langFiles = QDir(dir.path()).entryList({QStringLiteral("*.lng")}, QDir::Files);
     EXPECT_EQ(langFiles, QStringList{QStringLiteral("lang.LNG")});
@@ -157,11 +159,11 @@ TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgram)
     Form1* f = start();
     ASSERT_NE(f, nullptr);
 
-    f->M3LangUK->trigger();
+    f->control<QAction>("M3LangUK")->trigger();
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("Lang.lng"))).isDir());
-    EXPECT_EQ(f->lblLang->caption(), QStringLiteral("UK"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblLang")->caption(), QStringLiteral("UK"));
     EXPECT_EQ(f->langCode(), QStringLiteral("UK"));
-    EXPECT_TRUE(f->M3LangUK->isChecked());
+    EXPECT_TRUE(f->control<QAction>("M3LangUK")->isChecked());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Silicon transistors"));
     EXPECT_EQ(headers(f), dbprofile::captionSet(f->profile(), QStringLiteral("UK"))->headers);
     EXPECT_TRUE(boxes.shown().isEmpty());

@@ -25,7 +25,9 @@ TEST_F(Looks, DropDownListsAreFlatFieldsInTheirBackColour)
         QColor back;
     };
     const QColor info(0xFF, 0xFF, 0xE1);
-    for (const Case& c : {Case{f->cboCase, QColor(255, 224, 192)}, Case{f->cboCase2, info}, Case{f->cboDar, info}}) {
+    for (const Case& c : {Case{f->control<platform::VbComboBox>("cboCase"), QColor(255, 224, 192)},
+            Case{f->control<platform::VbComboBox>("cboCase2"), info},
+            Case{f->control<platform::VbComboBox>("cboDar"), info}}) {
         const QImage img = shot(c.box);
         const QRect text = c.box->textRect();
         // A column right of any text, from the top to the bottom of the field: one colour.
@@ -41,8 +43,8 @@ TEST_F(Looks, HitLimitCaptionIsGreyItsTickBlack)
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     f->show();
-    ASSERT_TRUE(f->chk100->isChecked());
-    const QImage img = shot(f->chk100);
+    ASSERT_TRUE(f->control<platform::VbCheckBox>("chk100")->isChecked());
+    const QImage img = shot(f->control<platform::VbCheckBox>("chk100"));
     auto darkest = [&](int fromX, int toX) {
         int g = 255;
         for (int y = 0; y < img.height(); ++y)

@@ -27,7 +27,7 @@ protected:
         bitmap("Abb/x1.bmp", Qt::blue);
         Form1* f = start();
         if (f) {
-            f->ListView1->selectRow(0);   // BC547B, picture t01
+            f->control<platform::VbListView>("ListView1")->selectRow(0);   // BC547B, picture t01
             f->ListView1_Click();
         }
         return f;
@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(img.save(path(QString::fromLatin1(rel)), "BMP"));
     }
 
-    static QColor shown(Form1* f) { return f->Picture1->picture().pixelColor(0, 0); }
+    static QColor shown(Form1* f) { return f->control<platform::VbPicture>("Picture1")->picture().pixelColor(0, 0); }
 
     // Clicks a file of the open chooser by name.
     static void clickFile(FormPic* pic, const QString& name)
@@ -61,7 +61,7 @@ TEST_F(Pictures, ListsOnlyMatchingFilesAndWaitsForAClickBeforeOk)
 {
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
-    f->cmdAbb2->click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->File1->ListCount(), 3);
@@ -87,12 +87,12 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
     EXPECT_EQ(shown(f), QColor(Qt::red));
 
     // In display mode a click on the picture label opens nothing.
-    emit f->lblAbb->Click();
+    emit f->control<platform::VbLabel>("lblAbb")->Click();
     EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_TRUE(f->isEnabled());
 
     f->M2Edit_Click();
-    emit f->lblAbb->Click();
+    emit f->control<platform::VbLabel>("lblAbb")->Click();
     FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_TRUE(pic->isVisible());
@@ -106,8 +106,8 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
     EXPECT_EQ(shown(f), QColor(Qt::white));
     pic->cmdOK->click();
 
-    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("Abb00"));
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("Abb00"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->pictureChooser(), nullptr);
@@ -119,7 +119,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
 {
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
-    emit f->lblAbb2->Click();
+    emit f->control<platform::VbLabel>("lblAbb2")->Click();
     FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_FALSE(f->isEnabled());
@@ -127,29 +127,29 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     const QPoint criterionPlace = pic->geometry().topLeft();
     clickFile(pic, QStringLiteral("ts5.bmp"));
     pic->cmdOK->click();
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("ts5"));
-    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t01"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("ts5"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t01"));
     EXPECT_EQ(shown(f), QColor(Qt::green));
     EXPECT_TRUE(f->isEnabled());
     settle();
 
     // The placeholder switches the criterion off; the preview stays.
-    f->cmdAbb2->click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("Abb00.bmp"));
     pic->cmdOK->click();
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     settle();
 
     // Record mode opens at the same place, right of the picture label.
     f->M2Edit_Click();
-    f->cmdAbb->click();
+    f->control<platform::VbCommandButton>("cmdAbb")->click();
     pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->geometry().topLeft(), criterionPlace);
-    const QPoint labelRight = f->lblAbb->mapToGlobal(QPoint(f->lblAbb->width(), 0));
+    const QPoint labelRight = f->control<platform::VbLabel>("lblAbb")->mapToGlobal(QPoint(f->control<platform::VbLabel>("lblAbb")->width(), 0));
     EXPECT_GT(pic->geometry().x(), labelRight.x());
     pic->cmdCancel->click();
     settle();
@@ -161,30 +161,30 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
     ASSERT_NE(f, nullptr);
 
     // Cancel in criterion mode with "NONE" finds no picture and keeps the last preview.
-    f->cmdAbb2->click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
     pic->cmdCancel->click();
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(shown(f), QColor(Qt::green));
     EXPECT_TRUE(f->isEnabled());
     settle();
 
     // Cancel in record mode shows the record's picture again after previews.
     f->M2Edit_Click();
-    f->cmdAbb->click();
+    f->control<platform::VbCommandButton>("cmdAbb")->click();
     pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
     pic->cmdCancel->click();
-    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t01"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t01"));
     EXPECT_EQ(shown(f), QColor(Qt::red));
     EXPECT_TRUE(f->isEnabled());
     settle();
 
     // The close box enables the main window and leaves the last preview.
-    f->cmdAbb->click();
+    f->control<platform::VbCommandButton>("cmdAbb")->click();
     pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("Abb00.bmp"));
@@ -192,7 +192,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
     pic->close();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->pictureChooser(), nullptr);
-    EXPECT_EQ(f->lblAbb->caption(), QStringLiteral("t01"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t01"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     settle();
 }
@@ -201,8 +201,8 @@ TEST_F(Pictures, NothingOpensWhileTheCriterionButtonIsDisabled)
 {
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
-    f->cmdAbb2->setEnabled(false);
-    emit f->lblAbb2->Click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->setEnabled(false);
+    emit f->control<platform::VbLabel>("lblAbb2")->Click();
     EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_TRUE(f->isEnabled());
 }
@@ -215,7 +215,7 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
     ASSERT_NE(f, nullptr);
     auto menusEnabled = [f] {
         QList<bool> on;
-        for (QMenu* m : {f->Menu1, f->Menu2, f->Menu3, f->Menu4})
+        for (QMenu* m : {f->control<menukit::VbMenu>("Menü1"), f->control<menukit::VbMenu>("Menü2"), f->control<menukit::VbMenu>("Menü3"), f->control<menukit::VbMenu>("Menü4")})
             on << m->menuAction()->isEnabled();
         return on;
     };
@@ -232,7 +232,7 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
             f->M2Edit_Click();
         ASSERT_EQ(menusEnabled(), allOff);
         for (const auto& [how, closeChooser] : closings) {
-            f->cmdAbb->click();
+            f->control<platform::VbCommandButton>("cmdAbb")->click();
             FormPic* pic = f->pictureChooser();
             ASSERT_NE(pic, nullptr) << how;
             closeChooser(pic);
@@ -243,7 +243,7 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
             EXPECT_EQ(menusEnabled(), allOff) << how << " after activation";
             settle();
         }
-        f->cmdCancel->click();
+        f->control<platform::VbCommandButton>("cmdCancel")->click();
         EXPECT_EQ(menusEnabled(), (QList<bool>{true, true, true, true}));
     }
 }
@@ -252,7 +252,7 @@ TEST_F(Pictures, EnterPressesOkOnceAFileIsChosen)
 {
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
-    f->cmdAbb2->click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     QTest::keyClick(pic->File1, Qt::Key_Return);
@@ -260,7 +260,7 @@ TEST_F(Pictures, EnterPressesOkOnceAFileIsChosen)
     clickFile(pic, QStringLiteral("t01.bmp"));
     QTest::keyClick(pic->File1, Qt::Key_Return);
     EXPECT_EQ(f->pictureChooser(), nullptr);
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("t01"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("t01"));
     settle();
 }
 
@@ -277,8 +277,8 @@ TEST_P(ChooserLanguage, SetsCaptionsByLanguage)
     const ChooserTexts& c = GetParam();
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
-    f->lblLang->setCaption(QString::fromLatin1(c.lang));
-    f->cmdAbb2->click();
+    f->control<platform::VbLabel>("lblLang")->setCaption(QString::fromLatin1(c.lang));
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QString::fromUtf8(c.caption));

@@ -87,9 +87,9 @@ protected:
     // without the stop at 100 hits.
     static void searchVoltage(Form1* f, const QString& volts)
     {
-        f->chk100->setValue(0);
-        f->cboU->setText(volts);
-        f->cmdPSuch->click();
+        f->control<platform::VbCheckBox>("chk100")->setValue(0);
+        f->control<platform::VbComboBox>("cboU")->setText(volts);
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
     }
 
     void writePicture(const QString& name, QSize size, QColor color)
@@ -165,10 +165,10 @@ TEST_F(Printing, HitListAfterParameterSearchLineByLine)
     Form1* f = startWith(QByteArray(threeRecords()));
     ASSERT_NE(f, nullptr);
     searchVoltage(f, QStringLiteral("50"));
-    ASSERT_EQ(f->List1->ListCount(), 2);
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 2);
     platform::RecordingPrinter printer;
     dialog.accept();
-    f->M1PrintList->trigger();
+    f->control<QAction>("M1PrintList")->trigger();
 
     EXPECT_EQ(dialog.timesShown(), 1);
     ASSERT_EQ(printer.documents().size(), 1);
@@ -201,7 +201,7 @@ TEST_F(Printing, HitListAfterParameterSearchLineByLine)
     };
     EXPECT_EQ(linesOf(doc), expected);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(f->List1->ListCount(), 2);   // printing changes nothing
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 2);   // printing changes nothing
 }
 
 TEST_F(Printing, HitListFollowsTheLanguageCodeAndAsksAbove100)
@@ -209,7 +209,7 @@ TEST_F(Printing, HitListFollowsTheLanguageCodeAndAsksAbove100)
     Form1* f = startWith(manyRecords(101));
     ASSERT_NE(f, nullptr);
     searchVoltage(f, QStringLiteral("NONE"));
-    ASSERT_EQ(f->List1->ListCount(), 101);
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 101);
     struct Case {
         const char* code;
         const char* title;
@@ -237,11 +237,11 @@ TEST_F(Printing, HitListFollowsTheLanguageCodeAndAsksAbove100)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        f->lblLang->setCaption(QString::fromUtf8(c.code));
+        f->control<platform::VbLabel>("lblLang")->setCaption(QString::fromUtf8(c.code));
         platform::RecordingPrinter printer;
         boxes.answer(platform::vbYes);
         dialog.accept();
-        f->M1PrintList->trigger();
+        f->control<QAction>("M1PrintList")->trigger();
         ASSERT_FALSE(boxes.shown().isEmpty());
         const platform::ShownMessageBox& box = boxes.shown().last();
         EXPECT_EQ(str(box.title), c.title);
@@ -253,8 +253,8 @@ TEST_F(Printing, HitListFollowsTheLanguageCodeAndAsksAbove100)
         ASSERT_EQ(texts.size(), 19 + 101);
         EXPECT_EQ(str(texts[1]), c.listTitle);
         EXPECT_EQ(str(texts[6]), c.typeLine);
-        EXPECT_EQ(str(texts[17]), "     " + str(f->List1->List(0)));
-        EXPECT_EQ(str(texts[117]), "     " + str(f->List1->List(100)));
+        EXPECT_EQ(str(texts[17]), "     " + str(f->control<platform::VbListBox>("List1")->List(0)));
+        EXPECT_EQ(str(texts[117]), "     " + str(f->control<platform::VbListBox>("List1")->List(100)));
         EXPECT_EQ(str(texts.last()), c.date);
         EXPECT_TRUE(printer.documents()[0].ended);
     }
@@ -269,13 +269,13 @@ TEST_F(Printing, HitListQuestionNoAndDialogCancelPrintNothing)
     searchVoltage(f, QStringLiteral("NONE"));
 
     boxes.answer(platform::vbNo);
-    f->M1PrintList->trigger();
+    f->control<QAction>("M1PrintList")->trigger();
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(dialog.timesShown(), 0);
 
     boxes.answer(platform::vbYes);
     dialog.cancel();
-    f->M1PrintList->trigger();
+    f->control<QAction>("M1PrintList")->trigger();
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(dialog.timesShown(), 1);
     EXPECT_TRUE(printer.documents().isEmpty());
@@ -289,9 +289,9 @@ TEST_F(Printing, HitListOfExactly100AsksNothing)
     ASSERT_NE(f, nullptr);
     platform::RecordingPrinter printer;
     searchVoltage(f, QStringLiteral("NONE"));
-    ASSERT_EQ(f->List1->ListCount(), 100);
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 100);
     dialog.accept();
-    f->M1PrintList->trigger();
+    f->control<QAction>("M1PrintList")->trigger();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(printer.texts().size(), 19 + 100);
 }
@@ -305,13 +305,13 @@ TEST_F(Printing, RecordWithItsOwnPictureOnYes)
     // A preview in the picture box is not the record's picture.
     QImage preview(30, 30, QImage::Format_RGB32);
     preview.fill(Qt::blue);
-    f->Picture1->setPicture(preview);
+    f->control<platform::VbPicture>("Picture1")->setPicture(preview);
 
     platform::RecordingPrinter printer;
     printer.setFontSize(9);   // the font of the moment, left from an earlier document
     boxes.answer(platform::vbYes);
     dialog.accept();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
 
     ASSERT_EQ(boxes.shown().size(), 1);
     const platform::ShownMessageBox& box = boxes.shown()[0];
@@ -338,8 +338,8 @@ TEST_F(Printing, RecordWithItsOwnPictureOnYes)
     const QList<PrintLine> expected =
         QList<PrintLine>{{"", 9, false}} + emptyLines(7, 14, true) + bc547Fields();
     EXPECT_EQ(linesOf(doc), expected);
-    EXPECT_EQ(str(f->Frame1->caption()), "BC547B");   // the shown record stays
-    EXPECT_EQ(f->Picture1->picture().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(str(f->control<platform::VbFrame>("Frame1")->caption()), "BC547B");   // the shown record stays
+    EXPECT_EQ(f->control<platform::VbPicture>("Picture1")->picture().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(Printing, RecordAnswersNoAndCancel)
@@ -350,13 +350,13 @@ TEST_F(Printing, RecordAnswersNoAndCancel)
     platform::RecordingPrinter printer;
 
     boxes.answer(platform::vbCancel);
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     EXPECT_EQ(dialog.timesShown(), 0);
     EXPECT_TRUE(printer.documents().isEmpty());
 
     boxes.answer(platform::vbNo);
     dialog.accept();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     ASSERT_EQ(printer.documents().size(), 1);
     const platform::PrintedDocument& doc = printer.documents()[0];
     EXPECT_FALSE(doc.monochrome);
@@ -366,7 +366,7 @@ TEST_F(Printing, RecordAnswersNoAndCancel)
     // Yes, then Cancel in the print dialog: not even the picture goes out.
     boxes.answer(platform::vbYes);
     dialog.cancel();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     EXPECT_EQ(printer.documents().size(), 1);
     EXPECT_FALSE(printer.monochrome());
     EXPECT_TRUE(boxes.unscripted().isEmpty());
@@ -380,11 +380,11 @@ TEST_F(Printing, RecordWithEmptyValuesAndMissingPicture)
     placeholder.fill(Qt::green);
     ASSERT_TRUE(placeholder.save(path(QStringLiteral("Abb/Abb00.bmp")), "BMP"));
     show(f, QStringLiteral("X1"));
-    f->lblLang->setCaption(QStringLiteral("UK"));
+    f->control<platform::VbLabel>("lblLang")->setCaption(QStringLiteral("UK"));
     platform::RecordingPrinter printer;
     boxes.answer(platform::vbYes);
     dialog.accept();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
 
     EXPECT_EQ(str(boxes.shown()[0].text), "Do you also wish to print the diagram for \"X1\" ?");
     ASSERT_EQ(printer.documents().size(), 1);
@@ -438,11 +438,11 @@ TEST_F(Printing, RecordQuestionAndLayoutPerLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        f->lblLang->setCaption(QString::fromLatin1(c.code));
+        f->control<platform::VbLabel>("lblLang")->setCaption(QString::fromLatin1(c.code));
         platform::RecordingPrinter printer;
         boxes.answer(platform::vbNo);
         dialog.accept();
-        f->M1PrintTyp->trigger();
+        f->control<QAction>("M1PrintTyp")->trigger();
         ASSERT_FALSE(boxes.shown().isEmpty());
         EXPECT_EQ(str(boxes.shown().last().title), c.title);
         EXPECT_EQ(str(boxes.shown().last().text), c.question);
@@ -478,11 +478,11 @@ TEST_F(Printing, FailingPrinterDiscardsTheDocumentAndSaysSo)
         const qsizetype shownBefore = boxes.shown().size();
         if (c.answer == 0) {
             boxes.answer(platform::vbOK);
-            f->M1PrintList->trigger();
+            f->control<QAction>("M1PrintList")->trigger();
         } else {
             boxes.answer(c.answer);
             boxes.answer(platform::vbOK);
-            f->M1PrintTyp->trigger();
+            f->control<QAction>("M1PrintTyp")->trigger();
         }
         ASSERT_EQ(printer.documents().size(), 1);
         EXPECT_TRUE(printer.documents()[0].killed);
@@ -501,7 +501,7 @@ TEST_F(Printing, FailingPrinterDiscardsTheDocumentAndSaysSo)
     boxes.answer(platform::vbYes);
     boxes.answer(platform::vbOK);
     dialog.accept();
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     EXPECT_TRUE(none.documents().isEmpty());
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Druckfehler"));
     EXPECT_TRUE(boxes.unscripted().isEmpty());
@@ -520,7 +520,7 @@ TEST_F(Printing, RecordToPdfReadsBack)
     const QString pdf = path(QStringLiteral("record.pdf"));
     boxes.answer(platform::vbYes);
     dialog.accept(platform::PrinterChoice{QString(), pdf});
-    f->M1PrintTyp->trigger();
+    f->control<QAction>("M1PrintTyp")->trigger();
     platform::setCurrentPrinter(before);
 
     ASSERT_TRUE(QFileInfo::exists(pdf));

@@ -29,8 +29,8 @@ QByteArray npnRecords(int n)
 QStringList hits(Form1* f)
 {
     QStringList all;
-    for (int i = 0; i < f->List1->ListCount(); ++i)
-        all << f->List1->List(i);
+    for (int i = 0; i < f->control<platform::VbListBox>("List1")->ListCount(); ++i)
+        all << f->control<platform::VbListBox>("List1")->List(i);
     return all;
 }
 
@@ -49,13 +49,13 @@ TEST_F(Criteria, OperatorLabelsCycle)
     ASSERT_NE(f, nullptr);
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(f->lblU, Qt::LeftButton);
-        seen << f->lblU->caption();
+        QTest::mouseClick(f->control<platform::VbLabel>("lblU"), Qt::LeftButton);
+        seen << f->control<platform::VbLabel>("lblU")->caption();
     }
     EXPECT_EQ(seen, (QStringList{"U <=", "U =", "U >="}));
-    f->lblP->setCaption(QStringLiteral("P ?"));
-    QTest::mouseClick(f->lblP, Qt::LeftButton);
-    EXPECT_EQ(f->lblP->caption(), QStringLiteral("P ?"));
+    f->control<platform::VbLabel>("lblP")->setCaption(QStringLiteral("P ?"));
+    QTest::mouseClick(f->control<platform::VbLabel>("lblP"), Qt::LeftButton);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblP")->caption(), QStringLiteral("P ?"));
 }
 
 // A mouse move as the platform delivers it: to the widget under the mouse, passed on to
@@ -71,13 +71,13 @@ TEST_F(Criteria, OperatorLabelsTurnBoldUnderTheMouse)
 {
     Form1* f = startWith(npnRecords(1));
     ASSERT_NE(f, nullptr);
-    moveMouseOver(f->lblI);
-    EXPECT_TRUE(f->lblI->font().bold());
-    EXPECT_FALSE(f->lblU->font().bold());
-    moveMouseOver(f->lblU);
-    EXPECT_TRUE(f->lblU->font().bold());
-    moveMouseOver(f->Frame2);
-    for (auto* l : {f->lblU, f->lblI, f->lblP})
+    moveMouseOver(f->control<platform::VbLabel>("lblI"));
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblI")->font().bold());
+    EXPECT_FALSE(f->control<platform::VbLabel>("lblU")->font().bold());
+    moveMouseOver(f->control<platform::VbLabel>("lblU"));
+    EXPECT_TRUE(f->control<platform::VbLabel>("lblU")->font().bold());
+    moveMouseOver(f->control<platform::VbFrame>("Frame2"));
+    for (auto* l : {f->control<platform::VbLabel>("lblU"), f->control<platform::VbLabel>("lblI"), f->control<platform::VbLabel>("lblP")})
         EXPECT_FALSE(l->font().bold()) << l->caption().toStdString();
 }
 
@@ -90,12 +90,12 @@ TEST_F(Criteria, KeyFiltersOfTheNumberBoxes)
         QString typed;
         QString result;
     } cases[] = {
-        {f->cboU, QStringLiteral("1.2,3a 4"), QStringLiteral("1234")},
-        {f->cboI, QStringLiteral("0.5x"), QStringLiteral("0,5")},
-        {f->cboP, QStringLiteral("12,5 W"), QStringLiteral("12,5")},
-        {f->cboI, QStringLiteral("1234567"), QStringLiteral("123456")},
-        {f->cboU, QStringLiteral("12345678"), QStringLiteral("123456")},
-        {f->cboP, QStringLiteral("abc XYZ"), QString()},
+        {f->control<platform::VbComboBox>("cboU"), QStringLiteral("1.2,3a 4"), QStringLiteral("1234")},
+        {f->control<platform::VbComboBox>("cboI"), QStringLiteral("0.5x"), QStringLiteral("0,5")},
+        {f->control<platform::VbComboBox>("cboP"), QStringLiteral("12,5 W"), QStringLiteral("12,5")},
+        {f->control<platform::VbComboBox>("cboI"), QStringLiteral("1234567"), QStringLiteral("123456")},
+        {f->control<platform::VbComboBox>("cboU"), QStringLiteral("12345678"), QStringLiteral("123456")},
+        {f->control<platform::VbComboBox>("cboP"), QStringLiteral("abc XYZ"), QString()},
     };
     // Keys go where the platform sends them: to the focused combo box.
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
@@ -113,35 +113,35 @@ TEST_F(Criteria, CopyShownRecordAndReset)
     Form1* f = startWith(rec("D1", "pnp", "Yes", "60", "4", "40", "TO220", "Abb00") + npnRecords(1));
     ASSERT_NE(f, nullptr);
     // No record shown yet: everything NONE, polarity as last shown (npn before any).
-    f->lblU->setCaption(QStringLiteral("U ="));
-    f->chkDarl->setValue(1);
-    f->cmdPost->click();
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U >="));
-    EXPECT_EQ(f->chkDarl->value(), 0);
-    EXPECT_TRUE(f->optNPN->isChecked());
+    f->control<platform::VbLabel>("lblU")->setCaption(QStringLiteral("U ="));
+    f->control<platform::VbCheckBox>("chkDarl")->setValue(1);
+    f->control<platform::VbCommandButton>("cmdPost")->click();
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase")->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U >="));
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkDarl")->value(), 0);
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optNPN")->isChecked());
 
-    f->ListView1->selectRow(0);
+    f->control<platform::VbListView>("ListView1")->selectRow(0);
     f->ListView1_Click();
-    f->cmdPost->click();
-    EXPECT_TRUE(f->optPNP->isChecked());
-    EXPECT_EQ(f->chkDarl->value(), 1);
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("60"));
-    EXPECT_EQ(f->cboI->text(), QStringLiteral("4"));
-    EXPECT_EQ(f->cboP->text(), QStringLiteral("40"));
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("TO220"));
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));   // the placeholder is no criterion
+    f->control<platform::VbCommandButton>("cmdPost")->click();
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optPNP")->isChecked());
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkDarl")->value(), 1);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("60"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->text(), QStringLiteral("4"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboP")->text(), QStringLiteral("40"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase")->text(), QStringLiteral("TO220"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));   // the placeholder is no criterion
 
-    f->lblI->setCaption(QStringLiteral("I <="));
-    f->cmdReset->click();
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("NONE"));
-    EXPECT_TRUE(f->optNPN->isChecked());
-    EXPECT_EQ(f->chkDarl->value(), 0);
-    EXPECT_EQ(f->lblI->caption(), QStringLiteral("I <="));
-    EXPECT_TRUE(f->chk100->isChecked());
+    f->control<platform::VbLabel>("lblI")->setCaption(QStringLiteral("I <="));
+    f->control<platform::VbCommandButton>("cmdReset")->click();
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase")->text(), QStringLiteral("NONE"));
+    EXPECT_TRUE(f->control<platform::VbOptionButton>("optNPN")->isChecked());
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkDarl")->value(), 0);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblI")->caption(), QStringLiteral("I <="));
+    EXPECT_TRUE(f->control<platform::VbCheckBox>("chk100")->isChecked());
 }
 
 struct RunCase {
@@ -168,9 +168,9 @@ TEST_P(ParameterSearch, FindsTheMatchingRecords)
         Form1* f = startWith(mixedRecords());
         ASSERT_NE(f, nullptr);
         c.criteria(f);
-        f->cmdPSuch->click();
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
         EXPECT_EQ(hits(f), c.expected) << c.name;
-        EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
+        EXPECT_EQ(f->control<platform::VbCommandButton>("cmdPSuch")->caption(), QStringLiteral("Parametersuche"));
         dropMainWindow();
     }
 }
@@ -179,37 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
     Criteria, ParameterSearch,
     ::testing::Values(
         RunCase{"defaults", [](Form1*) {}, {"A100", "A150", "AEMPTY", "AQ", "DCASE"}},
-        RunCase{"pnp", [](Form1* f) { f->optPNP->setValue(true); }, {"BPNP"}},
-        RunCase{"darlington", [](Form1* f) { f->chkDarl->setValue(1); }, {"CDAR"}},
-        RunCase{"voltage_equal", [](Form1* f) { f->cboU->setText("100"); f->lblU->setCaption("U ="); }, {"A100"}},
-        RunCase{"voltage_at_least", [](Form1* f) { f->cboU->setText("100"); }, {"A100", "A150"}},
-        RunCase{"voltage_at_most", [](Form1* f) { f->cboU->setText("100"); f->lblU->setCaption("U <="); }, {"A100", "DCASE"}},
-        RunCase{"current_at_most_decimal", [](Form1* f) { f->cboI->setText("0,5"); f->lblI->setCaption("I <="); },
+        RunCase{"pnp", [](Form1* f) { f->control<platform::VbOptionButton>("optPNP")->setValue(true); }, {"BPNP"}},
+        RunCase{"darlington", [](Form1* f) { f->control<platform::VbCheckBox>("chkDarl")->setValue(1); }, {"CDAR"}},
+        RunCase{"voltage_equal", [](Form1* f) { f->control<platform::VbComboBox>("cboU")->setText("100"); f->control<platform::VbLabel>("lblU")->setCaption("U ="); }, {"A100"}},
+        RunCase{"voltage_at_least", [](Form1* f) { f->control<platform::VbComboBox>("cboU")->setText("100"); }, {"A100", "A150"}},
+        RunCase{"voltage_at_most", [](Form1* f) { f->control<platform::VbComboBox>("cboU")->setText("100"); f->control<platform::VbLabel>("lblU")->setCaption("U <="); }, {"A100", "DCASE"}},
+        RunCase{"current_at_most_decimal", [](Form1* f) { f->control<platform::VbComboBox>("cboI")->setText("0,5"); f->control<platform::VbLabel>("lblI")->setCaption("I <="); },
                 {"A100", "A150", "DCASE"}},
-        RunCase{"current_with_point", [](Form1* f) { f->cboI->setText("0.5"); f->lblI->setCaption("I ="); }, {"A100", "A150"}},
-        RunCase{"criterion_not_a_number_is_zero", [](Form1* f) { f->cboP->setText(","); f->lblP->setCaption("P >="); },
+        RunCase{"current_with_point", [](Form1* f) { f->control<platform::VbComboBox>("cboI")->setText("0.5"); f->control<platform::VbLabel>("lblI")->setCaption("I ="); }, {"A100", "A150"}},
+        RunCase{"criterion_not_a_number_is_zero", [](Form1* f) { f->control<platform::VbComboBox>("cboP")->setText(","); f->control<platform::VbLabel>("lblP")->setCaption("P >="); },
                 {"A100", "A150", "AQ", "DCASE"}},
-        RunCase{"case_exact", [](Form1* f) { f->cboCase->setText("TO92"); }, {"A100", "A150", "AEMPTY", "AQ"}},
-        RunCase{"picture", [](Form1* f) { f->lblAbb2->setCaption("t02"); }, {"DCASE"}}),
+        RunCase{"case_exact", [](Form1* f) { f->control<platform::VbComboBox>("cboCase")->setText("TO92"); }, {"A100", "A150", "AEMPTY", "AQ"}},
+        RunCase{"picture", [](Form1* f) { f->control<platform::VbLabel>("lblAbb2")->setCaption("t02"); }, {"DCASE"}}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Criteria, HundredHitStopAndCounts)
 {
     Form1* f = startWith(npnRecords(150));
     ASSERT_NE(f, nullptr);
-    f->cmdPSuch->click();
-    EXPECT_EQ(f->List1->ListCount(), 100);
-    EXPECT_EQ(f->lblCount->caption(), QStringLiteral("100 Typen gefunden"));
-    EXPECT_EQ(f->ListView1->selectedRow(), 99);
-    EXPECT_TRUE(f->Frame1->caption().isEmpty());
-    f->chk100->setValue(0);
-    f->cmdPSuch->click();
-    EXPECT_EQ(f->List1->ListCount(), 150);
-    EXPECT_EQ(f->ListView1->selectedRow(), 149);
-    EXPECT_TRUE(f->Menu1->menuAction()->isEnabled());
-    EXPECT_TRUE(f->cboU->isEnabled());
-    EXPECT_FALSE(f->Timer2->enabled());
-    EXPECT_FALSE(f->ListView1->isVisible());   // compact view keeps the list away
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 100);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("100 Typen gefunden"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->selectedRow(), 99);
+    EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 150);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->selectedRow(), 149);
+    EXPECT_TRUE(f->control<menukit::VbMenu>("Menü1")->menuAction()->isEnabled());
+    EXPECT_TRUE(f->control<platform::VbComboBox>("cboU")->isEnabled());
+    EXPECT_FALSE(f->control<platform::VbTimer>("Timer2")->enabled());
+    EXPECT_FALSE(f->control<platform::VbListView>("ListView1")->isVisible());   // compact view keeps the list away
 }
 
 TEST_F(Criteria, CountTextsByLanguage)
@@ -228,9 +228,9 @@ TEST_F(Criteria, CountTextsByLanguage)
     for (const Case& c : cases) {
         Form1* f = startWith(c.data, c.lang);
         ASSERT_NE(f, nullptr);
-        f->cmdPSuch->click();
-        EXPECT_EQ(f->lblCount->caption(), c.count);
-        EXPECT_EQ(f->cmdPSuch->caption(), c.idle);
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
+        EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), c.count);
+        EXPECT_EQ(f->control<platform::VbCommandButton>("cmdPSuch")->caption(), c.idle);
         dropMainWindow();
     }
 }
@@ -239,19 +239,19 @@ TEST_F(Criteria, PrintLabelsHoldTheOptionsOfTheRun)
 {
     Form1* f = startWith(npnRecords(3));
     ASSERT_NE(f, nullptr);
-    f->cboU->setText(QStringLiteral("45"));
-    f->lblU->setCaption(QStringLiteral("U <="));
-    f->cboI->setText(QStringLiteral("0,1"));
-    f->chkDarl->setValue(0);
-    f->cmdPSuch->click();
-    EXPECT_EQ(f->lblPrintPol->caption(), QStringLiteral("npn"));
-    EXPECT_EQ(f->lblPrintU->caption(), QStringLiteral("<= 45 V"));
-    EXPECT_EQ(f->lblPrintI->caption(), QStringLiteral(">= 0,1 A"));
-    EXPECT_EQ(f->lblPrintP->caption(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblPrintCase->caption(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblPrintPic->caption(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblPrintHFE->caption(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->lblPrintDarl->caption(), QStringLiteral("No"));
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("45"));
+    f->control<platform::VbLabel>("lblU")->setCaption(QStringLiteral("U <="));
+    f->control<platform::VbComboBox>("cboI")->setText(QStringLiteral("0,1"));
+    f->control<platform::VbCheckBox>("chkDarl")->setValue(0);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintPol")->caption(), QStringLiteral("npn"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintU")->caption(), QStringLiteral("<= 45 V"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintI")->caption(), QStringLiteral(">= 0,1 A"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintP")->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintCase")->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintPic")->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintHFE")->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintDarl")->caption(), QStringLiteral("No"));
 }
 
 TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
@@ -263,28 +263,28 @@ TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
             // Without a caption set the list has no columns: give it some records to scan.
             f->addRecordColumns(QStringList());
             for (int i = 0; i < 3000; ++i) {
-                const int row = f->ListView1->records()->add(-1, QString(), QStringLiteral("N%1").arg(i));
-                f->ListView1->records()->setSubItem(row, f->col("Pol"), QStringLiteral("npn"));
-                f->ListView1->records()->setSubItem(row, f->col("Dar"), QStringLiteral("No"));
+                const int row = f->control<platform::VbListView>("ListView1")->records()->add(-1, QString(), QStringLiteral("N%1").arg(i));
+                f->control<platform::VbListView>("ListView1")->records()->setSubItem(row, f->col("Pol"), QStringLiteral("npn"));
+                f->control<platform::VbListView>("ListView1")->records()->setSubItem(row, f->col("Dar"), QStringLiteral("No"));
             }
         }
-        f->chk100->setValue(0);
+        f->control<platform::VbCheckBox>("chk100")->setValue(0);
         // The second press arrives while the first run yields; a real click on the button.
-        QTimer::singleShot(0, f, [f] { f->cmdPSuch->click(); });
-        f->cmdPSuch->click();
+        QTimer::singleShot(0, f, [f] { f->control<platform::VbCommandButton>("cmdPSuch")->click(); });
+        f->control<platform::VbCommandButton>("cmdPSuch")->click();
         // The run hands control to the message loop before its first record, where the stop
         // press is taken: it ends before testing any record.
-        EXPECT_EQ(f->List1->ListCount(), 0) << "the run was not stopped at its first record";
-        EXPECT_TRUE(f->cboU->isEnabled());
-        EXPECT_TRUE(f->Menu3->menuAction()->isEnabled());
+        EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 0) << "the run was not stopped at its first record";
+        EXPECT_TRUE(f->control<platform::VbComboBox>("cboU")->isEnabled());
+        EXPECT_TRUE(f->control<menukit::VbMenu>("Menü3")->menuAction()->isEnabled());
         if (lang.startsWith("DE")) {
-            EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
-            const int n = f->List1->ListCount();
-            EXPECT_EQ(f->lblCount->caption(), n == 1 ? QStringLiteral("1 Typ gefunden")
+            EXPECT_EQ(f->control<platform::VbCommandButton>("cmdPSuch")->caption(), QStringLiteral("Parametersuche"));
+            const int n = f->control<platform::VbListBox>("List1")->ListCount();
+            EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), n == 1 ? QStringLiteral("1 Typ gefunden")
                                                      : QStringLiteral("%1 Typen gefunden").arg(n));
         } else {
-            EXPECT_EQ(f->cmdPSuch->caption(), QStringLiteral("Parametersuche"));
-            EXPECT_TRUE(f->lblCount->caption().isEmpty());
+            EXPECT_EQ(f->control<platform::VbCommandButton>("cmdPSuch")->caption(), QStringLiteral("Parametersuche"));
+            EXPECT_TRUE(f->control<platform::VbLabel>("lblCount")->caption().isEmpty());
         }
         dropMainWindow();
     }
@@ -294,11 +294,13 @@ TEST_F(Criteria, CriteriaControlsLockedWhileARunIsUnderWay)
 {
     Form1* f = startWith(npnRecords(3));
     ASSERT_NE(f, nullptr);
-    f->cboU->setText(QStringLiteral("45"));
-    f->cboI->setText(QStringLiteral("0,1"));
-    const QStringList operators{f->lblU->caption(), f->lblI->caption(), f->lblP->caption()};
+    f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("45"));
+    f->control<platform::VbComboBox>("cboI")->setText(QStringLiteral("0,1"));
+    const QStringList operators{f->control<platform::VbLabel>("lblU")->caption(), f->control<platform::VbLabel>("lblI")->caption(), f->control<platform::VbLabel>("lblP")->caption()};
     const auto lockedOf = [](Form1* form) {
-        return std::vector<QWidget*>{form->cmdPost, form->cmdReset, form->lblU, form->lblI, form->lblP};
+        return std::vector<QWidget*>{form->control<platform::VbCommandButton>("cmdPost"),
+                form->control<platform::VbCommandButton>("cmdReset"), form->control<platform::VbLabel>("lblU"),
+                form->control<platform::VbLabel>("lblI"), form->control<platform::VbLabel>("lblP")};
     };
     const auto expectEnabled = [&lockedOf](Form1* form, bool on) {
         const std::vector<QWidget*> controls = lockedOf(form);
@@ -312,31 +314,31 @@ TEST_F(Criteria, CriteriaControlsLockedWhileARunIsUnderWay)
         expectEnabled(f, false);
         for (QWidget* w : lockedOf(f))
             QTest::mouseClick(w, Qt::LeftButton);
-        f->cmdPost->click();
-        f->cmdReset->click();
+        f->control<platform::VbCommandButton>("cmdPost")->click();
+        f->control<platform::VbCommandButton>("cmdReset")->click();
     });
-    f->cmdPSuch->click();
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
     ASSERT_TRUE(ranInside);
-    EXPECT_EQ(f->cboU->text(), QStringLiteral("45"));
-    EXPECT_EQ(f->cboI->text(), QStringLiteral("0,1"));
-    EXPECT_EQ((QStringList{f->lblU->caption(), f->lblI->caption(), f->lblP->caption()}), operators);
-    EXPECT_EQ(f->List1->ListCount(), 3);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("45"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->text(), QStringLiteral("0,1"));
+    EXPECT_EQ((QStringList{f->control<platform::VbLabel>("lblU")->caption(), f->control<platform::VbLabel>("lblI")->caption(), f->control<platform::VbLabel>("lblP")->caption()}), operators);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 3);
     expectEnabled(f, true);
 
     // Every way a run ends unlocks them: the hundred-hit stop and a stop press.
     dropMainWindow();
     f = startWith(npnRecords(150));
     ASSERT_NE(f, nullptr);
-    f->cmdPSuch->click();
-    ASSERT_EQ(f->List1->ListCount(), 100);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 100);
     expectEnabled(f, true);
-    f->chk100->setValue(0);
-    QTimer::singleShot(0, f, [f] { f->cmdPSuch->click(); });
-    f->cmdPSuch->click();
-    ASSERT_LT(f->List1->ListCount(), 150);
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+    QTimer::singleShot(0, f, [f] { f->control<platform::VbCommandButton>("cmdPSuch")->click(); });
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_LT(f->control<platform::VbListBox>("List1")->ListCount(), 150);
     expectEnabled(f, true);
-    QTest::mouseClick(f->lblU, Qt::LeftButton);
-    EXPECT_EQ(f->lblU->caption(), QStringLiteral("U <="));
+    QTest::mouseClick(f->control<platform::VbLabel>("lblU"), Qt::LeftButton);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U <="));
 }
 
 // A parameter search with the current-gain criterion confirmed in its dialog: the run
@@ -373,7 +375,7 @@ TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
     const HfeRunCase& c = GetParam();
     Form1* f = startWith(hfeRecords());
     ASSERT_NE(f, nullptr);
-    f->chkHFE->setValue(1);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
     dbcore::FormHFE* d = f->hfeDialog();
     ASSERT_NE(d, nullptr);
     (d->*c.option)->click();
@@ -383,20 +385,20 @@ TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
     d->cmdOK->click();
     ASSERT_TRUE(f->isEnabled());
 
-    f->chk100->setValue(0);
-    f->cmdPSuch->click();
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
     EXPECT_EQ(hits(f), c.expected);
-    EXPECT_EQ(f->lblPrintHFE->caption(), QString::fromUtf8(c.printed));
-    EXPECT_EQ(f->lblCount->caption(), c.expected.size() == 1 ? QStringLiteral("1 Typ gefunden")
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintHFE")->caption(), QString::fromUtf8(c.printed));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), c.expected.size() == 1 ? QStringLiteral("1 Typ gefunden")
                                                              : QStringLiteral("%1 Typen gefunden").arg(c.expected.size()));
 
     // The criterion holds for the next run; unticked, it no longer narrows the search.
-    f->cmdPSuch->click();
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
     EXPECT_EQ(hits(f), c.expected);
-    f->chkHFE->setValue(0);
-    f->cmdPSuch->click();
-    EXPECT_EQ(f->List1->ListCount(), 12);
-    EXPECT_EQ(f->lblPrintHFE->caption(), QStringLiteral("NONE"));
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 12);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblPrintHFE")->caption(), QStringLiteral("NONE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

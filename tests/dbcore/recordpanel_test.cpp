@@ -27,6 +27,14 @@ const dbprofile::DbProfile& smallProfile()
         p.pictureFolder.clear();
         p.placeholder.clear();
         p.picturePattern.clear();
+        // The own fields' boxes where the absent polarity, current gain and power would stand.
+        p.makePanel = [](dbcore::PanelHost& host) {
+            dbcore::PanelLayout layout = dbcore::transistorLayout(host.profile());
+            layout.own = {{QStringLiteral("cboMat"), layout.txtPol},   {QStringLiteral("txtUz"), layout.txthfe},
+                          {QStringLiteral("cboMat2"), layout.cboCase}, {QStringLiteral("cboUz"), layout.cboP},
+                          {QStringLiteral("lblUz"), layout.lblP},      {QStringLiteral("lblUzUnit"), layout.Label10}};
+            return std::make_unique<RecordPanel>(host, layout);
+        };
         return p;
     }();
     return profile;
@@ -44,12 +52,12 @@ protected:
     }
     static QString stored(Form1* f, int row, const char* field)
     {
-        return f->ListView1->records()->field(row, f->col(QString::fromLatin1(field)));
+        return f->control<platform::VbListView>("ListView1")->records()->field(row, f->col(QString::fromLatin1(field)));
     }
     static int rowOf(Form1* f, const QString& type)
     {
-        for (int row = 0; row < f->ListView1->records()->count(); ++row)
-            if (f->ListView1->records()->text(row) == type)
+        for (int row = 0; row < f->control<platform::VbListView>("ListView1")->records()->count(); ++row)
+            if (f->control<platform::VbListView>("ListView1")->records()->text(row) == type)
                 return row;
         return -1;
     }
@@ -69,8 +77,8 @@ TEST_F(SmallPanel, FieldsByKindWithoutPictures)
         names << field->name();
     EXPECT_EQ(names, (QStringList{"Mat", "Uz", "U", "Menge"}));
     EXPECT_EQ(panel.field(QStringLiteral("Abb")), nullptr);
-    EXPECT_FALSE(f->Picture1->isVisibleTo(f));
-    EXPECT_FALSE(f->cmdAbb2->isVisibleTo(f));
+    EXPECT_FALSE(f->control<platform::VbPicture>("Picture1")->isVisibleTo(f));
+    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdAbb2")->isVisibleTo(f));
 
     // A code shows only where it equals an entry; an unknown one shows nowhere.
     show(f, QStringLiteral("Z1"));
@@ -104,7 +112,7 @@ TEST_F(SmallPanel, StoreKeepsAnUnchangedCodeAndWritesAChangedOne)
     // A new record starts with the profile's entry and stores every field.
     f->M1New_Click();
     EXPECT_EQ(combo(f, "cboMat")->text(), QStringLiteral("Si"));
-    f->txtType->setText(QStringLiteral("Z0"));
+    f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("Z0"));
     f->cmdOKNew_Click();
     row = rowOf(f, QStringLiteral("Z0"));
     ASSERT_GE(row, 0);
@@ -126,9 +134,9 @@ TEST_F(SmallPanel, TwoLetterOperatorAndCodeCriteria)
     auto hits = [f] {
         QStringList out;
         const dbdata::Criteria c = f->panel().criteria();
-        for (int row = 0; row < f->ListView1->records()->count(); ++row)
-            if (c.matches(f->ListView1->records()->item(row)))
-                out << f->ListView1->records()->text(row);
+        for (int row = 0; row < f->control<platform::VbListView>("ListView1")->records()->count(); ++row)
+            if (c.matches(f->control<platform::VbListView>("ListView1")->records()->item(row)))
+                out << f->control<platform::VbListView>("ListView1")->records()->text(row);
         return out;
     };
     EXPECT_EQ(hits(), QStringList{"Z2"});
@@ -145,7 +153,7 @@ TEST_F(SmallPanel, TwoLetterOperatorAndCodeCriteria)
     f->cmdPSuch_Click();
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("Uz")), QStringLiteral("= 5,1 V"));
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("Mat")), QStringLiteral("NONE"));
-    EXPECT_EQ(f->List1->ListCount(), 1);
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);
 }
 
 } // namespace

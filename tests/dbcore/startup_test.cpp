@@ -1,5 +1,6 @@
 #include "dbfixture.h"
 
+#include "support/layoutcheck.h"
 #include "support/testsupport.h"
 
 #include <QHeaderView>
@@ -30,30 +31,30 @@ TEST_P(StartUpLanguage, CaptionSetFollowsLangFile)
     // The file is read by the record layout, whatever columns the list shows: a whole file
     // is never reported as read in part.
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(f->lblLang->caption(), c.expectedCode);
+    EXPECT_EQ(f->control<platform::VbLabel>("lblLang")->caption(), c.expectedCode);
     EXPECT_EQ(f->windowTitle(), c.title);
     EXPECT_TRUE(f->isVisible());
-    auto* records = f->ListView1->records();
+    auto* records = f->control<platform::VbListView>("ListView1")->records();
     if (c.expectedCode.isEmpty()) {
         EXPECT_EQ(records->columnHeaderCount(), 0);
         EXPECT_EQ(records->count(), 3);
-        EXPECT_FALSE(f->M3LangDE->isChecked() || f->M3LangFR->isChecked() || f->M3LangNL->isChecked()
-                     || f->M3LangUK->isChecked());
-        EXPECT_TRUE(f->Image1->picture().isNull());
-        EXPECT_EQ(Form1::caption(f->M1Datasheet), QStringLiteral("Datas"));
-        EXPECT_EQ(Form1::caption(f->M3ListView), QStringLiteral("Bauteilliste anzeigen"));
+        EXPECT_FALSE(f->control<QAction>("M3LangDE")->isChecked() || f->control<QAction>("M3LangFR")->isChecked() || f->control<QAction>("M3LangNL")->isChecked()
+                     || f->control<QAction>("M3LangUK")->isChecked());
+        EXPECT_TRUE(f->control<platform::VbPicture>("Image1")->picture().isNull());
+        EXPECT_EQ(Form1::caption(f->control<QAction>("M1Datasheet")), QStringLiteral("Datas"));
+        EXPECT_EQ(Form1::caption(f->control<QAction>("M3ListView")), QStringLiteral("Bauteilliste anzeigen"));
         // Every record was read, so a rewrite gives the file back as it was.
         EXPECT_TRUE(f->dataFileWritable());
-        EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+        EXPECT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
         EXPECT_EQ(readFile(dataFileName()), threeRecords());
     } else {
         EXPECT_EQ(records->columnHeaderCount(), 11);
         EXPECT_EQ(records->count(), 3);
         EXPECT_EQ(records->text(0), QStringLiteral("BC547B"));
         EXPECT_EQ(records->subItem(1, 10), QStringLiteral("3"));
-        EXPECT_EQ(f->Image1->picture().size(), QSize(625, 17));
-        EXPECT_EQ(f->Image2->picture().size(), QSize(521, 17));
-        EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+        EXPECT_EQ(f->control<platform::VbPicture>("Image1")->picture().size(), QSize(625, 17));
+        EXPECT_EQ(f->control<platform::VbPicture>("Image2")->picture().size(), QSize(521, 17));
+        EXPECT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
         EXPECT_EQ(readFile(dataFileName()), threeRecords());
     }
 }
@@ -76,21 +77,21 @@ TEST_F(StartUp, ReadingAgainAppendsOrReplacesAndStopsAtAKeyTheListHolds)
     install(QByteArray("DE\r\n"), threeRecords());
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    auto* records = f->ListView1->records();
+    auto* records = f->control<platform::VbListView>("ListView1")->records();
     ASSERT_EQ(records->count(), 3);
-    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), true), dbdata::ReadStatus::Ok);
+    EXPECT_EQ(f->lvw_ReadData(f->control<platform::VbListView>("ListView1"), f->dataFilePath(), true), dbdata::ReadStatus::Ok);
     EXPECT_EQ(records->count(), 6);
-    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), false), dbdata::ReadStatus::Ok);
+    EXPECT_EQ(f->lvw_ReadData(f->control<platform::VbListView>("ListView1"), f->dataFilePath(), false), dbdata::ReadStatus::Ok);
     EXPECT_EQ(records->count(), 3);
-    EXPECT_TRUE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
 
     // A record whose key the list already holds ends the read, and nothing is rewritten.
     ASSERT_GE(records->add(-1, QStringLiteral("k7"), QStringLiteral("MINE")), 0);
     writeFile(dataFileName(), "\tA\r\nk7\tB\r\n\tC\r\n");
-    EXPECT_EQ(f->lvw_ReadData(f->ListView1, f->dataFilePath(), true), dbdata::ReadStatus::LinesSkipped);
+    EXPECT_EQ(f->lvw_ReadData(f->control<platform::VbListView>("ListView1"), f->dataFilePath(), true), dbdata::ReadStatus::LinesSkipped);
     ASSERT_EQ(records->count(), 5);
     EXPECT_EQ(records->text(4), QStringLiteral("A"));
-    EXPECT_FALSE(f->lvw_WriteData(f->ListView1, f->dataFilePath()));
+    EXPECT_FALSE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
 }
 
 TEST_F(StartUp, FrenchCaptionsAndHeaders)
@@ -98,13 +99,13 @@ TEST_F(StartUp, FrenchCaptionsAndHeaders)
     install(QByteArray("FR\r\n"), threeRecords());
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->M3LangFR->isChecked());
-    EXPECT_FALSE(f->M3LangDE->isChecked());
-    EXPECT_EQ(f->Menu2->title(), QStringLiteral("&Adapter"));
-    EXPECT_EQ(f->Frame3->caption(), QStringLiteral("Objet de la recherche (Type):"));
-    EXPECT_EQ(f->chk100->text(), QStringLiteral("arrêter à 100 types"));
-    EXPECT_EQ(f->cmdCancel->caption(), QStringLiteral("Annuler"));
-    auto* records = f->ListView1->records();
+    EXPECT_TRUE(f->control<QAction>("M3LangFR")->isChecked());
+    EXPECT_FALSE(f->control<QAction>("M3LangDE")->isChecked());
+    EXPECT_EQ(f->control<menukit::VbMenu>("Menü2")->title(), QStringLiteral("&Adapter"));
+    EXPECT_EQ(f->control<platform::VbFrame>("Frame3")->caption(), QStringLiteral("Objet de la recherche (Type):"));
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chk100")->text(), QStringLiteral("arrêter à 100 types"));
+    EXPECT_EQ(f->control<platform::VbCommandButton>("cmdCancel")->caption(), QStringLiteral("Annuler"));
+    auto* records = f->control<platform::VbListView>("ListView1")->records();
     const QStringList expected{"Type", "Pol.", "Dar.", "U", "I", "P", "ß-hfe", "Des.", "Boî.", "Types similaires", "Nombre"};
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(records->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), expected[i]);
@@ -141,7 +142,7 @@ TEST_P(StartUpMissing, MessageThenEnd)
     EXPECT_TRUE(ended);
     ASSERT_NE(m_mainWindow.get(), nullptr);
     EXPECT_FALSE(m_mainWindow.get()->isVisible());
-    EXPECT_EQ(m_mainWindow.get()->ListView1->records()->count(), 0);
+    EXPECT_EQ(m_mainWindow.get()->recordList()->records()->count(), 0);
     if (c.title.isEmpty()) {
         EXPECT_TRUE(boxes.shown().isEmpty());
         return;
@@ -196,7 +197,7 @@ TEST_P(StartUpIncomplete, ToldOnceThenGoesOn)
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->ListView1->records()->count(), c.records);
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), c.records);
     ASSERT_EQ(boxes.shown().size(), 1);
     const platform::ShownMessageBox& box = boxes.shown().first();
     EXPECT_EQ(box.title, c.title);
@@ -235,7 +236,6 @@ TEST_F(StartUp, PlaceholderFoundWhateverItsLetterCase)
 
 struct ListCase {
     const char* name;
-    platform::VbComboBox* Form1::*combo;
     int count;
     int selected;
 };
@@ -246,11 +246,10 @@ TEST_F(StartUp, ValueListsAfterStart)
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     const ListCase cases[] = {
-        {"cboDar", &Form1::cboDar, 2, -1},    {"cboU", &Form1::cboU, 51, 0},   {"cboI", &Form1::cboI, 186, 0},
-        {"cboP", &Form1::cboP, 172, 0},       {"cboCase", &Form1::cboCase, 18, 0}, {"cboCase2", &Form1::cboCase2, 18, -1},
+        {"cboDar", 2, -1}, {"cboU", 51, 0}, {"cboI", 186, 0}, {"cboP", 172, 0}, {"cboCase", 18, 0}, {"cboCase2", 18, -1},
     };
     for (const ListCase& c : cases) {
-        platform::VbComboBox* box = f->*c.combo;
+        auto* box = f->control<platform::VbComboBox>(QString::fromLatin1(c.name));
         EXPECT_EQ(box->ListCount(), c.count) << c.name;
         EXPECT_EQ(box->ListIndex(), c.selected) << c.name;
         EXPECT_EQ(box->text(), c.selected == 0 ? QStringLiteral("NONE") : QString()) << c.name;
@@ -261,18 +260,18 @@ TEST_F(StartUp, ValueListsAfterStart)
             all << c->List(i);
         return all;
     };
-    const QStringList current = items(f->cboI);
-    const QStringList power = items(f->cboP);
+    const QStringList current = items(f->control<platform::VbComboBox>("cboI"));
+    const QStringList power = items(f->control<platform::VbComboBox>("cboP"));
     EXPECT_EQ(current.indexOf(QStringLiteral("1")), current.indexOf(QStringLiteral("0,95")) + 1);
     EXPECT_EQ(current.indexOf(QStringLiteral("1,1")), current.indexOf(QStringLiteral("1")) + 1);
     EXPECT_EQ(current.indexOf(QStringLiteral("5,5")), current.indexOf(QStringLiteral("5")) + 1);
     EXPECT_EQ(power.indexOf(QStringLiteral("2")), power.indexOf(QStringLiteral("1,95")) + 1);
     EXPECT_EQ(power.indexOf(QStringLiteral("2,5")), power.indexOf(QStringLiteral("2")) + 1);
     EXPECT_EQ(current.last(), QStringLiteral("500"));
-    EXPECT_EQ(items(f->cboU).last(), QStringLiteral("2000"));
+    EXPECT_EQ(items(f->control<platform::VbComboBox>("cboU")).last(), QStringLiteral("2000"));
     EXPECT_EQ(power.last(), QStringLiteral("1000"));
     EXPECT_EQ(QStringList(current).removeDuplicates(), 0);
-    EXPECT_EQ(items(f->cboDar), (QStringList{"Yes", "No"}));
+    EXPECT_EQ(items(f->control<platform::VbComboBox>("cboDar")), (QStringList{"Yes", "No"}));
 }
 
 TEST_F(StartUp, ValueListsUseTheRegionalDecimalSign)
@@ -281,8 +280,8 @@ TEST_F(StartUp, ValueListsUseTheRegionalDecimalSign)
     install(QByteArray("UK\r\n"), threeRecords());
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->cboI->List(1), QStringLiteral("0.05"));
-    EXPECT_EQ(f->cboU->List(50), QStringLiteral("2000"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->List(1), QStringLiteral("0.05"));
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->List(50), QStringLiteral("2000"));
 }
 
 TEST_F(StartUp, ControlsAtTheirPlaces)
@@ -293,26 +292,37 @@ TEST_F(StartUp, ControlsAtTheirPlaces)
     // Outer 9855 x 6525 twips = 657 x 435 px; the client is 651 x 410 with the menu bar.
     EXPECT_EQ(f->size(), QSize(651, 410));
     EXPECT_EQ(f->menuBar()->height(), 19);
-    EXPECT_EQ(f->Frame1->geometry(), QRect(8, 8, 641, 161));
-    EXPECT_EQ(f->txtU->geometry(), QRect(112, 72, 105, 21));
-    EXPECT_EQ(f->cboCase2->geometry(), QRect(528, 72, 105, 21));
-    EXPECT_EQ(f->txtSuch->geometry(), QRect(8, 20, 153, 19));
-    EXPECT_EQ(f->cmdPSuch->geometry(), QRect(160, 152, 113, 33));
-    EXPECT_EQ(f->List1->geometry(), QRect(280, 24, 129, 144));
-    EXPECT_EQ(f->ListView1->geometry(), QRect(8, 392, 641, 137));
-    EXPECT_FALSE(f->ListView1->isVisible());
-    EXPECT_FALSE(f->cmdSearch->isEnabled());
-    EXPECT_FALSE(f->txtType->isVisible());
-    EXPECT_TRUE(f->txtPol->isReadOnly());
-    EXPECT_TRUE(f->chk100->isChecked());
-    EXPECT_EQ(f->lblAbb2->caption(), QStringLiteral("NONE"));
-    EXPECT_EQ(f->VScroll1->minimum(), -9999);
-    EXPECT_EQ(f->VScroll1->maximum(), 0);
-    ASSERT_TRUE(f->MenuImages);
-    EXPECT_EQ(f->MenuImages->count(), 17);
+    // Each detail box under its heading cell; the record list as wide as the detail area,
+    // below the panels.
+    const dbprofile::DbProfile& p = f->profile();
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image1"), p.strip1.cellLefts,
+                                         {f->control<platform::VbTextBox>("txtPol"),
+                                                 f->control<platform::VbTextBox>("txtU"),
+                                                 f->control<platform::VbTextBox>("txtI"),
+                                                 f->control<platform::VbTextBox>("txtP"),
+                                                 f->control<platform::VbTextBox>("txthfe"),
+                                                 f->control<platform::VbComboBox>("cboCase2")}),
+              QStringList());
+    EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image2"), p.strip2.cellLefts,
+            {f->control<platform::VbTextBox>("txtRep"), f->control<platform::VbComboBox>("cboDar"),
+            f->control<platform::VbLabel>("lblAbb"), f->control<platform::VbTextBox>("txtMenge")}),
+              QStringList());
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->x(), f->control<platform::VbFrame>("Frame1")->x());
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->width(), f->control<platform::VbFrame>("Frame1")->width());
+    EXPECT_GT(f->control<platform::VbListView>("ListView1")->y(), f->control<platform::VbFrame>("Frame2")->geometry().bottom());
+    EXPECT_FALSE(f->control<platform::VbListView>("ListView1")->isVisible());
+    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdSearch")->isEnabled());
+    EXPECT_FALSE(f->control<platform::VbTextBox>("txtType")->isVisible());
+    EXPECT_TRUE(f->control<platform::VbTextBox>("txtPol")->isReadOnly());
+    EXPECT_TRUE(f->control<platform::VbCheckBox>("chk100")->isChecked());
+    EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
+    EXPECT_EQ(f->control<platform::VbScrollBar>("VScroll1")->minimum(), -9999);
+    EXPECT_EQ(f->control<platform::VbScrollBar>("VScroll1")->maximum(), 0);
+    ASSERT_TRUE(f->menuImages());
+    EXPECT_EQ(f->menuImages()->count(), 17);
     // Working controls lie below the client area.
-    EXPECT_GE(f->lblLang->geometry().top(), f->client->height());
-    EXPECT_GE(f->Text2->geometry().top(), f->client->height());
+    EXPECT_GE(f->control<platform::VbLabel>("lblLang")->geometry().top(), f->control<QWidget>("client")->height());
+    EXPECT_GE(f->control<platform::VbTextBox>("Text2")->geometry().top(), f->control<QWidget>("client")->height());
 }
 
 TEST_F(StartUp, TypingLimitsApplyToTypingOnly)
@@ -321,11 +331,11 @@ TEST_F(StartUp, TypingLimitsApplyToTypingOnly)
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     const QString longRep(250, QLatin1Char('x'));
-    f->txtRep->setText(longRep);
-    EXPECT_EQ(f->txtRep->text(), longRep);
-    f->txtSuch->setFocus();
-    QTest::keyClicks(f->txtSuch, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    f->control<platform::VbTextBox>("txtRep")->setText(longRep);
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtRep")->text(), longRep);
+    f->control<platform::VbTextBox>("txtSuch")->setFocus();
+    QTest::keyClicks(f->control<platform::VbTextBox>("txtSuch"), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(f->control<platform::VbTextBox>("txtSuch")->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
 }
 
 TEST_F(StartUp, RendersTheMainWindow)

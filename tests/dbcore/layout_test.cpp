@@ -1,0 +1,83 @@
+// The database programs' main windows as a user needs them laid out, in every mode: each
+// shown control inside its container and the window, and no two shown controls covering
+// each other.
+#include "Ambrel/gefixture.h"
+#include "Quarvo/silicon.h"
+#include "Diode/diode.h"
+#include "FET/fet.h"
+#include "Opto/opto.h"
+#include "Thyristor/thyristor.h"
+#include "support/layoutcheck.h"
+
+namespace {
+
+QByteArray bundled(const char* name)
+{
+    QFile f(QStringLiteral(LUMORA_FIXTURES_DIR "/../data/Dat/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct ProgramCase {
+    const char* name;
+    const dbprofile::DbProfile& (*profile)();
+    const char* dataFile;
+};
+
+class WindowLayout : public GermaniumFixture, public ::testing::WithParamInterface<ProgramCase> {
+protected:
+    void check(dbcore::Form1* f, const QString& mode, QStringList& found)
+    {
+        for (const QString& line : layoutcheck::outside(f) + layoutcheck::overlapping(f, onPurpose()))
+            found << mode + QStringLiteral(": ") + line;
+    }
+
+    // The picture buttons lie on the right end of the picture names they open the list of; the
+    // search progress label stands on the criteria panel's top edge, right of its caption.
+    static QList<QPair<QString, QString>> onPurpose()
+    {
+        return {{QStringLiteral("cmdAbb"), QStringLiteral("lblAbb")},
+                {QStringLiteral("cmdAbb2"), QStringLiteral("lblAbb2")},
+                {QStringLiteral("lblAVI"), QStringLiteral("Frame2")}};
+    }
+};
+
+TEST_P(WindowLayout, EveryShownControlInsideItsContainerAndNoneCoversAnother)
+{
+    const ProgramCase& c = GetParam();
+    useProfile(c.profile());
+    install(QByteArray("DE\r\n"), bundled(c.dataFile));
+    if (c.profile().pictureFolder == QLatin1String("\\ocAbb")) {
+        QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
+        QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
+    }
+    dbcore::Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    QStringList found;
+    check(f, QStringLiteral("start"), found);
+    auto* list = f->control<platform::VbListView>(QStringLiteral("ListView1"));
+    list->selectRow(0);
+    f->ListView1_Click();
+    check(f, QStringLiteral("record"), found);
+    f->M3ListView_Click();
+    check(f, QStringLiteral("record list"), found);
+    f->M2Edit_Click();
+    check(f, QStringLiteral("edit"), found);
+    f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
+    f->M1New_Click();
+    check(f, QStringLiteral("new record"), found);
+    f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
+    EXPECT_TRUE(found.isEmpty()) << c.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, WindowLayout,
+    ::testing::Values(ProgramCase{"Quarvo", quarvo::siliconProfile, "Si.zdt"},
+                      ProgramCase{"Ambrel", ambrel::germaniumProfile, "Ge.zdt"},
+                      ProgramCase{"FET", fet::fetProfile, "FET.zdt"},
+                      ProgramCase{"Opto", opto::optoProfile, "Opto.zdt"},
+                      ProgramCase{"Thyristor", thyristor::thyristorProfile, "Thy.zdt"},
+                      ProgramCase{"Triac", thyristor::triacProfile, "Tri.zdt"},
+                      ProgramCase{"Dioden", diode::diodeProfile, "Dioden.zdt"}),
+    [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+} // namespace
