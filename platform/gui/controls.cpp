@@ -454,6 +454,9 @@ VbComboBox::VbComboBox(Style style, QWidget* parent) : QComboBox(parent), m_styl
         lineEdit()->installEventFilter(this);
         lineEdit()->setMaxLength(std::numeric_limits<int>::max());   // as VbTextBox: only typing is limited
     }
+    // view() makes the list's popup, which filters the list's keys itself; a filter
+    // installed afterwards sees them first.
+    view()->installEventFilter(this);
 }
 
 void VbComboBox::AddItem(const QString& item)
@@ -566,6 +569,14 @@ void VbComboBox::setBackColor(const QColor& c)
 // key passes through typedKey once.
 bool VbComboBox::eventFilter(QObject* o, QEvent* e)
 {
+    // Return, Enter and Esc in the open list pick the entry or close the list, and nothing
+    // more: claimed here, they never reach the window's default or cancel button.
+    if (o == view() && e->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+            e->accept();
+        return false;
+    }
     if (isEditable() && o == lineEdit()) {
         switch (e->type()) {
         case QEvent::KeyPress:

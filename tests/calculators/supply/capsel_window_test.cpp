@@ -63,7 +63,8 @@ TEST_F(CapselWindow, CalculateWithEnterInTheCurrentBoxAndClearOnAnyChange)
     QTest::keyClick(form->I, Qt::Key_Return);
     EXPECT_EQ(lines(), (QStringList{QStringLiteral("f1 ~ 92mAT"), QStringLiteral("B1 &> 24V / 1,5A"),
                                     QString::fromUtf8("C1 &> 2959µF / 24V")}));
-    // The ampersand is the label's access-key mark, not a character of the line.
+    // The ampersand is the label's access-key mark, not a character of the line: it
+    // underlines the ">".
     EXPECT_EQ(form->Label8->text(), QString::fromUtf8("C1 > 2959µF / 24V"));
 
     form->I->setListIndex(form->I->findText(QStringLiteral("2.0")));
@@ -72,6 +73,30 @@ TEST_F(CapselWindow, CalculateWithEnterInTheCurrentBoxAndClearOnAnyChange)
     EXPECT_EQ(form->Label9->caption(), QStringLiteral("f1 ~ 184mAT"));
     type(form->AC, QStringLiteral("1"));
     EXPECT_EQ(lines(), rest);
+}
+
+// Picking a current with the keyboard in the open list clears the results as a mouse
+// pick does; Return there only picks the entry.
+TEST_F(CapselWindow, ReturnInAnOpenListOnlyPicksTheEntry)
+{
+    start();
+    form->AC->setListIndex(form->AC->findText(QStringLiteral("12.0")));
+    form->I->setListIndex(form->I->findText(QStringLiteral("1.0")));
+    form->Command1->click();
+    ASSERT_NE(lines(), rest);
+    form->I->setFocus();
+    static_cast<QComboBox*>(form->I)->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(form->I->view(), Qt::Key_Down);
+    QTest::keyClick(form->I->view(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(form->I->text(), form->I->List(form->I->findText(QStringLiteral("1.0")) + 1));
+    EXPECT_EQ(lines(), rest);
+    // Without a window manager nobody hands the activation back from the closed list.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->I, Qt::Key_Return);
+    EXPECT_NE(lines(), rest);
 }
 
 TEST_F(CapselWindow, AboveSixtyVoltsTheResultsComeWithAWarning)

@@ -89,6 +89,42 @@ TEST_F(RegulatorWindow, BothCalculationsThroughTheirButtonsAndEnter)
     EXPECT_EQ(form->Label4->caption(), QStringLiteral("R = 5333 ohm"));
 }
 
+// Return in an open list picks the entry and nothing more: a pick clears the result it
+// changes, which appears again only on its button (or Return once the list is closed).
+TEST_F(RegulatorWindow, ReturnInAnOpenListOnlyPicksTheEntry)
+{
+    start();
+    const struct {
+        platform::VbComboBox* box;
+        platform::VbLabel* result;
+        const char* cleared;
+    } cases[] = {
+        {form->Uout, form->Label4, "R ="},
+        {form->RR, form->Label7, "Uout ="},
+    };
+    for (const auto& c : cases) {
+        c.box->setFocus();
+        static_cast<QComboBox*>(c.box)->showPopup();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(c.box->view(), Qt::Key_Down);
+        QTest::keyClick(c.box->view(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(c.box->ListIndex(), 1);
+        EXPECT_EQ(c.result->caption(), QString::fromLatin1(c.cleared));
+        // Without a window manager nobody hands the activation back from the closed list.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        enter();
+        EXPECT_NE(c.result->caption(), QString::fromLatin1(c.cleared));
+    }
+    // Esc in an open list closes the list, not the program.
+    form->Uout->setFocus();
+    static_cast<QComboBox*>(form->Uout)->showPopup();
+    QTest::keyClick(form->Uout->view(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(ended);
+}
+
 TEST_F(RegulatorWindow, EveryRegulatorClearsTheResultsAndRefillsTheList)
 {
     start();
