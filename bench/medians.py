@@ -33,10 +33,15 @@ def command_line(argv):
 
 def markdown_table(argv, repetitions, rows, ok):
     """Prints the command, one table row per (case, ms, reference, ms, goal) and whether
-    the goals were met. A goal is a ratio the case must not pass, or None."""
+    the goals were met, naming the cases over their ratio. A goal is a ratio the case must
+    not pass, or None."""
     print(f"`{command_line(argv)}` (median of {repetitions} runs)\n")
     print("| case | ms | reference | ms | ratio | goal |")
     print("|---|--:|---|--:|--:|--:|")
     for case, t, reference, r, goal in rows:
         print(f"| {case} | {t:,.2f} | {reference} | {r:,.2f} | {t / r:.2f} | {'-' if goal is None else f'{goal:g}'} |")
-    print("\nGoals " + ("met." if ok else "MISSED."))
+    missed = [case for case, t, _, r, goal in rows if goal is not None and t / r > goal]
+    if ok:
+        print("\nGoals met.")
+    else:
+        print("\nGoals MISSED" + (": " + "; ".join(missed) + "." if missed else "."))
