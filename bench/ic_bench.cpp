@@ -6,6 +6,7 @@
 #include "IC/form1.h"
 #include "IC/formsearch.h"
 #include "IC/frmsplash.h"
+#include "bench/benchmain.h"
 #include "dbdata/datafile.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -37,14 +38,7 @@
 
 namespace {
 
-int recordCount()
-{
-    static const int n = [] {
-        const int env = qEnvironmentVariableIntValue("LUMORA_BENCH_RECORDS");
-        return env > 0 ? env : 100000;
-    }();
-    return n;
-}
+int recordCount() { return benchdata::recordCount(100000); }
 
 [[noreturn]] void fail(const char* what)
 {
@@ -504,17 +498,5 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietHandler);
     if (argc == 4 && std::strcmp(argv[1], "--start-in") == 0)
         return startIn(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_program.reset();
-    return 0;
+    return benchdata::runWindowBenchmarks(argc, argv, [] { g_program.reset(); });
 }

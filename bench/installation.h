@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Quarvo/silicon.h"
+#include "bench/benchmain.h"
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
@@ -105,25 +106,5 @@ private:
     bool m_ended = false;
     std::unique_ptr<dbcore::Form1> m_mainWindow;
 };
-
-// The main of a window benchmark: an offscreen application with a private runtime folder
-// and the stand-in fonts; atExit runs before the application object goes.
-inline int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& atExit)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-
-    QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    atExit();
-    return 0;
-}
 
 } // namespace benchdata

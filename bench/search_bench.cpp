@@ -20,14 +20,7 @@
 namespace {
 
 // LUMORA_BENCH_RECORDS=100000 runs the same searches on a larger list.
-int recordCount()
-{
-    static const int n = [] {
-        const int env = qEnvironmentVariableIntValue("LUMORA_BENCH_RECORDS");
-        return env > 0 ? env : 32766;
-    }();
-    return n;
-}
+int recordCount() { return benchdata::recordCount(32766); }
 
 // Hits a few hundred types ("2SA1..." and the like) in the generated data.
 const QString kTypeTerm = QStringLiteral("a1");

@@ -13,14 +13,7 @@
 namespace {
 
 // LUMORA_BENCH_RECORDS=1000000 runs the same cases on a larger file.
-int recordCount()
-{
-    static const int n = [] {
-        const int env = qEnvironmentVariableIntValue("LUMORA_BENCH_RECORDS");
-        return env > 0 ? env : 100000;
-    }();
-    return n;
-}
+int recordCount() { return benchdata::recordCount(100000); }
 
 // Hands the heap's free memory back to the system, so the next start pays for fresh pages
 // as a new process does.
