@@ -66,6 +66,8 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     adoptPanelControls();
     nameControls();
     m_panel->buildFields();
+    // Tab goes through the record as it reads: the new type first, then the fields, then OK and Cancel.
+    orderTabsAsRead(Frame1, {cmdOK, cmdOKNew, cmdCancel});
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
     if (profile.windowIcon)
@@ -500,6 +502,7 @@ void Form1::buildWorkingControls()
     Text2 = withFont(new VbTextBox(client), sansSerif());
     placeTwips(Text2, 3960, below, 900, 285);
     Text2->setText(QStringLiteral("Text2"));
+    Text2->setFocusPolicy(Qt::NoFocus);   // out of view: Tab must not lose the focus in it
 
     Picture2 = new QWidget(client);
     placeTwips(Picture2, 120, below + 400, 8000, 300);

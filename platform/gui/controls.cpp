@@ -277,6 +277,12 @@ int typedKeyAscii(const QKeyEvent* e)
 
 } // namespace
 
+bool accessKeyPress(const QKeyEvent* e)
+{
+    return (e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty() &&
+           e->text().at(0).isPrint();
+}
+
 QAction* pasteAction(const QMenu* editMenu)
 {
     const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
@@ -381,6 +387,10 @@ void VbTextBox::keyPressEvent(QKeyEvent* e)
 {
     if (e->matches(QKeySequence::Paste)) {
         enterWhole(QApplication::clipboard()->text());
+        return;
+    }
+    if (accessKeyPress(e)) {
+        e->ignore();
         return;
     }
     const int original = typedKeyAscii(e);
@@ -620,6 +630,8 @@ bool VbComboBox::typedKey(QKeyEvent* ke)
         pasteWhole();
         return true;
     }
+    if (accessKeyPress(ke))
+        return true;
     const int original = typedKeyAscii(ke);
     if (original == 0)
         return false;

@@ -49,6 +49,9 @@ using KeyFilter = std::function<void(int& keyAscii)>;
 // only when the data files' code page can hold it: typedCharacter answers the character
 // that enters, 0 when none does.
 int typedCharacter(int keyAscii, const KeyFilter& filter);
+// True for a key pressed with Alt that would type a character: Alt with a letter is an
+// access key (of a menu or a control) or nothing, and never types its letter into a box.
+bool accessKeyPress(const QKeyEvent* e);
 // Text that arrives whole (pasted by any means, dropped, committed by an input method)
 // enters whole or not at all: each character goes through the key filter as if typed and
 // enters as the filter gives it. nullopt when a character is dropped by the filter, cannot

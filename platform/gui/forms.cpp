@@ -4,10 +4,13 @@
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -124,6 +127,35 @@ void VbToolForm::keyPressEvent(QKeyEvent* e)
 {
     if (!pressDefaultButton(this, e, m_defaultButton))
         QWidget::keyPressEvent(e);
+}
+
+void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last)
+{
+    QList<QWidget*> read;
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if ((w->focusPolicy() & Qt::TabFocus) && !last.contains(w))
+            read << w;
+    // Rows by the middle of each control, a new row where a middle lies more than half a box
+    // below the row's first; within a row the left edge decides.
+    std::stable_sort(read.begin(), read.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->geometry().center().y() < b->geometry().center().y(); });
+    QHash<const QWidget*, int> row;
+    int rowMiddle = 0;
+    int rowNumber = -1;
+    for (const QWidget* w : read) {
+        const int middle = w->geometry().center().y();
+        if (rowNumber < 0 || middle - rowMiddle > w->height() / 2) {
+            ++rowNumber;
+            rowMiddle = middle;
+        }
+        row.insert(w, rowNumber);
+    }
+    std::stable_sort(read.begin(), read.end(), [&](const QWidget* a, const QWidget* b) {
+        return row.value(a) != row.value(b) ? row.value(a) < row.value(b) : a->x() < b->x();
+    });
+    const QList<QWidget*> order = read + last;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace platform

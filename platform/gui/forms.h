@@ -26,6 +26,12 @@ bool closeByCode(QWidget* window);
 // True when the window's Close item was removed.
 bool closeMenuRemoved(const QWidget* window);
 
+// Puts a container's controls that Tab reaches into the order a user reads them: row by
+// row from the top (controls whose middles lie within half a box height of each other share
+// a row), each row from left to right; the controls of `last` follow, in their own order.
+// Hidden controls take their places too, so that the order holds whenever they are shown.
+void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last = {});
+
 class VbToolForm : public QWidget {
     Q_OBJECT
 public:

@@ -36,6 +36,10 @@ void VbMultiLineBox::setBackColor(const QColor& c)
 
 void VbMultiLineBox::keyPressEvent(QKeyEvent* e)
 {
+    if (accessKeyPress(e)) {
+        e->ignore();
+        return;
+    }
     const QString typed = e->text();
     const bool character = typed.size() == 1 && typed.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
     if (!character || isReadOnly()) {

@@ -1,6 +1,7 @@
 // The database programs' main windows as a user needs them laid out, in every mode: each
-// shown control inside its container and the window, and no two shown controls covering
-// each other.
+// shown control inside its container and the window, no two shown controls covering each
+// other, and the Tab key reaching no control out of view and going through the record as
+// it reads, OK and Cancel last.
 #include "Ambrel/gefixture.h"
 #include "Quarvo/silicon.h"
 #include "Diode/diode.h"
@@ -27,7 +28,10 @@ class WindowLayout : public GermaniumFixture, public ::testing::WithParamInterfa
 protected:
     void check(dbcore::Form1* f, const QString& mode, QStringList& found)
     {
-        for (const QString& line : layoutcheck::outside(f) + layoutcheck::overlapping(f, onPurpose()))
+        const QStringList buttons{QStringLiteral("cmdOK"), QStringLiteral("cmdOKNew"), QStringLiteral("cmdCancel")};
+        for (const QString& line : layoutcheck::outside(f) + layoutcheck::overlapping(f, onPurpose()) +
+                                       layoutcheck::tabbedOutOfView(f) +
+                                       layoutcheck::tabbedAgainstReading(f->control<QWidget>("Frame1"), buttons))
             found << mode + QStringLiteral(": ") + line;
     }
 

@@ -204,6 +204,34 @@ TEST(EntryRule, EveryPastePathOfAnEditableComboBox)
     checkEveryPastePath(box, box->lineEdit());
 }
 
+// Alt with a letter is a menu's access key, or nothing: it never types its letter past
+// the key filter (a number box stays free of letters whatever the menu bar holds).
+TEST(EntryRule, AltWithALetterTypesNothing)
+{
+    QWidget window;
+    auto* text = new platform::VbTextBox(&window);
+    text->setGeometry(10, 10, 120, 22);
+    auto* combo = new platform::VbComboBox(platform::VbComboBox::Style::DropDownCombo, &window);
+    combo->setGeometry(10, 40, 120, 22);
+    auto* plain = new platform::VbTextBox(&window);
+    plain->setGeometry(10, 70, 120, 22);
+    auto* lines = new platform::VbMultiLineBox(&window);
+    lines->setGeometry(10, 100, 120, 60);
+    text->keyPress = pointKey;
+    combo->keyPress = pointKey;
+    window.show();
+    for (QWidget* box : std::initializer_list<QWidget*>{text, combo, plain, lines}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_1);
+        QTest::keyClick(box, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(text->text(), QStringLiteral("1"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(plain->text(), QStringLiteral("1"));
+    EXPECT_EQ(lines->toPlainText(), QStringLiteral("1"));
+}
+
 TEST(EntryRule, PasteAndDropIntoAMultiLineBox)
 {
     QWidget window;

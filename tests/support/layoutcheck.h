@@ -70,6 +70,59 @@ inline QStringList overlapping(QWidget* top, const QList<QPair<QString, QString>
     return found;
 }
 
+// A line for every control that the Tab key reaches although the user cannot see it: a
+// working control out of view, or one hidden behind the window's edge.
+inline QStringList tabbedOutOfView(QWidget* top)
+{
+    QStringList found;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(top) || !w->isEnabled() || w->isWindow())
+            continue;
+        if (!QRect(w->mapTo(top, QPoint(0, 0)), w->size()).intersects(top->rect()))
+            found << QStringLiteral("%1 takes the focus out of view").arg(w->objectName().isEmpty()
+                                                                              ? QString::fromLatin1(w->metaObject()->className())
+                                                                              : w->objectName());
+    }
+    return found;
+}
+
+// A line for every step of the Tab key between two shown controls of the container that
+// goes back against the reading order: to a control wholly above, or to one further left
+// in the same row. The controls named in `last` (OK, Cancel) must come after all others.
+inline QStringList tabbedAgainstReading(QWidget* container, const QStringList& last = {})
+{
+    QList<QWidget*> chain;
+    QWidget* w = container;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = w->nextInFocusChain();
+        if (w == container)
+            break;
+        if (w->parentWidget() == container && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(container) &&
+            w->isEnabled() && designed(w))
+            chain << w;
+    }
+    QStringList found;
+    bool inLast = false;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
+        const QWidget* a = chain[i];
+        const QWidget* b = chain[i + 1];
+        inLast = inLast || last.contains(a->objectName());
+        const QString step = QStringLiteral("Tab from %1 to %2").arg(a->objectName(), b->objectName());
+        if (inLast) {
+            if (!last.contains(b->objectName()))
+                found << step + QStringLiteral(" after the buttons");
+            continue;
+        }
+        if (last.contains(b->objectName()))
+            continue;
+        const bool above = b->geometry().bottom() < a->geometry().top();
+        const bool sameRow = b->geometry().top() <= a->geometry().bottom() && a->geometry().top() <= b->geometry().bottom();
+        if (above || (sameRow && b->x() < a->x()))
+            found << step + QStringLiteral(" goes back");
+    }
+    return found;
+}
+
 // A line for every box that does not stand under its cell of a heading strip: the box's
 // left edge at the cell's, below the strip. Box i belongs to cell i.
 inline QStringList offTheirCells(const QWidget* strip, const std::vector<int>& cellLefts, const QList<QWidget*>& boxes)
