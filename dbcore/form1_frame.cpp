@@ -67,7 +67,7 @@ void Form1::Menu1_Click()
 {
     const bool shown = !Frame1->caption().isEmpty();
     M1PrintTyp->setEnabled(shown);
-    M1PrintTyp->setText(shown ? Frame1->caption() : QStringLiteral(" "));
+    M1PrintTyp->setText(shown ? literalCaption(Frame1->caption()) : QStringLiteral(" "));
     M1Datasheet->setEnabled(shown);
     M1PrintList->setEnabled(List1->ListCount() > 0);
     ResetMenu();

@@ -144,7 +144,7 @@ void Form1::M1PrintTyp_Click()
         return;
     }
     const PictureQuestion& q = textsOrFirst(m_profile.pictureQuestion, code);
-    const QString text = u(q.first) + QLatin1Char('"') + M1PrintTyp->text() + QLatin1Char('"') + u(q.second);
+    const QString text = u(q.first) + QLatin1Char('"') + stripMnemonic(M1PrintTyp->text()) + QLatin1Char('"') + u(q.second);
     const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));
     if (answer != vbYes && answer != vbNo)
         return;

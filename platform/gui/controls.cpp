@@ -117,6 +117,12 @@ std::optional<QString> takeWhole(QStringView text, const KeyFilter& filter, int 
     return taken;
 }
 
+QString literalCaption(const QString& data)
+{
+    QString out = data;
+    return out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString stripMnemonic(const QString& caption)
 {
     QString out;

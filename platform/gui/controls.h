@@ -72,6 +72,9 @@ std::optional<QString> takeWhole(QStringView text, const KeyFilter& filter, int 
 
 // Removes mnemonic ampersands: "&&" shows "&", "&x" shows "x".
 QString stripMnemonic(const QString& caption);
+// The caption that shows data as it is: every "&" doubled, so none underlines a letter
+// (stripMnemonic gives the data back).
+QString literalCaption(const QString& data);
 
 void setBackColor(QWidget* w, const QColor& c);
 void setForeColor(QWidget* w, const QColor& c);

@@ -103,7 +103,7 @@ protected:
             if (records->text(row) == type) {
                 f->control<platform::VbListView>("ListView1")->selectRow(row);
                 f->ListView1_Click();
-                f->control<QAction>("M1PrintTyp")->setText(f->control<platform::VbFrame>("Frame1")->caption());
+                f->Menu1_Click();   // as opening the File menu names the record's print item
                 return;
             }
         }

@@ -342,6 +342,21 @@ TEST_F(Printing, RecordWithItsOwnPictureOnYes)
     EXPECT_EQ(f->control<platform::VbPicture>("Picture1")->picture().pixelColor(0, 0), QColor(Qt::blue));
 }
 
+// A type with "&" is data: the print item shows it as it is, no letter underlined, and the
+// question quotes it whole.
+TEST_F(Printing, RecordTypeWithAmpersandShownAsItIs)
+{
+    Form1* f = startWith(QByteArray("\tR&D1\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\t\t0\r\n"));
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("R&D1"));
+    EXPECT_EQ(str(platform::stripMnemonic(f->control<QAction>("M1PrintTyp")->text())), "R&D1");
+    platform::RecordingPrinter printer;
+    boxes.answer(platform::vbCancel);
+    f->control<QAction>("M1PrintTyp")->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(str(boxes.shown()[0].text), "Soll auch die Abbildung von \"R&D1\" gedruckt werden ?");
+}
+
 TEST_F(Printing, RecordAnswersNoAndCancel)
 {
     Form1* f = startWith(QByteArray(threeRecords()));
