@@ -103,7 +103,9 @@ protected:
             if (records->text(row) == type) {
                 f->control<platform::VbListView>("ListView1")->selectRow(row);
                 f->ListView1_Click();
-                f->Menu1_Click();   // as opening the File menu names the record's print item
+                // The print item as opening the File menu names it.
+                f->control<QAction>("M1PrintTyp")->setText(
+                    platform::literalCaption(f->control<platform::VbFrame>("Frame1")->caption()));
                 return;
             }
         }

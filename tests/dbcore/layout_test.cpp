@@ -49,27 +49,34 @@ TEST_P(WindowLayout, EveryShownControlInsideItsContainerAndNoneCoversAnother)
 {
     const ProgramCase& c = GetParam();
     useProfile(c.profile());
-    install(QByteArray("DE\r\n"), bundled(c.dataFile));
-    if (c.profile().pictureFolder == QLatin1String("\\ocAbb")) {
-        QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
-        QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
-    }
-    dbcore::Form1* f = start();
-    ASSERT_NE(f, nullptr);
     QStringList found;
-    check(f, QStringLiteral("start"), found);
-    auto* list = f->control<platform::VbListView>(QStringLiteral("ListView1"));
-    list->selectRow(0);
-    f->ListView1_Click();
-    check(f, QStringLiteral("record"), found);
-    f->M3ListView_Click();
-    check(f, QStringLiteral("record list"), found);
-    f->M2Edit_Click();
-    check(f, QStringLiteral("edit"), found);
-    f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
-    f->M1New_Click();
-    check(f, QStringLiteral("new record"), found);
-    f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
+    // Captions differ in length from language to language; each language lays out anew.
+    for (const char* lang : {"DE", "FR", "NL", "UK"}) {
+        install(QByteArray(lang) + "\r\n", bundled(c.dataFile));
+        if (c.profile().pictureFolder == QLatin1String("\\ocAbb")) {
+            QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
+            QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
+        }
+        dbcore::Form1* f = start();
+        ASSERT_NE(f, nullptr) << lang;
+        ASSERT_EQ(f->langCode(), QLatin1String(lang));
+        const QString in = QLatin1Char(' ') + QLatin1String(lang);
+        check(f, QStringLiteral("start") + in, found);
+        auto* list = f->control<platform::VbListView>(QStringLiteral("ListView1"));
+        list->selectRow(0);
+        f->ListView1_Click();
+        check(f, QStringLiteral("record") + in, found);
+        f->M3ListView_Click();
+        check(f, QStringLiteral("record list") + in, found);
+        f->M2Edit_Click();
+        check(f, QStringLiteral("edit") + in, found);
+        f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
+        f->M1New_Click();
+        check(f, QStringLiteral("new record") + in, found);
+        f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dropMainWindow();
+    }
     EXPECT_TRUE(found.isEmpty()) << c.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
 }
 
