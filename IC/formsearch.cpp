@@ -180,6 +180,7 @@ void FormSearch::cmdGo_Click()
         return;
     m_running = true;
     StopSearch = 0;
+    dbcore::PaintHold hold(this);
     cmdStop->setVisible(true);
     cmdCancel->setEnabled(false);
     lstType->Clear();
@@ -212,6 +213,7 @@ void FormSearch::cmdGo_Click()
                     txtSuch->setEnabled(false);
                 }
             }
+            hold.yieldDue();
             if (!yield())
                 return;
             if (!self || !isLoaded())

@@ -25,6 +25,8 @@ class MainFrame;
 
 namespace dbcore {
 
+class PaintHold;
+
 // True for a stock quantity the spin button counts: a whole number from 0 to 9999
 // written in one to four digits.
 bool isStockQuantity(const QString& text);
@@ -397,7 +399,7 @@ private:
     // The heading pictures of the four languages into the hidden image controls.
     void buildHeadingPictures();
     void wirePrinting();
-    void endParamSearch();
+    void endParamSearch(PaintHold& hold);
     FormPic* loadPictureChooser();
 
     QWidget& hfeOwnerWindow() override { return *this; }

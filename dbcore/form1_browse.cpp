@@ -157,16 +157,17 @@ void Form1::cmdSearch_Click()
     if (searchRunning())
         return;
     m_typeSearchRunning = true;
+    PaintHold hold(this);
     ClearFields();
     Timer2->setEnabled(true);
-    setTopMenusEnabled(false);
-    Frame2->setEnabled(false);
-    Frame3->setEnabled(false);
-    ListView1->setEnabled(false);
+    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(false); });
+    hold.setEnabled(Frame2, false);
+    hold.setEnabled(Frame3, false);
+    hold.setEnabled(ListView1, false);
     List1->Clear();
-    chk100->setEnabled(false);
+    hold.setEnabled(chk100, false);
     txtSuch->setText(upperCase(txtSuch->text()));
-    txtSuch->setEnabled(false);
+    hold.setEnabled(txtSuch, false);
     lblCount->setCaption(QStringLiteral("Suche läuft ..."));
     const QString search = txtSuch->text();
 
@@ -181,19 +182,21 @@ void Form1::cmdSearch_Click()
         // The hundred-hit stop can only come due with a hit or after handlers ran.
         if ((hit || found.eventsRan()) && chk100->value() != 0 && found.count() >= 100)
             break;
-        if (row % kYieldStride == kYieldStride - 1)
+        if (row % kYieldStride == kYieldStride - 1) {
+            hold.yieldDue();
             goOn = yield();
+        }
     }
     found.flush();
     if (isEnding())
         return;
 
-    txtSuch->setEnabled(true);
-    chk100->setEnabled(true);
-    Frame2->setEnabled(true);
-    Frame3->setEnabled(true);
-    setTopMenusEnabled(true);
-    ListView1->setEnabled(true);
+    hold.setEnabled(txtSuch, true);
+    hold.setEnabled(chk100, true);
+    hold.setEnabled(Frame2, true);
+    hold.setEnabled(Frame3, true);
+    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(true); });
+    hold.setEnabled(ListView1, true);
     Timer2->setEnabled(false);
     lblAVI->setCaption(QString());
     const int hits = List1->ListCount();

@@ -1,5 +1,8 @@
 #include "dbfixture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 
 using dbcore::Form1;
@@ -215,6 +218,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeSearchCase{"all_without_stop", 150, "tr", false, 150, "150 Typen gefunden"},
                       TypeSearchCase{"german_grouping", 1234, "tr", false, 1234, "1.234 Typen gefunden"}),
     [](const ::testing::TestParamInfo<TypeSearchCase>& info) { return std::string(info.param.name); });
+
+// What the screen shows of the window (its painted buffer) against the window drawn afresh.
+bool screenShowsWindow(QWidget* w)
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QImage shown = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return !shown.isNull() && shown == w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(Browse, TheScreenShowsTheWindowAfterEachSearch)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    Form1* f = startWith(manyRecords(10, "Tr") + record("XY1"));
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_TRUE(screenShowsWindow(f));
+    for (const char* term : {"tr", "xy"}) {
+        f->control<platform::VbTextBox>("txtSuch")->setText(QString::fromLatin1(term));
+        f->control<platform::VbCommandButton>("cmdSearch")->click();
+        EXPECT_TRUE(screenShowsWindow(f)) << term;
+    }
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 11);
+    EXPECT_TRUE(screenShowsWindow(f)) << "parameter search";
+}
 
 TEST_F(Browse, TypeSearchCountUsesEnglishGrouping)
 {
