@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace appframe {
 class MainFrame;
@@ -442,6 +443,9 @@ private:
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;
+    // The record row of each entry of the hit list, as its search found it; emptied when
+    // the record list changes, and then a hit is looked up by its type.
+    std::vector<int> m_hitRows;
     // Editing: writes the detail boxes into the shown record and rewrites the file;
     // then back to display mode.
     bool editStoreShown(bool quantityOnly);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace dbcore {
 
@@ -145,7 +146,10 @@ class SearchHits : public QObject {
 public:
     enum class Order { Found, Sorted };
 
-    explicit SearchHits(platform::VbListBox* list, Order order = Order::Found) : m_list(list), m_order(order)
+    // rows, when given, receives the record row of each hit as its hit goes into the list
+    // (found order only).
+    explicit SearchHits(platform::VbListBox* list, Order order = Order::Found, std::vector<int>* rows = nullptr)
+        : m_list(list), m_order(order), m_rows(order == Order::Found ? rows : nullptr)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -157,7 +161,12 @@ public:
     SearchHits(const SearchHits&) = delete;
     SearchHits& operator=(const SearchHits&) = delete;
 
-    void add(const QString& hit) { m_pending.append(hit); }
+    void add(const QString& hit, int row = -1)
+    {
+        m_pending.append(hit);
+        if (m_rows)
+            m_pendingRows.push_back(row);
+    }
     // Hits in the list and waiting for it.
     int count() const { return (m_list ? m_list->ListCount() : 0) + static_cast<int>(m_pending.size()); }
     // Puts the waiting hits into the list, in order, without running its handlers.
@@ -167,9 +176,13 @@ public:
             return;
         QStringList batch;
         batch.swap(m_pending);   // adding may deliver events, which flush again
+        std::vector<int> rows;
+        rows.swap(m_pendingRows);
         if (!m_list)
             return;
         const QSignalBlocker block(m_list);
+        if (m_rows)
+            m_rows->insert(m_rows->end(), rows.begin(), rows.end());
         if (m_order == Order::Found || appendsInOrder(batch)) {
             m_list->addItems(batch);
             return;
@@ -249,6 +262,8 @@ private:
     QPointer<platform::VbListBox> m_list;
     Order m_order;
     QStringList m_pending;
+    std::vector<int>* m_rows;
+    std::vector<int> m_pendingRows;
     bool m_eventsRan = false;
 };
 
