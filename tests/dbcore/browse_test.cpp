@@ -1,6 +1,7 @@
 #include "dbfixture.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
@@ -230,7 +231,10 @@ bool screenShowsWindow(QWidget* w)
 
 TEST_F(Browse, TheScreenShowsTheWindowAfterEachSearch)
 {
+    // A blinking cursor would change the screen between its paint and the comparison.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto restore = qScopeGuard([flashTime] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
     Form1* f = startWith(manyRecords(10, "Tr") + record("XY1"));
     ASSERT_NE(f, nullptr);
     f->show();
