@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 namespace ic {
 
 using namespace platform;
@@ -195,6 +197,7 @@ void FormSearch::cmdGo_Click()
     // Events run only inside the yields: the window, the main window and its list are
     // looked at again after each one.
     const RecordListModel* records = nullptr;
+    std::optional<platform::AnsiTerm> encodedTerm;
     for (int i = 0;; ++i) {
         if (i % dbcore::kYieldStride == 0) {
             if (!self || !isLoaded() || isEnding())
@@ -205,6 +208,7 @@ void FormSearch::cmdGo_Click()
             if (i == 0) {
                 // The term in capitals from the first record on; the box stays disabled.
                 term = upperCase(term);
+                encodedTerm.emplace(term);
                 if (package) {
                     cboCase->setEnabled(false);
                 } else {
@@ -225,7 +229,7 @@ void FormSearch::cmdGo_Click()
         if (i >= records->count())
             break;
         const IcRecord& item = records->item(i);
-        if (searchMatchesUpper(item.fields.value(field), term))
+        if (searchMatches(item.fields.value(field), *encodedTerm))
             hits.add(item.fields.value(kType).toString());
         if (StopSearch == 1)
             break;

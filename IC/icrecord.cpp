@@ -41,12 +41,10 @@ QString encodeNote(const QString& text)
 
 int prefixRow(std::span<const IcRecord> records, const QString& prefix)
 {
-    const QString upper = platform::upperCase(prefix);
-    for (size_t i = 0; i < records.size(); ++i) {
-        const QStringView type = records[i].fields.value(0);
-        if (type.size() >= upper.size() && platform::upperCaseContains(type.left(upper.size()), upper))
+    const platform::AnsiTerm term(prefix);
+    for (size_t i = 0; i < records.size(); ++i)
+        if (term.begins(records[i].fields.value(0).bytes()))
             return static_cast<int>(i);
-    }
     return -1;
 }
 
@@ -89,12 +87,14 @@ int searchField(SearchMode mode)
 
 bool searchMatches(const QString& field, const QString& term)
 {
-    return searchMatchesUpper(field, platform::upperCase(term));
+    // The field as the record list holds it.
+    const QByteArray bytes = platform::toAnsi(field);
+    return searchMatches(platform::Field(bytes.constData(), bytes.size()), platform::AnsiTerm(term));
 }
 
-bool searchMatchesUpper(QStringView field, const QString& upperTerm)
+bool searchMatches(platform::Field field, const platform::AnsiTerm& term)
 {
-    return !field.isEmpty() && platform::upperCaseContains(field, upperTerm);
+    return !field.isEmpty() && term.foundIn(field.bytes());
 }
 
 void typeKeyFilter(int& keyAscii)

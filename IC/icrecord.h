@@ -46,11 +46,11 @@ PrefixOutcome keepPrefix(std::span<const IcRecord> records, const QString& text,
 // The search window's modes and the field each tests.
 enum class SearchMode { Description, Type, Package, Pinout };
 int searchField(SearchMode mode);
-// True when the upper-cased term occurs in the upper-cased field. An empty term occurs in
-// every non-empty field and in no empty one.
+// True when the upper-cased term occurs in the upper-cased field (as the list holds it).
+// An empty term occurs in every non-empty field and in no empty one.
 bool searchMatches(const QString& field, const QString& term);
-// The same with the term already upper-cased, without copying the field.
-bool searchMatchesUpper(QStringView field, const QString& upperTerm);
+// The same on a field as the list holds it, with the term encoded once.
+bool searchMatches(platform::Field field, const platform::AnsiTerm& term);
 
 // The type filter: characters the type box refuses; a refused key gives 0.
 void typeKeyFilter(int& keyAscii);

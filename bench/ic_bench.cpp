@@ -7,6 +7,7 @@
 #include "IC/formsearch.h"
 #include "IC/frmsplash.h"
 #include "bench/benchmain.h"
+#include "bench/records.h"
 #include "dbdata/datafile.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -46,39 +47,6 @@ int recordCount() { return benchdata::recordCount(100000); }
     std::exit(2);
 }
 
-// Generated IC records in random type order (the program sorts them): types of ten
-// families, seven packages, descriptions and pin assignments with "|" line breaks, a few
-// cp1252 bytes beyond ASCII (0xB5 micro, 0xB1 plus-minus).
-std::string makeRecords(int n)
-{
-    static const char* const families[] = {"74LS", "74HC", "74HCT", "CD40", "LM", "NE", "TL0", "MAX", "UA7", "TDA"};
-    static const char* const suffixes[] = {"", "N", "P", "D", "AN", "CP"};
-    static const char* const packages[] = {"DIP8", "DIP14", "DIP16", "SO8", "SO14", "TO92", "(NONE)"};
-    static const char* const notes[] = {"Quad 2-input NAND|CMOS", "Dual op-amp|", "Timer", "Audio amplifier 0,5 W",
-                                        "Hex inverter|Schmitt trigger", "Voltage regulator 5 V \xB1" "5%",
-                                        "Decade counter", "\xB5" "P supervisor", "8-bit shift register|serial in"};
-    static const char* const pins[] = {"1: A|14: VDD", "1: OUT A|8: V+", "1: GND|8: VCC", "1: GAIN", "",
-                                       "1: Q0|16: VCC", "1: IN|2: GND|3: OUT"};
-    std::mt19937 rng(static_cast<unsigned>(n));
-    auto pick = [&](const auto& arr) { return std::string(arr[rng() % (sizeof arr / sizeof arr[0])]); };
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(n) * 64);
-    for (int i = 0; i < n; ++i) {
-        bytes += '\t';
-        bytes += pick(families) + std::to_string(rng() % 10000) + pick(suffixes);
-        bytes += '\t';
-        bytes += pick(packages);
-        bytes += '\t';
-        bytes += pick(notes);
-        bytes += '\t';
-        bytes += pick(pins);
-        bytes += '\t';
-        bytes += std::to_string(rng() % 4 == 0 ? rng() % 500 : 0);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 // A temporary installation folder of the IC program (language "UK", the data file, three
 // package drawings) and the program started on it the way the tests start it.
 class Installation {
@@ -110,7 +78,7 @@ public:
         QDir(folder).mkpath(QStringLiteral("Case/Gate"));
         QDir(folder).mkpath(QStringLiteral("Sheets"));
         write(folder + QStringLiteral("/Lang.lng"), QByteArray("UK\r\n"));
-        const std::string data = records > 0 ? makeRecords(records) : std::string();
+        const std::string data = records > 0 ? benchdata::makeIcRecords(records) : std::string();
         write(folder + QStringLiteral("/Dat/IC.zdt"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
         QImage drawing(30, 50, QImage::Format_RGB32);
         drawing.fill(Qt::white);

@@ -65,4 +65,65 @@ inline std::string makeRecords(int n)
     return bytes;
 }
 
+// Generated IC records in random type order (the program sorts them): types of ten
+// families, seven packages, descriptions and pin assignments with "|" line breaks, a few
+// cp1252 bytes beyond ASCII (0xB5 micro, 0xB1 plus-minus).
+inline std::string makeIcRecords(int n)
+{
+    static const char* const families[] = {"74LS", "74HC", "74HCT", "CD40", "LM", "NE", "TL0", "MAX", "UA7", "TDA"};
+    static const char* const suffixes[] = {"", "N", "P", "D", "AN", "CP"};
+    static const char* const packages[] = {"DIP8", "DIP14", "DIP16", "SO8", "SO14", "TO92", "(NONE)"};
+    static const char* const notes[] = {"Quad 2-input NAND|CMOS", "Dual op-amp|", "Timer", "Audio amplifier 0,5 W",
+                                        "Hex inverter|Schmitt trigger", "Voltage regulator 5 V \xB1" "5%",
+                                        "Decade counter", "\xB5" "P supervisor", "8-bit shift register|serial in"};
+    static const char* const pins[] = {"1: A|14: VDD", "1: OUT A|8: V+", "1: GND|8: VCC", "1: GAIN", "",
+                                       "1: Q0|16: VCC", "1: IN|2: GND|3: OUT"};
+    std::mt19937 rng(static_cast<unsigned>(n));
+    auto pick = [&](const auto& arr) { return std::string(arr[rng() % (sizeof arr / sizeof arr[0])]); };
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(n) * 64);
+    for (int i = 0; i < n; ++i) {
+        bytes += '\t';
+        bytes += pick(families) + std::to_string(rng() % 10000) + pick(suffixes);
+        bytes += '\t';
+        bytes += pick(packages);
+        bytes += '\t';
+        bytes += pick(notes);
+        bytes += '\t';
+        bytes += pick(pins);
+        bytes += '\t';
+        bytes += std::to_string(rng() % 4 == 0 ? rng() % 500 : 0);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Diode rows of the diode program's shape (type, material, Zener voltage, voltage,
+// current, power, quantity): short lines, many of them with empty fields.
+inline std::string makeDiodeRecords(int n)
+{
+    static const char* const prefixes[] = {"1N", "BY", "BZX55C", "BAT", "BAV", "ZPD", "SB", "P6KE"};
+    static const char* const materials[] = {"Si", "Si", "Si", "Ge", "GaAs", "Se"};
+    static const char* const zener[] = {"", "", "", "3,3", "5,1", "12", "27"};
+    static const char* const voltages[] = {"", "50", "100", "400", "1000", "75"};
+    static const char* const currents[] = {"", "0,2", "1", "3", "0,15", "\xB5" "A"};
+    static const char* const powers[] = {"", "", "0,5", "1,3", "5"};
+    std::mt19937 rng(static_cast<unsigned>(n));
+    auto pick = [&](const auto& arr) { return std::string(arr[rng() % (sizeof arr / sizeof arr[0])]); };
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(n) * 28);
+    for (int i = 0; i < n; ++i) {
+        bytes += '\t';
+        bytes += pick(prefixes) + std::to_string(rng() % 10000);
+        for (const std::string& f : {pick(materials), pick(zener), pick(voltages), pick(currents), pick(powers)}) {
+            bytes += '\t';
+            bytes += f;
+        }
+        bytes += '\t';
+        bytes += std::to_string(rng() % 4 == 0 ? rng() % 500 : 0);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 } // namespace benchdata

@@ -109,7 +109,7 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
     const auto typeAt = [&records](int row) { return records.item(row).fields.value(0); };
     int firstEqual = -1;
     for (int row = 0; row < records.count(); ++row) {
-        if (typeAt(row) != type)
+        if (!typeAt(row).equals(type))
             continue;
         if (firstEqual < 0)
             firstEqual = row;
@@ -120,12 +120,10 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
         return firstEqual;
     // No record of that very type (it was deleted or changed meanwhile): the first whose
     // type begins with the hit, letter case ignored.
-    const QString search = upperCase(type);
-    for (int row = 0; row < records.count(); ++row) {
-        const QStringView type = typeAt(row);
-        if (type.size() >= search.size() && upperCaseContains(type.left(search.size()), search))
+    const platform::AnsiTerm search(type);
+    for (int row = 0; row < records.count(); ++row)
+        if (search.begins(typeAt(row).bytes()))
             return row;
-    }
     return -1;
 }
 
@@ -169,13 +167,14 @@ void Form1::cmdSearch_Click()
     txtSuch->setEnabled(false);
     lblCount->setCaption(QStringLiteral("Suche läuft ..."));
     const QString search = txtSuch->text();
+    const platform::AnsiTerm term(search);
 
     SearchHits found(List1);
     bool goOn = doEvents();
     PacedYield yield;
     for (int row = 0; goOn && row < ListView1->records()->count(); ++row) {
-        const QStringView type = ListView1->records()->item(row).fields.value(0);
-        const bool hit = upperCaseContains(type, search);
+        const platform::Field type = ListView1->records()->item(row).fields.value(0);
+        const bool hit = term.foundIn(type.bytes());
         if (hit)
             found.add(type.toString());
         // The hundred-hit stop can only come due with a hit or after handlers ran.

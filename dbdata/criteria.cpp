@@ -81,7 +81,9 @@ Criterion Criterion::text(int field, const QString& text)
     Criterion c;
     c.m_kind = Kind::Text;
     c.m_field = field;
-    c.m_text = text;
+    // Fields are compared in the data file's code page; a text it cannot hold equals none.
+    c.m_text = platform::toAnsi(text);
+    c.m_textInAnsi = platform::fromAnsi(c.m_text) == text;
     return c;
 }
 
@@ -96,16 +98,16 @@ Criterion Criterion::currentGain(int field, std::optional<HfeCriterion> criterio
 
 bool Criterion::matches(const Record& record) const
 {
-    const QStringView value = fieldOf(record, m_field);
+    const platform::Field value = fieldOf(record, m_field);
     switch (m_kind) {
     case Kind::Text:
-        return value == m_text;
+        return m_textInAnsi && value.bytes() == m_text;
     case Kind::CurrentGain:
-        return m_gain && !value.isEmpty() && hfeMatches(*m_gain, value);
+        return m_gain && !value.isEmpty() && hfeMatches(*m_gain, platform::DecodedField(value).view());
     case Kind::Numeric:
         break;
     }
-    const std::optional<float> v = platform::parseDataSingle(value);
+    const std::optional<float> v = platform::parseDataSingle(platform::DecodedField(value).view());
     if (!v)
         return false;
     switch (m_op) {

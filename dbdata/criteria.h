@@ -56,7 +56,8 @@ private:
     int m_field = -1;
     NumericOp m_op = NumericOp::None;
     float m_value = 0;
-    QString m_text;
+    QByteArray m_text;
+    bool m_textInAnsi = true;
     std::optional<HfeCriterion> m_gain;
 };
 

@@ -84,65 +84,46 @@ const char* nextLineStart(const char* p, const char* end)
     return lineEnd + platform::lineEndLength(lineEnd, end - lineEnd);
 }
 
-// One piece of a file: whole lines, read into their places in the records over a store of
-// their own (the text is the file's, shared by every piece).
+// One piece of a file: whole lines, read into their places in the records (over the
+// file's bytes, shared by every piece).
 struct Piece {
     const char* begin = nullptr;
     const char* end = nullptr;
     size_t first = 0;        // where its records go
     size_t lines = 0;
     std::vector<size_t> skipped;  // its lines that could not be added, counted from its start
-    platform::FieldStore* store = nullptr;
 };
 
-// Reads the lines of a piece into records[first...] with n fields each (n > 0); text is
-// the start of the file's bytes, to which the field bounds are counted. Keys are checked
-// for repeats once every piece is read.
-void readPiece(Piece& piece, const char* const text, size_t n, Record* const records)
+// Reads the lines of a piece into records[first...] with n fields each (n > 0) over the
+// store, whose text holds the file's bytes. Keys are checked for repeats once every piece
+// is read.
+void readPiece(Piece& piece, const QExplicitlySharedDataPointer<const platform::FieldStore>& store, size_t n,
+               Record* const records)
 {
-    std::vector<quint32>& bounds = piece.store->bounds;
+    // The piece's list of skipped lines may ask for memory on this thread.
     allocating();
-    bounds.reserve(piece.lines * (n + 1));
-    platform::adviseLargePages(bounds.data(), bounds.capacity() * sizeof(quint32));
-    const QExplicitlySharedDataPointer<const platform::FieldStore> shared(piece.store);
+    const char* const text = store->text.constData();
     NextByte nextCr{piece.end, '\r'};
     NextByte nextLf{piece.end, '\n'};
     const char* p = piece.begin;
     for (size_t line = 0; p < piece.end; ++line) {
         // One line: up to CR LF, a lone CR, a lone LF, or the end.
         const char* const lineEnd = std::min(nextCr.from(p), nextLf.from(p));
-        // Field 0 of the line is the key, then come the record's fields.
-        const char* keyEnd = findTab(p, lineEnd);
-        Record& item = records[piece.first + line];
-        if (keyEnd > p)
-            item.key = platform::fromAnsi(QByteArrayView(p, keyEnd - p));
-        const size_t first = bounds.size();
-        const char* f = keyEnd < lineEnd ? keyEnd + 1 : lineEnd;
-        bounds.push_back(static_cast<quint32>(f - text));
-        size_t k = 0;
-        if (keyEnd < lineEnd) {
-            while (k < n) {
-                const char* fe = findTab(f, lineEnd);
-                bounds.push_back(static_cast<quint32>(fe - text));
-                ++k;
-                f = fe < lineEnd ? fe + 1 : lineEnd;
-                if (fe >= lineEnd)
-                    break;
-            }
+        // Field 0 of the line is the key, then come the record's fields; the record keeps
+        // the line up to the end of its last field (fields the line lacks are empty).
+        const char* f = findTab(p, lineEnd);
+        const char* fieldsEnd = f;
+        for (size_t k = 0; k < n && f < lineEnd; ++k) {
+            fieldsEnd = findTab(f + 1, lineEnd);
+            f = fieldsEnd;
         }
         // A value the record has no field for would be lost by a rewrite: the line is
         // skipped (and the file then never rewritten). Empty extra fields are dropped.
-        if (holdsValue(f, lineEnd)) {
+        if (f < lineEnd && holdsValue(f, lineEnd))
             piece.skipped.push_back(line);
-            bounds.resize(first);
-            item.key.clear();
-            p = lineEnd + platform::lineEndLength(lineEnd, piece.end - lineEnd);
-            continue;
-        }
-        // Fields the line lacks are empty: their end lies before their start.
-        for (; k < n; ++k)
-            bounds.push_back(bounds.back());
-        item.fields = platform::FieldList(shared, first, n);
+        else
+            records[piece.first + line].fields = platform::FieldList(store, static_cast<size_t>(p - text),
+                                                                     static_cast<size_t>(fieldsEnd - text));
         p = lineEnd + platform::lineEndLength(lineEnd, piece.end - lineEnd);
     }
 }
@@ -157,21 +138,17 @@ int piecesFor(qsizetype size)
     return static_cast<int>(std::min<qsizetype>({size / kPieceBytes + 1, kMostPieces, threads}));
 }
 
-// A buffer for the decoded text of a file of the given size, with room for the file's
-// bytes in its upper half: the bytes are decoded in place once the records are read.
-QString textBuffer(qsizetype size)
+// A buffer for the bytes of a file of the given size.
+QByteArray textBuffer(qsizetype size)
 {
     allocating();
-    QString text(size, Qt::Uninitialized);
-    platform::adviseLargePages(text.data(), static_cast<size_t>(size) * sizeof(QChar));
+    QByteArray text(size, Qt::Uninitialized);
+    platform::adviseLargePages(text.data(), static_cast<size_t>(size));
     return text;
 }
 
-char* bytesOf(QString& text) { return reinterpret_cast<char*>(text.data()) + text.size(); }
-
-// Reads the records of the file whose bytes lie in the upper half of text, and decodes
-// the text in place.
-ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records, int pieces,
+// Reads the records of the file whose bytes are text; the records keep the bytes.
+ReadStatus readText(QByteArray&& text, int fieldCount, std::vector<Record>& records, int pieces,
                     std::vector<qint64>* skippedLines)
 {
     const qsizetype size = text.size();
@@ -185,10 +162,13 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
     const size_t n = static_cast<size_t>(fieldCount);
 
     // The file is cut at line starts into pieces read side by side, each into its own
-    // places among the records; the records share the decoded text of the whole file and
-    // keep where their fields lie in it (one character a byte, so byte offsets are text
-    // offsets).
-    const char* const begin = bytesOf(text);
+    // places among the records; the records share the bytes of the whole file and keep
+    // where their lines lie in it.
+    QExplicitlySharedDataPointer<platform::FieldStore> store(new platform::FieldStore);
+    store->text = std::move(text);
+    store->count = static_cast<quint32>(n);
+    const QExplicitlySharedDataPointer<const platform::FieldStore> shared(store.data());
+    const char* const begin = shared->text.constData();
     const char* const end = begin + size;
     pieces = std::clamp(pieces, 1, static_cast<int>(std::min<qsizetype>(size, 64)));
     std::vector<Piece> cut(static_cast<size_t>(pieces));
@@ -207,22 +187,18 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
     records.reserve(total);
     platform::adviseLargePages(records.data() + before, (records.capacity() - before) * sizeof(Record));
     records.resize(total);
-    std::vector<QExplicitlySharedDataPointer<platform::FieldStore>> stores;
-    for (Piece& piece : cut) {
-        stores.emplace_back(new platform::FieldStore);
-        piece.store = stores.back().data();
-    }
     {
         std::vector<std::future<void>> others;
         for (size_t i = 1; i < cut.size(); ++i) {
             // A piece without a thread of its own is read here.
             try {
-                others.push_back(std::async(std::launch::async, readPiece, std::ref(cut[i]), begin, n, records.data()));
+                others.push_back(std::async(std::launch::async, readPiece, std::ref(cut[i]), std::cref(shared), n,
+                                            records.data()));
             } catch (const std::system_error&) {
-                readPiece(cut[i], begin, n, records.data());
+                readPiece(cut[i], shared, n, records.data());
             }
         }
-        readPiece(cut[0], begin, n, records.data());
+        readPiece(cut[0], shared, n, records.data());
         for (std::future<void>& f : others)
             f.get();
     }
@@ -235,12 +211,12 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
             skip[piece.first - before + line] = 1;
     QSet<QString> keys;
     for (size_t i = 0; i < before; ++i)
-        if (!records[i].key.isEmpty())
-            keys.insert(records[i].key);
+        if (!records[i].fields.key().isEmpty())
+            keys.insert(records[i].key());
     size_t kept = before;
     for (size_t i = before; i < total; ++i) {
-        const QString& key = records[i].key;
-        if (!skip[i - before] && !key.isEmpty()) {
+        if (!skip[i - before] && !records[i].fields.key().isEmpty()) {
+            const QString key = records[i].key();
             if (keys.contains(key))
                 skip[i - before] = 1;
             else
@@ -256,10 +232,6 @@ ReadStatus readText(QString&& text, int fieldCount, std::vector<Record>& records
         ++kept;
     }
     records.resize(kept);
-
-    platform::decodeAnsi(QByteArrayView(begin, size), text.data());
-    for (auto& store : stores)
-        store->text = text;
     return kept == total ? ReadStatus::Ok : ReadStatus::LinesSkipped;
 }
 
@@ -269,9 +241,9 @@ ReadStatus readBytes(QByteArrayView bytes, int fieldCount, std::vector<Record>& 
 {
     if (bytes.size() >= std::numeric_limits<quint32>::max())
         return ReadStatus::ReadError;
-    QString text = textBuffer(bytes.size());
+    QByteArray text = textBuffer(bytes.size());
     if (!bytes.isEmpty())
-        std::memcpy(bytesOf(text), bytes.data(), static_cast<size_t>(bytes.size()));
+        std::memcpy(text.data(), bytes.data(), static_cast<size_t>(bytes.size()));
     return readText(std::move(text), fieldCount, records, pieces, skippedLines);
 }
 
@@ -283,18 +255,18 @@ ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& re
             *stamp = platform::stampFile(real, QByteArray());
         return ReadStatus::Ok;
     }
-    // The file is read straight into the upper half of the buffer its text is decoded in;
-    // one that changes size while it is read is read again as a whole.
+    // The file is read straight into the buffer its records keep; one that changes size
+    // while it is read is read again as a whole.
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly))
         return ReadStatus::ReadError;
     const qint64 size = file.size();
-    // Field bounds are 32-bit offsets into the text.
+    // Lines are placed by 32-bit offsets into the bytes.
     if (size >= std::numeric_limits<quint32>::max())
         return ReadStatus::ReadError;
     if (size > 0) {
-        QString text = textBuffer(static_cast<qsizetype>(size));
-        char* const bytes = bytesOf(text);
+        QByteArray text = textBuffer(static_cast<qsizetype>(size));
+        char* const bytes = text.data();
         qint64 got = 0;
         while (got < size) {
             const qint64 n = file.read(bytes + got, size - got);
@@ -375,34 +347,11 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
 
 namespace {
 
-// Writes the code-page bytes of text at dst and returns the end. The encoding never
-// gives more bytes than characters, so text.size() bytes must be free at dst.
-char* putAnsi(char* dst, QStringView text)
+char* put(char* dst, QByteArrayView bytes)
 {
-    const char16_t* src = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    // Four ASCII characters at a time while they last.
-    for (; i + 4 <= n; i += 4) {
-        quint64 four;
-        std::memcpy(&four, src + i, sizeof four);
-        if (four & 0xFF80FF80FF80FF80ull)
-            break;
-        for (int k = 0; k < 4; ++k)
-            dst[k] = static_cast<char>(src[i + k]);
-        dst += 4;
-    }
-    for (; i < n; ++i) {
-        if (src[i] >= 0x80) {
-            // Rare: the rest of the field through the full table. The part before is
-            // ASCII, so no surrogate pair is split.
-            const QByteArray rest = platform::toAnsi(text.sliced(i));
-            std::memcpy(dst, rest.constData(), static_cast<size_t>(rest.size()));
-            return dst + rest.size();
-        }
-        *dst++ = static_cast<char>(src[i]);
-    }
-    return dst;
+    if (!bytes.isEmpty())
+        std::memcpy(dst, bytes.data(), static_cast<size_t>(bytes.size()));
+    return dst + bytes.size();
 }
 
 } // namespace
@@ -410,10 +359,19 @@ char* putAnsi(char* dst, QStringView text)
 QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
 {
     const size_t n = static_cast<size_t>(std::max(fieldCount, 0));
-    // One buffer for the whole file: an upper bound of its size first, trimmed at the end.
+    // The records hold their text in the file's code page: a record read from a file and
+    // not changed since is its line as read, copied whole; any other is joined field by
+    // field. One buffer for the whole file: an upper bound of its size first, trimmed at
+    // the end.
     qsizetype bound = 0;
     for (const Record& item : records) {
-        bound += item.key.size() + static_cast<qsizetype>(n) + 2;
+        const QByteArrayView line = item.fields.line();
+        bound += static_cast<qsizetype>(n) + 2;
+        if (!line.isNull()) {
+            bound += line.size();
+            continue;
+        }
+        bound += item.fields.key().size();
         const size_t m = std::min(n, item.fields.size());
         for (size_t k = 0; k < m; ++k)
             bound += item.fields[k].size();
@@ -422,11 +380,21 @@ QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
     char* const begin = out.data();
     char* dst = begin;
     for (const Record& item : records) {
-        dst = putAnsi(dst, item.key);
-        for (size_t k = 0; k < n; ++k) {
-            *dst++ = '\t';
-            if (k < item.fields.size())
-                dst = putAnsi(dst, item.fields[k]);
+        const QByteArrayView line = item.fields.line();
+        if (!line.isNull() && item.fields.size() <= n) {
+            // The line holds a TAB before each of its fields and none inside one.
+            char* const start = dst;
+            dst = put(dst, line);
+            const size_t tabs = static_cast<size_t>(std::count(start, dst, '\t'));
+            for (size_t k = tabs; k < n; ++k)
+                *dst++ = '\t';
+        } else {
+            dst = put(dst, item.fields.key().bytes());
+            for (size_t k = 0; k < n; ++k) {
+                *dst++ = '\t';
+                if (k < item.fields.size())
+                    dst = put(dst, item.fields[k].bytes());
+            }
         }
         *dst++ = '\r';
         *dst++ = '\n';

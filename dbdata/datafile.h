@@ -56,7 +56,7 @@ WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, con
                             platform::FileStamp& stamp);
 
 // Test seam: the nth large buffer the reader asks for from now on (1: the text of the
-// file, 2: the record list, then the field bounds of each piece, on its own thread) fails
+// file, 2: the record list, then what each piece needs on its own thread) fails
 // to allocate, as where memory is short. 0 restores plain allocation.
 void failReadAllocation(int nth);
 

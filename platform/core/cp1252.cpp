@@ -1,6 +1,10 @@
 #include "platform/core/cp1252.h"
 
+#include <QChar>
+
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace platform {
 
@@ -130,6 +134,112 @@ QByteArray toAnsi(QStringView text)
 bool isAnsi(QChar c)
 {
     return c.unicode() < 0x80 || encodeHigh(c.unicode()) != 0;
+}
+
+QChar ansiChar(unsigned char byte) { return QChar(kDecode[byte]); }
+
+QChar upperInAnsi(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'a' && u <= 'z' ? QChar(u - ('a' - 'A')) : c;
+    if (c.isSurrogate())
+        return c;
+    const QChar upper = c.toUpper();
+    return upper != c && isAnsi(upper) ? upper : c;
+}
+
+namespace {
+
+unsigned char encodeOne(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x80 ? static_cast<unsigned char>(u) : encodeHigh(u);
+}
+
+// Per byte: its upper case and its case-folded character.
+struct CaseTables {
+    unsigned char upper[256];
+    char16_t folded[256];
+    CaseTables()
+    {
+        for (int b = 0; b < 256; ++b) {
+            upper[b] = encodeOne(upperInAnsi(QChar(kDecode[b])));
+            folded[b] = QChar::toCaseFolded(kDecode[b]);
+        }
+    }
+};
+
+const CaseTables& caseTables()
+{
+    static const CaseTables tables;
+    return tables;
+}
+
+} // namespace
+
+unsigned char upperByte(unsigned char byte) { return caseTables().upper[byte]; }
+
+char16_t foldedAnsi(unsigned char byte) { return caseTables().folded[byte]; }
+
+int compareAnsiCaseless(QByteArrayView a, QByteArrayView b)
+{
+    const char16_t* folded = caseTables().folded;
+    const auto* p = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* q = reinterpret_cast<const unsigned char*>(b.data());
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == q[i])
+            continue;
+        const char16_t x = folded[p[i]];
+        const char16_t y = folded[q[i]];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+AnsiTerm::AnsiTerm(QStringView term)
+{
+    m_upper.reserve(term.size());
+    for (const QChar c : term) {
+        const unsigned char b = encodeOne(upperInAnsi(c));
+        // 0 is the byte of U+0000 only; any other character without a byte is never found.
+        if (b == 0 && c.unicode() != 0) {
+            m_valid = false;
+            return;
+        }
+        m_upper.append(static_cast<char>(b));
+    }
+}
+
+bool AnsiTerm::foundIn(QByteArrayView text) const
+{
+    if (!m_valid)
+        return false;
+    const qsizetype m = m_upper.size();
+    const qsizetype n = text.size();
+    if (m == 0)
+        return true;
+    const unsigned char* upper = caseTables().upper;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* s = reinterpret_cast<const unsigned char*>(m_upper.constData());
+    const unsigned char first = s[0];
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (upper[t[i]] != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && upper[t[i + j]] == s[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
+bool AnsiTerm::begins(QByteArrayView text) const
+{
+    return m_valid && text.size() >= m_upper.size() && foundIn(text.first(m_upper.size()));
 }
 
 } // namespace platform

@@ -21,4 +21,35 @@ void appendAnsi(QByteArray& out, QStringView text);
 // True when the character can be written in the code page.
 bool isAnsi(QChar c);
 
+// The character of one byte.
+QChar ansiChar(unsigned char byte);
+
+// A character in upper case, one character to one, kept as it is where its upper case does
+// not exist in the code page ("ß" stays "ß", "µ" stays "µ").
+QChar upperInAnsi(QChar c);
+// The byte of upperInAnsi() of the byte's character (the code page holds it).
+unsigned char upperByte(unsigned char byte);
+
+// Compares two code-page texts as their decoded texts compare with letter case ignored
+// (QStringView::compare with Qt::CaseInsensitive): below, at or above 0.
+int compareAnsiCaseless(QByteArrayView a, QByteArrayView b);
+// The character of a byte case-folded: comparing these compares as compareAnsiCaseless.
+char16_t foldedAnsi(unsigned char byte);
+
+// A search term for code-page texts, encoded once: upperInAnsi() of the text contains
+// the term's upperInAnsi() when found. A term holding a character outside the code page
+// is found in no text (no decoded text holds it); an empty term in every text.
+class AnsiTerm {
+public:
+    explicit AnsiTerm(QStringView term);
+    bool foundIn(QByteArrayView text) const;
+    // True when the text begins with the term.
+    bool begins(QByteArrayView text) const;
+    bool isEmpty() const { return m_valid && m_upper.isEmpty(); }
+
+private:
+    QByteArray m_upper;
+    bool m_valid = true;
+};
+
 } // namespace platform

@@ -185,16 +185,7 @@ bool isSafeFileName(const QString& name)
 namespace {
 
 // One character as upperCase leaves it.
-QChar raised(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u >= 'a' && u <= 'z' ? QChar(u - ('a' - 'A')) : c;
-    if (c.isSurrogate())
-        return c;
-    const QChar upper = c.toUpper();
-    return upper != c && isAnsi(upper) ? upper : c;
-}
+QChar raised(QChar c) { return upperInAnsi(c); }
 
 // raised() of the first 256 characters, which make up nearly all text of the data files.
 struct RaisedTable {

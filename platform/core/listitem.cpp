@@ -1,68 +1,183 @@
 #include "platform/core/listitem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace platform {
 
+namespace {
+
+// The first TAB in [p, end), or nullptr.
+const char* tabIn(const char* p, const char* end)
+{
+    return static_cast<const char*>(std::memchr(p, '\t', static_cast<size_t>(end - p)));
+}
+
+} // namespace
+
+bool Field::equals(QStringView text) const
+{
+    if (text.size() != m_size)
+        return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(m_data);
+    for (qsizetype i = 0; i < m_size; ++i)
+        if (ansiChar(b[i]) != text[i])
+            return false;
+    return true;
+}
+
+DecodedField::DecodedField(Field field) : m_text(field.size())
+{
+    decodeAnsi(field.bytes(), m_text.data());
+}
+
 FieldList::FieldList(std::initializer_list<QStringView> fields)
 {
-    assign(std::vector<QStringView>(fields));
+    std::vector<QByteArray> encoded;
+    encoded.reserve(fields.size());
+    for (QStringView f : fields)
+        encoded.push_back(toAnsi(f));
+    assign(QByteArrayView(), std::vector<QByteArrayView>(encoded.begin(), encoded.end()));
 }
 
-FieldList::FieldList(QExplicitlySharedDataPointer<const FieldStore> store, size_t first, size_t count)
-    : m_store(std::move(store)), m_first(static_cast<quint32>(first)), m_count(static_cast<quint32>(count))
+FieldList::FieldList(QExplicitlySharedDataPointer<const FieldStore> store, size_t start, size_t end)
+    : m_store(std::move(store)), m_start(static_cast<quint32>(start)), m_end(static_cast<quint32>(end))
 {
 }
 
-void FieldList::assign(const std::vector<QStringView>& fields)
+Field FieldList::operator[](size_t k) const
 {
-    if (fields.empty()) {
+    const char* const text = m_store->text.constData();
+    if (!m_store->ends.empty()) {
+        const quint32* e = m_store->ends.data();
+        const quint32 start = e[k] + 1;
+        return Field(text + start, e[k + 1] - start);
+    }
+    const char* p = text + m_start;
+    const char* const end = text + m_end;
+    // Past the key and the k fields before it; a line that ends before has it empty.
+    for (size_t i = 0; i <= k; ++i) {
+        p = tabIn(p, end);
+        if (!p)
+            return Field();
+        ++p;
+    }
+    const char* const fieldEnd = tabIn(p, end);
+    return Field(p, (fieldEnd ? fieldEnd : end) - p);
+}
+
+Field FieldList::key() const
+{
+    if (!m_store)
+        return Field();
+    const char* const text = m_store->text.constData();
+    if (!m_store->ends.empty())
+        return Field(text, m_store->ends[0]);
+    const char* const end = text + m_end;
+    const char* const keyEnd = tabIn(text + m_start, end);
+    return Field(text + m_start, (keyEnd ? keyEnd : end) - (text + m_start));
+}
+
+size_t FieldList::split(Field* out, size_t room) const
+{
+    const size_t n = std::min(size(), room);
+    if (n == 0)
+        return 0;
+    if (!m_store->ends.empty()) {
+        for (size_t k = 0; k < n; ++k)
+            out[k] = (*this)[k];
+        return n;
+    }
+    const char* const text = m_store->text.constData();
+    const char* const end = text + m_end;
+    const char* p = tabIn(text + m_start, end);
+    size_t k = 0;
+    while (p && k < n) {
+        ++p;
+        const char* const fieldEnd = tabIn(p, end);
+        out[k++] = Field(p, (fieldEnd ? fieldEnd : end) - p);
+        p = fieldEnd;
+    }
+    for (; k < n; ++k)
+        out[k] = Field();
+    return n;
+}
+
+QByteArrayView FieldList::line() const
+{
+    if (!m_store || !m_store->ends.empty())
+        return QByteArrayView();
+    return QByteArrayView(m_store->text.constData() + m_start, m_end - m_start);
+}
+
+std::vector<QByteArrayView> FieldList::fieldBytes() const
+{
+    std::vector<QByteArrayView> fields(size());
+    std::vector<Field> split(size());
+    this->split(split.data(), split.size());
+    std::transform(split.begin(), split.end(), fields.begin(), [](Field f) { return f.bytes(); });
+    return fields;
+}
+
+void FieldList::assign(QByteArrayView key, const std::vector<QByteArrayView>& fields)
+{
+    if (fields.empty() && key.isEmpty()) {
         m_store.reset();
-        m_first = m_count = 0;
+        m_start = m_end = 0;
         return;
     }
-    // The fields one after the other with one character between them, as in a data line.
-    qsizetype length = static_cast<qsizetype>(fields.size()) - 1;
-    for (QStringView f : fields)
+    // The key and the fields one after the other with a TAB between them, as in a data line.
+    qsizetype length = key.size() + static_cast<qsizetype>(fields.size());
+    for (QByteArrayView f : fields)
         length += f.size();
     auto store = std::make_unique<FieldStore>();
+    store->count = static_cast<quint32>(fields.size());
     store->text.reserve(length);
-    store->bounds.reserve(fields.size() + 1);
-    store->bounds.push_back(0);
-    for (size_t k = 0; k < fields.size(); ++k) {
-        if (k > 0)
-            store->text.append(QLatin1Char('\t'));
-        store->text.append(fields[k]);
-        store->bounds.push_back(static_cast<quint32>(store->text.size()));
+    store->ends.reserve(fields.size() + 1);
+    store->text.append(key);
+    store->ends.push_back(static_cast<quint32>(store->text.size()));
+    for (QByteArrayView f : fields) {
+        store->text.append('\t');
+        store->text.append(f);
+        store->ends.push_back(static_cast<quint32>(store->text.size()));
     }
     // The old store may hold the new values: it goes only now.
+    m_start = 0;
+    m_end = static_cast<quint32>(store->text.size());
     m_store.reset(store.release());
-    m_first = 0;
-    m_count = static_cast<quint32>(fields.size());
 }
 
 void FieldList::set(size_t k, QStringView value)
 {
-    std::vector<QStringView> fields(begin(), end());
+    const QByteArray encoded = toAnsi(value);
+    std::vector<QByteArrayView> fields = fieldBytes();
     if (fields.size() <= k)
         fields.resize(k + 1);
-    fields[k] = value;
-    assign(fields);
+    fields[k] = encoded;
+    assign(key().bytes(), fields);
+}
+
+void FieldList::setKey(QStringView key)
+{
+    const QByteArray encoded = toAnsi(key);
+    if (encoded == this->key().bytes())
+        return;
+    assign(encoded, fieldBytes());
 }
 
 void FieldList::resize(size_t n)
 {
-    if (n == m_count)
+    if (n == size())
         return;
-    std::vector<QStringView> fields(begin(), end());
+    std::vector<QByteArrayView> fields = fieldBytes();
     fields.resize(n);
-    assign(fields);
+    assign(key().bytes(), fields);
 }
 
 bool operator==(const FieldList& a, const FieldList& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    return a.size() == b.size() && a.key() == b.key() && std::equal(a.begin(), a.end(), b.begin());
 }
 
 } // namespace platform

@@ -1,7 +1,12 @@
 #pragma once
+#include "platform/core/cp1252.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QSharedData>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <cstddef>
 #include <initializer_list>
@@ -10,59 +15,99 @@
 
 namespace platform {
 
-// The texts behind field lists: one string holding the fields of one or many items, and
-// for each item where its fields lie in it. See FieldList.
-struct FieldStore : QSharedData {
-    QString text;
-    // Per item: the start of its field 0, then the end of each of its fields. Field k > 0
-    // starts one character after the end of field k - 1; an end before that start marks
-    // an empty field.
-    std::vector<quint32> bounds;
+// The text of one field as the data file holds it: a view of its Windows-1252 bytes, one
+// byte a character (see cp1252.h), decoded only where it is shown.
+class Field {
+public:
+    Field() = default;
+    Field(const char* data, qsizetype size) : m_data(data), m_size(size) {}
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    QByteArrayView bytes() const { return QByteArrayView(m_data, m_size); }
+    QString toString() const { return fromAnsi(bytes()); }
+    // The first n characters (all when there are fewer).
+    Field left(qsizetype n) const { return Field(m_data, n < m_size ? (n < 0 ? 0 : n) : m_size); }
+    // True when the decoded text equals text.
+    bool equals(QStringView text) const;
+
+    friend bool operator==(Field a, Field b) { return a.bytes() == b.bytes(); }
+    friend bool operator==(Field a, QStringView b) { return a.equals(b); }
+
+private:
+    const char* m_data = nullptr;
+    qsizetype m_size = 0;
 };
 
-// The fields of one list item, stored compactly: the fields of many items share one
-// string (a whole data file decoded at once), and an item keeps only where in it its
-// fields lie, instead of a string of its own for every field. Fields are handed out as
-// views; a view stays valid while the item lives unchanged. Changing a field gives the
-// item a string of its own.
+// A field decoded into a buffer of its own, for code that reads a text (numbers, gain
+// ranges); short fields need no allocation.
+class DecodedField {
+public:
+    explicit DecodedField(Field field);
+    QStringView view() const { return QStringView(m_text.constData(), m_text.size()); }
+
+private:
+    QVarLengthArray<QChar, 64> m_text;
+};
+
+// The text behind field lists: the lines of one or many items, each its key, then its
+// fields, each after one TAB, as in a line of a data file. See FieldList.
+struct FieldStore : QSharedData {
+    QByteArray text;
+    // The fields of every item, after its key.
+    quint32 count = 0;
+    // Empty where the fields are found at the TABs (the lines of a data file, which hold
+    // no TAB inside a value and no TAB after their last field). For an item built from
+    // values, which may hold a TAB: where its key and each of its fields end in the text.
+    std::vector<quint32> ends;
+};
+
+// The fields of one list item, stored compactly: the items of a data file share its bytes
+// as read, and an item keeps only where its line lies in them; a field is found by its
+// TABs in the line. Fields are handed out as views; a view stays valid while the item
+// lives unchanged. Changing a field gives the item a text of its own.
 class FieldList {
 public:
     FieldList() = default;
     FieldList(std::initializer_list<QStringView> fields);
-    // The item's fields within a store (see FieldStore::bounds; first is the index of the
-    // item's first bound, count its number of fields).
-    FieldList(QExplicitlySharedDataPointer<const FieldStore> store, size_t first, size_t count);
+    // The item whose line lies at [start, end) in the store's text (see FieldStore).
+    FieldList(QExplicitlySharedDataPointer<const FieldStore> store, size_t start, size_t end);
 
-    size_t size() const { return m_count; }
-    bool empty() const { return m_count == 0; }
+    size_t size() const { return m_store ? m_store->count : 0; }
+    bool empty() const { return size() == 0; }
     // Field k, for k < size().
-    QStringView operator[](size_t k) const
-    {
-        const quint32* b = m_store->bounds.data() + m_first;
-        const quint32 start = b[k] + (k > 0 ? 1 : 0);
-        const quint32 end = b[k + 1];
-        return end > start ? QStringView(m_store->text.constData() + start, end - start) : QStringView();
-    }
-    QStringView front() const { return (*this)[0]; }
+    Field operator[](size_t k) const;
+    Field front() const { return (*this)[0]; }
     // Field k; empty when there is no such field.
-    QStringView value(size_t k) const { return k < m_count ? (*this)[k] : QStringView(); }
+    Field value(size_t k) const { return k < size() ? (*this)[k] : Field(); }
+    // The item's key (empty for most items).
+    Field key() const;
+    // Every field at once, in one pass over the line: n = min(size(), the room in out).
+    size_t split(Field* out, size_t room) const;
 
-    // Sets field k, adding empty fields before it as needed.
+    // The item's line as a data file holds it, when that is its text as stored: key, then
+    // every field after one TAB (empty fields at its end may be left out). A null view
+    // for an item built from values.
+    QByteArrayView line() const;
+
+    // Sets field k, adding empty fields before it as needed. A character outside the code
+    // page is stored as "?", as the data file would hold it.
     void set(size_t k, QStringView value);
-    void push_back(QStringView value) { set(m_count, value); }
+    void setKey(QStringView key);
+    void push_back(QStringView value) { set(size(), value); }
     // Drops the fields from n on, or adds empty ones up to n.
     void resize(size_t n);
 
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
-        using value_type = QStringView;
+        using value_type = Field;
         using difference_type = std::ptrdiff_t;
         using pointer = void;
-        using reference = QStringView;
+        using reference = Field;
         const_iterator() = default;
         const_iterator(const FieldList* list, size_t k) : m_list(list), m_k(k) {}
-        QStringView operator*() const { return (*m_list)[m_k]; }
+        Field operator*() const { return (*m_list)[m_k]; }
         const_iterator& operator++()
         {
             ++m_k;
@@ -81,25 +126,28 @@ public:
         size_t m_k = 0;
     };
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_count}; }
+    const_iterator end() const { return {this, size()}; }
 
     friend bool operator==(const FieldList& a, const FieldList& b);
 
 private:
-    // Replaces the fields by the given ones, in a store of this list's own.
-    void assign(const std::vector<QStringView>& fields);
+    // Replaces the key and fields by the given bytes, in a store of this list's own.
+    void assign(QByteArrayView key, const std::vector<QByteArrayView>& fields);
+    std::vector<QByteArrayView> fieldBytes() const;
 
     QExplicitlySharedDataPointer<const FieldStore> m_store;
-    quint32 m_first = 0;
-    quint32 m_count = 0;
+    quint32 m_start = 0;
+    quint32 m_end = 0;
 };
 
-// One item of the record list: its key, its text (column 1) and its sub-items
-// (columns 2 and on). fields[0] is the text, fields[k] sub-item k; a sub-item never set
-// reads as empty.
+// One item of the record list: its key and its fields, fields[0] its text (column 1) and
+// fields[k] sub-item k; a sub-item never set reads as empty.
 struct ListItem {
-    QString key;
+    ListItem() = default;
+    ListItem(QStringView key, FieldList list) : fields(std::move(list)) { fields.setKey(key); }
+
     FieldList fields;
+    QString key() const { return fields.key().toString(); }
 };
 
 } // namespace platform

@@ -6,38 +6,33 @@
 namespace platform {
 
 namespace {
-QStringView sortText(const ListItem& item) { return item.fields.value(0); }
+QByteArrayView sortText(const ListItem& item) { return item.fields.value(0).bytes(); }
 
 // The sort rule: ascending by text, letter case ignored.
 bool sortsBefore(const ListItem& a, const ListItem& b)
 {
-    return sortText(a).compare(sortText(b), Qt::CaseInsensitive) < 0;
+    return compareAnsiCaseless(sortText(a), sortText(b)) < 0;
 }
 
 // The first eight characters of a text case-folded, 16 bits each, in two words that
 // compare as the texts' starts do: a key that is less belongs to a text that sorts before
 // (a shorter text pads with zeros, as it sorts before a longer one with the same start).
-// Equal keys say nothing; the texts then decide. A surrogate ends the key: its folding
-// depends on its pair, so the texts decide from there.
+// Equal keys say nothing; the texts then decide.
 struct SortKey {
     quint64 high = 0;
     quint64 low = 0;
     quint32 index = 0;
 };
 
-SortKey sortKey(QStringView text, quint32 index)
+SortKey sortKey(QByteArrayView text, quint32 index)
 {
     SortKey key;
     key.index = index;
     const qsizetype n = std::min<qsizetype>(text.size(), 8);
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        const bool surrogate = QChar::isSurrogate(c);
-        const quint64 folded = surrogate ? c : QChar::toCaseFolded(c);
+        const quint64 folded = foldedAnsi(static_cast<unsigned char>(text[i]));
         quint64& word = i < 4 ? key.high : key.low;
         word |= folded << (16 * (3 - (i % 4)));
-        if (surrogate)
-            break;
     }
     return key;
 }
@@ -57,7 +52,7 @@ void sortItems(std::vector<ListItem>& items)
             return a.high < b.high;
         if (a.low != b.low)
             return a.low < b.low;
-        const int c = sortText(items[a.index]).compare(sortText(items[b.index]), Qt::CaseInsensitive);
+        const int c = compareAnsiCaseless(sortText(items[a.index]), sortText(items[b.index]));
         return c != 0 ? c < 0 : a.index < b.index;
     });
     std::vector<ListItem> sorted;
@@ -68,28 +63,30 @@ void sortItems(std::vector<ListItem>& items)
 }
 } // namespace
 
-int RecordStore::sortedPosition(int row, QStringView text) const
+int RecordStore::sortedPosition(int row, QByteArrayView text) const
 {
     // The place a stable sort gives an item inserted at row into the sorted items: among
     // the items of equal text it keeps its side of row.
-    auto before = [](const ListItem& item, QStringView t) { return sortText(item).compare(t, Qt::CaseInsensitive) < 0; };
-    auto after = [](QStringView t, const ListItem& item) { return t.compare(sortText(item), Qt::CaseInsensitive) < 0; };
+    auto before = [](const ListItem& item, QByteArrayView t) { return compareAnsiCaseless(sortText(item), t) < 0; };
+    auto after = [](QByteArrayView t, const ListItem& item) { return compareAnsiCaseless(t, sortText(item)) < 0; };
     const auto first = std::lower_bound(m_items.begin(), m_items.end(), text, before);
     const auto last = std::upper_bound(first, m_items.end(), text, after);
     return std::clamp(row, static_cast<int>(first - m_items.begin()), static_cast<int>(last - m_items.begin()));
 }
 
-int RecordStore::add(int row, const QString& key, FieldList fields)
+int RecordStore::add(int row, const QString& newKey, FieldList fields)
 {
+    // The key as the item holds it (in the data file's code page).
+    fields.setKey(newKey);
+    const QString key = fields.key().toString();
     if (!key.isEmpty() && m_keys.contains(key))
         return -1;
     if (row < 0 || row > count())
         row = count();
     if (m_sorted)
-        row = sortedPosition(row, fields.value(0));
+        row = sortedPosition(row, fields.value(0).bytes());
     aboutToChange(Change::Insert, row);
     ListItem item;
-    item.key = key;
     item.fields = std::move(fields);
     m_items.insert(m_items.begin() + row, std::move(item));
     if (!key.isEmpty())
@@ -102,9 +99,9 @@ int RecordStore::append(std::vector<ListItem>&& items)
 {
     size_t accepted = 0;
     for (; accepted < items.size(); ++accepted) {
-        const QString& key = items[accepted].key;
-        if (key.isEmpty())
+        if (items[accepted].fields.key().isEmpty())
             continue;
+        const QString key = items[accepted].key();
         if (m_keys.contains(key))
             break;
         m_keys.insert(key);
@@ -131,7 +128,7 @@ void RecordStore::remove(int row)
     if (!hasRow(row))
         return;
     aboutToChange(Change::Remove, row);
-    const QString key = m_items[static_cast<size_t>(row)].key;
+    const QString key = m_items[static_cast<size_t>(row)].key();
     if (!key.isEmpty())
         m_keys.remove(key);
     m_items.erase(m_items.begin() + row);

@@ -66,7 +66,7 @@ public:
     void setSorted(bool on);
 
 private:
-    int sortedPosition(int row, QStringView text) const;
+    int sortedPosition(int row, QByteArrayView text) const;
     void aboutToChange(Change change, int row = -1)
     {
         if (m_observer)

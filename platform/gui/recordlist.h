@@ -44,7 +44,7 @@ public:
     void clear() { m_store.clear(); }
     const ListItem& item(int row) const { return m_store.item(row); }
     const std::vector<ListItem>& items() const { return m_store.items(); }
-    QString key(int row) const { return item(row).key; }
+    QString key(int row) const { return item(row).key(); }
     QString text(int row) const { return field(row, 0); }
     void setText(int row, const QString& text) { setField(row, 0, text); }
     QString subItem(int row, int k) const { return field(row, k); }

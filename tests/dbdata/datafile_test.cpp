@@ -1,3 +1,4 @@
+#include "dbdata/criteria.h"
 #include "dbdata/datafile.h"
 #include "dbdata/pendingread.h"
 #include "filebytes.h"
@@ -102,6 +103,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "\tA\t\t\t\t\t\t\t\t\t\t\r\n\tA\t\t\t\t\t\t\t\t\t\t\r\n"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// Every byte beyond ASCII reads as its Windows-1252 character (the undefined 0x81, 0x8D,
+// 0x8F, 0x90 and 0x9D as the control character of their own value), is shown and found
+// as that character, in upper or lower case, and is written back as the same byte.
+TEST(DataFile, EveryHighByteIsReadShownFoundAndWrittenBackAsItsCharacter)
+{
+    struct EdgeByte {
+        unsigned char byte;
+        char16_t shown;
+        char16_t otherCase;   // the same letter in the other case; 0 when none is found
+    };
+    const EdgeByte cases[] = {
+        {0x80, 0x20AC, 0},      {0x81, 0x0081, 0},      {0x82, 0x201A, 0},      {0x83, 0x0192, 0},
+        {0x8A, 0x0160, 0x0161}, {0x8C, 0x0152, 0x0153}, {0x8D, 0x008D, 0},      {0x8E, 0x017D, 0x017E},
+        {0x8F, 0x008F, 0},      {0x90, 0x0090, 0},      {0x96, 0x2013, 0},      {0x9A, 0x0161, 0x0160},
+        {0x9C, 0x0153, 0x0152}, {0x9D, 0x009D, 0},      {0x9E, 0x017E, 0x017D}, {0x9F, 0x0178, 0x00FF},
+        {0xA0, 0x00A0, 0},      {0xB5, 0x00B5, 0},      {0xC4, 0x00C4, 0x00E4}, {0xDF, 0x00DF, 0},
+        {0xFF, 0x00FF, 0x0178},
+    };
+    QByteArray file;
+    for (const EdgeByte& c : cases)
+        file += "\tA" + QByteArray(1, char(c.byte)) + "z\tnpn\r\n";
+    Records list;
+    ASSERT_EQ(dbdata::readRecords(file, kFields, list), ReadStatus::Ok);
+    ASSERT_EQ(list.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const EdgeByte& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << int(c.byte));
+        const QString shown = QStringLiteral("A") + QChar(c.shown) + QStringLiteral("z");
+        EXPECT_EQ(list[i].fields[0].toString(), shown);
+        EXPECT_TRUE(list[i].fields[0].equals(shown));
+        // Found by the character itself, by its other case, and by an exact criterion.
+        EXPECT_TRUE(platform::AnsiTerm(QString(QChar(c.shown))).foundIn(list[i].fields[0].bytes()));
+        if (c.otherCase) {
+            EXPECT_TRUE(platform::AnsiTerm(QString(QChar(c.otherCase))).foundIn(list[i].fields[0].bytes()));
+        }
+        EXPECT_TRUE(dbdata::Criterion::text(0, shown).matches(list[i]));
+        // Stored from its shown text, the record gives the file's bytes again.
+        list[i].fields.set(0, shown);
+    }
+    EXPECT_EQ(dbdata::encodeRecords(list, 2), file);
+}
+
 // A file of some megabytes is read in pieces on threads of their own, straight into the
 // buffer of its text: the records, the lines skipped and the stamp are those of a read in
 // one piece.
@@ -126,8 +169,8 @@ TEST(DataFile, LargeFileReadInPiecesGivesTheRecordsOfOneRead)
     ASSERT_EQ(dbdata::readDataFile(file, kFields, read, &stamp), ReadStatus::Ok);
     ASSERT_EQ(read.size(), whole.size());
     EXPECT_EQ(dbdata::encodeRecords(read, kFields), dbdata::encodeRecords(whole, kFields));
-    EXPECT_EQ(read[59999].key, QString());
-    EXPECT_EQ(read[59000].key, QStringLiteral("k59000"));
+    EXPECT_EQ(read[59999].key(), QString());
+    EXPECT_EQ(read[59000].key(), QStringLiteral("k59000"));
     EXPECT_EQ(read[59999].fields[0], QStringLiteral("T\u00DC59999"));
     EXPECT_TRUE(platform::fileMatchesStamp(file, stamp));
 
@@ -343,7 +386,7 @@ TEST(DataFile, ChangingOneReadRecordRewritesOnlyItsLine)
     Records list;
     ASSERT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::Ok);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[1].key, QStringLiteral("k"));
+    EXPECT_EQ(list[1].key(), QStringLiteral("k"));
 
     list[1].fields.set(2, QStringLiteral("Yes"));
     list[2].fields.set(0, QStringLiteral("Stra\u00DFe-16"));
@@ -444,7 +487,7 @@ TEST(DataFile, LeftoverCopyOfAnInterruptedRewriteGoesAtTheNextWholeRead)
 TEST(DataFile, RunningOutOfMemoryIsAReadErrorOnEveryThread)
 {
     // A file large enough to be read in pieces on several threads; each buffer the read
-    // needs fails in turn (the text, the record list, the field bounds of each piece).
+    // needs fails in turn (the text, the record list, what each piece needs on its thread).
     QByteArray bytes;
     for (int i = 0; i < 80000; ++i)
         bytes += fields12("T" + QByteArray::number(i));
@@ -454,7 +497,7 @@ TEST(DataFile, RunningOutOfMemoryIsAReadErrorOnEveryThread)
     writeFile(file, bytes);
     const Records before = {typed(QStringLiteral("KEPT"))};
     const int filePieces = std::min(4, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
-    // The text, the record list, then the field bounds of each of the pieces.
+    // The text, the record list, then each of the pieces on its thread.
     for (int nth = 1; nth <= 6; ++nth) {
         Records list = before;
         if (nth <= 2 + filePieces) {

@@ -108,3 +108,57 @@ TEST(Cp1252, DecodesInPlaceFromTheUpperHalfOfItsBuffer)
         EXPECT_EQ(text, fromAnsi(bytes)) << n << " bytes";
     }
 }
+
+// The byte tables agree, for every character of the code page, with what the same texts
+// give decoded: upper case with upperCase's rule, and comparison with letter case ignored.
+TEST(Cp1252, CaseTablesAgreeWithTheDecodedTextsForEveryByte)
+{
+    for (int b = 0; b < 256; ++b) {
+        const QChar c = ansiChar(static_cast<unsigned char>(b));
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << b);
+        EXPECT_EQ(ansiChar(upperByte(static_cast<unsigned char>(b))), upperInAnsi(c));
+        for (int d = 0; d < 256; ++d) {
+            const QChar e = ansiChar(static_cast<unsigned char>(d));
+            const int decoded = QStringView(&c, 1).compare(QStringView(&e, 1), Qt::CaseInsensitive);
+            const char x = static_cast<char>(b);
+            const char y = static_cast<char>(d);
+            const int bytes = compareAnsiCaseless(QByteArrayView(&x, 1), QByteArrayView(&y, 1));
+            ASSERT_EQ(decoded < 0, bytes < 0) << "against 0x" << d;
+            ASSERT_EQ(decoded == 0, bytes == 0) << "against 0x" << d;
+            // A one-character term is found in a one-character text as it is decoded.
+            const bool found = QString(upperInAnsi(e)).contains(upperInAnsi(QChar(c)));
+            ASSERT_EQ(AnsiTerm(QStringView(&c, 1)).foundIn(QByteArrayView(&y, 1)), found) << "in 0x" << d;
+        }
+    }
+}
+
+TEST(Cp1252, TermsFoundAsInTheDecodedText)
+{
+    const struct {
+        const char16_t* term;
+        QByteArray text;
+        bool found;
+        bool begins;
+    } cases[] = {
+        {u"", "", true, true},
+        {u"", "x", true, true},
+        {u"nand", "Quad NAND", true, false},
+        {u"quad", "Quad NAND", true, true},
+        {u"\u0161\u0153", "x\x8A\x8C", true, false},      // š œ find Š Œ
+        {u"\u00ff", "\x9F", true, true},                   // ÿ finds Ÿ
+        {u"\u00b5", "\xB5" "A", true, true},               // µ stays µ
+        {u"\u039c", "\xB5" "A", false, false},             // Greek capital mu is not in the code page
+        {u"\u0131", "I", true, true},                      // dotless i upper-cases to I
+        {u"ss", "Ma\xDF", false, false},                   // ß is one character
+        {u"\u0081\u00a0", "\x81\xA0", true, true},         // undefined byte and no-break space
+        {u"\u20ac", "5 \x80", true, false},
+        {u"5 \u20ac ", "5 \x80", false, false},            // longer than the text
+        {u"\u0142", "?", false, false},                    // no character stands for one the page lacks
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.term).toStdString() + " in " + c.text.toStdString());
+        const AnsiTerm term{QStringView(c.term)};
+        EXPECT_EQ(term.foundIn(c.text), c.found);
+        EXPECT_EQ(term.begins(c.text), c.begins);
+    }
+}

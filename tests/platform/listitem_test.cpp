@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using platform::Field;
 using platform::FieldList;
 using platform::FieldStore;
 
@@ -10,52 +11,65 @@ namespace {
 QStringList texts(const FieldList& fields)
 {
     QStringList all;
-    for (QStringView f : fields)
+    for (Field f : fields)
         all << f.toString();
     return all;
 }
 
-// Two items over one text "k\tA\tBB\t\r\n\tC": the first with three fields (the last
-// empty), the second with three of which the line holds one (the rest padded).
+// Two lines of a data file, "k\tA\tBB\t" and "\tC", each an item of three fields: the
+// first with its last field empty, the second with two the line lacks.
 QExplicitlySharedDataPointer<const FieldStore> twoItems()
 {
     auto* store = new FieldStore;
-    store->text = QStringLiteral("k\tA\tBB\t\r\n\tC");
-    store->bounds = {2, 3, 6, 7, 10, 11, 11, 11};
+    store->text = QByteArray("k\tA\tBB\t\r\n\tC");
+    store->count = 3;
     return QExplicitlySharedDataPointer<const FieldStore>(store);
 }
 
 TEST(FieldList, ItemsShareOneTextAndChangesStayWithTheirItem)
 {
     const auto store = twoItems();
-    FieldList a(store, 0, 3);
-    FieldList b(store, 4, 3);
+    FieldList a(store, 0, 7);
+    FieldList b(store, 9, 11);
     EXPECT_EQ(texts(a), (QStringList{"A", "BB", ""}));
     EXPECT_EQ(texts(b), (QStringList{"C", "", ""}));
+    EXPECT_EQ(a.key().toString(), QStringLiteral("k"));
+    EXPECT_TRUE(b.key().isEmpty());
     EXPECT_TRUE(a[2].isEmpty());
     EXPECT_TRUE(b.value(7).isEmpty());
+    EXPECT_EQ(a.line(), QByteArrayView("k\tA\tBB\t"));
 
     // A copy shares the text; changing it changes neither the original nor its neighbour.
     FieldList c = a;
     c.set(1, u"new");
     EXPECT_EQ(texts(c), (QStringList{"A", "new", ""}));
+    EXPECT_EQ(c.key().toString(), QStringLiteral("k"));
+    EXPECT_TRUE(c.line().isNull());
     EXPECT_EQ(texts(a), (QStringList{"A", "BB", ""}));
     EXPECT_EQ(texts(b), (QStringList{"C", "", ""}));
-    EXPECT_EQ(store->text, QStringLiteral("k\tA\tBB\t\r\n\tC"));
+    EXPECT_EQ(store->text, QByteArray("k\tA\tBB\t\r\n\tC"));
 
     // Setting beyond the end pads with empty fields; a field may take a view of its own
     // list's text.
-    b.set(4, b[0]);
+    b.set(4, b[0].toString());
     EXPECT_EQ(texts(b), (QStringList{"C", "", "", "", "C"}));
-    b.set(0, b[4].sliced(0, 1));
-    EXPECT_EQ(b.front(), u"C");
+    b.setKey(u"key");
+    b.set(0, b[4].toString());
+    EXPECT_EQ(b.front().toString(), u"C");
+    EXPECT_EQ(b.key().toString(), u"key");
+
+    Field all[8];
+    EXPECT_EQ(a.split(all, 8), 3u);
+    EXPECT_EQ(all[1].toString(), u"BB");
+    EXPECT_EQ(b.split(all, 2), 2u);
+    EXPECT_EQ(all[0].toString(), u"C");
 }
 
 TEST(FieldList, BuiltAppendedResizedAndCompared)
 {
     FieldList f{u"T", u"", u"x\ty"};
     EXPECT_EQ(f.size(), 3u);
-    EXPECT_EQ(f[2], u"x\ty");   // a TAB in a value stays inside its field
+    EXPECT_EQ(f[2].toString(), u"x\ty");   // a TAB in a value stays inside its field
     f.push_back(u"last");
     f.resize(5);
     EXPECT_EQ(texts(f), (QStringList{"T", "", "x\ty", "last", ""}));
@@ -67,6 +81,23 @@ TEST(FieldList, BuiltAppendedResizedAndCompared)
     EXPECT_TRUE(f.empty());
     EXPECT_EQ(f, FieldList());
     EXPECT_TRUE(FieldList().value(0).isEmpty());
+    EXPECT_TRUE(FieldList().key().isEmpty());
+}
+
+// Fields hold the data file's code page: a character it has is kept (and reads back), one
+// it lacks is held as the file would hold it.
+TEST(FieldList, ValuesAreHeldInTheCodePage)
+{
+    const FieldList f{u"\u20ac 5 \u00b5F \u0178", u"\u0142\u00f3d\u017a"};
+    EXPECT_EQ(f[0].toString(), QStringLiteral("\u20ac 5 \u00b5F \u0178"));
+    EXPECT_EQ(f[0].size(), 8);
+    EXPECT_EQ(f[0].bytes(), QByteArrayView("\x80 5 \xb5" "F \x9f"));
+    EXPECT_EQ(f[1].toString(), QStringLiteral("?\u00f3d?"));
+    EXPECT_TRUE(f[0].equals(u"\u20ac 5 \u00b5F \u0178"));
+    EXPECT_FALSE(f[0].equals(u"\u20ac 5 \u00b5f \u0178"));
+    EXPECT_EQ(platform::DecodedField(f[0]).view(), QStringView(u"\u20ac 5 \u00b5F \u0178"));
+    EXPECT_EQ(f[0].left(3).toString(), u"\u20ac 5");
+    EXPECT_EQ(f[0].left(99), f[0]);
 }
 
 } // namespace

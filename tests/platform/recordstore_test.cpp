@@ -181,12 +181,13 @@ TEST(RecordStore, TellsItsObserverAroundEveryChangeAndNothingElse)
 // Sorting a whole list at once (a read into a sorted list, sorting switched on) gives the
 // order of a stable sort by text, letter case ignored: for texts that share long starts,
 // differ only in case or only beyond their eighth character, are prefixes of each other,
-// or hold characters whose case folds outside ASCII or surrogate pairs.
+// or hold characters whose case folds outside ASCII or beyond Latin-1.
 TEST(RecordStore, SortsAWholeListAsAStableSortByTextIgnoringCase)
 {
-    const QStringList pieces = {"74HC",  "74hc",  "a",     "A",     "",      "0",        "\u00e4", "\u00c4",
-                                "\u00df", "\u1e9e", "\u0130", "i",     "\u00b5", "\u039c", "\u03bc", "\U0001F600",
-                                "\U00010400", "\U00010428", "z",     "Z",     "~",     "\u00ff", "\u0178", " "};
+    const QStringList pieces = {"74HC",   "74hc",   "a",      "A",      "",       "0",      "\u00e4", "\u00c4",
+                                "\u00df", "\u00b5", "\u0160", "\u0161", "\u0152", "\u0153", "\u20ac", "\u0081",
+                                "\u017d", "\u017e", "z",      "Z",      "~",      "\u00ff", "\u0178", " ",
+                                "\u00a0", "\u00de", "\u00fe"};
     std::mt19937 rng(7);
     std::vector<ListItem> items;
     for (int i = 0; i < 3000; ++i) {
@@ -199,7 +200,7 @@ TEST(RecordStore, SortsAWholeListAsAStableSortByTextIgnoringCase)
     }
     std::vector<ListItem> expected = items;
     std::stable_sort(expected.begin(), expected.end(), [](const ListItem& a, const ListItem& b) {
-        return a.fields.value(0).compare(b.fields.value(0), Qt::CaseInsensitive) < 0;
+        return a.fields.value(0).toString().compare(b.fields.value(0).toString(), Qt::CaseInsensitive) < 0;
     });
 
     RecordStore read;
@@ -212,7 +213,7 @@ TEST(RecordStore, SortsAWholeListAsAStableSortByTextIgnoringCase)
     for (const RecordStore* store : {&read, &switched}) {
         ASSERT_EQ(store->count(), static_cast<int>(expected.size()));
         for (int row = 0; row < store->count(); ++row)
-            ASSERT_EQ(store->item(row).key, expected[static_cast<size_t>(row)].key) << "row " << row;
+            ASSERT_EQ(store->item(row).key(), expected[static_cast<size_t>(row)].key()) << "row " << row;
     }
 }
 
