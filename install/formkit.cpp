@@ -2,11 +2,15 @@
 
 #include "platform/gui/fonts.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace install {
 
@@ -50,6 +54,21 @@ void centreOnScreen(QWidget* w)
         const QSize outer(w->width() + 2 * kFramePx, w->height() + 2 * kFramePx + kCaptionPx);
         w->move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
+}
+
+void showDrawn(QWidget* w, int waitMs)
+{
+    w->show();
+    QElapsedTimer clock;
+    clock.start();
+    const auto exposed = [w] { return w->windowHandle() && w->windowHandle()->isExposed(); };
+    while (!exposed() && clock.elapsed() < waitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(5);
+    }
+    if (exposed())
+        w->repaint();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 } // namespace install

@@ -32,4 +32,10 @@ QImage edgePicture(QSize size, const QColor& top, const QColor& bottom, int left
 // Moves the window, frame and caption included, to the middle of the primary screen.
 void centreOnScreen(QWidget* w);
 
+// Shows the window and returns once the display shows it with its contents drawn, so that
+// it reads right through a long step that follows without yielding (a window system maps
+// and exposes a new window only some time after the request). A display that does not
+// expose the window within waitMs is not waited for any longer.
+void showDrawn(QWidget* w, int waitMs = 2000);
+
 } // namespace install

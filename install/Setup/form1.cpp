@@ -109,7 +109,8 @@ void Form1::Form_Load()
     doEvents();
     // From here on every failure is passed over.
     install::centreOnScreen(this);
-    show();
+    // The copy below does not yield, so the window must be drawn before it starts.
+    install::showDrawn(this);
     doEvents();
     const QString inst = resolvePath(SourcePath, QStringLiteral("inst"));
     File1->setPath(inst);

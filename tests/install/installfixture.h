@@ -79,7 +79,12 @@ public:
     int count = 0;
 
     bool makeFolder(const QString& path) override { return pass(path) && FileOps::makeFolder(path); }
-    bool copyFile(const QString& from, const QString& to) override { return pass(to) && FileOps::copyFile(from, to); }
+    bool copyFile(const QString& from, const QString& to) override
+    {
+        if (onCopy)
+            onCopy();
+        return pass(to) && FileOps::copyFile(from, to);
+    }
     bool writeFile(const QString& path, const QByteArray& bytes) override
     {
         return pass(path) && FileOps::writeFile(path, bytes);
@@ -122,6 +127,8 @@ public:
         if (onStep)
             onStep(path);
     }
+    // Runs before each plain file copy.
+    std::function<void()> onCopy;
     // Runs after each operation inside a held folder: a test changes the disk there, or
     // throws StopRun to end the run as a killed process would.
     std::function<void(const QString&)> onStep;

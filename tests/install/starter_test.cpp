@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWindow>
 
 #include <cerrno>
 
@@ -136,6 +137,35 @@ TEST_F(StarterTest, TheWindowShowsItsPictureAndTextWhole)
     EXPECT_EQ(form.Label1->caption(), QStringLiteral("Please wait"));
     EXPECT_TRUE(form.rect().contains(form.Image1->geometry()));
     EXPECT_TRUE(form.rect().contains(form.Label1->geometry()));
+}
+
+// The copy into the system folder does not yield: the window must already be on the
+// screen with "Please wait" drawn when the first file is copied.
+TEST_F(StarterTest, PleaseWaitIsDrawnBeforeTheCopyBegins)
+{
+    struct Watch : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    };
+    platform::RecordingShell shell;
+    setup::Form1 form;
+    Watch watch;
+    form.Label1->installEventFilter(&watch);
+    FailingFileOps ops;
+    int copies = 0;
+    bool drawnAtFirstCopy = false;
+    ops.onCopy = [&] {
+        if (copies++ == 0)
+            drawnAtFirstCopy = form.isVisible() && form.windowHandle() && form.windowHandle()->isExposed() && watch.paints > 0;
+    };
+    form.Form_Load();
+    EXPECT_GT(copies, 0);
+    EXPECT_TRUE(drawnAtFirstCopy);
 }
 
 TEST(StarterPaths, AnUnwritableDriveIsToldAsSuch)

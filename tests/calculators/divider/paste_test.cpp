@@ -1,0 +1,85 @@
+// Pasting into the voltage dividers' boxes: a text that could not be typed whole (a refused
+// character, more than eight characters in a resistor box or four in Ub) leaves the box and
+// the results as they were, with a beep; any other text enters as typed, "." as ",", and
+// the results follow what the box shows.
+#include "calculators/Splitra/profile.h"
+#include "calculators/Splitra3/profile.h"
+#include "calculators/divider/form1.h"
+#include "calculators/pastecheck.h"
+#include "calculators/toolwindowfixture.h"
+
+namespace {
+
+using calctest::PasteWay;
+using divider::Form1;
+using platform::VbComboBox;
+
+struct Row {
+    VbComboBox* Form1::*box;
+    const char* pasted;
+    const char* shown;   // the box afterwards
+    const char* u1;      // lblU1 afterwards
+    const char* u2;      // lblU2 afterwards
+};
+
+class DividerPaste : public calctest::ProfiledWindowTest<Form1> {
+protected:
+    void SetUp() override
+    {
+        ProfiledWindowTest::SetUp();
+        platform::Regional::set(platform::RegionalSettings::german());
+    }
+    // For each way of pasting and each row: fills the boxes by typing (1000 ohm in R1, the
+    // rest of `resistors` in the other resistor boxes, 12 V), pastes the row's text over
+    // one box, and checks the box and the results. A refused paste beeps once and changes
+    // nothing.
+    void checkRows(const divider::Profile& profile, const std::vector<const char*>& resistors,
+                   const std::vector<Row>& rows)
+    {
+        for (PasteWay way : {PasteWay::CtrlV, PasteWay::ContextMenu}) {
+            auto f = load(profile);
+            showActive(f.get());
+            VbComboBox* resistorBoxes[3] = {f->cboR1, f->cboR2, f->cboR3};
+            for (const Row& r : rows) {
+                for (size_t i = 0; i < resistors.size(); ++i)
+                    type(resistorBoxes[i], QString::fromLatin1(resistors[i]));
+                type(f->cboUb, QStringLiteral("12"));
+                VbComboBox* box = f.get()->*r.box;
+                const std::string why = calctest::pasteAndCheck(box, r.pasted, r.shown, way);
+                EXPECT_EQ(f->lblU1->caption().toStdString(), r.u1) << why;
+                EXPECT_EQ(f->lblU2->caption().toStdString(), r.u2) << why;
+            }
+            menukit::modMain::UnhookMenus();
+        }
+    }
+};
+
+TEST_F(DividerPaste, TwoResistorsTakeAPasteWholeOrNotAtAll)
+{
+    const std::vector<Row> rows = {
+        {&Form1::cboR1, "4.7e3", "1000", "4,0 V", "8,0 V"},
+        {&Form1::cboR1, "1e-3", "1000", "4,0 V", "8,0 V"},
+        {&Form1::cboR1, "-1000", "1000", "4,0 V", "8,0 V"},
+        {&Form1::cboR2, "123456789012", "2000", "4,0 V", "8,0 V"},
+        {&Form1::cboUb, "12345", "12", "4,0 V", "8,0 V"},
+        {&Form1::cboUb, "1,5V", "12", "4,0 V", "8,0 V"},
+        {&Form1::cboR1, "4.7", "4,7", "0,03 V", "11,97 V"},
+        {&Form1::cboR2, "12345678", "12345678", "0,0 V", "12,0 V"},
+        {&Form1::cboUb, "24", "24", "8,0 V", "16,0 V"},
+    };
+    checkRows(splitra::profile(), {"1000", "2000"}, rows);
+}
+
+TEST_F(DividerPaste, ThreeResistorsTakeAPasteWholeOrNotAtAll)
+{
+    const std::vector<Row> rows = {
+        {&Form1::cboR3, "4.7e3", "3000", "2,0 V", "4,0 V"},
+        {&Form1::cboR3, "123456789012", "3000", "2,0 V", "4,0 V"},
+        {&Form1::cboUb, "-12", "12", "2,0 V", "4,0 V"},
+        {&Form1::cboR3, "9000", "9000", "1,0 V", "2,0 V"},
+        {&Form1::cboUb, "6", "6", "1,0 V", "2,0 V"},
+    };
+    checkRows(splitra3::profile(), {"1000", "2000", "3000"}, rows);
+}
+
+} // namespace
