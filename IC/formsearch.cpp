@@ -182,6 +182,7 @@ void FormSearch::cmdGo_Click()
         return;
     m_running = true;
     StopSearch = 0;
+    dbcore::PaintHold hold(this);
     cmdStop->setVisible(true);
     cmdCancel->setEnabled(false);
     lstType->Clear();
@@ -216,6 +217,7 @@ void FormSearch::cmdGo_Click()
                     txtSuch->setEnabled(false);
                 }
             }
+            hold.yieldDue();
             if (!yield())
                 return;
             if (!self || !isLoaded())

@@ -52,10 +52,14 @@ PrefixOutcome keepPrefix(std::span<const IcRecord> records, const QString& text,
 {
     PrefixOutcome out{text, std::clamp(caret, 0, static_cast<int>(text.size())), -1};
     // No type is longer than the longest one: the characters before the caret that would
-    // leave the text longer than that go at once.
+    // leave the text longer than that go at once. Only a text longer than every type needs
+    // the longest; the search stops at the first type as long as the text.
     qsizetype longest = 0;
-    for (const IcRecord& r : records)
+    for (const IcRecord& r : records) {
         longest = std::max(longest, r.fields.empty() ? qsizetype(0) : r.fields[0].size());
+        if (longest >= out.text.size())
+            break;
+    }
     const qsizetype excess = std::min<qsizetype>(out.text.size() - longest, out.caret);
     if (excess > 0) {
         out.text.remove(out.caret - excess, excess);

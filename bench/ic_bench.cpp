@@ -230,7 +230,7 @@ void BM_Search(benchmark::State& state)
     ic::FormSearch* s = openSearch(p.form, m);
     for (auto _ : state) {
         s->cmdGo->click();
-        QCoreApplication::processEvents();
+        benchdata::untilPainted(s->lstType);
     }
     QStringList shown;
     for (int i = 0; i < s->lstType->ListCount(); ++i)

@@ -6,13 +6,34 @@ import subprocess
 import sys
 
 
-def medians(binary, repetitions, extra, interleave=True):
-    """Returns ({run name: median real time in ms}, {run name: median hits counter})."""
+def record_counts(args):
+    """Takes --records=N[,M...] out of the benchmark flags: the record counts to run on, one
+    run of the program each (LUMORA_BENCH_RECORDS); [None] runs the program's own count."""
+    counts, rest = [None], []
+    for a in args:
+        if a.startswith("--records="):
+            counts = [int(n) for n in a.split("=", 1)[1].split(",")]
+        else:
+            rest.append(a)
+    return counts, rest
+
+
+def with_count(label, n):
+    """A case's label, naming the record count when the run names one."""
+    return label if n is None else f"{label}, {n:,} records"
+
+
+def medians(binary, repetitions, extra, interleave=True, records=None):
+    """Returns ({run name: median real time in ms}, {run name: median hits counter}), from a
+    run on `records` records when given."""
     args = [binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
             "--benchmark_report_aggregates_only=true", *extra]
     if interleave:
         args.insert(3, "--benchmark_enable_random_interleaving=true")
-    out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    env = dict(os.environ)
+    if records is not None:
+        env["LUMORA_BENCH_RECORDS"] = str(records)
+    out = subprocess.run(args, check=True, capture_output=True, text=True, env=env).stdout
     times, hits = {}, {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") != "median":

@@ -79,13 +79,12 @@ struct Program {
 
 std::unique_ptr<Program> g_program;
 
-// One search as the user meets it: the click, then the program until it is idle with the
-// hit list shown (its layout and painting included).
-template <class Button>
-void clickUntilIdle(Button* button)
+// One search as the user meets it: the click, then the program until the hit list is shown
+// (its layout and painting included).
+void clickUntilIdle(dbcore::Form1* f, const char* button)
 {
-    button->click();
-    QCoreApplication::processEvents();
+    f->control<platform::VbCommandButton>(button)->click();
+    benchdata::untilPainted(f->control<platform::VbListBox>("List1"));
 }
 
 Program& program()
@@ -128,7 +127,7 @@ void BM_TypeSearch(benchmark::State& state)
     f->control<platform::VbTextBox>("txtSuch")->setText(kTypeTerm);
     const QStringList expected = baselineTypeSearch(p.raw, kTypeTerm);
     for (auto _ : state)
-        clickUntilIdle(f->control<platform::VbCommandButton>("cmdSearch"));
+        clickUntilIdle(f, "cmdSearch");
     p.report(state, expected);
 }
 
@@ -174,7 +173,7 @@ void BM_OneHitSearch(benchmark::State& state)
     const QStringList expected = baselineTypeSearch(p.raw, term);
     for (auto _ : state) {
         f->control<platform::VbTextBox>("txtSuch")->setText(term);
-        clickUntilIdle(f->control<platform::VbCommandButton>("cmdSearch"));
+        clickUntilIdle(f, "cmdSearch");
     }
     if (f->control<platform::VbListView>("ListView1")->selectedRow() < 0 || f->control<platform::VbListView>("ListView1")->records()->text(f->control<platform::VbListView>("ListView1")->selectedRow()) != term)
         state.SkipWithError("the window does not show the one hit");
@@ -249,7 +248,7 @@ void BM_ParamSearch(benchmark::State& state)
     setParamCriteria(f);
     const QStringList expected = baselineParamSearch(p.raw);
     for (auto _ : state)
-        clickUntilIdle(f->control<platform::VbCommandButton>("cmdPSuch"));
+        clickUntilIdle(f, "cmdPSuch");
     p.report(state, expected);
 }
 
@@ -315,7 +314,7 @@ void BM_HfeSearch(benchmark::State& state)
     const dbdata::HfeCriterion criterion = setHfeCriteria(f);
     const QStringList expected = baselineHfeSearch(p.raw, criterion);
     for (auto _ : state)
-        clickUntilIdle(f->control<platform::VbCommandButton>("cmdPSuch"));
+        clickUntilIdle(f, "cmdPSuch");
     p.report(state, expected);
     f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
 }

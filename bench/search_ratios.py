@@ -2,7 +2,7 @@
 """Runs bench_search and prints the window's searches against their plain-loop baselines,
 as a markdown table.
 
-Usage: search_ratios.py [path/to/bench_search] [extra benchmark flags...]
+Usage: search_ratios.py [path/to/bench_search] [--records=N,M] [extra benchmark flags...]
 
 Goals: each search under 100 ms with the window driven offscreen, and within 3x of the
 straightforward loop over the raw records. The ratio to the loop tuned like the window's
@@ -10,28 +10,30 @@ test is printed too: it is the window's own share (repainting, the hit list, the
 """
 import sys
 
-from medians import markdown_table, medians
+from medians import markdown_table, medians, record_counts, with_count
 
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_search"
 repetitions = 7
-times, hits = medians(binary, repetitions, sys.argv[2:])
+counts, extra = record_counts(sys.argv[2:])
 
 limit_ms = 100.0
 goal = 3.0
 ok = True
 rows = []
-for label, name in (("type search", "TypeSearch"), ("type search, one hit", "OneHitSearch"), ("parameter search", "ParamSearch"),
-                    ("parameter search, current gain >= 100", "HfeSearch")):
-    w = times.get(f"BM_{name}")
-    b = times.get(f"BM_Baseline{name}")
-    t = times.get(f"BM_Tuned{name}")
-    if w is None or b is None:
-        sys.exit(f"missing results for {name}")
-    case = f"{label} ({hits.get(f'BM_{name}', 0):,} hits)"
-    rows.append((case, w, "plain loop", b, goal))
-    if t:
-        rows.append((case, w, "loop tuned like the window", t, None))
-    ok = ok and w < limit_ms and w / b <= goal
+for n in counts:
+    times, hits = medians(binary, repetitions, extra, records=n)
+    for label, name in (("type search", "TypeSearch"), ("type search, one hit", "OneHitSearch"), ("parameter search", "ParamSearch"),
+                        ("parameter search, current gain >= 100", "HfeSearch")):
+        w = times.get(f"BM_{name}")
+        b = times.get(f"BM_Baseline{name}")
+        t = times.get(f"BM_Tuned{name}")
+        if w is None or b is None:
+            sys.exit(f"missing results for {name}")
+        case = with_count(f"{label} ({hits.get(f'BM_{name}', 0):,} hits)", n)
+        rows.append((case, w, "plain loop", b, goal))
+        if t:
+            rows.append((case, w, "loop tuned like the window", t, None))
+        ok = ok and w < limit_ms and w / b <= goal
 markdown_table(sys.argv, repetitions, rows, ok)
 print("Each search must also take under 100 ms.")
 sys.exit(0 if ok else 1)

@@ -18,12 +18,15 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace appframe {
 class MainFrame;
 }
 
 namespace dbcore {
+
+class PaintHold;
 
 // True for a stock quantity the spin button counts: a whole number from 0 to 9999
 // written in one to four digits.
@@ -397,7 +400,7 @@ private:
     // The heading pictures of the four languages into the hidden image controls.
     void buildHeadingPictures();
     void wirePrinting();
-    void endParamSearch();
+    void endParamSearch(PaintHold& hold);
     FormPic* loadPictureChooser();
 
     QWidget& hfeOwnerWindow() override { return *this; }
@@ -440,6 +443,9 @@ private:
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;
+    // The record row of each entry of the hit list, as its search found it; emptied when
+    // the record list changes, and then a hit is looked up by its type.
+    std::vector<int> m_hitRows;
     // Editing: writes the detail boxes into the shown record and rewrites the file;
     // then back to display mode.
     bool editStoreShown(bool quantityOnly);

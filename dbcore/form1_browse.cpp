@@ -28,6 +28,13 @@ void Form1::wireBrowsing()
     txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
     connect(cmdSearch, &VbCommandButton::Click, this, &Form1::cmdSearch_Click);
     connect(Timer2, &VbTimer::Timer, this, &Form1::Timer2_Timer);
+    const RecordListModel* records = ListView1->records();
+    const auto forgetHitRows = [this] { m_hitRows.clear(); };
+    connect(records, &RecordListModel::rowsInserted, this, forgetHitRows);
+    connect(records, &RecordListModel::rowsRemoved, this, forgetHitRows);
+    connect(records, &RecordListModel::modelReset, this, forgetHitRows);
+    connect(records, &RecordListModel::layoutChanged, this, forgetHitRows);
+    connect(records, &RecordListModel::dataChanged, this, forgetHitRows);
 }
 
 void Form1::ClearFields()
@@ -88,7 +95,9 @@ void Form1::List1_Click()
         return;
     const QString type = List1->List(hit);
     txtSuch->setText(type.left(15));
-    const int row = hitRecordRow(*ListView1->records(), List1, hit);
+    // The record the search found, while the record list is as it was; else by its type.
+    const bool found = static_cast<size_t>(List1->ListCount()) == m_hitRows.size();
+    const int row = found ? m_hitRows[static_cast<size_t>(hit)] : hitRecordRow(*ListView1->records(), List1, hit);
     if (row < 0)
         return;
     ListView1->selectRow(row);
@@ -155,44 +164,48 @@ void Form1::cmdSearch_Click()
     if (searchRunning())
         return;
     m_typeSearchRunning = true;
+    PaintHold hold(this);
     ClearFields();
     Timer2->setEnabled(true);
-    setTopMenusEnabled(false);
-    Frame2->setEnabled(false);
-    Frame3->setEnabled(false);
-    ListView1->setEnabled(false);
+    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(false); });
+    hold.setEnabled(Frame2, false);
+    hold.setEnabled(Frame3, false);
+    hold.setEnabled(ListView1, false);
     List1->Clear();
-    chk100->setEnabled(false);
+    m_hitRows.clear();
+    hold.setEnabled(chk100, false);
     txtSuch->setText(upperCase(txtSuch->text()));
-    txtSuch->setEnabled(false);
+    hold.setEnabled(txtSuch, false);
     lblCount->setCaption(QStringLiteral("Suche läuft ..."));
     const QString search = txtSuch->text();
     const platform::AnsiTerm term(search);
 
-    SearchHits found(List1);
+    SearchHits found(List1, SearchHits::Order::Found, &m_hitRows);
     bool goOn = doEvents();
     PacedYield yield;
     for (int row = 0; goOn && row < ListView1->records()->count(); ++row) {
         const platform::Field type = ListView1->records()->item(row).fields.value(0);
         const bool hit = term.foundIn(type.bytes());
         if (hit)
-            found.add(type.toString());
+            found.add(type.toString(), row);
         // The hundred-hit stop can only come due with a hit or after handlers ran.
         if ((hit || found.eventsRan()) && chk100->value() != 0 && found.count() >= 100)
             break;
-        if (row % kYieldStride == kYieldStride - 1)
+        if (row % kYieldStride == kYieldStride - 1) {
+            hold.yieldDue();
             goOn = yield();
+        }
     }
     found.flush();
     if (isEnding())
         return;
 
-    txtSuch->setEnabled(true);
-    chk100->setEnabled(true);
-    Frame2->setEnabled(true);
-    Frame3->setEnabled(true);
-    setTopMenusEnabled(true);
-    ListView1->setEnabled(true);
+    hold.setEnabled(txtSuch, true);
+    hold.setEnabled(chk100, true);
+    hold.setEnabled(Frame2, true);
+    hold.setEnabled(Frame3, true);
+    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(true); });
+    hold.setEnabled(ListView1, true);
     Timer2->setEnabled(false);
     lblAVI->setCaption(QString());
     const int hits = List1->ListCount();

@@ -122,11 +122,13 @@ bool testRecord(Form1& f, const dbdata::Criteria& criteria, int row, ShownHfe& s
 
 // The criteria controls, locked while a run is under way so that one hit list never mixes
 // the results of two sets of criteria. A disabled operator label takes no clicks.
-void setCriteriaEnabled(Form1& f, bool on)
+void setCriteriaEnabled(Form1& f, PaintHold& hold, bool on)
 {
-    f.panel().setCriteriaEnabled(on);
-    for (const char* name : {"chk100", "cmdPost", "cmdReset"})
-        f.control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
+    hold.quietly({f.control<QWidget>(QStringLiteral("Frame2"))}, [&f, on] {
+        f.panel().setCriteriaEnabled(on);
+        for (const char* name : {"chk100", "cmdPost", "cmdReset"})
+            f.control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
+    });
 }
 
 } // namespace
@@ -143,16 +145,18 @@ void Form1::cmdPSuch_Click()
     if (m_typeSearchRunning)
         return;
     m_paramSearchRunning = true;
+    PaintHold hold(this);
     if (texts) {
         cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
         lblCount->setCaption(QString::fromUtf8(texts->running));
     }
-    List1->setEnabled(false);
-    setCriteriaEnabled(*this, false);
+    hold.setEnabled(List1, false);
+    setCriteriaEnabled(*this, hold, false);
     ListView1->hide();
-    Frame3->setEnabled(false);
-    setTopMenusEnabled(false);
+    hold.setEnabled(Frame3, false);
+    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(false); });
     List1->Clear();
+    m_hitRows.clear();
     ClearFields();
 
     m_panel->keepForPrint();
@@ -162,13 +166,16 @@ void Form1::cmdPSuch_Click()
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
     ShownHfe shownHfe{*this};
-    SearchHits hits(List1);
+    SearchHits hits(List1, SearchHits::Order::Found, &m_hitRows);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
     PacedYield yield;
     bool first = true;
     while (true) {
-        const bool goOn = first ? doEvents() : m_scanRow % kYieldStride == 0 ? yield() : !isEnding();
+        const bool due = !first && m_scanRow % kYieldStride == 0;
+        if (due)
+            hold.yieldDue();
+        const bool goOn = first ? doEvents() : due ? yield() : !isEnding();
         first = false;
         if (!goOn)
             return;
@@ -178,7 +185,7 @@ void Form1::cmdPSuch_Click()
         if (hits.eventsRan() || m_scanRow == 0)
             criteria = m_panel->criteria();
         if (testRecord(*this, criteria, m_scanRow, shownHfe)) {
-            hits.add(ListView1->records()->text(m_scanRow));
+            hits.add(ListView1->records()->text(m_scanRow), m_scanRow);
             if (chk100->value() != 0 && hits.count() >= 100)
                 break;
         }
@@ -188,10 +195,10 @@ void Form1::cmdPSuch_Click()
     }
     shownHfe.show();
     hits.flush();
-    endParamSearch();
+    endParamSearch(hold);
 }
 
-void Form1::endParamSearch()
+void Form1::endParamSearch(PaintHold& hold)
 {
     // The scan ends on the record it tested last.
     if (m_scanRow < ListView1->records()->count()) {
@@ -210,11 +217,11 @@ void Form1::endParamSearch()
         const QString own = set ? set->caption(QStringLiteral("cmdPSuch")) : QString();
         cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
     }
-    Frame3->setEnabled(true);
+    hold.setEnabled(Frame3, true);
     ListView1->setVisible(fullView());
-    setCriteriaEnabled(*this, true);
-    setTopMenusEnabled(true);
-    List1->setEnabled(true);
+    setCriteriaEnabled(*this, hold, true);
+    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(true); });
+    hold.setEnabled(List1, true);
     Timer2->setEnabled(false);
     lblAVI->setCaption(QString());
 }

@@ -377,6 +377,7 @@ QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
             bound += item.fields[k].size();
     }
     QByteArray out(bound, Qt::Uninitialized);
+    platform::adviseLargePages(out.data(), static_cast<size_t>(bound));
     char* const begin = out.data();
     char* dst = begin;
     for (const Record& item : records) {

@@ -13,11 +13,13 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 
@@ -124,8 +126,13 @@ bool Form1::Form_Load()
 
 bool Form1::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowDeactivate) {
+        // The window that takes over is already the active one.
+        const QWidget* next = QApplication::activeWindow();
+        m_activateOnReturn = next && next != this && !qobject_cast<const QMessageBox*>(next);
+    }
     const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate && m_activateOnReturn)
         Form_Activate();
     return handled;
 }

@@ -55,6 +55,10 @@ protected:
 private:
     std::optional<install::Installation> m_installation;
     std::optional<install::RemovalResult> m_removal;
+    // Whether the next activation runs Form_Activate: the first one does, and one that
+    // returns from another window of this program; a return from a message box or from
+    // another program does not, so the focus stays where the user left it.
+    bool m_activateOnReturn = true;
 };
 
 } // namespace purgel

@@ -180,7 +180,7 @@ const CaseTables& caseTables()
 
 unsigned char upperByte(unsigned char byte) { return caseTables().upper[byte]; }
 
-char16_t foldedAnsi(unsigned char byte) { return caseTables().folded[byte]; }
+const char16_t* foldedAnsi() { return caseTables().folded; }
 
 int compareAnsiCaseless(QByteArrayView a, QByteArrayView b)
 {

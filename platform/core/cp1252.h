@@ -33,8 +33,9 @@ unsigned char upperByte(unsigned char byte);
 // Compares two code-page texts as their decoded texts compare with letter case ignored
 // (QStringView::compare with Qt::CaseInsensitive): below, at or above 0.
 int compareAnsiCaseless(QByteArrayView a, QByteArrayView b);
-// The character of a byte case-folded: comparing these compares as compareAnsiCaseless.
-char16_t foldedAnsi(unsigned char byte);
+// The characters of the 256 bytes case-folded: comparing these compares as
+// compareAnsiCaseless.
+const char16_t* foldedAnsi();
 
 // A search term for code-page texts, encoded once: upperInAnsi() of the text contains
 // the term's upperInAnsi() when found. A term holding a character outside the code page

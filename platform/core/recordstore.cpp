@@ -28,9 +28,10 @@ SortKey sortKey(QByteArrayView text, quint32 index)
 {
     SortKey key;
     key.index = index;
+    const char16_t* const fold = foldedAnsi();
     const qsizetype n = std::min<qsizetype>(text.size(), 8);
     for (qsizetype i = 0; i < n; ++i) {
-        const quint64 folded = foldedAnsi(static_cast<unsigned char>(text[i]));
+        const quint64 folded = fold[static_cast<unsigned char>(text[i])];
         quint64& word = i < 4 ? key.high : key.low;
         word |= folded << (16 * (3 - (i % 4)));
     }

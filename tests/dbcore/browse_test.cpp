@@ -1,5 +1,9 @@
 #include "dbfixture.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 
 using dbcore::Form1;
@@ -215,6 +219,35 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeSearchCase{"all_without_stop", 150, "tr", false, 150, "150 Typen gefunden"},
                       TypeSearchCase{"german_grouping", 1234, "tr", false, 1234, "1.234 Typen gefunden"}),
     [](const ::testing::TestParamInfo<TypeSearchCase>& info) { return std::string(info.param.name); });
+
+// What the screen shows of the window (its painted buffer) against the window drawn afresh.
+bool screenShowsWindow(QWidget* w)
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QImage shown = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return !shown.isNull() && shown == w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(Browse, TheScreenShowsTheWindowAfterEachSearch)
+{
+    // A blinking cursor would change the screen between its paint and the comparison.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto restore = qScopeGuard([flashTime] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
+    Form1* f = startWith(manyRecords(10, "Tr") + record("XY1"));
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_TRUE(screenShowsWindow(f));
+    for (const char* term : {"tr", "xy"}) {
+        f->control<platform::VbTextBox>("txtSuch")->setText(QString::fromLatin1(term));
+        f->control<platform::VbCommandButton>("cmdSearch")->click();
+        EXPECT_TRUE(screenShowsWindow(f)) << term;
+    }
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 11);
+    EXPECT_TRUE(screenShowsWindow(f)) << "parameter search";
+}
 
 TEST_F(Browse, TypeSearchCountUsesEnglishGrouping)
 {

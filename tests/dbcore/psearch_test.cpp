@@ -193,6 +193,27 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"picture", [](Form1* f) { f->control<platform::VbLabel>("lblAbb2")->setCaption("t02"); }, {"DCASE"}}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Criteria, AHitShowsTheRecordTheRunFound)
+{
+    // Of two records of one type only the second meets the criteria (npn).
+    Form1* f = startWith(rec("BD139", "pnp", "No", "80", "1,5", "12,5", "TO3") + rec("BD139", "npn", "No", "80", "1,5", "12,5", "TO126")
+                         + rec("X1", "npn", "No", "45", "0,1", "0,5"));
+    ASSERT_NE(f, nullptr);
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    ASSERT_EQ(hits(f), QStringList({"BD139", "X1"}));
+    auto* list = f->control<platform::VbListBox>("List1");
+    list->setListIndex(0);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO126"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("2"));
+    // Once the record list has changed, a hit stands for the first record of its type.
+    platform::RecordListModel* records = f->control<platform::VbListView>("ListView1")->records();
+    records->remove(2);
+    list->setListIndex(1);
+    list->setListIndex(0);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO3"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("1"));
+}
+
 TEST_F(Criteria, HundredHitStopAndCounts)
 {
     Form1* f = startWith(npnRecords(150));

@@ -3,8 +3,14 @@
 
 #include "dbcore/searchhits.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPaintEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -57,6 +63,101 @@ TEST(SearchHits, SortedHitsGoToTheirPlacesAfterTheirEquals)
         }
         EXPECT_EQ(itemsOf(list), c.after) << c.batch.join(',').toStdString();
     }
+}
+
+// A shown window with a button and a label, and what reaches the button's painting.
+struct HeldWindow : QWidget {
+    QPushButton* button = new QPushButton(QStringLiteral("Go"), this);
+    QLabel* label = new QLabel(QStringLiteral("idle"), this);
+    int buttonPaints = 0;
+
+    HeldWindow()
+    {
+        resize(200, 80);
+        button->setGeometry(10, 10, 80, 25);
+        // A focused control passes the focus on when it is locked, which is painted.
+        button->setFocusPolicy(Qt::NoFocus);
+        label->setGeometry(10, 45, 150, 20);
+        button->installEventFilter(this);
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+        settle();
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++buttonPaints;
+        return false;
+    }
+    // Runs the message loop until nothing is left to paint.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    // What the screen shows of the window against the window drawn afresh.
+    bool screenShowsItsState()
+    {
+        const QImage shown = screen()->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown == fresh;
+    }
+};
+
+TEST(PaintHold, ControlsLockedAndUnlockedWithinTheHoldAreNotRepainted)
+{
+    HeldWindow w;
+    ASSERT_TRUE(w.screenShowsItsState());
+    w.buttonPaints = 0;
+    {
+        dbcore::PaintHold hold(&w);
+        hold.setEnabled(w.button, false);
+        w.label->setText(QStringLiteral("searching"));
+        HeldWindow::settle();
+        EXPECT_TRUE(w.button->isEnabled() == false);
+        w.label->setText(QStringLiteral("3 found"));
+        hold.setEnabled(w.button, true);
+    }
+    HeldWindow::settle();
+    EXPECT_EQ(w.buttonPaints, 0);
+    EXPECT_TRUE(w.screenShowsItsState()) << "the label's change was not painted";
+}
+
+TEST(PaintHold, ARequestToPaintMadeBeforeTheHoldIsAnsweredAfterIt)
+{
+    HeldWindow w;
+    w.label->setText(QStringLiteral("changed before"));
+    {
+        dbcore::PaintHold hold(&w);
+        HeldWindow::settle();
+    }
+    HeldWindow::settle();
+    EXPECT_TRUE(w.screenShowsItsState());
+    // The window goes on painting its later changes.
+    w.label->setText(QStringLiteral("changed after"));
+    HeldWindow::settle();
+    EXPECT_TRUE(w.screenShowsItsState());
+}
+
+TEST(PaintHold, ALongHoldShowsTheLockedControlsFromItsFirstYieldOn)
+{
+    HeldWindow w;
+    dbcore::PaintHold hold(&w);
+    hold.setEnabled(w.button, false);
+    hold.yieldDue();
+    HeldWindow::settle();
+    EXPECT_FALSE(w.screenShowsItsState()) << "painted before the hold's time was up";
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() <= dbcore::kPaintHoldMs)
+        QThread::msleep(5);
+    hold.yieldDue();
+    HeldWindow::settle();
+    EXPECT_TRUE(w.screenShowsItsState()) << "the locked button is not shown";
+    hold.setEnabled(w.button, true);
+    HeldWindow::settle();
+    EXPECT_TRUE(w.screenShowsItsState()) << "the unlocked button is not shown";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace install;
@@ -99,6 +100,34 @@ TEST_F(RemovalTest, ReturnOnTheFocusedCancelButtonCancels)
     EXPECT_TRUE(run.ended);
     EXPECT_TRUE(run.boxes.shown().isEmpty());
     EXPECT_EQ(snapshot(), before);
+}
+
+// Coming back from the question's message box or from another program keeps the focus
+// where the user left it: after No, Return asks again instead of pressing Cancel.
+TEST_F(RemovalTest, ReturningFromTheQuestionKeepsTheFocusOnNext)
+{
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    run.form->show();
+    QApplication::setActiveWindow(run.form.get());
+    EXPECT_TRUE(run.form->cmdCancel->hasFocus());
+    run.form->cmdOK->setFocus();
+
+    QMessageBox question;
+    question.show();
+    QApplication::setActiveWindow(&question);
+    question.hide();
+    QApplication::setActiveWindow(run.form.get());
+    EXPECT_TRUE(run.form->cmdOK->hasFocus());
+
+    QApplication::setActiveWindow(nullptr);   // another program
+    QApplication::setActiveWindow(run.form.get());
+    EXPECT_TRUE(run.form->cmdOK->hasFocus());
+
+    run.boxes.answer(platform::vbNo);
+    QTest::keyClick(run.form->cmdOK, Qt::Key_Return);
+    EXPECT_EQ(run.boxes.shown().size(), 1);
+    EXPECT_FALSE(run.ended);
 }
 
 TEST_F(RemovalTest, AnUnknownLanguageStillAsksInGerman)
