@@ -5,7 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,23 +24,37 @@ inline int recordCount(int fallback)
     return env > 0 ? env : fallback;
 }
 
-// Runs the program after an input until a list has painted the result (at most a second):
-// an input as the user meets it ends when its result is on the screen.
-inline void untilPainted(QAbstractScrollArea* list)
+// Runs an input, then the program until a list shows its result (at most a second): an
+// input as the user meets it ends when its result is on the screen. The result is on the
+// screen once the list has painted after its last change, which a long input may already
+// have done while it ran; an input that does not change the list ends at once.
+inline void untilPainted(QAbstractItemView* list, const std::function<void()>& input)
 {
     struct PaintSeen : QObject {
-        bool seen = false;
+        bool shown = true;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            seen = seen || e->type() == QEvent::Paint;
+            shown = shown || e->type() == QEvent::Paint;
             return false;
         }
     } paint;
     list->viewport()->installEventFilter(&paint);
+    QAbstractItemModel* model = list->model();
+    const auto changed = [&paint] { paint.shown = false; };
+    const QList<QMetaObject::Connection> watches{
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, changed),
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, changed),
+        QObject::connect(model, &QAbstractItemModel::modelReset, changed),
+        QObject::connect(model, &QAbstractItemModel::dataChanged, changed),
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, changed),
+    };
+    input();
     QElapsedTimer clock;
     clock.start();
-    while (!paint.seen && clock.elapsed() < 1000)
+    while (!paint.shown && clock.elapsed() < 1000)
         QCoreApplication::processEvents();
+    for (const QMetaObject::Connection& c : watches)
+        QObject::disconnect(c);
     list->viewport()->removeEventFilter(&paint);
 }
 

@@ -229,8 +229,7 @@ void BM_Search(benchmark::State& state)
     Program& p = program();
     ic::FormSearch* s = openSearch(p.form, m);
     for (auto _ : state) {
-        s->cmdGo->click();
-        benchdata::untilPainted(s->lstType);
+        benchdata::untilPainted(s->lstType, [s] { s->cmdGo->click(); });
     }
     QStringList shown;
     for (int i = 0; i < s->lstType->ListCount(); ++i)

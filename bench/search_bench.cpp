@@ -83,8 +83,8 @@ std::unique_ptr<Program> g_program;
 // (its layout and painting included).
 void clickUntilIdle(dbcore::Form1* f, const char* button)
 {
-    f->control<platform::VbCommandButton>(button)->click();
-    benchdata::untilPainted(f->control<platform::VbListBox>("List1"));
+    benchdata::untilPainted(f->control<platform::VbListBox>("List1"),
+                            [f, button] { f->control<platform::VbCommandButton>(button)->click(); });
 }
 
 Program& program()
