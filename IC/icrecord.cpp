@@ -89,13 +89,6 @@ int searchField(SearchMode mode)
     return kDescription;
 }
 
-bool searchMatches(const QString& field, const QString& term)
-{
-    // The field as the record list holds it.
-    const QByteArray bytes = platform::toAnsi(field);
-    return searchMatches(platform::Field(bytes.constData(), bytes.size()), platform::AnsiTerm(term));
-}
-
 bool searchMatches(platform::Field field, const platform::AnsiTerm& term)
 {
     return !field.isEmpty() && term.foundIn(field.bytes());

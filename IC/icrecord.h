@@ -46,10 +46,9 @@ PrefixOutcome keepPrefix(std::span<const IcRecord> records, const QString& text,
 // The search window's modes and the field each tests.
 enum class SearchMode { Description, Type, Package, Pinout };
 int searchField(SearchMode mode);
-// True when the upper-cased term occurs in the upper-cased field (as the list holds it).
-// An empty term occurs in every non-empty field and in no empty one.
-bool searchMatches(const QString& field, const QString& term);
-// The same on a field as the list holds it, with the term encoded once.
+// True when the upper-cased term occurs in the upper-cased field (as the list holds it),
+// the term encoded once for a whole search. An empty term occurs in every non-empty field
+// and in no empty one.
 bool searchMatches(platform::Field field, const platform::AnsiTerm& term);
 
 // The type filter: characters the type box refuses; a refused key gives 0.

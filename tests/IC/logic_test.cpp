@@ -139,6 +139,13 @@ struct MatchCase {
 
 class SearchMatch : public ::testing::TestWithParam<MatchCase> {};
 
+// A field as the record list holds it (its Windows-1252 bytes), tested against a term.
+bool searchMatches(const QString& field, const QString& term)
+{
+    const QByteArray bytes = platform::toAnsi(field);
+    return ic::searchMatches(platform::Field(bytes.constData(), bytes.size()), platform::AnsiTerm(term));
+}
+
 TEST_P(SearchMatch, ContainsTermIgnoringCase)
 {
     EXPECT_EQ(searchMatches(QString::fromUtf8(GetParam().field), QString::fromUtf8(GetParam().term)), GetParam().hit);
