@@ -2,6 +2,7 @@
 
 #include "platform/core/regional.h"
 
+
 namespace dbdata {
 
 namespace {
@@ -11,6 +12,17 @@ QStringView textAfterLastBlank(const QString& caption)
 {
     const qsizetype blank = caption.lastIndexOf(QLatin1Char(' '));
     return blank >= 1 ? QStringView(caption).sliced(blank + 1) : QStringView();
+}
+
+// The criteria's texts are a few characters: compared in place, without a call.
+bool sameBytes(QByteArrayView a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
 const char* operatorSymbol(NumericOp op)
@@ -96,12 +108,11 @@ Criterion Criterion::currentGain(int field, std::optional<HfeCriterion> criterio
     return c;
 }
 
-bool Criterion::matches(const Record& record) const
+bool Criterion::matches(platform::Field value) const
 {
-    const platform::Field value = fieldOf(record, m_field);
     switch (m_kind) {
     case Kind::Text:
-        return m_textInAnsi && value.bytes() == m_text;
+        return m_textInAnsi && sameBytes(value.bytes(), m_text);
     case Kind::CurrentGain:
         return m_gain && !value.isEmpty() && hfeMatches(*m_gain, platform::DecodedField(value).view());
     case Kind::Numeric:
@@ -156,10 +167,11 @@ bool Criteria::matches(const Record& record, bool* reachedCurrentGain) const
 {
     if (reachedCurrentGain)
         *reachedCurrentGain = false;
+    platform::FieldReader fields(record.fields);
     for (const Criterion& c : m_criteria) {
         if (c.kind() == Criterion::Kind::CurrentGain && reachedCurrentGain)
             *reachedCurrentGain = true;
-        if (!c.matches(record))
+        if (!c.matches(c.field() < 0 ? platform::Field() : fields[static_cast<size_t>(c.field())]))
             return false;
     }
     return true;

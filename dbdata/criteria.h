@@ -49,7 +49,8 @@ public:
 
     Kind kind() const { return m_kind; }
     int field() const { return m_field; }
-    bool matches(const Record& record) const;
+    // Whether the record's field (field()) meets the criterion.
+    bool matches(platform::Field value) const;
 
 private:
     Kind m_kind = Kind::Text;

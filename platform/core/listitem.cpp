@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
 
 namespace platform {
 
@@ -178,6 +180,48 @@ void FieldList::resize(size_t n)
 bool operator==(const FieldList& a, const FieldList& b)
 {
     return a.size() == b.size() && a.key() == b.key() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+void layOutInOrder(std::vector<ListItem>& items)
+{
+    const FieldStore* from = nullptr;
+    size_t bytes = 0;
+    for (const ListItem& item : items) {
+        const FieldList& f = item.fields;
+        if (!f.m_store || !f.m_store->ends.empty())
+            continue;
+        if (!from)
+            from = f.m_store.data();
+        else if (f.m_store.data() != from)
+            return;
+        bytes += f.m_end - f.m_start;
+    }
+    if (!from || bytes > std::numeric_limits<quint32>::max())
+        return;
+    const QExplicitlySharedDataPointer<const FieldStore> old(from);
+    QExplicitlySharedDataPointer<FieldStore> store;
+    try {
+        store.reset(new FieldStore);
+        store->text = QByteArray(static_cast<qsizetype>(bytes), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return;   // the items stay where they are: slower to walk, but whole
+    }
+    store->count = from->count;
+    char* const out = store->text.data();
+    const char* const in = from->text.constData();
+    const QExplicitlySharedDataPointer<const FieldStore> shared(store.data());
+    quint32 at = 0;
+    for (ListItem& item : items) {
+        FieldList& f = item.fields;
+        if (f.m_store.data() != from)
+            continue;
+        const quint32 length = f.m_end - f.m_start;
+        std::memcpy(out + at, in + f.m_start, length);
+        f.m_store = shared;
+        f.m_start = at;
+        f.m_end = at + length;
+        at += length;
+    }
 }
 
 } // namespace platform

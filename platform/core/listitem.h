@@ -8,6 +8,9 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <bit>
+#include <cstring>
+
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -61,6 +64,8 @@ struct FieldStore : QSharedData {
     // values, which may hold a TAB: where its key and each of its fields end in the text.
     std::vector<quint32> ends;
 };
+
+struct ListItem;
 
 // The fields of one list item, stored compactly: the items of a data file share its bytes
 // as read, and an item keeps only where its line lies in them; a field is found by its
@@ -131,6 +136,8 @@ public:
     friend bool operator==(const FieldList& a, const FieldList& b);
 
 private:
+    friend class FieldReader;
+    friend void layOutInOrder(std::vector<ListItem>& items);
     // Replaces the key and fields by the given bytes, in a store of this list's own.
     void assign(QByteArrayView key, const std::vector<QByteArrayView>& fields);
     std::vector<QByteArrayView> fieldBytes() const;
@@ -138,6 +145,78 @@ private:
     QExplicitlySharedDataPointer<const FieldStore> m_store;
     quint32 m_start = 0;
     quint32 m_end = 0;
+};
+
+// The fields of one item found as a test asks for them: each TAB of the line is looked at
+// once however many fields the test reads, and a test that ends at an early field reads no
+// further. Valid while the item lives unchanged.
+class FieldReader {
+public:
+    explicit FieldReader(const FieldList& list) : m_list(list)
+    {
+        const FieldStore* store = list.m_store.data();
+        m_count = store ? store->count : 0;
+        if (store && store->ends.empty()) {
+            const char* const text = store->text.constData();
+            m_next = text + list.m_start;
+            m_end = text + list.m_end;
+        }
+    }
+    // Field k; empty when there is no such field.
+    Field operator[](size_t k)
+    {
+        if (k >= m_count)
+            return Field();
+        if (!m_end || k + 1 >= kKept)
+            return m_list[k];
+        // Field k ends where field k + 1 begins, or at the line's end.
+        while (m_found <= k + 1 && m_next)
+            findTabs();
+        if (m_found <= k)
+            return Field();
+        const char* const start = m_starts[k];
+        return Field(start, (m_found > k + 1 ? m_starts[k + 1] - 1 : m_end) - start);
+    }
+
+private:
+    // Notes where the fields after the TABs of the next bytes begin. Eight bytes at a time:
+    // fields are short, and a loop over bytes (or a call per field) costs a mispredicted
+    // branch at every TAB. Each TAB's byte in the mask has its top bit set, exactly (no
+    // carry runs between bytes).
+    void findTabs()
+    {
+        const char* p = m_next;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+            constexpr quint64 kTabs = 0x0909090909090909ULL;
+            if (m_end - p >= 8) {
+                quint64 word;
+                std::memcpy(&word, p, 8);
+                const quint64 x = word ^ kTabs;
+                quint64 mask = ~(((x & kLow7) + kLow7) | x | kLow7);
+                m_next = p + 8;
+                for (; mask && m_found < kKept; mask &= mask - 1)
+                    m_starts[m_found++] = p + std::countr_zero(mask) / 8 + 1;
+                if (mask)
+                    m_next = nullptr;   // more fields than are kept: the list finds them
+                return;
+            }
+        }
+        while (p != m_end && *p != '\t')
+            ++p;
+        m_next = p == m_end ? nullptr : p + 1;
+        if (m_next && m_found < kKept)
+            m_starts[m_found++] = m_next;
+    }
+
+    static constexpr size_t kKept = 32;
+    const FieldList& m_list;
+    size_t m_count = 0;
+    const char* m_next = nullptr;  // where the next TAB is looked for; null past the line's last
+    const char* m_end = nullptr;   // null where the fields are not found at TABs
+    // Where the fields found so far begin, each after its TAB.
+    size_t m_found = 0;
+    const char* m_starts[kKept];
 };
 
 // One item of the record list: its key and its fields, fields[0] its text (column 1) and
@@ -149,5 +228,11 @@ struct ListItem {
     FieldList fields;
     QString key() const { return fields.key().toString(); }
 };
+
+// Copies the lines of the items read from one data file into a text of their own, one
+// after the other in the items' order, so that a pass over the items (a search, a store)
+// reads memory in order after they were sorted. Items built from values keep their texts;
+// nothing changes where the lines come from more than one text, or where memory is short.
+void layOutInOrder(std::vector<ListItem>& items);
 
 } // namespace platform

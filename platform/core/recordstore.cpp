@@ -61,6 +61,7 @@ void sortItems(std::vector<ListItem>& items)
     for (const SortKey& key : keys)
         sorted.push_back(std::move(items[key.index]));
     items = std::move(sorted);
+    layOutInOrder(items);
 }
 } // namespace
 

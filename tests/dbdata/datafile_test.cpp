@@ -138,7 +138,7 @@ TEST(DataFile, EveryHighByteIsReadShownFoundAndWrittenBackAsItsCharacter)
         if (c.otherCase) {
             EXPECT_TRUE(platform::AnsiTerm(QString(QChar(c.otherCase))).foundIn(list[i].fields[0].bytes()));
         }
-        EXPECT_TRUE(dbdata::Criterion::text(0, shown).matches(list[i]));
+        EXPECT_TRUE(dbdata::Criterion::text(0, shown).matches(list[i].fields[0]));
         // Stored from its shown text, the record gives the file's bytes again.
         list[i].fields.set(0, shown);
     }

@@ -65,6 +65,59 @@ TEST(FieldList, ItemsShareOneTextAndChangesStayWithTheirItem)
     EXPECT_EQ(all[0].toString(), u"C");
 }
 
+// The reader hands out the same fields as the list, asked in any order, for a line of a
+// data file and for an item built from values (a value may then hold a TAB).
+TEST(FieldList, ReaderFindsFieldsInAnyOrder)
+{
+    const auto store = twoItems();
+    const FieldList built{u"x", u"a\tb", u"", u"z"};
+    struct Case {
+        FieldList list;
+        std::vector<size_t> order;
+    };
+    const Case cases[] = {
+        {FieldList(store, 0, 7), {2, 0, 1, 5, 0}},
+        {FieldList(store, 0, 7), {0, 1, 2}},
+        {FieldList(store, 9, 11), {1, 0, 2, 3}},   // the line ends after its first field
+        {FieldList(store, 3, 3), {0, 1}},           // an empty line
+        {built, {3, 1, 0, 2, 9}},
+        {FieldList(), {0}},
+    };
+    for (const Case& c : cases) {
+        platform::FieldReader reader(c.list);
+        for (size_t k : c.order)
+            EXPECT_EQ(reader[k].bytes(), c.list.value(k).bytes()) << "field " << k << " of " << texts(c.list).join('|').toStdString();
+    }
+}
+
+// After a sort the lines of one file's items are copied out in the items' order; items
+// built from values keep their own texts, and lines of two files stay where they are.
+TEST(FieldList, LinesAreLaidOutInTheItemsOrder)
+{
+    const auto store = twoItems();
+    std::vector<platform::ListItem> items(3);
+    items[0].fields = FieldList(store, 9, 11);
+    items[1].fields = FieldList{u"own", u"x"};
+    items[2].fields = FieldList(store, 0, 7);
+    const FieldList built = items[1].fields;
+    platform::layOutInOrder(items);
+    EXPECT_EQ(texts(items[0].fields), (QStringList{"C", "", ""}));
+    EXPECT_EQ(texts(items[2].fields), (QStringList{"A", "BB", ""}));
+    EXPECT_EQ(items[2].fields.key().toString(), u"k");
+    EXPECT_EQ(items[2].fields.line().data(), items[0].fields.line().data() + items[0].fields.line().size());
+    EXPECT_EQ(items[1].fields[0].bytes().data(), built[0].bytes().data());
+    EXPECT_EQ(store->text, QByteArray("k\tA\tBB\t\r\n\tC"));
+
+    auto* other = new FieldStore;
+    other->text = QByteArray("\tZ");
+    other->count = 3;
+    items.emplace_back();
+    items.back().fields = FieldList(QExplicitlySharedDataPointer<const FieldStore>(other), 0, 2);
+    const QByteArrayView before = items[0].fields.line();
+    platform::layOutInOrder(items);
+    EXPECT_EQ(items[0].fields.line().data(), before.data());
+}
+
 TEST(FieldList, BuiltAppendedResizedAndCompared)
 {
     FieldList f{u"T", u"", u"x\ty"};
