@@ -3,10 +3,12 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/largepages.h"
+#include "platform/core/parallel.h"
 #include "platform/core/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -14,10 +16,7 @@
 #include <new>
 #include <stdexcept>
 #include <cstring>
-#include <future>
 #include <limits>
-#include <system_error>
-#include <thread>
 
 namespace dbdata {
 
@@ -92,16 +91,20 @@ struct Piece {
     size_t first = 0;        // where its records go
     size_t lines = 0;
     std::vector<size_t> skipped;  // its lines that could not be added, counted from its start
+    std::vector<size_t> keyed;    // its lines with a key, counted from its start
 };
 
 // Reads the lines of a piece into records[first...] with n fields each (n > 0) over the
 // store, whose text holds the file's bytes. Keys are checked for repeats once every piece
 // is read.
-void readPiece(Piece& piece, const QExplicitlySharedDataPointer<const platform::FieldStore>& store, size_t n,
-               Record* const records)
+void readPiece(Piece& piece, const platform::FieldStore* store, size_t n, Record* const records)
 {
-    // The piece's list of skipped lines may ask for memory on this thread.
+    // The piece's lists of lines may ask for memory on this thread.
     allocating();
+    // Each record holds a reference to the store, counted once for the piece (the reader
+    // holds one meanwhile): one count from several threads per record would be a queue.
+    size_t held = 0;
+    const auto count = qScopeGuard([&] { store->ref.fetchAndAddRelaxed(static_cast<int>(held)); });
     const char* const text = store->text.constData();
     NextByte nextCr{piece.end, '\r'};
     NextByte nextLf{piece.end, '\n'};
@@ -112,6 +115,7 @@ void readPiece(Piece& piece, const QExplicitlySharedDataPointer<const platform::
         // Field 0 of the line is the key, then come the record's fields; the record keeps
         // the line up to the end of its last field (fields the line lacks are empty).
         const char* f = findTab(p, lineEnd);
+        const bool keyed = f != p;
         const char* fieldsEnd = f;
         for (size_t k = 0; k < n && f < lineEnd; ++k) {
             fieldsEnd = findTab(f + 1, lineEnd);
@@ -119,24 +123,24 @@ void readPiece(Piece& piece, const QExplicitlySharedDataPointer<const platform::
         }
         // A value the record has no field for would be lost by a rewrite: the line is
         // skipped (and the file then never rewritten). Empty extra fields are dropped.
-        if (f < lineEnd && holdsValue(f, lineEnd))
+        if (f < lineEnd && holdsValue(f, lineEnd)) {
             piece.skipped.push_back(line);
-        else
-            records[piece.first + line].fields = platform::FieldList(store, static_cast<size_t>(p - text),
-                                                                     static_cast<size_t>(fieldsEnd - text));
+        } else {
+            if (keyed)
+                piece.keyed.push_back(line);
+            records[piece.first + line].fields = platform::FieldList(
+                QExplicitlySharedDataPointer<const platform::FieldStore>(store, QAdoptSharedDataTag{}),
+                static_cast<size_t>(p - text), static_cast<size_t>(fieldsEnd - text));
+            ++held;
+        }
         p = lineEnd + platform::lineEndLength(lineEnd, piece.end - lineEnd);
     }
 }
 
 // Pieces of at least this size are worth a thread of their own.
 constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
-constexpr int kMostPieces = 4;
 
-int piecesFor(qsizetype size)
-{
-    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    return static_cast<int>(std::min<qsizetype>({size / kPieceBytes + 1, kMostPieces, threads}));
-}
+int piecesFor(qsizetype size) { return platform::partsFor(static_cast<size_t>(size), kPieceBytes); }
 
 // A buffer for the bytes of a file of the given size.
 QByteArray textBuffer(qsizetype size)
@@ -172,67 +176,68 @@ ReadStatus readText(QByteArray&& text, int fieldCount, std::vector<Record>& reco
     const char* const end = begin + size;
     pieces = std::clamp(pieces, 1, static_cast<int>(std::min<qsizetype>(size, 64)));
     std::vector<Piece> cut(static_cast<size_t>(pieces));
-    const size_t before = records.size();
-    size_t total = before;
     for (int i = 0; i < pieces; ++i) {
         Piece& piece = cut[static_cast<size_t>(i)];
         piece.begin = i == 0 ? begin : cut[static_cast<size_t>(i) - 1].end;
         const char* target = i + 1 == pieces ? end : begin + size * (i + 1) / pieces;
         piece.end = target <= piece.begin ? piece.begin : i + 1 == pieces ? end : nextLineStart(target, end);
+    }
+    const auto eachPiece = [&cut](auto work) {
+        platform::inParallel(cut.size(), static_cast<int>(cut.size()), [&](int, size_t first, size_t last) {
+            for (size_t i = first; i < last; ++i)
+                work(cut[i]);
+        });
+    };
+    eachPiece([](Piece& piece) { piece.lines = countLines(piece.begin, piece.end); });
+    const size_t before = records.size();
+    size_t total = before;
+    for (Piece& piece : cut) {
         piece.first = total;
-        piece.lines = countLines(piece.begin, piece.end);
         total += piece.lines;
     }
     allocating();
     records.reserve(total);
     platform::adviseLargePages(records.data() + before, (records.capacity() - before) * sizeof(Record));
     records.resize(total);
-    {
-        std::vector<std::future<void>> others;
-        for (size_t i = 1; i < cut.size(); ++i) {
-            // A piece without a thread of its own is read here.
-            try {
-                others.push_back(std::async(std::launch::async, readPiece, std::ref(cut[i]), std::cref(shared), n,
-                                            records.data()));
-            } catch (const std::system_error&) {
-                readPiece(cut[i], shared, n, records.data());
-            }
-        }
-        readPiece(cut[0], shared, n, records.data());
-        for (std::future<void>& f : others)
-            f.get();
-    }
+    eachPiece([&shared, n, &records](Piece& piece) { readPiece(piece, shared.data(), n, records.data()); });
 
     // Lines that could not be added, and lines whose key repeats one before them, are
-    // skipped; every other record stays, in file order.
-    std::vector<char> skip(total - before, 0);
-    for (const Piece& piece : cut)
-        for (const size_t line : piece.skipped)
-            skip[piece.first - before + line] = 1;
+    // skipped; every other record stays, in file order. Most lines have no key.
+    std::vector<size_t> skip;
     QSet<QString> keys;
     for (size_t i = 0; i < before; ++i)
         if (!records[i].fields.key().isEmpty())
             keys.insert(records[i].key());
-    size_t kept = before;
-    for (size_t i = before; i < total; ++i) {
-        if (!skip[i - before] && !records[i].fields.key().isEmpty()) {
+    for (const Piece& piece : cut) {
+        auto skipped = piece.skipped.begin();
+        for (const size_t line : piece.keyed) {
+            for (; skipped != piece.skipped.end() && *skipped < line; ++skipped)
+                skip.push_back(piece.first + *skipped);
+            const size_t i = piece.first + line;
             const QString key = records[i].key();
             if (keys.contains(key))
-                skip[i - before] = 1;
+                skip.push_back(i);
             else
                 keys.insert(key);
         }
-        if (skip[i - before]) {
+        for (; skipped != piece.skipped.end(); ++skipped)
+            skip.push_back(piece.first + *skipped);
+    }
+    if (skip.empty())
+        return ReadStatus::Ok;
+    size_t kept = skip.front();
+    auto next = skip.begin();
+    for (size_t i = skip.front(); i < total; ++i) {
+        if (next != skip.end() && *next == i) {
             if (skippedLines)
                 skippedLines->push_back(static_cast<qint64>(i - before) + 1);
+            ++next;
             continue;
         }
-        if (kept != i)
-            records[kept] = std::move(records[i]);
-        ++kept;
+        records[kept++] = std::move(records[i]);
     }
     records.resize(kept);
-    return kept == total ? ReadStatus::Ok : ReadStatus::LinesSkipped;
+    return ReadStatus::LinesSkipped;
 }
 
 

@@ -1,5 +1,8 @@
 #include "platform/core/listitem.h"
 
+#include "platform/core/largepages.h"
+#include "platform/core/parallel.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -184,17 +187,42 @@ bool operator==(const FieldList& a, const FieldList& b)
 
 void layOutInOrder(std::vector<ListItem>& items)
 {
+    // The items are taken in parts side by side: each part finds the bytes of its lines
+    // (and whether they all lie in one text), then copies them to its place in the new text.
+    const int parts = partsFor(items.size(), size_t(1) << 15);
+    struct Part {
+        const FieldStore* from = nullptr;
+        bool mixed = false;
+        size_t bytes = 0;
+        size_t lines = 0;
+        size_t at = 0;
+    };
+    std::vector<Part> cut(static_cast<size_t>(parts));
+    inParallel(items.size(), parts, [&](int k, size_t begin, size_t end) {
+        Part& part = cut[static_cast<size_t>(k)];
+        for (size_t i = begin; i < end; ++i) {
+            const FieldList& f = items[i].fields;
+            if (!f.m_store || !f.m_store->ends.empty())
+                continue;
+            if (!part.from)
+                part.from = f.m_store.data();
+            else if (f.m_store.data() != part.from)
+                part.mixed = true;
+            part.bytes += f.m_end - f.m_start;
+            ++part.lines;
+        }
+    });
     const FieldStore* from = nullptr;
     size_t bytes = 0;
-    for (const ListItem& item : items) {
-        const FieldList& f = item.fields;
-        if (!f.m_store || !f.m_store->ends.empty())
-            continue;
-        if (!from)
-            from = f.m_store.data();
-        else if (f.m_store.data() != from)
+    size_t lines = 0;
+    for (Part& part : cut) {
+        if (part.mixed || (from && part.from && part.from != from))
             return;
-        bytes += f.m_end - f.m_start;
+        if (part.from)
+            from = part.from;
+        part.at = bytes;
+        bytes += part.bytes;
+        lines += part.lines;
     }
     if (!from || bytes > std::numeric_limits<quint32>::max())
         return;
@@ -206,22 +234,29 @@ void layOutInOrder(std::vector<ListItem>& items)
     } catch (const std::bad_alloc&) {
         return;   // the items stay where they are: slower to walk, but whole
     }
+    adviseLargePages(store->text.data(), bytes);
     store->count = from->count;
     char* const out = store->text.data();
     const char* const in = from->text.constData();
-    const QExplicitlySharedDataPointer<const FieldStore> shared(store.data());
-    quint32 at = 0;
-    for (ListItem& item : items) {
-        FieldList& f = item.fields;
-        if (f.m_store.data() != from)
-            continue;
-        const quint32 length = f.m_end - f.m_start;
-        std::memcpy(out + at, in + f.m_start, length);
-        f.m_store = shared;
-        f.m_start = at;
-        f.m_end = at + length;
-        at += length;
-    }
+    // Every moved item holds the new text and lets go of the old one; the counts of both
+    // change once, not once per item from several threads.
+    store->ref.fetchAndAddRelaxed(static_cast<int>(lines));
+    inParallel(items.size(), parts, [&](int k, size_t begin, size_t end) {
+        auto at = static_cast<quint32>(cut[static_cast<size_t>(k)].at);
+        for (size_t i = begin; i < end; ++i) {
+            FieldList& f = items[i].fields;
+            if (f.m_store.data() != from)
+                continue;
+            const quint32 length = f.m_end - f.m_start;
+            std::memcpy(out + at, in + f.m_start, length);
+            f.m_store.take();
+            f.m_store = QExplicitlySharedDataPointer<const FieldStore>(store.data(), QAdoptSharedDataTag{});
+            f.m_start = at;
+            f.m_end = at + length;
+            at += length;
+        }
+    });
+    from->ref.fetchAndSubRelaxed(static_cast<int>(lines));
 }
 
 } // namespace platform

@@ -217,5 +217,50 @@ TEST(RecordStore, SortsAWholeListAsAStableSortByTextIgnoringCase)
     }
 }
 
-} // namespace
+// A list large enough to be sorted in parts on several threads, read from one text: the
+// order is the stable sort by the rule, also for texts that share their first sixteen
+// characters or more, differ in case only, or are prefixes of each other around that
+// length; afterwards the lines lie one after the other in list order, each whole.
+TEST(RecordStore, SortsALargeReadListInPartsAsOneStableSort)
+{
+    const QByteArrayList pieces = {"74HCT4051", "74hct4051", "-", "N", "n", "DIP16-WIDE", "\xE4", "\xC4", "\xDF",
+                                   "0123456", "0123456789ABCDEF", "0123456789abcdef", "x"};
+    std::mt19937 rng(11);
+    auto* store = new platform::FieldStore;
+    store->count = 2;
+    std::vector<std::pair<size_t, size_t>> lines;
+    for (int i = 0; i < 200000; ++i) {
+        QByteArray text;
+        const int parts = static_cast<int>(rng() % 5);
+        for (int k = 0; k < parts; ++k)
+            text += pieces[static_cast<qsizetype>(rng() % pieces.size())];
+        const size_t start = static_cast<size_t>(store->text.size());
+        store->text += QByteArray::number(i) + '\t' + text + "\tq" + QByteArray::number(i % 7);
+        lines.emplace_back(start, static_cast<size_t>(store->text.size()));
+        store->text += "\r\n";
+    }
+    const QExplicitlySharedDataPointer<const platform::FieldStore> shared(store);
+    std::vector<ListItem> items;
+    for (const auto& [start, end] : lines)
+        items.push_back(ListItem{QString(), platform::FieldList(shared, start, end)});
+    std::vector<ListItem> expected = items;
+    std::stable_sort(expected.begin(), expected.end(), [](const ListItem& a, const ListItem& b) {
+        return platform::compareAnsiCaseless(a.fields.value(0).bytes(), b.fields.value(0).bytes()) < 0;
+    });
 
+    RecordStore read;
+    read.setSorted(true);
+    ASSERT_EQ(read.append(std::move(items)), 200000);
+    for (int row = 0; row < read.count(); ++row) {
+        const ListItem& item = read.item(row);
+        const ListItem& want = expected[static_cast<size_t>(row)];
+        ASSERT_EQ(item.key(), want.key()) << "row " << row;
+        ASSERT_EQ(item.fields.line(), want.fields.line()) << "row " << row;
+        if (row > 0) {
+            const QByteArrayView before = read.item(row - 1).fields.line();
+            ASSERT_EQ(item.fields.line().data(), before.data() + before.size()) << "row " << row;
+        }
+    }
+}
+
+} // namespace
