@@ -1,10 +1,13 @@
-// A temporary installation folder of the database program and the program started on it
-// the way the tests start it (language "DE", a data file, the placeholder picture;
-// offscreen window, scripted message boxes), shared by the window benchmarks.
+// A temporary installation folder of a database program and the program started on it
+// the way the tests start it (language "DE", a data file, the placeholder picture where the
+// program has pictures; offscreen window, scripted message boxes), shared by the window
+// benchmarks. The program is Quarvo unless a benchmark chooses another one.
 #pragma once
 
+#include "Diode/diode.h"
 #include "Quarvo/silicon.h"
 #include "bench/benchmain.h"
+#include "bench/records.h"
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
@@ -24,10 +27,32 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
 namespace benchdata {
+
+// A database program a window benchmark can start, with generated rows of its record layout.
+struct BenchProgram {
+    const char* name;
+    const dbprofile::DbProfile& (*profile)();
+    std::string (*rows)(int n);
+};
+
+// Quarvo, or the program that LUMORA_BENCH_PROGRAM names ("Quarvo", "Dioden"); nullptr for
+// any other name.
+inline const BenchProgram* programNamed(const char* name)
+{
+    static const BenchProgram programs[] = {{"Quarvo", quarvo::siliconProfile, makeRecords},
+                                            {"Dioden", diode::diodeProfile, makeDiodeRecords}};
+    if (!name || !*name)
+        return &programs[0];
+    for (const BenchProgram& p : programs)
+        if (std::strcmp(p.name, name) == 0)
+            return &p;
+    return nullptr;
+}
 
 class Installation {
 public:
@@ -41,15 +66,23 @@ public:
         platform::resetEnding();
         platform::setEndAction([this] { m_ended = true; });
         platform::Regional::set(platform::RegionalSettings::german());
+        const dbprofile::DbProfile& profile = program().profile();
+        auto relative = [](const QString& path) { return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1); };
         QDir(m_dir.path()).mkpath(QStringLiteral("Dat"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("Abb"));
         write(QStringLiteral("Lang.lng"), QByteArray("DE\r\n"));
-        write(QStringLiteral("Dat/Si.zdt"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
-        QImage placeholder(8, 8, QImage::Format_RGB32);
-        placeholder.fill(Qt::white);
-        if (!placeholder.save(m_dir.filePath(QStringLiteral("Abb/Abb00.bmp")), "BMP"))
-            fail("cannot write the placeholder picture");
+        write(relative(profile.dataFile), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+        if (profile.hasPictures()) {
+            QDir(m_dir.path()).mkpath(relative(profile.pictureFolder));
+            QImage placeholder(8, 8, QImage::Format_RGB32);
+            placeholder.fill(Qt::white);
+            if (!placeholder.save(m_dir.filePath(relative(profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"))), "BMP"))
+                fail("cannot write the placeholder picture");
+        }
     }
+
+    // The program started from now on (Quarvo until a benchmark chooses).
+    static const BenchProgram& program() { return *chosen(); }
+    static void useProgram(const BenchProgram& program) { chosen() = &program; }
 
     ~Installation()
     {
@@ -71,8 +104,8 @@ public:
     static dbcore::Form1* startProgram(int expectedRecords, const platform::ScriptedMessageBoxes& boxes, const bool& ended,
                                        std::unique_ptr<dbcore::Form1>& mainWindow)
     {
-        // The silicon program, as its own start runs it.
-        auto* splash = new dbcore::frmSplash(quarvo::siliconProfile(), mainWindow);
+        // The program, as its own start runs it.
+        auto* splash = new dbcore::frmSplash(program().profile(), mainWindow);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dbcore::Form1* form = ended ? nullptr : mainWindow.get();
@@ -95,6 +128,12 @@ public:
     }
 
 private:
+    static const BenchProgram*& chosen()
+    {
+        static const BenchProgram* program = programNamed(nullptr);
+        return program;
+    }
+
     void write(const QString& rel, const QByteArray& bytes)
     {
         QFile f(m_dir.filePath(rel));

@@ -1,6 +1,7 @@
 // The database program at 100,000 records (or LUMORA_BENCH_RECORDS), driven offscreen: start-up against the start on
 // an empty data file, and storing a new record against storing an edit of one record
-// (both rewrite the whole file).
+// (both rewrite the whole file). Quarvo, or the program LUMORA_BENCH_PROGRAM names
+// ("Dioden"), with generated rows of its record layout.
 
 #include "bench/installation.h"
 #include "bench/records.h"
@@ -42,7 +43,7 @@ void BM_StartEmpty(benchmark::State& state)
 
 void BM_Start(benchmark::State& state)
 {
-    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
     for (auto _ : state)
         startOnce(state, installation, recordCount());
     state.SetItemsProcessed(state.iterations() * recordCount());
@@ -67,7 +68,7 @@ void BM_ProcessStartEmpty(benchmark::State& state)
 
 void BM_ProcessStart(benchmark::State& state)
 {
-    const benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    const benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
     startProcess(state, installation, recordCount());
 }
 
@@ -122,7 +123,7 @@ dbcore::Form1* startOnSortedFile(benchdata::Installation& installation)
 
 void BM_EditRecord(benchmark::State& state)
 {
-    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
     dbcore::Form1* f = startOnSortedFile(installation);
     int n = 0;
     for (auto _ : state) {
@@ -142,7 +143,7 @@ void BM_EditRecord(benchmark::State& state)
 
 void BM_NewRecord(benchmark::State& state)
 {
-    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
     dbcore::Form1* f = startOnSortedFile(installation);
     int n = 1;
     for (auto _ : state) {
@@ -170,6 +171,12 @@ BENCHMARK(BM_NewRecord)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    const benchdata::BenchProgram* program = benchdata::programNamed(std::getenv("LUMORA_BENCH_PROGRAM"));
+    if (!program) {
+        std::fprintf(stderr, "benchmark: LUMORA_BENCH_PROGRAM names no program this benchmark starts\n");
+        return 2;
+    }
+    benchdata::Installation::useProgram(*program);
     if (argc == 4 && std::strcmp(argv[1], "--start-in") == 0)
         return startIn(argc, argv);
     return benchdata::runWindowBenchmarks(argc, argv, [] {});
