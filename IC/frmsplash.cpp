@@ -18,8 +18,9 @@ using namespace platform;
 frmSplash::frmSplash(std::unique_ptr<Form1>& mainWindow)
     : appframe::StartupWindow(QSize(twipsToPx(4395), twipsToPx(1815))), m_mainWindow(mainWindow)
 {
-    // The data file is read while the program builds its windows.
-    m_read = std::make_unique<dbdata::PendingRead>(Form1::dataFilePath(), kColumnCount);
+    // The data file is read, and put in the order of the sorted record list, while the
+    // program builds its windows.
+    m_read = std::make_unique<dbdata::PendingRead>(Form1::dataFilePath(), kColumnCount, true);
     setObjectName(QStringLiteral("frmSplash"));
     setPicture(artwork::splashPicture(width(), height()));
 }

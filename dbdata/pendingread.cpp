@@ -1,16 +1,27 @@
 #include "dbdata/pendingread.h"
 
+#include "platform/core/recordstore.h"
+
+#include <new>
 #include <system_error>
 
 namespace dbdata {
 
-PendingRead::PendingRead(const QString& path, int fieldCount) : m_path(path), m_fieldCount(fieldCount)
+PendingRead::PendingRead(const QString& path, int fieldCount, bool listSorts) : m_path(path), m_fieldCount(fieldCount)
 {
     // Without a thread to spare, the file is read when it is taken.
     try {
-        m_outcome = std::async(std::launch::async, [path, fieldCount] {
+        m_outcome = std::async(std::launch::async, [path, fieldCount, listSorts] {
             Outcome o;
             o.status = readDataFile(path, fieldCount, o.records, &o.stamp, &o.skippedLines);
+            // Where memory is short for sorting here, the list sorts them (or fails) as
+            // without a read ahead.
+            if (listSorts) {
+                try {
+                    platform::sortLikeList(o.records);
+                } catch (const std::bad_alloc&) {
+                }
+            }
             return o;
         });
     } catch (const std::system_error&) {

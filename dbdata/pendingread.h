@@ -10,12 +10,14 @@ namespace dbdata {
 
 // A read of a data file started ahead on a thread of its own, so that a program reads its
 // file while it builds its windows. Taking it gives what readDataFile gives at that point:
-// the read started ahead when it is of the same file and fields, else a read made then.
-// The destructor waits for a read still running.
+// the read started ahead when it is of the same file and fields, else a read made then;
+// for a list that sorts, the records read ahead come in the list's order, so the list
+// need not sort them. The destructor waits for a read still running.
 class PendingRead {
 public:
     PendingRead() = default;
-    PendingRead(const QString& path, int fieldCount);
+    // listSorts: the records go into a list that keeps them sorted.
+    PendingRead(const QString& path, int fieldCount, bool listSorts = false);
     PendingRead(const PendingRead&) = delete;
     PendingRead& operator=(const PendingRead&) = delete;
     ~PendingRead();

@@ -20,7 +20,7 @@ bool sortsBefore(const ListItem& a, const ListItem& b)
 }
 
 // Lists of at least this many items per thread are sorted side by side.
-constexpr size_t kSortItemsPerPart = size_t(1) << 15;
+constexpr size_t kSortItemsPerPart = size_t(1) << 17;
 
 // The case-folded characters of the 256 bytes ranked in their order, from 1 (case folding
 // joins at least the 26 letter pairs, so the ranks fit in a byte and 0 is free for "no
@@ -168,6 +168,12 @@ void sortItems(std::vector<ListItem>& items)
     layOutInOrder(items);
 }
 } // namespace
+
+void sortLikeList(std::vector<ListItem>& items)
+{
+    if (!inSortedOrder(items))
+        sortItems(items);
+}
 
 int RecordStore::sortedPosition(int row, QByteArrayView text) const
 {

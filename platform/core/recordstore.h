@@ -85,4 +85,8 @@ private:
     bool m_sorted = false;
 };
 
+// Puts items in the order a sorted record list keeps (see RecordStore), as such a list
+// would on taking them; a list that sorts then takes them without moving any.
+void sortLikeList(std::vector<ListItem>& items);
+
 } // namespace platform

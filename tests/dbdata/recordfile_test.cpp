@@ -1,6 +1,7 @@
 // The data file behind a record list: what a read puts into the list, and when the file is
 // rewritten from it or refused, with the reason the program tells.
 #include "dbdata/recordfile.h"
+#include "dbdata/pendingread.h"
 #include "filebytes.h"
 #include "platform/core/recordstore.h"
 #include "support/failingsave.h"
@@ -90,6 +91,32 @@ TEST_F(RecordFileTest, TheRecordLayoutNotTheListsColumnsSaysHowManyFieldsARecord
     EXPECT_TRUE(file.writable());
     EXPECT_TRUE(file.write(list, path("a.zdt")));
     EXPECT_EQ(bytesOf(path("a.zdt")), bytes);
+}
+
+// A read started ahead for a list that sorts hands over the records in the list's order:
+// the list holds what it holds after a plain read (stable order, keys), and a rewrite
+// writes that order.
+TEST_F(RecordFileTest, AReadAheadForASortedListGivesTheListOfAPlainRead)
+{
+    writeFile(path("a.zdt"), "k1\tb\tx\r\n\tA\t1\r\n\tB\t2\r\n\ta\t3\r\n");
+    list.setSorted(true);
+    ASSERT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+
+    platform::RecordStore ahead;
+    ahead.setFieldCount(2);
+    ahead.setSorted(true);
+    RecordFile aheadFile{2};
+    dbdata::PendingRead pending(path("a.zdt"), 2, true);
+    ASSERT_EQ(aheadFile.read(ahead, path("a.zdt"), false, &pending), ReadStatus::Ok);
+    ASSERT_EQ(ahead.count(), 4);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(ahead.field(row, 0), list.field(row, 0)) << row;
+        EXPECT_EQ(ahead.field(row, 1), list.field(row, 1)) << row;
+    }
+    EXPECT_EQ(ahead.field(0, 1), QStringLiteral("1"));
+    EXPECT_TRUE(ahead.hasKey(QStringLiteral("k1")));
+    EXPECT_TRUE(aheadFile.write(ahead, path("a.zdt")));
+    EXPECT_EQ(bytesOf(path("a.zdt")), QByteArray("\tA\t1\r\n\ta\t3\r\nk1\tb\tx\r\n\tB\t2\r\n"));
 }
 
 } // namespace
