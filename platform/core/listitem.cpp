@@ -59,6 +59,8 @@ Field FieldList::operator[](size_t k) const
         const quint32 start = e[k] + 1;
         return Field(text + start, e[k + 1] - start);
     }
+    if (k + 1 < FieldReader::kKept)
+        return FieldReader(*this)[k];
     const char* p = text + m_start;
     const char* const end = text + m_end;
     // Past the key and the k fields before it; a line that ends before has it empty.

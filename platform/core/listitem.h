@@ -11,6 +11,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -162,6 +166,9 @@ public:
             m_end = text + list.m_end;
         }
     }
+    // The fields it finds itself: the list finds those from here on.
+    static constexpr size_t kKept = 32;
+
     // Field k; empty when there is no such field.
     Field operator[](size_t k)
     {
@@ -179,37 +186,49 @@ public:
     }
 
 private:
-    // Notes where the fields after the TABs of the next bytes begin. Eight bytes at a time:
-    // fields are short, and a loop over bytes (or a call per field) costs a mispredicted
-    // branch at every TAB. Each TAB's byte in the mask has its top bit set, exactly (no
-    // carry runs between bytes).
+    // Notes where the fields after the TABs of the next bytes begin, sixteen or eight bytes
+    // at a time: a loop over bytes (or a call per field) costs a mispredicted branch at
+    // every TAB, and a description runs over many bytes.
     void findTabs()
     {
-        const char* p = m_next;
+        const char* const p = m_next;
+#if defined(__SSE2__)
+        if (m_end - p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            noteTabs(p, 16, static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))), 1);
+            return;
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
-            constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-            constexpr quint64 kTabs = 0x0909090909090909ULL;
             if (m_end - p >= 8) {
+                // Each TAB's byte gets its top bit set, exactly (no carry runs between bytes).
+                constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+                constexpr quint64 kTabs = 0x0909090909090909ULL;
                 quint64 word;
                 std::memcpy(&word, p, 8);
                 const quint64 x = word ^ kTabs;
-                quint64 mask = ~(((x & kLow7) + kLow7) | x | kLow7);
-                m_next = p + 8;
-                for (; mask && m_found < kKept; mask &= mask - 1)
-                    m_starts[m_found++] = p + std::countr_zero(mask) / 8 + 1;
-                if (mask)
-                    m_next = nullptr;   // more fields than are kept: the list finds them
+                noteTabs(p, 8, ~(((x & kLow7) + kLow7) | x | kLow7), 8);
                 return;
             }
         }
-        while (p != m_end && *p != '\t')
-            ++p;
-        m_next = p == m_end ? nullptr : p + 1;
+        const char* q = p;
+        while (q != m_end && *q != '\t')
+            ++q;
+        m_next = q == m_end ? nullptr : q + 1;
         if (m_next && m_found < kKept)
             m_starts[m_found++] = m_next;
     }
+    // The TABs of the n bytes from p, a set bit each at bit (position * bitsPerByte + k).
+    template <class Mask>
+    void noteTabs(const char* p, int n, Mask mask, int bitsPerByte)
+    {
+        m_next = p + n;
+        for (; mask && m_found < kKept; mask &= mask - 1)
+            m_starts[m_found++] = p + std::countr_zero(mask) / bitsPerByte + 1;
+        if (mask)
+            m_next = nullptr;   // more fields than are kept: the list finds them
+    }
 
-    static constexpr size_t kKept = 32;
     const FieldList& m_list;
     size_t m_count = 0;
     const char* m_next = nullptr;  // where the next TAB is looked for; null past the line's last
