@@ -22,16 +22,14 @@ bool isRangeText(const QString& text)
 
 // The bytes whose characters a number may have around it (QChar::isSpace of the decoded
 // character: the ASCII blanks and the no-break space).
-bool isBlankByte(char c)
-{
-    static const std::array<bool, 256> blank = [] {
-        std::array<bool, 256> table{};
-        for (int b = 0; b < 256; ++b)
-            table[static_cast<size_t>(b)] = platform::ansiChar(static_cast<unsigned char>(b)).isSpace();
-        return table;
-    }();
-    return blank[static_cast<unsigned char>(c)];
-}
+const std::array<bool, 256> kBlankBytes = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[static_cast<size_t>(b)] = platform::ansiChar(static_cast<unsigned char>(b)).isSpace();
+    return table;
+}();
+
+bool isBlankByte(char c) { return kBlankBytes[static_cast<unsigned char>(c)]; }
 
 bool isDigitByte(char c) { return c >= '0' && c <= '9'; }
 
