@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct RawRecord {
     QString u;
     QString geh;
     QString hfe;
+    QByteArray hfeBytes;   // the current gain as the data file holds it
 };
 
 // The program started on generated records, and the fields the loops test copied out of
@@ -52,7 +54,8 @@ struct Program {
         raw.reserve(static_cast<size_t>(records->count()));
         for (int row = 0; row < records->count(); ++row)
             raw.push_back({records->text(row), records->field(row, kPol), records->field(row, kDar),
-                           records->field(row, kU), records->field(row, kGeh), records->field(row, kHfe)});
+                           records->field(row, kU), records->field(row, kGeh), records->field(row, kHfe),
+                           platform::toAnsi(records->field(row, kHfe))});
     }
 
     [[noreturn]] static void fail(const char* what) { benchdata::Installation::fail(what); }
@@ -92,6 +95,20 @@ Program& program()
     if (!g_program)
         g_program = std::make_unique<Program>();
     return *g_program;
+}
+
+// Times a loop over the raw records; a tuned loop must first find the hits the
+// straightforward loop finds (sameAs).
+template <class Loop>
+void timeLoop(benchmark::State& state, Loop loop, const std::optional<QStringList>& sameAs = std::nullopt)
+{
+    if (sameAs && loop() != *sameAs)
+        state.SkipWithError("the tuned loop's hits differ");
+    for (auto _ : state) {
+        QStringList hits = loop();
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
 // ---- type search: upper-cased type contains the upper-cased term
@@ -134,23 +151,13 @@ void BM_TypeSearch(benchmark::State& state)
 void BM_BaselineTypeSearch(benchmark::State& state)
 {
     const Program& p = program();
-    for (auto _ : state) {
-        QStringList hits = baselineTypeSearch(p.raw, kTypeTerm);
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.SetItemsProcessed(state.iterations() * recordCount());
+    timeLoop(state, [&p] { return baselineTypeSearch(p.raw, kTypeTerm); });
 }
 
 void BM_TunedTypeSearch(benchmark::State& state)
 {
     const Program& p = program();
-    if (tunedTypeSearch(p.raw, kTypeTerm) != baselineTypeSearch(p.raw, kTypeTerm))
-        state.SkipWithError("the tuned loop's hits differ");
-    for (auto _ : state) {
-        QStringList hits = tunedTypeSearch(p.raw, kTypeTerm);
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.SetItemsProcessed(state.iterations() * recordCount());
+    timeLoop(state, [&p] { return tunedTypeSearch(p.raw, kTypeTerm); }, baselineTypeSearch(p.raw, kTypeTerm));
 }
 
 // A term only one type holds, near the end of the list: the window shows that record.
@@ -184,11 +191,7 @@ void BM_BaselineOneHitSearch(benchmark::State& state)
 {
     const Program& p = program();
     const QString term = oneHitTerm(p.raw);
-    for (auto _ : state) {
-        QStringList hits = baselineTypeSearch(p.raw, term);
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.SetItemsProcessed(state.iterations() * recordCount());
+    timeLoop(state, [&p, &term] { return baselineTypeSearch(p.raw, term); });
 }
 
 // ---- parameter search: npn, not Darlington, U >= 45, case TO92
@@ -255,23 +258,13 @@ void BM_ParamSearch(benchmark::State& state)
 void BM_BaselineParamSearch(benchmark::State& state)
 {
     const Program& p = program();
-    for (auto _ : state) {
-        QStringList hits = baselineParamSearch(p.raw);
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.SetItemsProcessed(state.iterations() * recordCount());
+    timeLoop(state, [&p] { return baselineParamSearch(p.raw); });
 }
 
 void BM_TunedParamSearch(benchmark::State& state)
 {
     const Program& p = program();
-    if (tunedParamSearch(p.raw) != baselineParamSearch(p.raw))
-        state.SkipWithError("the tuned loop's hits differ");
-    for (auto _ : state) {
-        QStringList hits = tunedParamSearch(p.raw);
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.SetItemsProcessed(state.iterations() * recordCount());
+    timeLoop(state, [&p] { return tunedParamSearch(p.raw); }, baselineParamSearch(p.raw));
 }
 
 // ---- parameter search with the current gain: npn, not Darlington, gain > 100
@@ -307,6 +300,17 @@ QStringList baselineHfeSearch(const std::vector<RawRecord>& raw, const dbdata::H
     return hits;
 }
 
+// The same tests the way the window makes them: the current gain tested on its bytes.
+QStringList tunedHfeSearch(const std::vector<RawRecord>& raw, const dbdata::HfeCriterion& criterion)
+{
+    const QString npn = QStringLiteral("npn"), no = QStringLiteral("No");
+    QStringList hits;
+    for (const RawRecord& r : raw)
+        if (r.pol == npn && r.dar == no && dbdata::hfeMatches(criterion, QByteArrayView(r.hfeBytes)))
+            hits.append(r.type);
+    return hits;
+}
+
 void BM_HfeSearch(benchmark::State& state)
 {
     Program& p = program();
@@ -324,11 +328,15 @@ void BM_BaselineHfeSearch(benchmark::State& state)
     Program& p = program();
     const dbdata::HfeCriterion criterion = setHfeCriteria(p.form);
     p.form->control<platform::VbCheckBox>("chkHFE")->setValue(0);
-    for (auto _ : state) {
-        QStringList hits = baselineHfeSearch(p.raw, criterion);
-        benchmark::DoNotOptimize(hits.data());
-    }
-    state.SetItemsProcessed(state.iterations() * recordCount());
+    timeLoop(state, [&p, &criterion] { return baselineHfeSearch(p.raw, criterion); });
+}
+
+void BM_TunedHfeSearch(benchmark::State& state)
+{
+    Program& p = program();
+    const dbdata::HfeCriterion criterion = setHfeCriteria(p.form);
+    p.form->control<platform::VbCheckBox>("chkHFE")->setValue(0);
+    timeLoop(state, [&p, &criterion] { return tunedHfeSearch(p.raw, criterion); }, baselineHfeSearch(p.raw, criterion));
 }
 
 BENCHMARK(BM_TypeSearch)->Unit(benchmark::kMillisecond);
@@ -341,6 +349,7 @@ BENCHMARK(BM_BaselineParamSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TunedParamSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HfeSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineHfeSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TunedHfeSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

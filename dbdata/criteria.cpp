@@ -114,7 +114,7 @@ bool Criterion::matches(platform::Field value) const
     case Kind::Text:
         return m_textInAnsi && sameBytes(value.bytes(), m_text);
     case Kind::CurrentGain:
-        return m_gain && !value.isEmpty() && hfeMatches(*m_gain, platform::DecodedField(value).view());
+        return m_gain && !value.isEmpty() && hfeMatches(*m_gain, value.bytes());
     case Kind::Numeric:
         break;
     }

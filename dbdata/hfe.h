@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -58,11 +59,10 @@ inline bool hfeMatches(const HfeCriterion& criterion, const QString& recordText)
 {
     return testHfe(criterion, recordText).match;
 }
-// The same test on a view: the text is not copied, and nothing of the test outlives it.
-inline bool hfeMatches(const HfeCriterion& criterion, QStringView recordText)
-{
-    return hfeMatches(criterion, QString::fromRawData(recordText.data(), recordText.size()));
-}
+// The same test on the text as the data file holds it (Windows-1252 bytes, see cp1252.h):
+// the outcome testHfe gives for the decoded text, found without decoding or copying it.
+// For the parameter search, which tests every record.
+bool hfeMatches(const HfeCriterion& criterion, QByteArrayView ansiText);
 
 // Key filters: the dialog's number boxes take digits only; the record's current-gain box
 // also "-", "<" and ">". Backspace passes, and so does Enter, which goes on to the

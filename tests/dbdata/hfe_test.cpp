@@ -1,8 +1,11 @@
 #include "dbdata/hfe.h"
 
+#include "platform/core/cp1252.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 using dbdata::HfeComparison;
 using dbdata::HfeCriterion;
@@ -31,7 +34,10 @@ TEST_P(HfeMatch, JudgesRecordText)
     const MatchCase& c = GetParam();
     const dbdata::HfeCriterion criterion = dbdata::HfeCriterion::parse(QString::fromUtf8(c.criterion), QString::fromUtf8(c.min),
                                                        QString::fromUtf8(c.max));
-    EXPECT_EQ(dbdata::hfeMatches(criterion, QString::fromUtf8(c.record)), c.match);
+    const QString record = QString::fromUtf8(c.record);
+    EXPECT_EQ(dbdata::hfeMatches(criterion, record), c.match);
+    // The parameter search tests the bytes the data file holds.
+    EXPECT_EQ(dbdata::hfeMatches(criterion, QByteArrayView(platform::toAnsi(record))), c.match) << "as bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(AtLeast, HfeMatch, ::testing::Values(
@@ -87,6 +93,46 @@ INSTANTIATE_TEST_SUITE_P(Range, HfeMatch, ::testing::Values(
     MatchCase{"200-100", "200", "100", "50-250", true},
     MatchCase{"1000-5000", "1000", "5000", "4000", true}));
 
+// Texts as the files hold them: units, blanks of every kind, decimal signs, exponents,
+// numbers too long or too large for the quick reading of whole numbers.
+INSTANTIATE_TEST_SUITE_P(OddRecordText, HfeMatch, ::testing::Values(
+    MatchCase{">25", "", "", "\u00b5A 50", false},
+    MatchCase{"<100", "", "", "\u00b5A 50", false},
+    MatchCase{"<100", "", "", "50 \u00b5A", false},
+    MatchCase{">20", "", "", ">25", true},
+    MatchCase{">30", "", "", ">25", false},
+    MatchCase{"<800", "", "", "110-800", true},
+    MatchCase{">801", "", "", "110-800", false},
+    MatchCase{"100-200", "100", "200", "110-800", false},
+    MatchCase{">0", "", "", " ", false},
+    MatchCase{">0", "", "", "   ", false},
+    MatchCase{">100", "", "", " 150", true},          // blanks before the number
+    MatchCase{">100", "", "", "150\t", true},
+    MatchCase{">100", "", "", "\u00a0150\u00a0", true},   // no-break spaces around it
+    MatchCase{">100", "", "", "1 50", false},
+    MatchCase{">100", "", "", "100,", true},
+    MatchCase{">100", "", "", ",5", false},
+    MatchCase{">100", "", "", "100,5,", false},
+    MatchCase{">100", "", "", "1,5e2", true},
+    MatchCase{">100", "", "", "1e", false},
+    MatchCase{">100", "", "", "+150", true},
+    MatchCase{"<100", "", "", "-5", true},
+    MatchCase{">0", "", "", "-0", true},
+    MatchCase{">100", "", "", "<>150", false},        // a ">" is dropped only before the "<"
+    MatchCase{">100", "", "", "><150", true},
+    MatchCase{">100", "", "", "50 - 150", true},      // blanks around the parts
+    MatchCase{">100", "", "", "50-150 ", true},
+    MatchCase{">100", "", "", "50-\u00b5", false},
+    MatchCase{"<100", "", "", "50,5-300", true},
+    MatchCase{">100", "", "", "999999999999999", true},       // 15 digits
+    MatchCase{">100", "", "", "9999999999999999", true},      // 16 digits
+    MatchCase{">1000000000000000", "", "", "999999999999999", true},   // equal in single precision
+    MatchCase{">100", "", "", "1000000000000000000000000000000000000000", false},   // beyond single precision
+    MatchCase{"<100", "", "", "0,00000000000000000000000000000000000000000001", true},
+    MatchCase{">100", "", "", "1-123456789012345678901", true},   // the upper part's first 20 characters
+    MatchCase{"100", "", "", "100  ", true},
+    MatchCase{"\u00b5A", "", "", "\u00b5A ", true}));
+
 INSTANTIATE_TEST_SUITE_P(MalformedCriterion, HfeMatch, ::testing::Values(
     MatchCase{">", "", "", "150", false},
     MatchCase{">abc", "", "", "150", false},
@@ -94,6 +140,31 @@ INSTANTIATE_TEST_SUITE_P(MalformedCriterion, HfeMatch, ::testing::Values(
     MatchCase{"100-200", "", "", "150", false},           // bound boxes empty
     MatchCase{"100-200", "100", "zz", "50-250", false},
     MatchCase{"", "", "", "150", false}));
+
+// The search's test of a record's bytes reads numbers its own way: every short text of the
+// characters that matter, odd ones included, judged as the decoded text is.
+TEST(HfeMatchBytes, AgreesWithTheDecodedText)
+{
+    const std::vector<HfeCriterion> criteria{
+        HfeCriterion::parse(QStringLiteral(">5")), HfeCriterion::parse(QStringLiteral("<50")),
+        HfeCriterion::parse(QStringLiteral("5-50"), QStringLiteral("5"), QStringLiteral("50")),
+        HfeCriterion::parse(QStringLiteral("5")), HfeCriterion::parse(QStringLiteral(">"))};
+    const QByteArray alphabet("05-<> ,e+\t\xA0\xB5\x85", 13);
+    std::vector<QByteArray> texts{QByteArray()};
+    for (size_t from = 0; texts.back().size() < 4;) {
+        const size_t to = texts.size();
+        for (size_t i = from; i < to; ++i)
+            for (char c : alphabet)
+                texts.push_back(texts[i] + c);
+        from = to;
+    }
+    int mismatches = 0;
+    for (const QByteArray& text : texts)
+        for (const HfeCriterion& c : criteria)
+            if (dbdata::hfeMatches(c, QByteArrayView(text)) != dbdata::hfeMatches(c, platform::fromAnsi(text)) && ++mismatches <= 10)
+                ADD_FAILURE() << "criterion " << c.text.toStdString() << ", text \"" << text.toStdString() << '"';
+    EXPECT_EQ(mismatches, 0);
+}
 
 TEST(HfeCriterionText, BuildAndCaption)
 {
