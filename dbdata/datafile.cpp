@@ -345,63 +345,9 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
     return status;
 }
 
-namespace {
-
-char* put(char* dst, QByteArrayView bytes)
-{
-    if (!bytes.isEmpty())
-        std::memcpy(dst, bytes.data(), static_cast<size_t>(bytes.size()));
-    return dst + bytes.size();
-}
-
-} // namespace
-
 QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
 {
-    const size_t n = static_cast<size_t>(std::max(fieldCount, 0));
-    // The records hold their text in the file's code page: a record read from a file and
-    // not changed since is its line as read, copied whole; any other is joined field by
-    // field. One buffer for the whole file: an upper bound of its size first, trimmed at
-    // the end.
-    qsizetype bound = 0;
-    for (const Record& item : records) {
-        const QByteArrayView line = item.fields.line();
-        bound += static_cast<qsizetype>(n) + 2;
-        if (!line.isNull()) {
-            bound += line.size();
-            continue;
-        }
-        bound += item.fields.key().size();
-        const size_t m = std::min(n, item.fields.size());
-        for (size_t k = 0; k < m; ++k)
-            bound += item.fields[k].size();
-    }
-    QByteArray out(bound, Qt::Uninitialized);
-    platform::adviseLargePages(out.data(), static_cast<size_t>(bound));
-    char* const begin = out.data();
-    char* dst = begin;
-    for (const Record& item : records) {
-        const QByteArrayView line = item.fields.line();
-        if (!line.isNull() && item.fields.size() <= n) {
-            // The line holds a TAB before each of its fields and none inside one.
-            char* const start = dst;
-            dst = put(dst, line);
-            const size_t tabs = static_cast<size_t>(std::count(start, dst, '\t'));
-            for (size_t k = tabs; k < n; ++k)
-                *dst++ = '\t';
-        } else {
-            dst = put(dst, item.fields.key().bytes());
-            for (size_t k = 0; k < n; ++k) {
-                *dst++ = '\t';
-                if (k < item.fields.size())
-                    dst = put(dst, item.fields[k].bytes());
-            }
-        }
-        *dst++ = '\r';
-        *dst++ = '\n';
-    }
-    out.truncate(dst - begin);
-    return out;
+    return platform::dataFileText(records, static_cast<size_t>(std::max(fieldCount, 0)));
 }
 
 bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path)
@@ -411,8 +357,12 @@ bool writeDataFile(std::span<const Record> records, int fieldCount, const QStrin
     return lock.held() && platform::writeFileAtomic(real, encodeRecords(records, fieldCount));
 }
 
-WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
-                            platform::FileStamp& stamp)
+namespace {
+
+// Rewrites the file with the bytes encode gives, under the folder's lock and only while it
+// is still the one of the stamp; stamp(path, bytes) then gives the new stamp.
+template <class Encode, class Stamp>
+WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp)
 {
     const QString real = platform::resolveExisting(path);
     // The check and the rename happen under one lock: a second program storing at the same
@@ -422,11 +372,27 @@ WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, con
         return WriteStatus::Failed;
     if (!platform::fileMatchesStamp(real, stamp))
         return WriteStatus::ChangedOutside;
-    const QByteArray bytes = encodeRecords(records, fieldCount);
+    const QByteArray bytes = encode();
     if (!platform::writeFileAtomic(real, bytes))
         return WriteStatus::Failed;
-    stamp = platform::stampFile(real, bytes);
+    stamp = newStamp(real, bytes);
     return WriteStatus::Written;
+}
+
+} // namespace
+
+WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
+                            platform::FileStamp& stamp)
+{
+    return rewrite(path, stamp, [&] { return encodeRecords(records, fieldCount); }, platform::stampFile);
+}
+
+WriteStatus rewriteDataFile(std::vector<Record>& records, int fieldCount, const QString& path,
+                            platform::FileStamp& stamp)
+{
+    return rewrite(path, stamp,
+                   [&] { return platform::dataFileTextShared(records, static_cast<size_t>(std::max(fieldCount, 0))); },
+                   platform::stampFileKeeping);
 }
 
 } // namespace dbdata
