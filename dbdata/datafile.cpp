@@ -92,6 +92,7 @@ struct Piece {
     size_t first = 0;        // where its records go
     size_t lines = 0;
     std::vector<size_t> skipped;  // its lines that could not be added, counted from its start
+    bool asWritten = true;        // every line holds all fields and ends in CR LF, as this program writes
 };
 
 // Reads the lines of a piece into records[first...] with n fields each (n > 0) over the
@@ -113,10 +114,14 @@ void readPiece(Piece& piece, const QExplicitlySharedDataPointer<const platform::
         // the line up to the end of its last field (fields the line lacks are empty).
         const char* f = findTab(p, lineEnd);
         const char* fieldsEnd = f;
-        for (size_t k = 0; k < n && f < lineEnd; ++k) {
+        size_t k = 0;
+        for (; k < n && f < lineEnd; ++k) {
             fieldsEnd = findTab(f + 1, lineEnd);
             f = fieldsEnd;
         }
+        // Exactly n TABs: n fields were found and the last one ends the line.
+        if (k != n || fieldsEnd != lineEnd || piece.end - lineEnd < 2 || lineEnd[0] != '\r' || lineEnd[1] != '\n')
+            piece.asWritten = false;
         // A value the record has no field for would be lost by a rewrite: the line is
         // skipped (and the file then never rewritten). Empty extra fields are dropped.
         if (f < lineEnd && holdsValue(f, lineEnd))
@@ -202,6 +207,8 @@ ReadStatus readText(QByteArray&& text, int fieldCount, std::vector<Record>& reco
         for (std::future<void>& f : others)
             f.get();
     }
+
+    store->fileLines = std::all_of(cut.begin(), cut.end(), [](const Piece& piece) { return piece.asWritten; });
 
     // Lines that could not be added, and lines whose key repeats one before them, are
     // skipped; every other record stays, in file order.

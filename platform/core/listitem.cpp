@@ -196,7 +196,7 @@ void layOutInOrder(std::vector<ListItem>& items)
             from = f.m_store.data();
         else if (f.m_store.data() != from)
             return;
-        bytes += f.m_end - f.m_start;
+        bytes += f.m_end - f.m_start + (from->fileLines ? 2 : 0);
     }
     if (!from || bytes > std::numeric_limits<quint32>::max())
         return;
@@ -209,6 +209,9 @@ void layOutInOrder(std::vector<ListItem>& items)
         return;   // the items stay where they are: slower to walk, but whole
     }
     store->count = from->count;
+    // Lines as written keep their CR LF, so that a rewrite copies them in runs.
+    store->fileLines = from->fileLines;
+    const quint32 after = from->fileLines ? 2 : 0;
     char* const out = store->text.data();
     const char* const in = from->text.constData();
     const QExplicitlySharedDataPointer<const FieldStore> shared(store.data());
@@ -218,11 +221,11 @@ void layOutInOrder(std::vector<ListItem>& items)
         if (f.m_store.data() != from)
             continue;
         const quint32 length = f.m_end - f.m_start;
-        std::memcpy(out + at, in + f.m_start, length);
+        std::memcpy(out + at, in + f.m_start, length + after);
         f.m_store = shared;
         f.m_start = at;
         f.m_end = at + length;
-        at += length;
+        at += length + after;
     }
 }
 

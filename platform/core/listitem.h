@@ -142,15 +142,6 @@ public:
 private:
     friend class FieldReader;
     friend void layOutInOrder(std::vector<ListItem>& items);
-
-// The items as the lines of a data file, Windows-1252: each line its key, then fieldCount
-// fields after one TAB each (fields an item lacks empty, fields beyond dropped), then CR LF.
-QByteArray dataFileText(std::span<const ListItem> items, size_t fieldCount);
-// The same, and the items whose fields read the same from their line in the text (every
-// item of fieldCount fields without a TAB in a value) are moved onto it: the items and the
-// text are then one copy, and the next text copies their unchanged lines in runs. The
-// items' fields stay as they were; only where their bytes lie changes.
-QByteArray dataFileTextShared(std::vector<ListItem>& items, size_t fieldCount);
     friend class FileLines;
     // Replaces the key and fields by the given bytes, in a store of this list's own.
     void assign(QByteArrayView key, const std::vector<QByteArrayView>& fields);
