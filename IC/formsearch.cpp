@@ -193,7 +193,7 @@ void FormSearch::cmdGo_Click()
     QString term = package ? cboCase->text() : txtSuch->text();
     doEvents();
     // The hits go into the list at their sorted places, in batches (see SearchHits).
-    dbcore::SearchHits hits(lstType, dbcore::SearchHits::Order::Sorted);
+    dbcore::SearchHits hits(lstType, m_main ? m_main->records() : nullptr, dbcore::SearchHits::Order::Sorted);
     PacedYield yield;
     // Events run only inside the yields: the window, the main window and its list are
     // looked at again after each one.
@@ -232,7 +232,7 @@ void FormSearch::cmdGo_Click()
             break;
         const IcRecord& item = records->item(i);
         if (searchMatches(item.fields.value(field), *encodedTerm))
-            hits.add(item.fields.value(kType).toString());
+            hits.add(i);
         if (StopSearch == 1)
             break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "IC/icrecord.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/forms.h"
 
 #include <QPointer>

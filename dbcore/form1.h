@@ -8,6 +8,7 @@
 #include "dbcore/recordpanel.h"
 #include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/recordlist.h"
 #include "menukit/clsimagelist.h"
@@ -443,9 +444,6 @@ private:
     bool m_typeSearchRunning = false;
     bool m_paramSearchRunning = false;
     int m_scanRow = -1;
-    // The record row of each entry of the hit list, as its search found it; emptied when
-    // the record list changes, and then a hit is looked up by its type.
-    std::vector<int> m_hitRows;
     // Editing: writes the detail boxes into the shown record and rewrites the file;
     // then back to display mode.
     bool editStoreShown(bool quantityOnly);

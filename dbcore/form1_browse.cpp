@@ -28,13 +28,7 @@ void Form1::wireBrowsing()
     txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
     connect(cmdSearch, &VbCommandButton::Click, this, &Form1::cmdSearch_Click);
     connect(Timer2, &VbTimer::Timer, this, &Form1::Timer2_Timer);
-    const RecordListModel* records = ListView1->records();
-    const auto forgetHitRows = [this] { m_hitRows.clear(); };
-    connect(records, &RecordListModel::rowsInserted, this, forgetHitRows);
-    connect(records, &RecordListModel::rowsRemoved, this, forgetHitRows);
-    connect(records, &RecordListModel::modelReset, this, forgetHitRows);
-    connect(records, &RecordListModel::layoutChanged, this, forgetHitRows);
-    connect(records, &RecordListModel::dataChanged, this, forgetHitRows);
+    List1->setRecordSource(ListView1->records());
 }
 
 void Form1::ClearFields()
@@ -95,9 +89,9 @@ void Form1::List1_Click()
         return;
     const QString type = List1->List(hit);
     txtSuch->setText(type.left(15));
-    // The record the search found, while the record list is as it was; else by its type.
-    const bool found = static_cast<size_t>(List1->ListCount()) == m_hitRows.size();
-    const int row = found ? m_hitRows[static_cast<size_t>(hit)] : hitRecordRow(*ListView1->records(), List1, hit);
+    // The record the search found, while it holds the type the list shows; else by its type.
+    const int found = List1->recordRow(hit);
+    const int row = found >= 0 ? found : hitRecordRow(*ListView1->records(), List1, hit);
     if (row < 0)
         return;
     ListView1->selectRow(row);
@@ -172,7 +166,6 @@ void Form1::cmdSearch_Click()
     hold.setEnabled(Frame3, false);
     hold.setEnabled(ListView1, false);
     List1->Clear();
-    m_hitRows.clear();
     hold.setEnabled(chk100, false);
     txtSuch->setText(upperCase(txtSuch->text()));
     hold.setEnabled(txtSuch, false);
@@ -180,14 +173,14 @@ void Form1::cmdSearch_Click()
     const QString search = txtSuch->text();
     const platform::AnsiTerm term(search);
 
-    SearchHits found(List1, SearchHits::Order::Found, &m_hitRows);
+    SearchHits found(List1, ListView1->records());
     bool goOn = doEvents();
     PacedYield yield;
     for (int row = 0; goOn && row < ListView1->records()->count(); ++row) {
         const platform::Field type = ListView1->records()->item(row).fields.value(0);
         const bool hit = term.foundIn(type.bytes());
         if (hit)
-            found.add(type.toString(), row);
+            found.add(row);
         // The hundred-hit stop can only come due with a hit or after handlers ran.
         if ((hit || found.eventsRan()) && chk100->value() != 0 && found.count() >= 100)
             break;

@@ -156,7 +156,6 @@ void Form1::cmdPSuch_Click()
     hold.setEnabled(Frame3, false);
     hold.quietly({menuBar()}, [this] { setTopMenusEnabled(false); });
     List1->Clear();
-    m_hitRows.clear();
     ClearFields();
 
     m_panel->keepForPrint();
@@ -166,7 +165,7 @@ void Form1::cmdPSuch_Click()
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
     ShownHfe shownHfe{*this};
-    SearchHits hits(List1, SearchHits::Order::Found, &m_hitRows);
+    SearchHits hits(List1, ListView1->records());
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
     PacedYield yield;
@@ -185,7 +184,7 @@ void Form1::cmdPSuch_Click()
         if (hits.eventsRan() || m_scanRow == 0)
             criteria = m_panel->criteria();
         if (testRecord(*this, criteria, m_scanRow, shownHfe)) {
-            hits.add(ListView1->records()->text(m_scanRow), m_scanRow);
+            hits.add(m_scanRow);
             if (chk100->value() != 0 && hits.count() >= 100)
                 break;
         }

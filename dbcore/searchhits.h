@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/gui/controls.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/recordlist.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,6 +135,7 @@ private:
 };
 
 // The hits of a running search, added to the hit list in batches instead of one by one.
+// A hit is a record of the list's record source, held by its row there (see VbListBox).
 // While it lives it watches every event the application delivers: before an event that
 // may run a handler (input, a queued call, closing) reaches its receiver,
 // the hits so far go into the list, so a handler that runs inside the loop (a click, a
@@ -146,11 +149,12 @@ class SearchHits : public QObject {
 public:
     enum class Order { Found, Sorted };
 
-    // rows, when given, receives the record row of each hit as its hit goes into the list
-    // (found order only).
-    explicit SearchHits(platform::VbListBox* list, Order order = Order::Found, std::vector<int>* rows = nullptr)
-        : m_list(list), m_order(order), m_rows(order == Order::Found ? rows : nullptr)
+    // The list shows the records of `records` from now on.
+    SearchHits(platform::VbListBox* list, const platform::RecordListModel* records, Order order = Order::Found)
+        : m_list(list), m_order(order)
     {
+        if (m_list)
+            m_list->setRecordSource(records);
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~SearchHits() override
@@ -161,37 +165,30 @@ public:
     SearchHits(const SearchHits&) = delete;
     SearchHits& operator=(const SearchHits&) = delete;
 
-    void add(const QString& hit, int row = -1)
-    {
-        m_pending.append(hit);
-        if (m_rows)
-            m_pendingRows.push_back(row);
-    }
+    void add(int recordRow) { m_pending.push_back(recordRow); }
     // Hits in the list and waiting for it.
     int count() const { return (m_list ? m_list->ListCount() : 0) + static_cast<int>(m_pending.size()); }
     // Puts the waiting hits into the list, in order, without running its handlers.
     void flush()
     {
-        if (m_pending.isEmpty())
+        if (m_pending.empty())
             return;
-        QStringList batch;
+        std::vector<int> batch;
         batch.swap(m_pending);   // adding may deliver events, which flush again
-        std::vector<int> rows;
-        rows.swap(m_pendingRows);
-        if (!m_list)
+        if (!m_list || !m_list->recordSource())
             return;
         const QSignalBlocker block(m_list);
-        if (m_rows)
-            m_rows->insert(m_rows->end(), rows.begin(), rows.end());
         if (m_order == Order::Found || appendsInOrder(batch)) {
-            m_list->addItems(batch);
+            m_list->addRecordRows(batch);
             return;
         }
-        for (const QString& hit : batch) {
+        const platform::RecordListModel& records = *m_list->recordSource();
+        for (const int row : batch) {
+            const QString hit = records.text(row);
             int at = m_list->ListCount();
             while (at > 0 && m_list->List(at - 1).compare(hit, Qt::CaseInsensitive) > 0)
                 --at;
-            m_list->insertItem(at, hit);
+            m_list->insertRecordRow(at, row);
         }
     }
     bool eventsRan() { return std::exchange(m_eventsRan, false); }
@@ -213,15 +210,21 @@ protected:
 
 private:
     // True when every hit of the batch goes after the list's last one and after the hit
-    // before it: the batch then simply follows the list.
-    bool appendsInOrder(const QStringList& batch) const
+    // before it: the batch then simply follows the list. Rows in ascending order of a
+    // sorted record list are in order without reading their texts.
+    bool appendsInOrder(const std::vector<int>& batch) const
     {
+        const platform::RecordListModel& records = *m_list->recordSource();
         const int n = m_list->ListCount();
-        if (n > 0 && m_list->List(n - 1).compare(batch.first(), Qt::CaseInsensitive) > 0)
+        if (n > 0 && m_list->List(n - 1).compare(records.text(batch.front()), Qt::CaseInsensitive) > 0)
             return false;
-        for (qsizetype i = 1; i < batch.size(); ++i)
-            if (batch[i - 1].compare(batch[i], Qt::CaseInsensitive) > 0)
+        const bool sorted = records.sorted();
+        for (size_t i = 1; i < batch.size(); ++i) {
+            if (sorted && batch[i - 1] < batch[i])
+                continue;
+            if (records.text(batch[i - 1]).compare(records.text(batch[i]), Qt::CaseInsensitive) > 0)
                 return false;
+        }
         return true;
     }
 
@@ -261,9 +264,7 @@ private:
     std::function<void()> m_beforeEvents;
     QPointer<platform::VbListBox> m_list;
     Order m_order;
-    QStringList m_pending;
-    std::vector<int>* m_rows;
-    std::vector<int> m_pendingRows;
+    std::vector<int> m_pending;
     bool m_eventsRan = false;
 };
 

@@ -156,6 +156,8 @@ bool RecordStore::setField(int row, int k, const QString& value)
 {
     if (!hasRow(row) || k < 0)
         return false;
+    if (m_observer)
+        m_observer->fieldAboutToChange(row, k);
     m_items[static_cast<size_t>(row)].fields.set(static_cast<size_t>(k), value);
     if (m_observer)
         m_observer->fieldChanged(row, k);

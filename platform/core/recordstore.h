@@ -23,7 +23,8 @@ public:
     public:
         virtual void aboutToChange(Change change, int row) = 0;
         virtual void changed(Change change) = 0;
-        // Field k of the item at row was set.
+        // Field k of the item at row is about to be set, and was set.
+        virtual void fieldAboutToChange(int row, int k) { Q_UNUSED(row) Q_UNUSED(k) }
         virtual void fieldChanged(int row, int k) = 0;
 
     protected:

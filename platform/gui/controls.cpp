@@ -2,6 +2,7 @@
 
 #include "platform/core/cp1252.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -899,42 +900,6 @@ void VbPicture::mouseReleaseEvent(QMouseEvent* e)
     QWidget::mouseReleaseEvent(e);
     if (rect().contains(e->position().toPoint()))
         emit Click();
-}
-
-// ---- list box
-
-VbListBox::VbListBox(QWidget* parent) : QListWidget(parent)
-{
-    setUniformItemSizes(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            emit Click();
-    });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
-}
-
-void VbListBox::AddItem(const QString& item)
-{
-    QSignalBlocker block(this);
-    addItem(item);
-}
-
-void VbListBox::Clear()
-{
-    QSignalBlocker block(this);
-    clear();
-}
-
-void VbListBox::setListIndex(int i)
-{
-    if (i < -1 || i >= count())
-        return;
-    if (i == currentRow()) {
-        if (i >= 0)
-            emit Click();
-        return;
-    }
-    setCurrentRow(i);
 }
 
 // ---- scroll bar

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -284,21 +283,6 @@ private:
     QColor m_back;
     bool m_stretch = false;
     bool m_border = false;
-};
-
-class VbListBox : public QListWidget {
-    Q_OBJECT
-public:
-    explicit VbListBox(QWidget* parent = nullptr);
-    void AddItem(const QString& item);
-    void Clear();
-    int ListCount() const { return count(); }
-    QString List(int i) const { return item(i) ? item(i)->text() : QString(); }
-    int ListIndex() const { return currentRow(); }
-    void setListIndex(int i);                  // runs Click
-signals:
-    void Click();
-    void DblClick();
 };
 
 class VbScrollBar : public QScrollBar {

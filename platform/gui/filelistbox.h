@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/gui/controls.h"
+#include "platform/gui/listbox.h"
 
 #include <QString>
 

@@ -62,9 +62,12 @@ public:
 
 signals:
     void columnsChanged();
+    // Before field k of the record at row is set (dataChanged follows).
+    void fieldAboutToBeSet(int row, int k);
 
 private:
     void aboutToChange(RecordStore::Change change, int row) override;
+    void fieldAboutToChange(int row, int k) override { emit fieldAboutToBeSet(row, k); }
     void changed(RecordStore::Change change) override;
     void fieldChanged(int row, int k) override;
 

@@ -378,7 +378,7 @@ TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
     QApplication::sendEvent(s, &e);
     EXPECT_EQ(ic::FormSearch::instance(), s);
 
-    s->lstType->setCurrentRow(0);
+    s->lstType->setListIndex(0);
     s->lstType_DblClick();
     EXPECT_EQ(f->lblType->caption(), QStringLiteral("4011"));
 
@@ -568,7 +568,7 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     f->M4Note_Click();
     writeFile(QStringLiteral("Sheets/NE555.txt"), "x");
     show(f, QStringLiteral("NE555"));
-    f->FileInfo->setCurrentRow(0);
+    f->FileInfo->setListIndex(0);
     f->FileInfo_DblClick();
     EXPECT_EQ(shell.opened(), (QStringList{path(QStringLiteral("ICHlpNL.pdf")), path(QStringLiteral("Note.pdf")),
                                            path(QStringLiteral("Sheets/NE555.txt"))}));

@@ -205,13 +205,21 @@ TEST_F(Criteria, AHitShowsTheRecordTheRunFound)
     list->setListIndex(0);
     EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO126"));
     EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("2"));
-    // Once the record list has changed, a hit stands for the first record of its type.
+    // A hit follows its record while others come and go.
     platform::RecordListModel* records = f->control<platform::VbListView>("ListView1")->records();
+    records->remove(2);
+    records->add(0, QString(), QStringLiteral("A0"));
+    list->setListIndex(1);
+    list->setListIndex(0);
+    EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO126"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("3"));
+    // Once its record is gone, a hit stands for the first record of its type.
     records->remove(2);
     list->setListIndex(1);
     list->setListIndex(0);
+    EXPECT_EQ(hits(f), QStringList({"BD139", "X1"}));
     EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO3"));
-    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("1"));
+    EXPECT_EQ(f->control<platform::VbLabel>("lblIndex")->caption(), QStringLiteral("2"));
 }
 
 TEST_F(Criteria, HundredHitStopAndCounts)

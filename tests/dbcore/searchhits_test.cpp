@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,11 +25,23 @@ QStringList itemsOf(const platform::VbListBox& list)
     return items;
 }
 
+// A record list of these types, in this order unless sorted.
+std::unique_ptr<platform::RecordListModel> records(const QStringList& types, bool sorted = false)
+{
+    auto model = std::make_unique<platform::RecordListModel>();
+    model->addColumn(QStringLiteral("Type"), 1000, false);
+    for (const QString& t : types)
+        model->add(-1, QString(), t);
+    model->setSorted(sorted);
+    return model;
+}
+
 TEST(SearchHits, WaitWhilePaintingRunsAndReachTheListBeforeAHandler)
 {
+    const auto model = records({"BC547"});
     platform::VbListBox list;
-    dbcore::SearchHits hits(&list);
-    hits.add(QStringLiteral("BC547"));
+    dbcore::SearchHits hits(&list, model.get());
+    hits.add(0);
     QPaintEvent paint(QRect(0, 0, 4, 4));
     QCoreApplication::sendEvent(&list, &paint);
     EXPECT_EQ(list.ListCount(), 0);
@@ -38,30 +51,39 @@ TEST(SearchHits, WaitWhilePaintingRunsAndReachTheListBeforeAHandler)
     QCoreApplication::processEvents();
     EXPECT_EQ(seen, 1) << "a handler ran before the hits reached the list";
     EXPECT_TRUE(hits.eventsRan());
+    EXPECT_EQ(list.List(0), QStringLiteral("BC547"));
+    EXPECT_EQ(list.recordRow(0), 0);
 }
 
 TEST(SearchHits, SortedHitsGoToTheirPlacesAfterTheirEquals)
 {
+    // The hits are the batch's records, found in the record list's order; a sorted record
+    // list gives them in order.
     struct Case {
         QStringList before;
         QStringList batch;
+        bool sortedRecords;
         QStringList after;
     };
     const Case cases[] = {
-        {{}, {"a", "B", "c"}, {"a", "B", "c"}},
-        {{"a", "c"}, {"b", "D"}, {"a", "b", "c", "D"}},
-        {{"a", "B"}, {"b", "A"}, {"a", "A", "B", "b"}},
-        {{"x"}, {"c", "a", "b"}, {"a", "b", "c", "x"}},
+        {{}, {"a", "B", "c"}, false, {"a", "B", "c"}},
+        {{}, {"a", "B", "c"}, true, {"a", "B", "c"}},
+        {{"a", "c"}, {"b", "D"}, true, {"a", "b", "c", "D"}},
+        {{"a", "B"}, {"b", "A"}, false, {"a", "A", "B", "b"}},
+        {{"a", "B"}, {"b", "A"}, true, {"a", "A", "B", "b"}},
+        {{"x"}, {"c", "a", "b"}, false, {"a", "b", "c", "x"}},
+        {{"x"}, {"c", "a", "b"}, true, {"a", "b", "c", "x"}},
     };
     for (const Case& c : cases) {
+        const auto model = records(c.batch, c.sortedRecords);
         platform::VbListBox list;
         list.addItems(c.before);
         {
-            dbcore::SearchHits hits(&list, dbcore::SearchHits::Order::Sorted);
-            for (const QString& hit : c.batch)
-                hits.add(hit);
+            dbcore::SearchHits hits(&list, model.get(), dbcore::SearchHits::Order::Sorted);
+            for (int row = 0; row < model->count(); ++row)
+                hits.add(row);
         }
-        EXPECT_EQ(itemsOf(list), c.after) << c.batch.join(',').toStdString();
+        EXPECT_EQ(itemsOf(list), c.after) << c.batch.join(',').toStdString() << (c.sortedRecords ? " sorted" : "");
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(StarterTest, TheRunWaitsLeavesTheMarkerCopiesAndStartsTheWizard)
     EXPECT_TRUE(QFileInfo(markerPath()).isFile());
     EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
     EXPECT_EQ(shell.quitWindows(), (QStringList{QStringLiteral("file:///D:/Lumora"), QStringLiteral("file:///D:/")}));
-    EXPECT_EQ(form.lstWindows->count(), 4);
+    EXPECT_EQ(form.lstWindows->ListCount(), 4);
     EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/Lumora.inf")), "[Lumora]\r\n");
     EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/runtime.dat")), "runtime");
     EXPECT_FALSE(QFileInfo::exists(systemFolder() + QStringLiteral("/.hidden")));

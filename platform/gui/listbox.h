@@ -1,0 +1,54 @@
+#pragma once
+#include <QListView>
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace platform {
+
+class ListBoxRows;
+class RecordListModel;
+
+// A list box: one column of texts. Filling it by code runs no Click and selects nothing;
+// setting the list index by code runs Click.
+// Besides texts of its own, a row may show a record of a record list by its row there (its
+// text, field 0): a hit list of many thousand records then holds no copy of their types.
+// Such rows follow their records while the record list changes: a record that moves keeps
+// its row, and one that is removed or whose text changes leaves its text behind, so the
+// box keeps showing what it listed.
+class VbListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit VbListBox(QWidget* parent = nullptr);
+
+    void AddItem(const QString& item);
+    void Clear();
+    int ListCount() const;
+    QString List(int i) const;
+    int ListIndex() const;
+    void setListIndex(int i);   // runs Click
+
+    void addItems(const QStringList& items);
+    void insertItem(int at, const QString& item);
+
+    // The record list whose records rows may show. Setting another (or none) turns the
+    // rows of the former into texts.
+    void setRecordSource(const RecordListModel* records);
+    const RecordListModel* recordSource() const;
+    // Appends rows that show the given records of the source, in order.
+    void addRecordRows(std::span<const int> recordRows);
+    void insertRecordRow(int at, int recordRow);
+    // The record that row i shows; -1 for a row holding a text.
+    int recordRow(int i) const;
+
+signals:
+    void Click();
+    void DblClick();
+
+private:
+    ListBoxRows* m_rows;
+};
+
+} // namespace platform
