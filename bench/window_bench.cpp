@@ -1,10 +1,11 @@
 // The database program at 100,000 records (or LUMORA_BENCH_RECORDS), driven offscreen: start-up against the start on
-// an empty data file, and storing a new record against storing an edit of one record
-// (both rewrite the whole file). Quarvo, or the program LUMORA_BENCH_PROGRAM names
-// ("Dioden"), with generated rows of its record layout.
+// an empty data file, and storing a new record and an edit of one record (both rewrite the
+// whole file) against each other and against a plain safe write of the same bytes. Quarvo,
+// or the program LUMORA_BENCH_PROGRAM names ("Dioden"), with generated rows of its layout.
 
 #include "bench/installation.h"
 #include "bench/records.h"
+#include "platform/core/textfile.h"
 
 #include <QProcess>
 
@@ -160,12 +161,30 @@ void BM_NewRecord(benchmark::State& state)
         state.SkipWithError("a message box was shown");
 }
 
+// The reference of a store: the bytes of the loaded file (as the program wrote it) written
+// the safe way (temporary file, flushed, renamed) under the folder's lock.
+void BM_SafeWrite(benchmark::State& state)
+{
+    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    const dbcore::Form1* f = startOnSortedFile(installation);
+    const QString path = f->dataFilePath();
+    const std::optional<QByteArray> bytes = platform::readAll(path);
+    if (!bytes)
+        benchdata::Installation::fail("cannot read the data file");
+    for (auto _ : state) {
+        const platform::FolderLock lock(path);
+        if (!lock.held() || !platform::writeFileAtomic(path, *bytes))
+            state.SkipWithError("the write failed");
+    }
+}
+
 BENCHMARK(BM_ProcessStartEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProcessStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SafeWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,7 +7,9 @@ Usage: window_ratios.py [path/to/bench_window] [--records=N,M] [extra benchmark 
 Goals: start-up with 100,000 records within 1.5x of the start on an empty data file (a new
 process each time; the start inside this process is printed too, it lacks the fixed cost of
 a process and pays for the read on a heap that earlier starts left behind), and
-storing a new record within 1.5x of storing an edit of one record (both rewrite the file).
+storing a new record within 1.5x of storing an edit of one record (both rewrite the file),
+and each store within 1.5x of a plain safe write of the same bytes (temporary file,
+flushed, renamed, under the folder's lock).
 """
 import sys
 
@@ -24,7 +26,9 @@ cases = (("start-up, a new process up to the painted window", "BM_ProcessStart",
           "the same on an empty data file", "BM_ProcessStartEmpty", goal),
          ("start-up inside the benchmark's process", "BM_Start",
           "the same on an empty data file", "BM_StartEmpty", None),
-         ("storing a new record", "BM_NewRecord", "storing an edit of one record", "BM_EditRecord", goal))
+         ("storing a new record", "BM_NewRecord", "storing an edit of one record", "BM_EditRecord", goal),
+         ("storing a new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite", goal),
+         ("storing an edit of one record", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite", goal))
 for n in counts:
     times, _ = medians(binary, repetitions, extra, records=n)
     for label, name, reference, ref, held in cases:

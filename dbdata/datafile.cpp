@@ -92,6 +92,7 @@ struct Piece {
     size_t lines = 0;
     std::vector<size_t> skipped;  // its lines that could not be added, counted from its start
     std::vector<size_t> keyed;    // its lines with a key, counted from its start
+    bool asWritten = true;        // every line holds all fields and ends in CR LF, as this program writes
 };
 
 // Reads the lines of a piece into records[first...] with n fields each (n > 0) over the
@@ -117,10 +118,14 @@ void readPiece(Piece& piece, const platform::FieldStore* store, size_t n, Record
         const char* f = findTab(p, lineEnd);
         const bool keyed = f != p;
         const char* fieldsEnd = f;
-        for (size_t k = 0; k < n && f < lineEnd; ++k) {
+        size_t k = 0;
+        for (; k < n && f < lineEnd; ++k) {
             fieldsEnd = findTab(f + 1, lineEnd);
             f = fieldsEnd;
         }
+        // Exactly n TABs: n fields were found and the last one ends the line.
+        if (k != n || fieldsEnd != lineEnd || piece.end - lineEnd < 2 || lineEnd[0] != '\r' || lineEnd[1] != '\n')
+            piece.asWritten = false;
         // A value the record has no field for would be lost by a rewrite: the line is
         // skipped (and the file then never rewritten). Empty extra fields are dropped.
         if (f < lineEnd && holdsValue(f, lineEnd)) {
@@ -200,6 +205,8 @@ ReadStatus readText(QByteArray&& text, int fieldCount, std::vector<Record>& reco
     platform::adviseLargePages(records.data() + before, (records.capacity() - before) * sizeof(Record));
     records.resize(total);
     eachPiece([&shared, n, &records](Piece& piece) { readPiece(piece, shared.data(), n, records.data()); });
+
+    store->fileLines = std::all_of(cut.begin(), cut.end(), [](const Piece& piece) { return piece.asWritten; });
 
     // Lines that could not be added, and lines whose key repeats one before them, are
     // skipped; every other record stays, in file order. Most lines have no key.
@@ -350,63 +357,9 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
     return status;
 }
 
-namespace {
-
-char* put(char* dst, QByteArrayView bytes)
-{
-    if (!bytes.isEmpty())
-        std::memcpy(dst, bytes.data(), static_cast<size_t>(bytes.size()));
-    return dst + bytes.size();
-}
-
-} // namespace
-
 QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
 {
-    const size_t n = static_cast<size_t>(std::max(fieldCount, 0));
-    // The records hold their text in the file's code page: a record read from a file and
-    // not changed since is its line as read, copied whole; any other is joined field by
-    // field. One buffer for the whole file: an upper bound of its size first, trimmed at
-    // the end.
-    qsizetype bound = 0;
-    for (const Record& item : records) {
-        const QByteArrayView line = item.fields.line();
-        bound += static_cast<qsizetype>(n) + 2;
-        if (!line.isNull()) {
-            bound += line.size();
-            continue;
-        }
-        bound += item.fields.key().size();
-        const size_t m = std::min(n, item.fields.size());
-        for (size_t k = 0; k < m; ++k)
-            bound += item.fields[k].size();
-    }
-    QByteArray out(bound, Qt::Uninitialized);
-    platform::adviseLargePages(out.data(), static_cast<size_t>(bound));
-    char* const begin = out.data();
-    char* dst = begin;
-    for (const Record& item : records) {
-        const QByteArrayView line = item.fields.line();
-        if (!line.isNull() && item.fields.size() <= n) {
-            // The line holds a TAB before each of its fields and none inside one.
-            char* const start = dst;
-            dst = put(dst, line);
-            const size_t tabs = static_cast<size_t>(std::count(start, dst, '\t'));
-            for (size_t k = tabs; k < n; ++k)
-                *dst++ = '\t';
-        } else {
-            dst = put(dst, item.fields.key().bytes());
-            for (size_t k = 0; k < n; ++k) {
-                *dst++ = '\t';
-                if (k < item.fields.size())
-                    dst = put(dst, item.fields[k].bytes());
-            }
-        }
-        *dst++ = '\r';
-        *dst++ = '\n';
-    }
-    out.truncate(dst - begin);
-    return out;
+    return platform::dataFileText(records, static_cast<size_t>(std::max(fieldCount, 0)));
 }
 
 bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path)
@@ -416,8 +369,12 @@ bool writeDataFile(std::span<const Record> records, int fieldCount, const QStrin
     return lock.held() && platform::writeFileAtomic(real, encodeRecords(records, fieldCount));
 }
 
-WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
-                            platform::FileStamp& stamp)
+namespace {
+
+// Rewrites the file with the bytes encode gives, under the folder's lock and only while it
+// is still the one of the stamp; stamp(path, bytes) then gives the new stamp.
+template <class Encode, class Stamp>
+WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp)
 {
     const QString real = platform::resolveExisting(path);
     // The check and the rename happen under one lock: a second program storing at the same
@@ -427,11 +384,27 @@ WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, con
         return WriteStatus::Failed;
     if (!platform::fileMatchesStamp(real, stamp))
         return WriteStatus::ChangedOutside;
-    const QByteArray bytes = encodeRecords(records, fieldCount);
+    const QByteArray bytes = encode();
     if (!platform::writeFileAtomic(real, bytes))
         return WriteStatus::Failed;
-    stamp = platform::stampFile(real, bytes);
+    stamp = newStamp(real, bytes);
     return WriteStatus::Written;
+}
+
+} // namespace
+
+WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
+                            platform::FileStamp& stamp)
+{
+    return rewrite(path, stamp, [&] { return encodeRecords(records, fieldCount); }, platform::stampFile);
+}
+
+WriteStatus rewriteDataFile(std::vector<Record>& records, int fieldCount, const QString& path,
+                            platform::FileStamp& stamp)
+{
+    return rewrite(path, stamp,
+                   [&] { return platform::dataFileTextShared(records, static_cast<size_t>(std::max(fieldCount, 0))); },
+                   platform::stampFileKeeping);
 }
 
 } // namespace dbdata

@@ -54,6 +54,12 @@ enum class WriteStatus {
 // one.
 WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
                             platform::FileStamp& stamp);
+// The same, and the records move onto the bytes written, which the stamp then holds (see
+// platform::dataFileTextShared): the file's text is kept once, and the next rewrite copies
+// the unchanged lines in runs and checks the file against these bytes. The records' fields
+// stay as they were, written or not.
+WriteStatus rewriteDataFile(std::vector<Record>& records, int fieldCount, const QString& path,
+                            platform::FileStamp& stamp);
 
 // Test seam: the nth large buffer the reader asks for from now on (1: the text of the
 // file, 2: the record list, then what each piece needs on its own thread) fails

@@ -22,11 +22,11 @@ ReadStatus RecordFile::read(platform::RecordStore& list, const QString& path, bo
     return status;
 }
 
-bool RecordFile::write(const platform::RecordStore& list, const QString& path)
+bool RecordFile::write(platform::RecordStore& list, const QString& path)
 {
     if (m_readStoppedEarly)
         return false;
-    m_lastWrite = rewriteDataFile(list.items(), m_fieldCount, path, m_stamp);
+    m_lastWrite = rewriteDataFile(list.itemsForRewrite(), m_fieldCount, path, m_stamp);
     return m_lastWrite == WriteStatus::Written;
 }
 

@@ -30,8 +30,9 @@ public:
     // Reads the file into the list, after the records it holds when append; with a read
     // started ahead, from that read when it read this file.
     ReadStatus read(platform::RecordStore& list, const QString& path, bool append, PendingRead* ahead = nullptr);
-    // Rewrites the file from the list; false when refused or failed.
-    bool write(const platform::RecordStore& list, const QString& path);
+    // Rewrites the file from the list; false when refused or failed. The list's items may
+    // move onto the bytes written (their fields unchanged).
+    bool write(platform::RecordStore& list, const QString& path);
     // False after a read that skipped lines or stopped early.
     bool writable() const { return !m_readStoppedEarly; }
     // The numbers (from 1) of the lines the last read skipped.

@@ -215,18 +215,24 @@ void layOutInOrder(std::vector<ListItem>& items)
         }
     });
     const FieldStore* from = nullptr;
-    size_t bytes = 0;
-    size_t lines = 0;
-    for (Part& part : cut) {
+    for (const Part& part : cut) {
         if (part.mixed || (from && part.from && part.from != from))
             return;
         if (part.from)
             from = part.from;
+    }
+    if (!from)
+        return;
+    // Lines as written keep their CR LF, so that a rewrite copies them in runs.
+    const quint32 after = from->fileLines ? 2 : 0;
+    size_t bytes = 0;
+    size_t lines = 0;
+    for (Part& part : cut) {
         part.at = bytes;
-        bytes += part.bytes;
+        bytes += part.bytes + part.lines * after;
         lines += part.lines;
     }
-    if (!from || bytes > std::numeric_limits<quint32>::max())
+    if (bytes > std::numeric_limits<quint32>::max())
         return;
     const QExplicitlySharedDataPointer<const FieldStore> old(from);
     QExplicitlySharedDataPointer<FieldStore> store;
@@ -238,6 +244,7 @@ void layOutInOrder(std::vector<ListItem>& items)
     }
     adviseLargePages(store->text.data(), bytes);
     store->count = from->count;
+    store->fileLines = from->fileLines;
     char* const out = store->text.data();
     const char* const in = from->text.constData();
     // Every moved item holds the new text and lets go of the old one; the counts of both
@@ -250,15 +257,157 @@ void layOutInOrder(std::vector<ListItem>& items)
             if (f.m_store.data() != from)
                 continue;
             const quint32 length = f.m_end - f.m_start;
-            std::memcpy(out + at, in + f.m_start, length);
+            std::memcpy(out + at, in + f.m_start, length + after);
             f.m_store.take();
             f.m_store = QExplicitlySharedDataPointer<const FieldStore>(store.data(), QAdoptSharedDataTag{});
             f.m_start = at;
             f.m_end = at + length;
-            at += length;
+            at += length + after;
         }
     });
     from->ref.fetchAndSubRelaxed(static_cast<int>(lines));
+}
+
+namespace {
+
+char* put(char* dst, QByteArrayView bytes)
+{
+    if (!bytes.isEmpty())
+        std::memcpy(dst, bytes.data(), static_cast<size_t>(bytes.size()));
+    return dst + bytes.size();
+}
+
+} // namespace
+
+// Writes the lines of items and moves items onto them; a friend of FieldList.
+class FileLines {
+public:
+    // The text; with starts, also where each item's line begins in it (and its length last).
+    static QByteArray join(std::span<const ListItem> items, size_t n, std::vector<quint32>* starts);
+    static void share(std::vector<ListItem>& items, size_t n, const QByteArray& text, const std::vector<quint32>& starts);
+
+private:
+    // The store of a data file's lines written with n fields each, or null.
+    static const FieldStore* written(const FieldList& f, size_t n)
+    {
+        const FieldStore* s = f.m_store.data();
+        return s && s->fileLines && s->count == n ? s : nullptr;
+    }
+};
+
+QByteArray FileLines::join(std::span<const ListItem> items, size_t n, std::vector<quint32>* starts)
+{
+    // A record read from a file and not changed since is its line as read, copied whole (a
+    // run of such lines that lie one after the other as written, at once); any other is
+    // joined field by field. One buffer for the whole text: an upper bound of its size
+    // first, trimmed at the end.
+    qsizetype bound = 0;
+    for (const ListItem& item : items) {
+        const QByteArrayView line = item.fields.line();
+        bound += (written(item.fields, n) ? 0 : static_cast<qsizetype>(n)) + 2;
+        if (!line.isNull()) {
+            bound += line.size();
+            continue;
+        }
+        bound += item.fields.key().size();
+        const size_t m = std::min(n, item.fields.size());
+        for (size_t k = 0; k < m; ++k)
+            bound += item.fields[k].size();
+    }
+    QByteArray out(bound, Qt::Uninitialized);
+    adviseLargePages(out.data(), static_cast<size_t>(bound));
+    char* const begin = out.data();
+    char* dst = begin;
+    if (starts)
+        starts->resize(items.size() + 1);
+    for (size_t i = 0; i < items.size();) {
+        const FieldList& f = items[i].fields;
+        if (const FieldStore* s = written(f, n)) {
+            // The lines that follow this one in its text, each after the CR LF of the one before.
+            const quint32 first = f.m_start;
+            quint32 end = f.m_end;
+            const qsizetype at = dst - begin;
+            if (starts)
+                (*starts)[i] = static_cast<quint32>(at);
+            for (++i; i < items.size(); ++i) {
+                const FieldList& next = items[i].fields;
+                if (next.m_store.data() != s || next.m_start != end + 2)
+                    break;
+                if (starts)
+                    (*starts)[i] = static_cast<quint32>(at + (next.m_start - first));
+                end = next.m_end;
+            }
+            dst = put(dst, QByteArrayView(s->text.constData() + first, end + 2 - first));
+            continue;
+        }
+        if (starts)
+            (*starts)[i] = static_cast<quint32>(dst - begin);
+        const QByteArrayView line = f.line();
+        if (!line.isNull() && f.size() <= n) {
+            // The line holds a TAB before each of its fields and none inside one.
+            char* const start = dst;
+            dst = put(dst, line);
+            const size_t tabs = static_cast<size_t>(std::count(start, dst, '\t'));
+            for (size_t k = tabs; k < n; ++k)
+                *dst++ = '\t';
+        } else {
+            dst = put(dst, f.key().bytes());
+            for (size_t k = 0; k < n; ++k) {
+                *dst++ = '\t';
+                if (k < f.size())
+                    dst = put(dst, f[k].bytes());
+            }
+        }
+        *dst++ = '\r';
+        *dst++ = '\n';
+        ++i;
+    }
+    if (starts)
+        (*starts)[items.size()] = static_cast<quint32>(dst - begin);
+    out.truncate(dst - begin);
+    return out;
+}
+
+void FileLines::share(std::vector<ListItem>& items, size_t n, const QByteArray& text, const std::vector<quint32>& starts)
+{
+    QExplicitlySharedDataPointer<FieldStore> store(new FieldStore);
+    store->text = text;
+    store->count = static_cast<quint32>(n);
+    store->fileLines = true;
+    const QExplicitlySharedDataPointer<const FieldStore> shared(store.data());
+    for (size_t i = 0; i < items.size(); ++i) {
+        FieldList& f = items[i].fields;
+        const FieldStore* const s = f.m_store.data();
+        // A line read as fields at its TABs gives the same fields when it has n of them and
+        // no value holds a TAB (items built from values may).
+        if (!s || s->count != n
+            || (!s->ends.empty() && static_cast<size_t>(std::count(s->text.cbegin(), s->text.cend(), '\t')) != n))
+            continue;
+        f.m_store = shared;
+        f.m_start = starts[i];
+        f.m_end = starts[i + 1] - 2;
+    }
+}
+
+QByteArray dataFileText(std::span<const ListItem> items, size_t fieldCount)
+{
+    return FileLines::join(items, fieldCount, nullptr);
+}
+
+QByteArray dataFileTextShared(std::vector<ListItem>& items, size_t fieldCount)
+{
+    std::vector<quint32> starts;
+    QByteArray text;
+    try {
+        starts.reserve(items.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return dataFileText(items, fieldCount);   // the items stay where they are
+    }
+    text = FileLines::join(items, fieldCount, &starts);
+    // Lines are placed by 32-bit offsets.
+    if (text.size() < static_cast<qsizetype>(std::numeric_limits<quint32>::max()))
+        FileLines::share(items, fieldCount, text, starts);
+    return text;
 }
 
 } // namespace platform

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <iterator>
 #include <vector>
 
@@ -67,6 +68,9 @@ struct FieldStore : QSharedData {
     // no TAB inside a value and no TAB after their last field). For an item built from
     // values, which may hold a TAB: where its key and each of its fields end in the text.
     std::vector<quint32> ends;
+    // True for the text of a data file as this program writes it: each line of an item
+    // that lies in it holds all count fields and is followed by CR LF.
+    bool fileLines = false;
 };
 
 struct ListItem;
@@ -142,6 +146,7 @@ public:
 private:
     friend class FieldReader;
     friend void layOutInOrder(std::vector<ListItem>& items);
+    friend class FileLines;
     // Replaces the key and fields by the given bytes, in a store of this list's own.
     void assign(QByteArrayView key, const std::vector<QByteArrayView>& fields);
     std::vector<QByteArrayView> fieldBytes() const;
@@ -253,5 +258,14 @@ struct ListItem {
 // reads memory in order after they were sorted. Items built from values keep their texts;
 // nothing changes where the lines come from more than one text, or where memory is short.
 void layOutInOrder(std::vector<ListItem>& items);
+
+// The items as the lines of a data file, Windows-1252: each line its key, then fieldCount
+// fields after one TAB each (fields an item lacks empty, fields beyond dropped), then CR LF.
+QByteArray dataFileText(std::span<const ListItem> items, size_t fieldCount);
+// The same, and the items whose fields read the same from their line in the text (every
+// item of fieldCount fields without a TAB in a value) are moved onto it: the items and the
+// text are then one copy, and the next text copies their unchanged lines in runs. The
+// items' fields stay as they were; only where their bytes lie changes.
+QByteArray dataFileTextShared(std::vector<ListItem>& items, size_t fieldCount);
 
 } // namespace platform

@@ -41,6 +41,9 @@ public:
     bool hasRow(int row) const { return row >= 0 && row < count(); }
     const ListItem& item(int row) const { return m_items[static_cast<size_t>(row)]; }
     const std::vector<ListItem>& items() const { return m_items; }
+    // The items for a rewrite of their data file, which may move them onto the bytes it
+    // writes (see dataFileTextShared) but changes no field, key or order.
+    std::vector<ListItem>& itemsForRewrite() { return m_items; }
     bool hasKey(const QString& key) const { return m_keys.contains(key); }
 
     // Inserts an item at row (clamped; -1 appends). With sorting on, the item goes to its

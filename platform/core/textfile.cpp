@@ -15,6 +15,8 @@
 #include <cctype>
 #include <cerrno>
 #include <limits>
+#include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -264,19 +266,34 @@ bool writeLines(const QString& path, const QStringList& lines)
 
 namespace {
 
-// A fingerprint of the bytes, 128 bits from two fixed seeds: the stamp lives only while
-// the program runs and guards against accidental changes of the same size and time, so a
-// fast hash serves; a cryptographic one is a large share of reading a large file.
+// The hash runs over the bytes in pieces of this size, each seeded with the hash of the
+// pieces before it, so that a file can be checked a piece at a time.
+constexpr qsizetype kHashPiece = qsizetype(1) << 20;
+constexpr size_t kHashSeeds[2] = {0x9e3779b9u, 0x85ebca6bu};
+
+// A fingerprint of bytes, 128 bits from two fixed seeds, taken a piece at a time: the
+// stamp lives only while the program runs and guards against accidental changes of the
+// same size and time, so a fast hash serves; a cryptographic one is a large share of
+// reading a large file.
+struct Fingerprint {
+    size_t parts[2] = {kHashSeeds[0], kHashSeeds[1]};
+    void add(const char* piece, qsizetype size)
+    {
+        for (size_t& part : parts)
+            part = qHashBits(piece, static_cast<size_t>(size), part);
+    }
+    QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts); }
+};
+
 QByteArray hashOf(const QByteArray& bytes)
 {
-    const size_t parts[2] = {qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0x9e3779b9u),
-                             qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0x85ebca6bu)};
-    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+    Fingerprint print;
+    for (qsizetype at = 0; at < bytes.size(); at += kHashPiece)
+        print.add(bytes.constData() + at, std::min(kHashPiece, bytes.size() - at));
+    return print.bytes();
 }
 
-} // namespace
-
-FileStamp stampFile(const QString& path, const QByteArray& bytes)
+FileStamp stampOf(const QString& path)
 {
     FileStamp stamp;
     const QFileInfo info(path);
@@ -285,7 +302,39 @@ FileStamp stampFile(const QString& path, const QByteArray& bytes)
     stamp.exists = true;
     stamp.size = info.size();
     stamp.modified = info.lastModified();
-    stamp.hash = hashOf(bytes);
+    return stamp;
+}
+
+// Fills the buffer from the file as far as it goes; -1 on a read error.
+qint64 readPiece(QFile& file, char* buffer, qint64 size)
+{
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(buffer + got, size - got);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+} // namespace
+
+FileStamp stampFile(const QString& path, const QByteArray& bytes)
+{
+    FileStamp stamp = stampOf(path);
+    if (stamp.exists)
+        stamp.hash = hashOf(bytes);
+    return stamp;
+}
+
+FileStamp stampFileKeeping(const QString& path, const QByteArray& bytes)
+{
+    FileStamp stamp = stampOf(path);
+    if (stamp.exists)
+        stamp.bytes = bytes.isNull() ? QByteArray("", 0) : bytes;
     return stamp;
 }
 
@@ -296,8 +345,36 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
         return !stamp.exists;
     if (!stamp.exists || info.size() != stamp.size || info.lastModified() != stamp.modified)
         return false;
-    const std::optional<QByteArray> bytes = readAll(path);
-    return bytes && hashOf(*bytes) == stamp.hash;
+    if (!stamp.bytes.isNull() && stamp.bytes.size() != stamp.size)
+        return false;
+    // The file is read a piece at a time into one small buffer, each piece compared with the
+    // bytes held or added to the hash; it must end where the stamp's size does.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kHashPiece)]);
+    Fingerprint print;
+    qint64 at = 0;
+    for (;;) {
+        const qint64 got = readPiece(file, buffer.get(), kHashPiece);
+        if (got < 0 || at + got > stamp.size)
+            return false;
+        if (got == 0)
+            break;
+        if (stamp.bytes.isNull())
+            print.add(buffer.get(), got);
+        else if (std::memcmp(buffer.get(), stamp.bytes.constData() + at, static_cast<size_t>(got)) != 0)
+            return false;
+        at += got;
+        if (got < kHashPiece)
+            break;
+    }
+    if (at != stamp.size)
+        return false;
+    char more;
+    if (file.read(&more, 1) != 0)
+        return false;
+    return !stamp.bytes.isNull() || print.bytes() == stamp.hash;
 }
 
 } // namespace platform

@@ -88,17 +88,22 @@ private:
 };
 
 // What a file was when a program last read or wrote it: its size, modification time and a
-// hash of its bytes; `exists` is false for a missing file.
+// hash of its bytes, or the bytes themselves; `exists` is false for a missing file.
 struct FileStamp {
     bool exists = false;
     qint64 size = 0;
     QDateTime modified;
     QByteArray hash;
+    // When not null, the file's bytes, shared with their holder (no copy): compared whole.
+    QByteArray bytes;
 };
 
 // The stamp of a file whose bytes were just read or written; a missing file gives a stamp
 // with `exists` false.
 FileStamp stampFile(const QString& path, const QByteArray& bytes);
+// The same, holding the bytes instead of their hash: for bytes the program keeps anyway,
+// so that the check costs no hash and no buffer of the file's size.
+FileStamp stampFileKeeping(const QString& path, const QByteArray& bytes);
 // True when the file is still the one of the stamp: missing as it was, or of the same
 // size, modification time and bytes.
 bool fileMatchesStamp(const QString& path, const FileStamp& stamp);

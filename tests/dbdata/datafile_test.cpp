@@ -303,6 +303,132 @@ TEST(DataFile, FailedRewriteKeepsTheOldFile)
     EXPECT_FALSE(dbdata::writeDataFile(list, kFields, dir.filePath(QStringLiteral("nowhere/Si.zdt"))));
 }
 
+// One change to a list between two rewrites: remove the record at row (when set), then
+// insert one built from values at row, or set one field of the record at row.
+struct StoreStep {
+    enum Kind { Insert, Remove, Edit } kind;
+    int row;
+    QString value;
+};
+
+struct StoreRun {
+    const char* name;
+    QByteArray file;
+    std::vector<StoreStep> steps;
+    bool readsBack = true;   // false where a value holds a TAB: the file then has a line too long
+};
+
+// The fields of each record, for comparing lists whatever holds their bytes.
+std::vector<QStringList> fieldsOf(const Records& list)
+{
+    std::vector<QStringList> out;
+    for (const Record& r : list) {
+        QStringList fields{r.key()};
+        for (size_t k = 0; k < r.fields.size(); ++k)
+            fields.append(r.fields[k].toString());
+        out.push_back(fields);
+    }
+    return out;
+}
+
+class StoreRuns : public ::testing::TestWithParam<StoreRun> {};
+
+// Rewrite after rewrite, each change applied both to the list that is rewritten (whose
+// records move onto the bytes written) and to a copy built from values: the file always
+// holds the copy's lines, the records keep their fields, and reading the file gives them.
+TEST_P(StoreRuns, EveryRewriteWritesTheListAsItIs)
+{
+    const StoreRun& run = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, run.file);
+    Records list;
+    platform::FileStamp stamp;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    Records copy;
+    for (const QStringList& fields : fieldsOf(list))
+        copy.push_back(Record{fields.front(), platform::FieldList{}});
+    for (size_t i = 0; i < list.size(); ++i)
+        for (size_t k = 0; k < list[i].fields.size(); ++k)
+            copy[i].fields.set(k, list[i].fields[k].toString());
+    auto apply = [](Records& records, const StoreStep& step) {
+        const auto at = records.begin() + step.row;
+        switch (step.kind) {
+        case StoreStep::Insert:
+            records.insert(at, Record{QString(), {step.value, QStringLiteral("npn"), QString(), QStringLiteral("45")}});
+            break;
+        case StoreStep::Remove:
+            records.erase(at);
+            break;
+        case StoreStep::Edit:
+            at->fields.set(3, step.value);
+            break;
+        }
+    };
+    for (size_t i = 0; i <= run.steps.size(); ++i) {
+        ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written) << i;
+        EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(std::span<const Record>(copy), kFields)) << "after step " << i;
+        EXPECT_EQ(fieldsOf(list), fieldsOf(copy)) << "after step " << i;
+        Records again;
+        if (run.readsBack) {
+            ASSERT_EQ(dbdata::readDataFile(file, kFields, again), ReadStatus::Ok);
+            EXPECT_EQ(dbdata::encodeRecords(std::span<const Record>(again), kFields), bytesOf(file)) << i;
+        }
+        if (i < run.steps.size()) {
+            apply(list, run.steps[i]);
+            apply(copy, run.steps[i]);
+        }
+    }
+}
+
+const QByteArray kThree = fields12("A") + fields12("B") + fields12("C");
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFile, StoreRuns,
+    ::testing::Values(
+        StoreRun{"unchanged_twice", kThree, {{StoreStep::Edit, 1, QStringLiteral("No")}}},
+        StoreRun{"insert_remove_edit",
+                 kThree,
+                 {{StoreStep::Insert, 0, QStringLiteral("NEW")},
+                  {StoreStep::Remove, 2, {}},
+                  {StoreStep::Edit, 2, QStringLiteral("60")},
+                  {StoreStep::Insert, 3, QStringLiteral("END")},
+                  {StoreStep::Remove, 0, {}}}},
+        StoreRun{"only_record_edited", kTwelve, {{StoreStep::Edit, 0, QStringLiteral("80")}, {StoreStep::Edit, 0, QString()}}},
+        StoreRun{"last_record_removed", kTwelve, {{StoreStep::Remove, 0, {}}, {StoreStep::Insert, 0, QStringLiteral("X")}}},
+        // Short lines are padded, lone LF and CR line ends become CR LF, empty fields beyond
+        // the last are dropped: the records' bytes move onto lines unlike the ones read.
+        StoreRun{"lines_unlike_written",
+                 "\tA\tnpn\n\tB\r\tC\tnpn\tNo\t45\t0,1\t0,5\t110\tt01\tTO92\tBC107\t0\t\t\r\n",
+                 {{StoreStep::Edit, 1, QStringLiteral("5")}, {StoreStep::Remove, 0, {}}}},
+        // A value holding a TAB keeps its own bytes (its line would read as other fields).
+        StoreRun{"value_with_a_tab", kThree, {{StoreStep::Edit, 1, QStringLiteral("4\t5")}, {StoreStep::Remove, 0, {}}}, false}),
+    [](const ::testing::TestParamInfo<StoreRun>& info) { return std::string(info.param.name); });
+
+TEST(DataFile, FailedRewriteLeavesTheRecordsAsTheyWere)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, kTwelve + fields12("B"));
+    Records list;
+    platform::FileStamp stamp;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    list.front().fields.set(3, QStringLiteral("99"));
+    const std::vector<QStringList> before = fieldsOf(list);
+    const QByteArray expected = dbdata::encodeRecords(std::span<const Record>(list), kFields);
+    {
+        testsupport::FailingSaveFiles failing(10);
+        EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Failed);
+    }
+    EXPECT_EQ(fieldsOf(list), before);
+    EXPECT_EQ(bytesOf(file), kTwelve + fields12("B"));
+    // The stamp is still the file's: the next rewrite goes through with the same bytes.
+    ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    EXPECT_EQ(bytesOf(file), expected);
+    EXPECT_EQ(fieldsOf(list), before);
+}
+
 TEST(DataFile, RewriteOnlyWhileTheFileIsTheOneLastReadOrWritten)
 {
     QTemporaryDir dir;

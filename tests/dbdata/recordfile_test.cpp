@@ -43,6 +43,29 @@ TEST_F(RecordFileTest, ReadFillsTheListAndARewriteGivesTheSameBytes)
     EXPECT_EQ(bytesOf(path("a.zdt")), bytes);
 }
 
+// A sorted list lays its lines out in its order; the rewrites that follow (each onto the
+// bytes of the one before) write the list in that order, a changed record and all.
+TEST_F(RecordFileTest, RewritesOfASortedListFollowEachOther)
+{
+    list.setSorted(true);
+    for (const QByteArray& bytes : {QByteArray("\tC\tc\r\n\tA\ta\r\nk\tB\tb\r\n"), QByteArray("\tC\tc\n\tA\r\nk\tB\tb\t\r\n")}) {
+        writeFile(path("a.zdt"), bytes);
+        ASSERT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+        EXPECT_TRUE(file.write(list, path("a.zdt")));
+        const QByteArray a = list.field(0, 1) == QStringLiteral("a") ? "\tA\ta\r\n" : "\tA\t\r\n";
+        EXPECT_EQ(bytesOf(path("a.zdt")), a + "k\tB\tb\r\n\tC\tc\r\n");
+        ASSERT_TRUE(list.setField(1, 1, QStringLiteral("bb")));
+        EXPECT_TRUE(file.write(list, path("a.zdt")));
+        list.add(-1, QString(), QStringLiteral("AB"));
+        EXPECT_TRUE(file.write(list, path("a.zdt")));
+        EXPECT_EQ(bytesOf(path("a.zdt")), a + "\tAB\t\r\nk\tB\tbb\r\n\tC\tc\r\n");
+        list.remove(0);
+        EXPECT_TRUE(file.write(list, path("a.zdt")));
+        EXPECT_EQ(bytesOf(path("a.zdt")), "\tAB\t\r\nk\tB\tbb\r\n\tC\tc\r\n");
+        EXPECT_EQ(list.field(1, 1), QStringLiteral("bb"));
+    }
+}
+
 TEST_F(RecordFileTest, AKeyTheListHoldsEndsAnAppendingReadAndNoRewriteFollows)
 {
     writeFile(path("a.zdt"), "\tA\r\nk1\tB\r\n\tC\r\n");

@@ -215,35 +215,59 @@ TEST_F(TextFileDir, FailingDeviceKeepsOldFileAndLeavesNoTemporaryFile)
 
 TEST_F(TextFileDir, StampFollowsSizeTimeAndBytes)
 {
-    const QString file = path("Si.zdt");
-    const FileStamp missing = stampFile(file, QByteArray());
-    EXPECT_FALSE(missing.exists);
-    EXPECT_TRUE(fileMatchesStamp(file, missing));
+    // A stamp holds the hash of the bytes or the bytes themselves: both tell the same.
+    for (const auto stampOf : {stampFile, stampFileKeeping}) {
+        const QString file = path("Si.zdt");
+        QFile::remove(file);
+        const FileStamp missing = stampOf(file, QByteArray());
+        EXPECT_FALSE(missing.exists);
+        EXPECT_TRUE(fileMatchesStamp(file, missing));
 
-    writeBytes(file, "abc\r\n");
-    EXPECT_FALSE(fileMatchesStamp(file, missing));   // created by someone else
-    const FileStamp stamp = stampFile(file, "abc\r\n");
-    EXPECT_TRUE(fileMatchesStamp(file, stamp));
+        writeBytes(file, "abc\r\n");
+        EXPECT_FALSE(fileMatchesStamp(file, missing));   // created by someone else
+        const FileStamp stamp = stampOf(file, "abc\r\n");
+        EXPECT_TRUE(fileMatchesStamp(file, stamp));
 
-    // Same size and time, other bytes: only the hash tells.
-    const QDateTime time = QFileInfo(file).lastModified();
-    writeBytes(file, "xyz\r\n");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
-    f.close();
-    EXPECT_FALSE(fileMatchesStamp(file, stamp));
+        // Same size and time, other bytes: only the bytes tell.
+        const QDateTime time = QFileInfo(file).lastModified();
+        writeBytes(file, "xyz\r\n");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+        f.close();
+        EXPECT_FALSE(fileMatchesStamp(file, stamp));
 
-    // Same bytes, newer time; longer; removed.
-    writeBytes(file, "abc\r\n");
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(time.addSecs(5), QFileDevice::FileModificationTime));
-    f.close();
-    EXPECT_FALSE(fileMatchesStamp(file, stamp));
-    writeBytes(file, "abc\r\nd");
-    EXPECT_FALSE(fileMatchesStamp(file, stamp));
-    ASSERT_TRUE(QFile::remove(file));
-    EXPECT_FALSE(fileMatchesStamp(file, stamp));
+        // Same bytes, newer time; longer; removed.
+        writeBytes(file, "abc\r\n");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(time.addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        EXPECT_FALSE(fileMatchesStamp(file, stamp));
+        writeBytes(file, "abc\r\nd");
+        EXPECT_FALSE(fileMatchesStamp(file, stamp));
+        ASSERT_TRUE(QFile::remove(file));
+        EXPECT_FALSE(fileMatchesStamp(file, stamp));
+
+        // A file of several megabytes, checked a piece at a time: one byte changed in a later
+        // piece, or in the last short one, is found; an empty file matches its stamp.
+        QByteArray big(3 * 1024 * 1024 + 17, 'x');
+        for (const qsizetype changed : {qsizetype(2 * 1024 * 1024 + 5), big.size() - 1}) {
+            writeBytes(file, big);
+            const FileStamp bigStamp = stampOf(file, big);
+            EXPECT_TRUE(fileMatchesStamp(file, bigStamp));
+            const QDateTime bigTime = QFileInfo(file).lastModified();
+            QByteArray other = big;
+            other[changed] = 'y';
+            writeBytes(file, other);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(bigTime, QFileDevice::FileModificationTime));
+            f.close();
+            EXPECT_FALSE(fileMatchesStamp(file, bigStamp)) << changed;
+        }
+        writeBytes(file, QByteArray());
+        EXPECT_TRUE(fileMatchesStamp(file, stampOf(file, QByteArray())));
+        QFile::remove(file);
+    }
 }
 
 // What lies at a file's name before a rewrite, and what the rewrite must do with it.
