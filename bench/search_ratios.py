@@ -4,8 +4,8 @@ as a markdown table.
 
 Usage: search_ratios.py [path/to/bench_search] [--records=N,M] [extra benchmark flags...]
 
-Goals: each search under 100 ms with the window driven offscreen, and within 3x of the
-straightforward loop over the raw records. The ratio to the loop tuned like the window's
+Goals: each search with the window driven offscreen under 10 ms at 100,000 records and
+under 100 ms at 1,000,000, and within 2x of the straightforward loop over the raw records. The ratio to the loop tuned like the window's
 test is printed too: it is the window's own share (repainting, the hit list, the yields).
 """
 import sys
@@ -16,8 +16,13 @@ binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_search"
 repetitions = 7
 counts, extra = record_counts(sys.argv[2:])
 
-limit_ms = 100.0
-goal = 3.0
+goal = 2.0
+
+
+def limit_ms(n):
+    return 10.0 if n <= 100000 else 100.0
+
+
 ok = True
 rows = []
 for n in counts:
@@ -33,7 +38,7 @@ for n in counts:
         rows.append((case, w, "plain loop", b, goal))
         if t:
             rows.append((case, w, "loop tuned like the window", t, None))
-        ok = ok and w < limit_ms and w / b <= goal
+        ok = ok and w < limit_ms(n) and w / b <= goal
 markdown_table(sys.argv, repetitions, rows, ok)
-print("Each search must also take under 100 ms.")
+print("Each search must also take under 10 ms at 100,000 records and under 100 ms at 1,000,000.")
 sys.exit(0 if ok else 1)
