@@ -12,11 +12,4 @@ namespace dbdata {
 // records read from one file share its bytes (see platform::FieldList).
 using Record = platform::ListItem;
 
-// Field k of a record; empty when the record has no such field (k < 0 included). The view
-// is valid while the record lives unchanged.
-inline platform::Field fieldOf(const Record& record, int k)
-{
-    return k < 0 ? platform::Field() : record.fields.value(static_cast<size_t>(k));
-}
-
 } // namespace dbdata

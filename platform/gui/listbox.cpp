@@ -47,17 +47,10 @@ public:
         m_texts.clear();
         endResetModel();
     }
-    void insertTexts(int at, const QStringList& texts)
+    void appendText(const QString& text)
     {
-        if (texts.isEmpty())
-            return;
-        at = std::clamp(at, 0, count());
-        beginInsertRows({}, at, at + static_cast<int>(texts.size()) - 1);
-        std::vector<int> added;
-        added.reserve(static_cast<size_t>(texts.size()));
-        for (const QString& t : texts)
-            added.push_back(ownText(t));
-        m_rows.insert(m_rows.begin() + at, added.begin(), added.end());
+        beginInsertRows({}, count(), count());
+        m_rows.push_back(ownText(text));
         endInsertRows();
     }
     void insertRecords(int at, std::span<const int> rows)
@@ -149,7 +142,11 @@ VbListBox::VbListBox(QWidget* parent) : QListView(parent), m_rows(new ListBoxRow
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DblClick(); });
 }
 
-void VbListBox::AddItem(const QString& item) { insertItem(ListCount(), item); }
+void VbListBox::AddItem(const QString& item)
+{
+    const QSignalBlocker block(this);
+    m_rows->appendText(item);
+}
 
 void VbListBox::Clear()
 {
@@ -177,18 +174,6 @@ void VbListBox::setListIndex(int i)
         return;
     }
     selectionModel()->setCurrentIndex(m_rows->index(i), QItemSelectionModel::ClearAndSelect);
-}
-
-void VbListBox::addItems(const QStringList& items)
-{
-    const QSignalBlocker block(this);
-    m_rows->insertTexts(ListCount(), items);
-}
-
-void VbListBox::insertItem(int at, const QString& item)
-{
-    const QSignalBlocker block(this);
-    m_rows->insertTexts(at, {item});
 }
 
 void VbListBox::setRecordSource(const RecordListModel* records) { m_rows->setSource(records); }

@@ -2,7 +2,6 @@
 #include <QListView>
 
 #include <QString>
-#include <QStringList>
 
 #include <span>
 
@@ -29,9 +28,6 @@ public:
     QString List(int i) const;
     int ListIndex() const;
     void setListIndex(int i);   // runs Click
-
-    void addItems(const QStringList& items);
-    void insertItem(int at, const QString& item);
 
     // The record list whose records rows may show. Setting another (or none) turns the
     // rows of the former into texts.

@@ -77,7 +77,8 @@ TEST(SearchHits, SortedHitsGoToTheirPlacesAfterTheirEquals)
     for (const Case& c : cases) {
         const auto model = records(c.batch, c.sortedRecords);
         platform::VbListBox list;
-        list.addItems(c.before);
+        for (const QString& hit : c.before)
+            list.AddItem(hit);
         {
             dbcore::SearchHits hits(&list, model.get(), dbcore::SearchHits::Order::Sorted);
             for (int row = 0; row < model->count(); ++row)

@@ -46,9 +46,8 @@ TEST(VbListBox, FillingRunsNoClickAndSettingTheIndexDoes)
     VbListBox list;
     int clicks = 0;
     QObject::connect(&list, &VbListBox::Click, [&] { ++clicks; });
-    list.AddItem(QStringLiteral("b"));
-    list.addItems({QStringLiteral("c"), QStringLiteral("d")});
-    list.insertItem(0, QStringLiteral("a"));
+    for (const char* item : {"a", "b", "c", "d"})
+        list.AddItem(QString::fromLatin1(item));
     EXPECT_EQ(shown(list), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_EQ(clicks, 0);
