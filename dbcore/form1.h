@@ -447,7 +447,7 @@ private:
     // Editing: writes the detail boxes into the shown record and rewrites the file;
     // then back to display mode.
     bool editStoreShown(bool quantityOnly);
-    void leaveEditMode();
+    void leaveEditMode(PaintHold& hold);
 
     appframe::MainFrame* m_frame = nullptr;
     QPointer<FormHFE> m_hfeDialog;

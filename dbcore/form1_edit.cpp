@@ -4,6 +4,7 @@
 
 #include "appframe/failuretexts.h"
 #include "dbcore/formwait.h"
+#include "dbcore/painthold.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
@@ -94,7 +95,10 @@ void Form1::M1New_Click()
 
 bool Form1::editStoreShown(bool quantityOnly)
 {
-    setEnabled(false);
+    // The window is locked while the record is stored, and painted once when it is back in
+    // display mode: not locked after the store, then unlocked.
+    PaintHold hold(this);
+    hold.setEnabled(this, false);
     RecordListModel* records = ListView1->records();
     bool ok = true;
     bool converted = false;
@@ -106,20 +110,22 @@ bool Form1::editStoreShown(bool quantityOnly)
     doEvents();
     if (isEnding())
         return ok;
-    leaveEditMode();
+    leaveEditMode(hold);
     return ok;
 }
 
 // Back to display mode after a record was stored: nothing shown, everything enabled.
-void Form1::leaveEditMode()
+void Form1::leaveEditMode(PaintHold& hold)
 {
     LockFields();
     ClearFields();
-    Frame2->setEnabled(true);
-    Frame3->setEnabled(true);
-    setTopMenusEnabled(true);
-    setEnabled(true);
-    cmdSafe->setEnabled(true);
+    hold.quietly({this}, [this] {
+        Frame2->setEnabled(true);
+        Frame3->setEnabled(true);
+        setTopMenusEnabled(true);
+        setEnabled(true);
+        cmdSafe->setEnabled(true);
+    });
 }
 
 void Form1::cmdOK_Click()
@@ -136,7 +142,8 @@ void Form1::cmdOKNew_Click()
         txtType->setFocus();
         return;
     }
-    setEnabled(false);
+    PaintHold hold(this);
+    hold.setEnabled(this, false);
     RecordListModel* records = ListView1->records();
     // Sorting the list and then adding the record at the top puts the list in the order
     // that adding first and sorting after gives: the sorted list takes the record straight
@@ -152,7 +159,7 @@ void Form1::cmdOKNew_Click()
     doEvents();
     if (isEnding())
         return;
-    leaveEditMode();
+    leaveEditMode(hold);
     if (!ok)
         reportWriteFailure();
 }

@@ -384,7 +384,7 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
         return WriteStatus::Failed;
     if (!platform::fileMatchesStamp(real, stamp))
         return WriteStatus::ChangedOutside;
-    const QByteArray bytes = encode();
+    const auto bytes = encode();
     if (!platform::writeFileAtomic(real, bytes))
         return WriteStatus::Failed;
     stamp = newStamp(real, bytes);

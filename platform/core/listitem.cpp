@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace platform {
 
@@ -270,7 +271,12 @@ void layOutInOrder(std::vector<ListItem>& items)
 
 namespace {
 
-char* put(char* dst, QByteArrayView bytes)
+// A text is written from pieces of the texts that hold its lines while they are at least
+// this few or this large on average; otherwise it is written anew as one copy.
+constexpr size_t kFewestPieces = 16;
+constexpr qsizetype kBytesPerPiece = qsizetype(16) << 10;
+
+char* putBytes(char* dst, QByteArrayView bytes)
 {
     if (!bytes.isEmpty())
         std::memcpy(dst, bytes.data(), static_cast<size_t>(bytes.size()));
@@ -284,7 +290,12 @@ class FileLines {
 public:
     // The text; with starts, also where each item's line begins in it (and its length last).
     static QByteArray join(std::span<const ListItem> items, size_t n, std::vector<quint32>* starts);
+    // Moves the items whose fields read the same from their line in text onto it.
     static void share(std::vector<ListItem>& items, size_t n, const QByteArray& text, const std::vector<quint32>& starts);
+    // The text as pieces of the texts that hold the items' lines as written already, and of
+    // a new text for the other items' lines, onto which those items move; empty (and
+    // nothing moved) where the pieces would be many and small.
+    static std::optional<TextPieces> gather(std::vector<ListItem>& items, size_t n);
 
 private:
     // The store of a data file's lines written with n fields each, or null.
@@ -293,7 +304,52 @@ private:
         const FieldStore* s = f.m_store.data();
         return s && s->fileLines && s->count == n ? s : nullptr;
     }
+    // The most bytes the line of an item not in such a store takes, CR LF included.
+    static qsizetype bound(const FieldList& f, size_t n)
+    {
+        qsizetype bytes = static_cast<qsizetype>(n) + 2;
+        const QByteArrayView line = f.line();
+        if (!line.isNull())
+            return bytes + line.size();
+        bytes += f.key().size();
+        const size_t m = std::min(n, f.size());
+        for (size_t k = 0; k < m; ++k)
+            bytes += f[k].size();
+        return bytes;
+    }
+    // Writes the line of an item not in such a store, CR LF included; returns its end.
+    static char* put(char* dst, const FieldList& f, size_t n);
+    // True when the item's fields read the same from its line written with n fields.
+    static bool readsAlike(const FieldList& f, size_t n)
+    {
+        const FieldStore* const s = f.m_store.data();
+        return s && s->count == n
+            && (s->ends.empty() || static_cast<size_t>(std::count(s->text.cbegin(), s->text.cend(), '\t')) == n);
+    }
 };
+
+char* FileLines::put(char* dst, const FieldList& f, size_t n)
+{
+    const QByteArrayView line = f.line();
+    if (!line.isNull() && f.size() <= n) {
+        // The line holds a TAB before each of its fields and none inside one.
+        char* const start = dst;
+        dst = putBytes(dst, line);
+        const size_t tabs = static_cast<size_t>(std::count(start, dst, '\t'));
+        for (size_t k = tabs; k < n; ++k)
+            *dst++ = '\t';
+    } else {
+        dst = putBytes(dst, f.key().bytes());
+        for (size_t k = 0; k < n; ++k) {
+            *dst++ = '\t';
+            if (k < f.size())
+                dst = putBytes(dst, f[k].bytes());
+        }
+    }
+    *dst++ = '\r';
+    *dst++ = '\n';
+    return dst;
+}
 
 QByteArray FileLines::join(std::span<const ListItem> items, size_t n, std::vector<quint32>* starts)
 {
@@ -301,21 +357,11 @@ QByteArray FileLines::join(std::span<const ListItem> items, size_t n, std::vecto
     // run of such lines that lie one after the other as written, at once); any other is
     // joined field by field. One buffer for the whole text: an upper bound of its size
     // first, trimmed at the end.
-    qsizetype bound = 0;
-    for (const ListItem& item : items) {
-        const QByteArrayView line = item.fields.line();
-        bound += (written(item.fields, n) ? 0 : static_cast<qsizetype>(n)) + 2;
-        if (!line.isNull()) {
-            bound += line.size();
-            continue;
-        }
-        bound += item.fields.key().size();
-        const size_t m = std::min(n, item.fields.size());
-        for (size_t k = 0; k < m; ++k)
-            bound += item.fields[k].size();
-    }
-    QByteArray out(bound, Qt::Uninitialized);
-    adviseLargePages(out.data(), static_cast<size_t>(bound));
+    qsizetype size = 0;
+    for (const ListItem& item : items)
+        size += written(item.fields, n) ? item.fields.m_end - item.fields.m_start + 2 : bound(item.fields, n);
+    QByteArray out(size, Qt::Uninitialized);
+    adviseLargePages(out.data(), static_cast<size_t>(size));
     char* const begin = out.data();
     char* dst = begin;
     if (starts)
@@ -337,29 +383,12 @@ QByteArray FileLines::join(std::span<const ListItem> items, size_t n, std::vecto
                     (*starts)[i] = static_cast<quint32>(at + (next.m_start - first));
                 end = next.m_end;
             }
-            dst = put(dst, QByteArrayView(s->text.constData() + first, end + 2 - first));
+            dst = putBytes(dst, QByteArrayView(s->text.constData() + first, end + 2 - first));
             continue;
         }
         if (starts)
             (*starts)[i] = static_cast<quint32>(dst - begin);
-        const QByteArrayView line = f.line();
-        if (!line.isNull() && f.size() <= n) {
-            // The line holds a TAB before each of its fields and none inside one.
-            char* const start = dst;
-            dst = put(dst, line);
-            const size_t tabs = static_cast<size_t>(std::count(start, dst, '\t'));
-            for (size_t k = tabs; k < n; ++k)
-                *dst++ = '\t';
-        } else {
-            dst = put(dst, f.key().bytes());
-            for (size_t k = 0; k < n; ++k) {
-                *dst++ = '\t';
-                if (k < f.size())
-                    dst = put(dst, f[k].bytes());
-            }
-        }
-        *dst++ = '\r';
-        *dst++ = '\n';
+        dst = put(dst, f, n);
         ++i;
     }
     if (starts)
@@ -374,19 +403,100 @@ void FileLines::share(std::vector<ListItem>& items, size_t n, const QByteArray& 
     store->text = text;
     store->count = static_cast<quint32>(n);
     store->fileLines = true;
-    const QExplicitlySharedDataPointer<const FieldStore> shared(store.data());
+    // The new text's count rises once for all moved items, an old text's falls once for
+    // each run of moved items that lay in it: one count per item is most of a large store.
+    int moved = 0;
+    const FieldStore* run = nullptr;
+    int left = 0;
+    const auto leave = [&] {
+        if (run && run->ref.fetchAndSubOrdered(left) == left)
+            delete run;
+        left = 0;
+    };
     for (size_t i = 0; i < items.size(); ++i) {
         FieldList& f = items[i].fields;
-        const FieldStore* const s = f.m_store.data();
-        // A line read as fields at its TABs gives the same fields when it has n of them and
-        // no value holds a TAB (items built from values may).
-        if (!s || s->count != n
-            || (!s->ends.empty() && static_cast<size_t>(std::count(s->text.cbegin(), s->text.cend(), '\t')) != n))
+        if (!readsAlike(f, n))
             continue;
-        f.m_store = shared;
+        if (f.m_store.data() != run) {
+            leave();
+            run = f.m_store.data();
+        }
+        f.m_store.take();
+        ++left;
+        f.m_store = QExplicitlySharedDataPointer<const FieldStore>(store.data(), QAdoptSharedDataTag{});
+        ++moved;
         f.m_start = starts[i];
         f.m_end = starts[i + 1] - 2;
     }
+    leave();
+    store->ref.fetchAndAddOrdered(moved);
+}
+
+std::optional<TextPieces> FileLines::gather(std::vector<ListItem>& items, size_t n)
+{
+    // The pieces: runs of lines that lie one after the other as written in one text, and
+    // runs of the other items' lines.
+    size_t pieces = 0;
+    qsizetype kept = 0;
+    qsizetype fresh = 0;
+    const FieldStore* last = nullptr;
+    quint32 lastEnd = 0;
+    bool loose = false;
+    for (const ListItem& item : items) {
+        const FieldList& f = item.fields;
+        if (const FieldStore* s = written(f, n)) {
+            if (s != last || f.m_start != lastEnd + 2)
+                ++pieces;
+            last = s;
+            lastEnd = f.m_end;
+            kept += f.m_end + 2 - f.m_start;
+            loose = false;
+        } else {
+            pieces += loose ? 0 : 1;
+            fresh += bound(f, n);
+            last = nullptr;
+            loose = true;
+        }
+    }
+    if (pieces > std::max<size_t>(kFewestPieces, static_cast<size_t>((kept + fresh) / kBytesPerPiece)))
+        return std::nullopt;
+    // The other items' lines, in a text of their own.
+    QExplicitlySharedDataPointer<FieldStore> store(new FieldStore);
+    store->count = static_cast<quint32>(n);
+    store->fileLines = true;
+    std::vector<quint32> starts;
+    if (fresh > 0) {
+        store->text = QByteArray(fresh, Qt::Uninitialized);
+        char* const begin = store->text.data();
+        char* dst = begin;
+        for (const ListItem& item : items) {
+            if (!written(item.fields, n)) {
+                starts.push_back(static_cast<quint32>(dst - begin));
+                dst = put(dst, item.fields, n);
+            }
+        }
+        starts.push_back(static_cast<quint32>(dst - begin));
+        store->text.truncate(dst - begin);
+    }
+    TextPieces out;
+    const QExplicitlySharedDataPointer<const FieldStore> shared(store.data());
+    size_t next = 0;
+    for (ListItem& item : items) {
+        FieldList& f = item.fields;
+        if (const FieldStore* s = written(f, n)) {
+            out.append(s->text, f.m_start, f.m_end + 2 - f.m_start);
+            continue;
+        }
+        const quint32 at = starts[next];
+        const quint32 end = starts[++next];
+        out.append(store->text, at, end - at);
+        if (readsAlike(f, n)) {
+            f.m_store = shared;
+            f.m_start = at;
+            f.m_end = end - 2;
+        }
+    }
+    return out;
 }
 
 QByteArray dataFileText(std::span<const ListItem> items, size_t fieldCount)
@@ -394,8 +504,16 @@ QByteArray dataFileText(std::span<const ListItem> items, size_t fieldCount)
     return FileLines::join(items, fieldCount, nullptr);
 }
 
-QByteArray dataFileTextShared(std::vector<ListItem>& items, size_t fieldCount)
+TextPieces dataFileTextShared(std::vector<ListItem>& items, size_t fieldCount)
 {
+    // Most stores change a line or two of a large file: the unchanged lines are written from
+    // the texts that hold them. As changes add up, the pieces grow many and small; then
+    // the whole text is written anew, one copy, that the items then share.
+    try {
+        if (std::optional<TextPieces> pieces = FileLines::gather(items, fieldCount))
+            return *std::move(pieces);
+    } catch (const std::bad_alloc&) {
+    }
     std::vector<quint32> starts;
     QByteArray text;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/cp1252.h"
+#include "platform/core/textfile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -262,10 +263,13 @@ void layOutInOrder(std::vector<ListItem>& items);
 // The items as the lines of a data file, Windows-1252: each line its key, then fieldCount
 // fields after one TAB each (fields an item lacks empty, fields beyond dropped), then CR LF.
 QByteArray dataFileText(std::span<const ListItem> items, size_t fieldCount);
-// The same, and the items whose fields read the same from their line in the text (every
-// item of fieldCount fields without a TAB in a value) are moved onto it: the items and the
-// text are then one copy, and the next text copies their unchanged lines in runs. The
-// items' fields stay as they were; only where their bytes lie changes.
-QByteArray dataFileTextShared(std::vector<ListItem>& items, size_t fieldCount);
+// The same as pieces of the texts the items hold: the lines of items that lie as written
+// already (read from such a file, or written before) are not copied. The other items whose
+// fields read the same from their line (every item of fieldCount fields without a TAB in
+// a value) are moved onto the new text of their lines: the items and the text are then one
+// copy, and the next text needs few new bytes. Where changes have left many small pieces,
+// the text is one new copy that all such items move onto. The items' fields stay as they
+// were; only where their bytes lie changes.
+TextPieces dataFileTextShared(std::vector<ListItem>& items, size_t fieldCount);
 
 } // namespace platform

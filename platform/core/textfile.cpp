@@ -152,6 +152,35 @@ int openCopy(const QString& path, QString& copyPath)
 
 void setSaveFiles(SaveFiles* files) { g_saveFiles = files; }
 
+void TextPieces::append(const QByteArray& text, qsizetype from, qsizetype size)
+{
+    if (size <= 0)
+        return;
+    m_size += size;
+    if (!m_pieces.empty()) {
+        Piece& last = m_pieces.back();
+        if (last.text.constData() == text.constData() && last.from + last.size == from) {
+            last.size += size;
+            return;
+        }
+    }
+    m_pieces.push_back({text, from, size});
+}
+
+QByteArray TextPieces::joined() const
+{
+    if (m_pieces.size() == 1 && m_pieces.front().from == 0 && m_pieces.front().size == m_pieces.front().text.size())
+        return m_pieces.front().text;
+    QByteArray out(m_size, Qt::Uninitialized);
+    char* at = out.data();
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        const QByteArrayView p = piece(i);
+        std::memcpy(at, p.data(), static_cast<size_t>(p.size()));
+        at += p.size();
+    }
+    return out;
+}
+
 bool writeAll(int fd, const char* data, qint64 size)
 {
     while (size > 0) {
@@ -167,7 +196,21 @@ bool writeAll(int fd, const char* data, qint64 size)
     return true;
 }
 
-bool writeFileAtomic(const QString& path, const QByteArray& bytes)
+namespace {
+
+bool writePieces(int fd, const TextPieces& bytes)
+{
+    for (size_t i = 0; i < bytes.count(); ++i) {
+        const QByteArrayView p = bytes.piece(i);
+        if (!writeAll(fd, p.data(), p.size()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeFileAtomic(const QString& path, const TextPieces& bytes)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat old {};
@@ -184,7 +227,7 @@ bool writeFileAtomic(const QString& path, const QByteArray& bytes)
     // A regular file keeps its permissions; a new file (or one replacing a link) gets the
     // user's default ones.
     bool ok = !exists || S_ISLNK(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && (g_saveFiles ? g_saveFiles->write(fd, bytes) : writeAll(fd, bytes.constData(), bytes.size()));
+    ok = ok && (g_saveFiles ? g_saveFiles->write(fd, bytes) : writePieces(fd, bytes));
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(copyName.constData(), name.constData()) == 0;
@@ -305,6 +348,34 @@ FileStamp stampOf(const QString& path)
     return stamp;
 }
 
+// The kept bytes of a stamp, compared with the file's bytes in order.
+struct KeptBytes {
+    const TextPieces& pieces;
+    size_t piece = 0;
+    qsizetype in = 0;   // bytes of that piece already compared
+
+    // True when the next n bytes are the ones at data.
+    bool next(const char* data, qsizetype n)
+    {
+        while (n > 0) {
+            if (piece == pieces.count())
+                return false;
+            const QByteArrayView p = pieces.piece(piece);
+            const qsizetype take = std::min(n, p.size() - in);
+            if (std::memcmp(data, p.data() + in, static_cast<size_t>(take)) != 0)
+                return false;
+            data += take;
+            n -= take;
+            in += take;
+            if (in == p.size()) {
+                ++piece;
+                in = 0;
+            }
+        }
+        return true;
+    }
+};
+
 // Fills the buffer from the file as far as it goes; -1 on a read error.
 qint64 readPiece(QFile& file, char* buffer, qint64 size)
 {
@@ -330,11 +401,13 @@ FileStamp stampFile(const QString& path, const QByteArray& bytes)
     return stamp;
 }
 
-FileStamp stampFileKeeping(const QString& path, const QByteArray& bytes)
+FileStamp stampFileKeeping(const QString& path, const TextPieces& bytes)
 {
     FileStamp stamp = stampOf(path);
-    if (stamp.exists)
-        stamp.bytes = bytes.isNull() ? QByteArray("", 0) : bytes;
+    if (stamp.exists) {
+        stamp.kept = true;
+        stamp.bytes = bytes;
+    }
     return stamp;
 }
 
@@ -345,7 +418,7 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
         return !stamp.exists;
     if (!stamp.exists || info.size() != stamp.size || info.lastModified() != stamp.modified)
         return false;
-    if (!stamp.bytes.isNull() && stamp.bytes.size() != stamp.size)
+    if (stamp.kept && stamp.bytes.size() != stamp.size)
         return false;
     // The file is read a piece at a time into one small buffer, each piece compared with the
     // bytes held or added to the hash; it must end where the stamp's size does.
@@ -354,6 +427,7 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
         return false;
     std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kHashPiece)]);
     Fingerprint print;
+    KeptBytes kept{stamp.bytes};
     qint64 at = 0;
     for (;;) {
         const qint64 got = readPiece(file, buffer.get(), kHashPiece);
@@ -361,9 +435,9 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
             return false;
         if (got == 0)
             break;
-        if (stamp.bytes.isNull())
+        if (!stamp.kept)
             print.add(buffer.get(), got);
-        else if (std::memcmp(buffer.get(), stamp.bytes.constData() + at, static_cast<size_t>(got)) != 0)
+        else if (!kept.next(buffer.get(), got))
             return false;
         at += got;
         if (got < kHashPiece)
@@ -374,7 +448,7 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
     char more;
     if (file.read(&more, 1) != 0)
         return false;
-    return !stamp.bytes.isNull() || print.bytes() == stamp.hash;
+    return stamp.kept || print.bytes() == stamp.hash;
 }
 
 } // namespace platform

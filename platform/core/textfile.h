@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -35,13 +36,46 @@ inline constexpr qsizetype kFirstLineLimit = 4096;
 // cannot be opened or holds no line (an empty file).
 std::optional<QString> readFirstLine(const QString& path);
 
+// Bytes that lie in order in pieces of one or more texts, each piece holding its text: what
+// a rewrite writes when most of a file is lines the program holds already, so that they
+// are neither copied nor kept twice.
+class TextPieces {
+public:
+    TextPieces() = default;
+    // The bytes as one piece.
+    TextPieces(const QByteArray& bytes) { append(bytes, 0, bytes.size()); }
+    // Adds the size bytes of text from `from` on after the last piece; bytes that follow the
+    // last piece in the same text lengthen it.
+    void append(const QByteArray& text, qsizetype from, qsizetype size);
+
+    qsizetype size() const { return m_size; }
+    size_t count() const { return m_pieces.size(); }
+    QByteArrayView piece(size_t i) const
+    {
+        const Piece& p = m_pieces[i];
+        return QByteArrayView(p.text.constData() + p.from, p.size);
+    }
+    // All bytes in one text.
+    QByteArray joined() const;
+
+private:
+    struct Piece {
+        QByteArray text;
+        qsizetype from = 0;
+        qsizetype size = 0;
+    };
+    std::vector<Piece> m_pieces;
+    qsizetype m_size = 0;
+};
+
 // Replaces the file with the given bytes through a temporary file in the same folder (named
 // as isLeftoverCopy describes) that is flushed to the disk and renamed over the name: the
 // file is either complete or unchanged. An existing regular file keeps its permissions. A
 // symlink at the name is itself replaced by a regular file (its target is never written);
 // a folder, device, FIFO or socket at the name is never opened, and the write fails. False
 // on any failure; no temporary file is left behind then.
-bool writeFileAtomic(const QString& path, const QByteArray& bytes);
+bool writeFileAtomic(const QString& path, const TextPieces& bytes);
+inline bool writeFileAtomic(const QString& path, const QByteArray& bytes) { return writeFileAtomic(path, TextPieces(bytes)); }
 
 // Writes every line followed by CR LF, encoded in Windows-1252, atomically.
 bool writeLines(const QString& path, const QStringList& lines);
@@ -62,8 +96,8 @@ int removeLeftoverCopies(const QString& path);
 class SaveFiles {
 public:
     virtual ~SaveFiles() = default;
-    // Writes the bytes to the open descriptor; false when the device failed.
-    virtual bool write(int fd, const QByteArray& bytes) = 0;
+    // Writes the pieces, in order, to the open descriptor; false when the device failed.
+    virtual bool write(int fd, const TextPieces& bytes) = 0;
 };
 void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not owned
 
@@ -94,8 +128,9 @@ struct FileStamp {
     qint64 size = 0;
     QDateTime modified;
     QByteArray hash;
-    // When not null, the file's bytes, shared with their holder (no copy): compared whole.
-    QByteArray bytes;
+    // When `kept`, the file's bytes, shared with their holders (no copy): compared whole.
+    bool kept = false;
+    TextPieces bytes;
 };
 
 // The stamp of a file whose bytes were just read or written; a missing file gives a stamp
@@ -103,7 +138,7 @@ struct FileStamp {
 FileStamp stampFile(const QString& path, const QByteArray& bytes);
 // The same, holding the bytes instead of their hash: for bytes the program keeps anyway,
 // so that the check costs no hash and no buffer of the file's size.
-FileStamp stampFileKeeping(const QString& path, const QByteArray& bytes);
+FileStamp stampFileKeeping(const QString& path, const TextPieces& bytes);
 // True when the file is still the one of the stamp: missing as it was, or of the same
 // size, modification time and bytes.
 bool fileMatchesStamp(const QString& path, const FileStamp& stamp);

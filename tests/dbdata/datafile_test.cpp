@@ -383,6 +383,26 @@ TEST_P(StoreRuns, EveryRewriteWritesTheListAsItIs)
 
 const QByteArray kThree = fields12("A") + fields12("B") + fields12("C");
 
+// Forty records, and edits of every other one of them: each edit splits the lines kept as
+// written, until the pieces are too many and a rewrite writes one new text.
+QByteArray forty()
+{
+    QByteArray file;
+    for (int i = 0; i < 40; ++i)
+        file += fields12("T" + QByteArray::number(10 + i));
+    return file;
+}
+std::vector<StoreStep> scatteredEdits()
+{
+    std::vector<StoreStep> steps;
+    for (int row = 1; row < 30; row += 2)
+        steps.push_back({StoreStep::Edit, row, QString::number(row)});
+    steps.push_back({StoreStep::Insert, 0, QStringLiteral("A")});
+    steps.push_back({StoreStep::Remove, 20, {}});
+    steps.push_back({StoreStep::Edit, 39, QStringLiteral("last")});
+    return steps;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DataFile, StoreRuns,
     ::testing::Values(
@@ -396,6 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {StoreStep::Remove, 0, {}}}},
         StoreRun{"only_record_edited", kTwelve, {{StoreStep::Edit, 0, QStringLiteral("80")}, {StoreStep::Edit, 0, QString()}}},
         StoreRun{"last_record_removed", kTwelve, {{StoreStep::Remove, 0, {}}, {StoreStep::Insert, 0, QStringLiteral("X")}}},
+        StoreRun{"many_scattered_changes", forty(), scatteredEdits()},
         // Short lines are padded, lone LF and CR line ends become CR LF, empty fields beyond
         // the last are dropped: the records' bytes move onto lines unlike the ones read.
         StoreRun{"lines_unlike_written",

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/resource.h>
@@ -215,8 +216,25 @@ TEST_F(TextFileDir, FailingDeviceKeepsOldFileAndLeavesNoTemporaryFile)
 
 TEST_F(TextFileDir, StampFollowsSizeTimeAndBytes)
 {
-    // A stamp holds the hash of the bytes or the bytes themselves: both tell the same.
-    for (const auto stampOf : {stampFile, stampFileKeeping}) {
+    // A stamp holds the hash of the bytes or the bytes themselves, in one piece or in pieces
+    // of several texts: all tell the same.
+    using Stamper = std::function<FileStamp(const QString&, const QByteArray&)>;
+    const Stamper hashed = stampFile;
+    const Stamper kept = [](const QString& file, const QByteArray& bytes) { return stampFileKeeping(file, bytes); };
+    const Stamper inPieces = [](const QString& file, const QByteArray& bytes) {
+        // The thirds of the bytes from two texts by turns, so that no piece joins the next.
+        const QByteArray one(bytes.constData(), bytes.size());
+        const QByteArray other(bytes.constData(), bytes.size());
+        const qsizetype third = bytes.size() / 3;
+        TextPieces pieces;
+        pieces.append(one, 0, third);
+        pieces.append(other, third, third);
+        pieces.append(one, 2 * third, bytes.size() - 2 * third);
+        EXPECT_EQ(pieces.count(), bytes.size() < 3 ? std::min<size_t>(bytes.size(), 1) : 3u);
+        EXPECT_EQ(pieces.joined(), bytes);
+        return stampFileKeeping(file, pieces);
+    };
+    for (const Stamper& stampOf : {hashed, kept, inPieces}) {
         const QString file = path("Si.zdt");
         QFile::remove(file);
         const FileStamp missing = stampOf(file, QByteArray());

@@ -11,9 +11,10 @@ FailingSaveFiles::FailingSaveFiles(qint64 bytesBeforeFailure) : m_bytesBeforeFai
 
 FailingSaveFiles::~FailingSaveFiles() { platform::setSaveFiles(nullptr); }
 
-bool FailingSaveFiles::write(int fd, const QByteArray& bytes)
+bool FailingSaveFiles::write(int fd, const platform::TextPieces& pieces)
 {
     ++m_tried;
+    const QByteArray bytes = pieces.joined();
     if (m_bytesBeforeFailure == kFailAtCommit) {
         platform::writeAll(fd, bytes.constData(), bytes.size());
         return false;

@@ -15,7 +15,7 @@ public:
     FailingSaveFiles(const FailingSaveFiles&) = delete;
     FailingSaveFiles& operator=(const FailingSaveFiles&) = delete;
 
-    bool write(int fd, const QByteArray& bytes) override;
+    bool write(int fd, const platform::TextPieces& bytes) override;
     // How many rewrites were tried.
     int tried() const { return m_tried; }
 
