@@ -271,10 +271,11 @@ void layOutInOrder(std::vector<ListItem>& items)
 
 namespace {
 
-// A text is written from pieces of the texts that hold its lines while they are at least
-// this few or this large on average; otherwise it is written anew as one copy.
+// A text is written from pieces of the texts that hold its lines while they are at most
+// kFewestPieces or hold kLinesPerPiece lines on average; otherwise it is written anew as
+// one copy.
 constexpr size_t kFewestPieces = 16;
-constexpr qsizetype kBytesPerPiece = qsizetype(16) << 10;
+constexpr size_t kLinesPerPiece = 256;
 
 char* putBytes(char* dst, QByteArrayView bytes)
 {
@@ -434,67 +435,60 @@ void FileLines::share(std::vector<ListItem>& items, size_t n, const QByteArray& 
 
 std::optional<TextPieces> FileLines::gather(std::vector<ListItem>& items, size_t n)
 {
-    // The pieces: runs of lines that lie one after the other as written in one text, and
-    // runs of the other items' lines.
-    size_t pieces = 0;
-    qsizetype kept = 0;
-    qsizetype fresh = 0;
-    const FieldStore* last = nullptr;
-    quint32 lastEnd = 0;
-    bool loose = false;
-    for (const ListItem& item : items) {
-        const FieldList& f = item.fields;
+    // One pass over the items: a line that lies as written right after the line before it
+    // lengthens that one's piece; the other items' lines go into a new text as they come.
+    struct Run {
+        const FieldStore* from;   // null for the new text
+        quint32 start;
+        quint32 end;
+    };
+    std::vector<Run> runs;
+    const size_t most = kFewestPieces + items.size() / kLinesPerPiece;
+    QByteArray fresh;
+    qsizetype used = 0;
+    std::vector<std::pair<size_t, quint32>> moving;   // an item of the new text, where its line starts
+    for (size_t i = 0; i < items.size(); ++i) {
+        const FieldList& f = items[i].fields;
         if (const FieldStore* s = written(f, n)) {
-            if (s != last || f.m_start != lastEnd + 2)
-                ++pieces;
-            last = s;
-            lastEnd = f.m_end;
-            kept += f.m_end + 2 - f.m_start;
-            loose = false;
+            if (!runs.empty() && runs.back().from == s && runs.back().end == f.m_start)
+                runs.back().end = f.m_end + 2;
+            else
+                runs.push_back({s, f.m_start, f.m_end + 2});
         } else {
-            pieces += loose ? 0 : 1;
-            fresh += bound(f, n);
-            last = nullptr;
-            loose = true;
+            const qsizetype room = bound(f, n);
+            if (used + room > fresh.size())
+                fresh.resize(std::max(2 * fresh.size(), used + room + 4096));
+            const auto at = static_cast<quint32>(used);
+            used = put(fresh.data() + used, f, n) - fresh.constData();
+            if (used >= static_cast<qsizetype>(std::numeric_limits<quint32>::max()))
+                return std::nullopt;
+            if (!runs.empty() && !runs.back().from)
+                runs.back().end = static_cast<quint32>(used);
+            else
+                runs.push_back({nullptr, at, static_cast<quint32>(used)});
+            moving.emplace_back(i, at);
         }
+        if (runs.size() > most)
+            return std::nullopt;
     }
-    if (pieces > std::max<size_t>(kFewestPieces, static_cast<size_t>((kept + fresh) / kBytesPerPiece)))
-        return std::nullopt;
-    // The other items' lines, in a text of their own.
+    // The other items move onto the new text; the pieces hold it and the texts of the runs.
     QExplicitlySharedDataPointer<FieldStore> store(new FieldStore);
+    fresh.truncate(used);
+    store->text = fresh;
     store->count = static_cast<quint32>(n);
     store->fileLines = true;
-    std::vector<quint32> starts;
-    if (fresh > 0) {
-        store->text = QByteArray(fresh, Qt::Uninitialized);
-        char* const begin = store->text.data();
-        char* dst = begin;
-        for (const ListItem& item : items) {
-            if (!written(item.fields, n)) {
-                starts.push_back(static_cast<quint32>(dst - begin));
-                dst = put(dst, item.fields, n);
-            }
-        }
-        starts.push_back(static_cast<quint32>(dst - begin));
-        store->text.truncate(dst - begin);
-    }
     TextPieces out;
+    for (const Run& run : runs)
+        out.append(run.from ? run.from->text : store->text, run.start, run.end - run.start);
     const QExplicitlySharedDataPointer<const FieldStore> shared(store.data());
-    size_t next = 0;
-    for (ListItem& item : items) {
-        FieldList& f = item.fields;
-        if (const FieldStore* s = written(f, n)) {
-            out.append(s->text, f.m_start, f.m_end + 2 - f.m_start);
+    for (size_t k = 0; k < moving.size(); ++k) {
+        FieldList& f = items[moving[k].first].fields;
+        if (!readsAlike(f, n))
             continue;
-        }
-        const quint32 at = starts[next];
-        const quint32 end = starts[++next];
-        out.append(store->text, at, end - at);
-        if (readsAlike(f, n)) {
-            f.m_store = shared;
-            f.m_start = at;
-            f.m_end = end - 2;
-        }
+        const quint32 end = k + 1 < moving.size() ? moving[k + 1].second : static_cast<quint32>(used);
+        f.m_store = shared;
+        f.m_start = moving[k].second;
+        f.m_end = end - 2;
     }
     return out;
 }

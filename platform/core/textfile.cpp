@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace platform {
@@ -198,12 +199,34 @@ bool writeAll(int fd, const char* data, qint64 size)
 
 namespace {
 
+// Writes the pieces in order, many to a call.
 bool writePieces(int fd, const TextPieces& bytes)
 {
-    for (size_t i = 0; i < bytes.count(); ++i) {
-        const QByteArrayView p = bytes.piece(i);
-        if (!writeAll(fd, p.data(), p.size()))
-            return false;
+    constexpr size_t kBatch = 256;
+    iovec batch[kBatch];
+    for (size_t first = 0; first < bytes.count(); first += kBatch) {
+        size_t count = std::min(kBatch, bytes.count() - first);
+        for (size_t i = 0; i < count; ++i) {
+            const QByteArrayView p = bytes.piece(first + i);
+            batch[i].iov_base = const_cast<char*>(p.data());
+            batch[i].iov_len = static_cast<size_t>(p.size());
+        }
+        // A call may write less than asked: the rest goes on from where it stopped.
+        iovec* at = batch;
+        while (count > 0) {
+            const ssize_t written = ::writev(fd, at, static_cast<int>(count));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            auto done = static_cast<size_t>(written);
+            for (; count > 0 && done >= at->iov_len; ++at, --count)
+                done -= at->iov_len;
+            if (count > 0) {
+                at->iov_base = static_cast<char*>(at->iov_base) + done;
+                at->iov_len -= done;
+            }
+        }
     }
     return true;
 }

@@ -59,6 +59,22 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    // Answered directly: the tree view asks for an index, its flags and its children for
+    // every record whenever it lays the list out (at start, after each new or removed
+    // record), and the general answers ask the counts again each time.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        if (parent.isValid() || row < 0 || column < 0 || row >= count() || column >= columnHeaderCount())
+            return {};
+        return createIndex(row, column);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid() || index.model() != this)
+            return {};
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    }
+    bool hasChildren(const QModelIndex& parent = {}) const override { return !parent.isValid() && count() > 0; }
 
 signals:
     void columnsChanged();

@@ -188,6 +188,25 @@ TEST_F(TextFileDir, WriteFailsWithoutTouchingWhatIsThere)
     EXPECT_FALSE(QFile::exists(path("missing")));
 }
 
+TEST_F(TextFileDir, PiecesOfSeveralTextsAreWrittenInOrder)
+{
+    // Many more pieces than one call writes, each a byte of one of two texts by turns.
+    QByteArray text;
+    for (int i = 0; i < 1500; ++i)
+        text += char('A' + i % 26);
+    const QByteArray one(text.constData(), text.size());
+    const QByteArray other(text.constData(), text.size());
+    TextPieces pieces;
+    for (qsizetype i = 0; i < 1200; ++i)
+        pieces.append(i % 2 ? one : other, i, 1);
+    // Bytes that follow the last piece in its text lengthen it.
+    pieces.append(one, 1200, 300);
+    ASSERT_EQ(pieces.count(), 1200u);
+    const QString target = path("Si.zdt");
+    ASSERT_TRUE(writeFileAtomic(target, pieces));
+    EXPECT_EQ(bytesOf(target), text);
+}
+
 TEST_F(TextFileDir, FailingDeviceKeepsOldFileAndLeavesNoTemporaryFile)
 {
     // The device refuses the first byte, takes a few bytes then fills up, or takes every
