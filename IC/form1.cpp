@@ -18,6 +18,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/painthold.h"
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
@@ -457,10 +458,12 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& path)
     return m_dataFile.write(lvw->records()->store(), path);
 }
 
-void Form1::writeAndReport()
+void Form1::writeAndReport(PaintHold& hold)
 {
     if (lvw_WriteData(ListView1, dataFilePath()) || isEnding())
         return;
+    // The window paints again while the message is up.
+    hold.release();
     appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 

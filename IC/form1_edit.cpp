@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"
+#include "platform/gui/painthold.h"
 
 #include <QScopeGuard>
 
@@ -115,17 +116,20 @@ void Form1::storeEntry(VbCommandButton* accept, bool replace)
     if (m_storing || !accept->isVisible() || !accept->isEnabled())
         return;
     m_storing = true;
-    setEnabled(false);
-    const auto done = qScopeGuard([this] {
+    // The window is locked while the record is stored and painted once afterwards: only
+    // what the store changed, not the locked window and then the unlocked one.
+    PaintHold hold(this);
+    hold.setEnabled(this, false);
+    const auto done = qScopeGuard([this, &hold] {
         m_storing = false;
         if (!isEnding())
-            setEnabled(true);
+            hold.setEnabled(this, true);
     });
     const int row = ListView1->selectedRow();
     if (replace && row >= 0)
         records()->remove(row);
     addFromEntryBoxes();
-    writeAndReport();
+    writeAndReport(hold);
     cmdCancel_Click();
 }
 
@@ -165,7 +169,8 @@ void Form1::M2Clear_Click()
     if (isEnding() || ListView1->selectedRow() != row || lblType->caption().isEmpty())
         return;
     m_storing = true;
-    setEnabled(false);
+    PaintHold hold(this);
+    hold.setEnabled(this, false);
     records()->remove(row);
     lblType->setCaption(QString());
     txtNote->setText(QString());
@@ -173,10 +178,10 @@ void Form1::M2Clear_Click()
     txtMenge->setText(QString());
     PicCase->clear();
     FileInfo->setPattern(QStringLiteral("000.000"));
-    writeAndReport();
+    writeAndReport(hold);
     m_storing = false;
     if (!isEnding())
-        setEnabled(true);
+        hold.setEnabled(this, true);
     txtSuch->setFocus();
 }
 
@@ -190,14 +195,15 @@ void Form1::cmdSafe_Click()
         return;
     FormSearch::stopRunningSearch();
     m_storing = true;
-    setEnabled(false);
+    PaintHold hold(this);
+    hold.setEnabled(this, false);
     const QString type = lblType->caption();
     // Only the quantity changes; every other field stays as the file holds it.
     records()->setSubItem(row, kQuantity, storedQuantity(txtMenge->text()));
-    writeAndReport();
+    writeAndReport(hold);
     m_storing = false;
     if (!isEnding())
-        setEnabled(true);
+        hold.setEnabled(this, true);
     lblType->setCaption(QString());
     txtSuch->setText(QString());
     txtSuch->setText(upperCase(type));

@@ -182,7 +182,7 @@ void FormSearch::cmdGo_Click()
         return;
     m_running = true;
     StopSearch = 0;
-    dbcore::PaintHold hold(this);
+    platform::PaintHold hold(this);
     cmdStop->setVisible(true);
     cmdCancel->setEnabled(false);
     lstType->Clear();

@@ -24,10 +24,11 @@
 namespace appframe {
 class MainFrame;
 }
+namespace platform {
+class PaintHold;
+}
 
 namespace dbcore {
-
-class PaintHold;
 
 // True for a stock quantity the spin button counts: a whole number from 0 to 9999
 // written in one to four digits.
@@ -401,7 +402,7 @@ private:
     // The heading pictures of the four languages into the hidden image controls.
     void buildHeadingPictures();
     void wirePrinting();
-    void endParamSearch(PaintHold& hold);
+    void endParamSearch(platform::PaintHold& hold);
     FormPic* loadPictureChooser();
 
     QWidget& hfeOwnerWindow() override { return *this; }
@@ -447,7 +448,7 @@ private:
     // Editing: writes the detail boxes into the shown record and rewrites the file;
     // then back to display mode.
     bool editStoreShown(bool quantityOnly);
-    void leaveEditMode(PaintHold& hold);
+    void leaveEditMode(platform::PaintHold& hold);
 
     appframe::MainFrame* m_frame = nullptr;
     QPointer<FormHFE> m_hfeDialog;

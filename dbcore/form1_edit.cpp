@@ -4,7 +4,7 @@
 
 #include "appframe/failuretexts.h"
 #include "dbcore/formwait.h"
-#include "dbcore/painthold.h"
+#include "platform/gui/painthold.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
@@ -160,6 +160,7 @@ void Form1::cmdOKNew_Click()
     if (isEnding())
         return;
     leaveEditMode(hold);
+    hold.release();
     if (!ok)
         reportWriteFailure();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "dbcore/painthold.h"
+#include "platform/gui/painthold.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/recordlist.h"

@@ -3,6 +3,7 @@
 #include "platform/gui/twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QStyleOption>
 
@@ -130,22 +131,77 @@ void VbListHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logic
     option->text = shownText(logicalIndex);
 }
 
-VbListView::VbListView(QWidget* parent) : QTreeView(parent), m_model(new RecordListModel(this))
+VbListView::VbListView(QWidget* parent) : QTableView(parent), m_model(new RecordListModel(this))
 {
-    setHeader(new VbListHeader(this));
+    auto* columns = new VbListHeader(this);
+    setHorizontalHeader(columns);
     setModel(m_model);
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setItemsExpandable(false);
-    setAllColumnsShowFocus(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setIconSize(QSize(16, 16));
-    header()->setMinimumSectionSize(0);
-    header()->setStretchLastSection(false);
-    header()->setSectionsMovable(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setMinimumSectionSize(0);
+    columns->setStretchLastSection(false);
+    columns->setSectionsMovable(false);
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_model, &RecordListModel::columnsChanged, this, &VbListView::syncColumns);
+    connect(m_model, &RecordListModel::smallIconChanged, this, &VbListView::fitRowHeight);
+    fitRowHeight();
+}
+
+// Every row is as high as a line of text beside the small icon needs, set while the list is
+// still empty (a change of height later resizes every row once).
+void VbListView::fitRowHeight()
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    if (!m_model->smallIcon().isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.icon = m_model->smallIcon();
+        option.decorationSize = option.icon.actualSize(iconSize());
+    }
+    const int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    if (height > 0 && height != verticalHeader()->defaultSectionSize())
+        verticalHeader()->setDefaultSectionSize(height);
+}
+
+void VbListView::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        fitRowHeight();
+}
+
+QModelIndex VbListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    switch (action) {
+    case MoveLeft:
+    case MoveRight:
+        horizontalScrollBar()->triggerAction(action == MoveLeft ? QAbstractSlider::SliderSingleStepSub
+                                                                : QAbstractSlider::SliderSingleStepAdd);
+        return currentIndex();
+    case MoveHome:
+    case MoveEnd: {
+        // The first or the last record, in the current column.
+        const QModelIndex to = QTableView::moveCursor(action, modifiers | Qt::ControlModifier);
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        return to.isValid() ? m_model->index(to.row(), column) : to;
+    }
+    default:
+        return QTableView::moveCursor(action, modifiers);
+    }
 }
 
 void VbListView::syncColumns()
@@ -178,19 +234,19 @@ void VbListView::ensureVisible(int row)
 
 void VbListView::keyPressEvent(QKeyEvent* e)
 {
-    QTreeView::keyPressEvent(e);
+    QTableView::keyPressEvent(e);
     emit KeyDown(e->key());
 }
 
 void VbListView::keyReleaseEvent(QKeyEvent* e)
 {
-    QTreeView::keyReleaseEvent(e);
+    QTableView::keyReleaseEvent(e);
     emit KeyUp(e->key());
 }
 
 void VbListView::mouseReleaseEvent(QMouseEvent* e)
 {
-    QTreeView::mouseReleaseEvent(e);
+    QTableView::mouseReleaseEvent(e);
     if (indexAt(e->position().toPoint()).isValid())
         emit Click();
 }

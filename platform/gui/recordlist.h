@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QIcon>
-#include <QTreeView>
+#include <QTableView>
 #include <vector>
 
 namespace platform {
@@ -55,7 +55,12 @@ public:
     bool sorted() const { return m_store.sorted(); }
     void setSorted(bool on) { m_store.setSorted(on); }
 
-    void setSmallIcon(const QIcon& icon) { m_icon = icon; }
+    void setSmallIcon(const QIcon& icon)
+    {
+        m_icon = icon;
+        emit smallIconChanged();
+    }
+    const QIcon& smallIcon() const { return m_icon; }
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
@@ -78,6 +83,7 @@ public:
 
 signals:
     void columnsChanged();
+    void smallIconChanged();
     // Before field k of the record at row is set (dataChanged follows).
     void fieldAboutToBeSet(int row, int k);
 
@@ -104,12 +110,17 @@ protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 };
 
-// The view of the record list: a details view with uniform rows over the model.
-class VbListView : public QTreeView {
+// The view of the record list: a details view with uniform rows over the model. A table
+// view keeps nothing per row beyond its height, so a list of a million records is not laid
+// out again at every new or removed record; it behaves as a details view does: the
+// whole row is selected, Home and End go to the first and the last record, Left and Right
+// scroll the columns, Tab leaves the list.
+class VbListView : public QTableView {
     Q_OBJECT
 public:
     explicit VbListView(QWidget* parent = nullptr);
     RecordListModel* records() const { return m_model; }
+    QHeaderView* header() const { return horizontalHeader(); }
     // The selected row, -1 when none.
     int selectedRow() const;
     // Selects a row by code (runs no Click); -1 clears the selection.
@@ -123,8 +134,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 private:
     void syncColumns();
+    void fitRowHeight();
     RecordListModel* m_model;
 };
 

@@ -134,7 +134,7 @@ TEST(PaintHold, ControlsLockedAndUnlockedWithinTheHoldAreNotRepainted)
     ASSERT_TRUE(w.screenShowsItsState());
     w.buttonPaints = 0;
     {
-        dbcore::PaintHold hold(&w);
+        platform::PaintHold hold(&w);
         hold.setEnabled(w.button, false);
         w.label->setText(QStringLiteral("searching"));
         HeldWindow::settle();
@@ -152,7 +152,7 @@ TEST(PaintHold, ARequestToPaintMadeBeforeTheHoldIsAnsweredAfterIt)
     HeldWindow w;
     w.label->setText(QStringLiteral("changed before"));
     {
-        dbcore::PaintHold hold(&w);
+        platform::PaintHold hold(&w);
         HeldWindow::settle();
     }
     HeldWindow::settle();
@@ -166,14 +166,14 @@ TEST(PaintHold, ARequestToPaintMadeBeforeTheHoldIsAnsweredAfterIt)
 TEST(PaintHold, ALongHoldShowsTheLockedControlsFromItsFirstYieldOn)
 {
     HeldWindow w;
-    dbcore::PaintHold hold(&w);
+    platform::PaintHold hold(&w);
     hold.setEnabled(w.button, false);
     hold.yieldDue();
     HeldWindow::settle();
     EXPECT_FALSE(w.screenShowsItsState()) << "painted before the hold's time was up";
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() <= dbcore::kPaintHoldMs)
+    while (clock.elapsed() <= platform::kPaintHoldMs)
         QThread::msleep(5);
     hold.yieldDue();
     HeldWindow::settle();

@@ -11,7 +11,7 @@
 
 #include <initializer_list>
 
-namespace dbcore {
+namespace platform {
 
 // Holds a window's painting back while a search or a store locks its controls and unlocks
 // them again. Controls switched through the hold are not marked for painting at the switch;
@@ -125,4 +125,4 @@ private:
     bool m_heldRequest = false;
 };
 
-} // namespace dbcore
+} // namespace platform
