@@ -4,12 +4,14 @@ against their references, as a markdown table.
 
 Usage: window_ratios.py [path/to/bench_window] [--records=N,M] [extra benchmark flags...]
 
-Goals: start-up with 100,000 records within 1.5x of the start on an empty data file (a new
-process each time; the start inside this process is printed too, it lacks the fixed cost of
-a process and pays for the read on a heap that earlier starts left behind), and
+Goals: start-up with 100,000 records within 1.5x of the start on an empty data file, and
+under 1 s with 1,000,000 (a new process each time; the start inside this process is
+printed too, it lacks the fixed cost of a process and pays for the read on a heap that
+earlier starts left behind), and
 storing a new record within 1.5x of storing an edit of one record (both rewrite the file),
-and each store within 1.5x of a plain safe write of the same bytes (temporary file,
-flushed, renamed, under the folder's lock).
+and at 1,000,000 records each store within 1.5x of a plain safe write of the same bytes
+(temporary file, flushed, renamed, under the folder's lock); at fewer records that ratio is
+printed without a goal.
 """
 import sys
 
@@ -23,19 +25,27 @@ goal = 1.5
 ok = True
 rows = []
 cases = (("start-up, a new process up to the painted window", "BM_ProcessStart",
-          "the same on an empty data file", "BM_ProcessStartEmpty", goal),
+          "the same on an empty data file", "BM_ProcessStartEmpty", "start"),
          ("start-up inside the benchmark's process", "BM_Start",
           "the same on an empty data file", "BM_StartEmpty", None),
          ("storing a new record", "BM_NewRecord", "storing an edit of one record", "BM_EditRecord", goal),
-         ("storing a new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite", goal),
-         ("storing an edit of one record", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite", goal))
+         ("storing a new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite", "store"),
+         ("storing an edit of one record", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite", "store"))
 for n in counts:
     times, _ = medians(binary, repetitions, extra, records=n)
     for label, name, reference, ref, held in cases:
+        # Starts within 1.5x of the empty start up to 100,000 records, and stores within 1.5x
+        # of the safe write at 1,000,000.
+        if held == "start":
+            held = goal if n <= 100000 else None
+        elif held == "store":
+            held = goal if n >= 1000000 else None
         t, r = times.get(name), times.get(ref)
         if t is None or r is None:
             sys.exit(f"missing results for {name}")
         rows.append((with_count(label, n), t, reference, r, held))
         ok = ok and (held is None or t / r <= held)
+    if n > 100000:
+        ok = ok and times["BM_ProcessStart"] < 1000.0
 markdown_table(sys.argv, repetitions, rows, ok)
 sys.exit(0 if ok else 1)

@@ -335,6 +335,7 @@ namespace {
 // The hash runs over the bytes in pieces of this size, each seeded with the hash of the
 // pieces before it, so that a file can be checked a piece at a time.
 constexpr qsizetype kHashPiece = qsizetype(1) << 20;
+constexpr qsizetype kComparePiece = qsizetype(128) << 10;
 constexpr size_t kHashSeeds[2] = {0x9e3779b9u, 0x85ebca6bu};
 
 // A fingerprint of bytes, 128 bits from two fixed seeds, taken a piece at a time: the
@@ -448,12 +449,15 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kHashPiece)]);
+    // Bytes compared with those kept are read in pieces small enough to stay in the cache
+    // while they are compared; a hash takes its own pieces.
+    const qsizetype piece = stamp.kept ? kComparePiece : kHashPiece;
+    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(piece)]);
     Fingerprint print;
     KeptBytes kept{stamp.bytes};
     qint64 at = 0;
     for (;;) {
-        const qint64 got = readPiece(file, buffer.get(), kHashPiece);
+        const qint64 got = readPiece(file, buffer.get(), piece);
         if (got < 0 || at + got > stamp.size)
             return false;
         if (got == 0)
@@ -463,7 +467,7 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
         else if (!kept.next(buffer.get(), got))
             return false;
         at += got;
-        if (got < kHashPiece)
+        if (got < piece)
             break;
     }
     if (at != stamp.size)
