@@ -4,13 +4,13 @@
 
 #include "appframe/failuretexts.h"
 #include "dbcore/formwait.h"
-#include "platform/gui/painthold.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"
+#include "platform/gui/painthold.h"
 
 #include <cmath>
 

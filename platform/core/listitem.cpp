@@ -474,6 +474,7 @@ std::optional<TextPieces> FileLines::gather(std::vector<ListItem>& items, size_t
     // The other items move onto the new text; the pieces hold it and the texts of the runs.
     QExplicitlySharedDataPointer<FieldStore> store(new FieldStore);
     fresh.truncate(used);
+    fresh.squeeze();
     store->text = fresh;
     store->count = static_cast<quint32>(n);
     store->fileLines = true;
