@@ -64,9 +64,9 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
-    // Answered directly: the tree view asks for an index, its flags and its children for
-    // every record whenever it lays the list out (at start, after each new or removed
-    // record), and the general answers ask the counts again each time.
+    // Answered directly: views ask for an index and its flags for many records at a time
+    // (selecting, painting, the hit lists' rows), and the general answers ask the row and
+    // column counts again each time.
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
     {
         if (parent.isValid() || row < 0 || column < 0 || row >= count() || column >= columnHeaderCount())
@@ -111,10 +111,10 @@ protected:
 };
 
 // The view of the record list: a details view with uniform rows over the model. A table
-// view keeps nothing per row beyond its height, so a list of a million records is not laid
-// out again at every new or removed record; it behaves as a details view does: the
-// whole row is selected, Home and End go to the first and the last record, Left and Right
-// scroll the columns, Tab leaves the list.
+// view keeps one number a row (its height), so a list of a million records is not laid out
+// again at every new or removed record; it behaves as a details view does: the whole row is
+// selected, Home and End go to the first and the last record, Left and Right scroll the
+// columns, Tab leaves the list.
 class VbListView : public QTableView {
     Q_OBJECT
 public:
