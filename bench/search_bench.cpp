@@ -93,9 +93,11 @@ struct Program {
 
     QStringList hitList() const
     {
+        const platform::VbListBox* list = form->control<platform::VbListBox>("List1");
         QStringList all;
-        for (int i = 0; i < form->control<platform::VbListBox>("List1")->ListCount(); ++i)
-            all << form->control<platform::VbListBox>("List1")->List(i);
+        all.reserve(list->ListCount());
+        for (int i = 0; i < list->ListCount(); ++i)
+            all << list->List(i);
         return all;
     }
 

@@ -35,6 +35,7 @@ else:
 
 ok = True
 rows = []
+slow = []
 for n in counts:
     times, hits = medians(binary, repetitions, extra, records=n)
     for label, name in cases:
@@ -48,6 +49,10 @@ for n in counts:
         if t:
             rows.append((case, w, "loop tuned like the window", t, None))
         ok = ok and w < limit_ms(n) and w / b <= goal
+        if w >= limit_ms(n):
+            slow.append(case)
 markdown_table(sys.argv, repetitions, rows, ok)
 print("Each search must also take under 10 ms at 100,000 records and under 100 ms at 1,000,000.")
+if slow:
+    print("Over that limit: " + "; ".join(slow) + ".")
 sys.exit(0 if ok else 1)
