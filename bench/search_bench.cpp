@@ -238,7 +238,8 @@ void BM_OneHitSearch(benchmark::State& state)
         f->control<platform::VbTextBox>("txtSuch")->setText(term);
         clickUntilIdle(f, "cmdSearch");
     }
-    if (f->control<platform::VbListView>("ListView1")->selectedRow() < 0 || f->control<platform::VbListView>("ListView1")->records()->text(f->control<platform::VbListView>("ListView1")->selectedRow()) != term)
+    const platform::VbListView* view = f->control<platform::VbListView>("ListView1");
+    if (view->selectedRow() < 0 || view->records()->text(view->selectedRow()) != term)
         state.SkipWithError("the window does not show the one hit");
     p.report(state, expected);
 }
