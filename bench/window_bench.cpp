@@ -165,7 +165,7 @@ void BM_NewRecord(benchmark::State& state)
 // the safe way (temporary file, flushed, renamed) under the folder's lock.
 void BM_SafeWrite(benchmark::State& state)
 {
-    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
     const dbcore::Form1* f = startOnSortedFile(installation);
     const QString path = f->dataFilePath();
     const std::optional<QByteArray> bytes = platform::readAll(path);

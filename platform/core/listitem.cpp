@@ -20,6 +20,44 @@ const char* tabIn(const char* p, const char* end)
     return static_cast<const char*>(std::memchr(p, '\t', static_cast<size_t>(end - p)));
 }
 
+// The set bits of a 16-bit mask, in a few operations (the processors this is built for
+// may lack a population count instruction, and the library call costs more than this).
+inline size_t bitsIn16(quint32 x)
+{
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return (x + (x >> 8)) & 0x1Fu;
+}
+
+// TAB number n (from 0) in [p, end), or nullptr; bytes up to limit (at or beyond end) may be
+// read. The TABs of sixteen bytes are counted at once, so the bytes before the TAB sought
+// cost no branch each.
+const char* nthTab(const char* p, const char* end, const char* limit, size_t n)
+{
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; p < end && limit - p >= 16; p += 16) {
+        auto mask = static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), tab)));
+        if (end - p < 16)
+            mask &= (quint32(1) << (end - p)) - 1;
+        const size_t found = bitsIn16(mask);
+        if (n < found) {
+            for (; n > 0; --n)
+                mask &= mask - 1;
+            return p + std::countr_zero(mask);
+        }
+        n -= found;
+    }
+#else
+    Q_UNUSED(limit);
+#endif
+    for (; p < end; ++p)
+        if (*p == '\t' && n-- == 0)
+            return p;
+    return nullptr;
+}
+
 } // namespace
 
 bool Field::equals(QStringView text) const
@@ -60,18 +98,15 @@ Field FieldList::operator[](size_t k) const
         const quint32 start = e[k] + 1;
         return Field(text + start, e[k + 1] - start);
     }
-    if (k + 1 < FieldReader::kKept)
-        return FieldReader(*this)[k];
-    const char* p = text + m_start;
+    // Field k follows TAB number k (the key comes first); a line that ends before has it
+    // empty.
     const char* const end = text + m_end;
-    // Past the key and the k fields before it; a line that ends before has it empty.
-    for (size_t i = 0; i <= k; ++i) {
-        p = tabIn(p, end);
-        if (!p)
-            return Field();
-        ++p;
-    }
-    const char* const fieldEnd = tabIn(p, end);
+    const char* const limit = text + m_store->text.size();
+    const char* p = nthTab(text + m_start, end, limit, k);
+    if (!p)
+        return Field();
+    ++p;
+    const char* const fieldEnd = nthTab(p, end, limit, 0);
     return Field(p, (fieldEnd ? fieldEnd : end) - p);
 }
 

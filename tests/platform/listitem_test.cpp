@@ -90,6 +90,33 @@ TEST(FieldList, ReaderFindsFieldsInAnyOrder)
     }
 }
 
+// Fields of long lines, found across many blocks of bytes, in a line followed by more text
+// and in the line that ends the text, are the line's parts between its TABs.
+TEST(FieldList, FieldsOfLongLinesAreThePartsBetweenTabs)
+{
+    for (const int fields : {1, 5, 17, 40}) {
+        for (const int width : {0, 1, 7, 15, 16, 33}) {
+            for (const bool endsText : {false, true}) {
+                QByteArray line = "key";
+                for (int k = 0; k < fields; ++k)
+                    line += '\t' + QByteArray(width + k % 3, char('a' + k % 26));
+                auto* store = new FieldStore;
+                store->text = endsText ? "x\r\n" + line : line + "\r\nmore\tfields\there\t\t";
+                store->count = static_cast<quint32>(fields + 2);   // two more than the line holds
+                const size_t start = endsText ? 3 : 0;
+                const FieldList list(QExplicitlySharedDataPointer<const FieldStore>(store), start, start + line.size());
+                const QList<QByteArray> parts = line.split('\t');
+                const std::string where = std::to_string(fields) + " fields of " + std::to_string(width) + (endsText ? ", ending the text" : "");
+                EXPECT_EQ(list.key().bytes(), QByteArrayView("key")) << where;
+                for (size_t k = 0; k < list.size(); ++k) {
+                    const QByteArray expected = k + 1 < static_cast<size_t>(parts.size()) ? parts[qsizetype(k) + 1] : QByteArray();
+                    EXPECT_EQ(list[k].bytes(), QByteArrayView(expected)) << where << ", field " << k;
+                }
+            }
+        }
+    }
+}
+
 // After a sort the lines of one file's items are copied out in the items' order; items
 // built from values keep their own texts, and lines of two files stay where they are.
 TEST(FieldList, LinesAreLaidOutInTheItemsOrder)
