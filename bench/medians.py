@@ -47,9 +47,11 @@ def medians(binary, repetitions, extra, interleave=True, records=None):
 
 
 def command_line(argv):
-    """The command that printed a table, as a reader types it from the repository."""
+    """The command that printed a table, as a reader types it from the repository, with the
+    program the benchmark started when the environment chose one."""
     script = os.path.relpath(os.path.abspath(argv[0]))
-    return " ".join([script, *argv[1:]])
+    program = os.environ.get("LUMORA_BENCH_PROGRAM")
+    return " ".join(([f"LUMORA_BENCH_PROGRAM={program}"] if program else []) + [script, *argv[1:]])
 
 
 def markdown_table(argv, repetitions, rows, ok):

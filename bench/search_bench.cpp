@@ -3,6 +3,8 @@
 // tests as plain loops over the raw field strings: the straightforward loop, and the loop
 // tuned the way the window tests, whose ratio is the window's own overhead (repainting,
 // the hit list, reading the criteria, the yields to the message loop).
+// The program is Quarvo; LUMORA_BENCH_PROGRAM=Dioden runs the diode program's type
+// searches and its parameter search with and without criteria instead.
 
 #include "bench/installation.h"
 #include "bench/records.h"
@@ -11,8 +13,11 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 
+#include <QHash>
 #include <QStringList>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +28,7 @@ namespace {
 // LUMORA_BENCH_RECORDS=100000 runs the same searches on a larger list.
 int recordCount() { return benchdata::recordCount(32766); }
 
-// Hits a few hundred types ("2SA1..." and the like) in the generated data.
-const QString kTypeTerm = QStringLiteral("a1");
-
-// The fields one record test reads, copied out of the loaded list in its order.
+// The fields one transistor record test reads, copied out of the loaded list in its order.
 struct RawRecord {
     QString type;
     QString pol;
@@ -35,36 +37,67 @@ struct RawRecord {
     QString geh;
     QString hfe;
     QByteArray hfeBytes;   // the current gain as the data file holds it
+
+    // Hits a few hundred types ("2SA1..." and the like) in the generated data.
+    static QString typeTerm() { return QStringLiteral("a1"); }
+
+    static void readAll(const platform::RecordListModel& records, const dbcore::Form1& form, std::vector<RawRecord>& raw)
+    {
+        const int kPol = form.col(QStringLiteral("Pol")), kDar = form.col(QStringLiteral("Dar"));
+        const int kU = form.col(QStringLiteral("U")), kGeh = form.col(QStringLiteral("Geh"));
+        const int kHfe = form.col(QStringLiteral("Hfe"));
+        for (int row = 0; row < records.count(); ++row)
+            raw.push_back({records.text(row), records.field(row, kPol), records.field(row, kDar),
+                           records.field(row, kU), records.field(row, kGeh), records.field(row, kHfe),
+                           platform::toAnsi(records.field(row, kHfe))});
+    }
 };
 
-// The program started on generated records, and the fields the loops test copied out of
-// its list.
+// The fields of a diode record the parameter search tests, copied out of the loaded list.
+struct DiodeRecord {
+    QString type;
+    QString mat;
+    QString uz;
+    QString u;
+    QString i;
+    QString p;
+
+    // A number part holding "123": a few hundred of the generated diode types at 100,000 records.
+    static QString typeTerm() { return QStringLiteral("123"); }
+
+    static void readAll(const platform::RecordListModel& records, const dbcore::Form1& form, std::vector<DiodeRecord>& raw)
+    {
+        const int kMat = form.col(QStringLiteral("Mat")), kUz = form.col(QStringLiteral("Uz"));
+        const int kU = form.col(QStringLiteral("U")), kI = form.col(QStringLiteral("I")), kP = form.col(QStringLiteral("P"));
+        for (int row = 0; row < records.count(); ++row)
+            raw.push_back({records.text(row), records.field(row, kMat), records.field(row, kUz), records.field(row, kU),
+                           records.field(row, kI), records.field(row, kP)});
+    }
+};
+
+// The program started on generated records of its layout, and the fields the loops test
+// copied out of its list (Raw: the record copy of the program's layout).
+template <class Raw>
 struct Program {
-    benchdata::Installation installation{benchdata::makeRecords(recordCount())};
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
     platform::ScriptedMessageBoxes& boxes = installation.boxes;
     dbcore::Form1* form = installation.start(recordCount());
-    std::vector<RawRecord> raw;
+    std::vector<Raw> raw;
 
     Program()
     {
         const platform::RecordListModel* records = form->control<platform::VbListView>("ListView1")->records();
-        const int kPol = form->col(QStringLiteral("Pol")), kDar = form->col(QStringLiteral("Dar"));
-        const int kU = form->col(QStringLiteral("U")), kGeh = form->col(QStringLiteral("Geh"));
-        const int kHfe = form->col(QStringLiteral("Hfe"));
         raw.reserve(static_cast<size_t>(records->count()));
-        for (int row = 0; row < records->count(); ++row)
-            raw.push_back({records->text(row), records->field(row, kPol), records->field(row, kDar),
-                           records->field(row, kU), records->field(row, kGeh), records->field(row, kHfe),
-                           platform::toAnsi(records->field(row, kHfe))});
+        Raw::readAll(*records, *form, raw);
     }
-
-    [[noreturn]] static void fail(const char* what) { benchdata::Installation::fail(what); }
 
     QStringList hitList() const
     {
+        const platform::VbListBox* list = form->control<platform::VbListBox>("List1");
         QStringList all;
-        for (int i = 0; i < form->control<platform::VbListBox>("List1")->ListCount(); ++i)
-            all << form->control<platform::VbListBox>("List1")->List(i);
+        all.reserve(list->ListCount());
+        for (int i = 0; i < list->ListCount(); ++i)
+            all << list->List(i);
         return all;
     }
 
@@ -80,7 +113,12 @@ struct Program {
     }
 };
 
-std::unique_ptr<Program> g_program;
+template <class Raw>
+std::unique_ptr<Program<Raw>>& programSlot()
+{
+    static std::unique_ptr<Program<Raw>> program;
+    return program;
+}
 
 // One search as the user meets it: the click, then the program until the hit list is shown
 // (its layout and painting included).
@@ -90,12 +128,17 @@ void clickUntilIdle(dbcore::Form1* f, const char* button)
                             [f, button] { f->control<platform::VbCommandButton>(button)->click(); });
 }
 
-Program& program()
+template <class Raw>
+Program<Raw>& program()
 {
-    if (!g_program)
-        g_program = std::make_unique<Program>();
-    return *g_program;
+    std::unique_ptr<Program<Raw>>& slot = programSlot<Raw>();
+    if (!slot)
+        slot = std::make_unique<Program<Raw>>();
+    return *slot;
 }
+
+using Quarvo = Program<RawRecord>;
+using Dioden = Program<DiodeRecord>;
 
 // Times a loop over the raw records; a tuned loop must first find the hits the
 // straightforward loop finds (sameAs).
@@ -114,11 +157,12 @@ void timeLoop(benchmark::State& state, Loop loop, const std::optional<QStringLis
 // ---- type search: upper-cased type contains the upper-cased term
 
 // The straightforward loop: an upper-case copy of each type, then contains.
-QStringList baselineTypeSearch(const std::vector<RawRecord>& raw, const QString& term)
+template <class Raw>
+QStringList baselineTypeSearch(const std::vector<Raw>& raw, const QString& term)
 {
     const QString search = platform::upperCase(term);
     QStringList hits;
-    for (const RawRecord& r : raw)
+    for (const Raw& r : raw)
         if (platform::upperCase(r.type).contains(search))
             hits.append(r.type);
     return hits;
@@ -126,54 +170,66 @@ QStringList baselineTypeSearch(const std::vector<RawRecord>& raw, const QString&
 
 // The same test without the copy, the way the window tests: the loop's cost without the
 // window around it.
-QStringList tunedTypeSearch(const std::vector<RawRecord>& raw, const QString& term)
+template <class Raw>
+QStringList tunedTypeSearch(const std::vector<Raw>& raw, const QString& term)
 {
     const QString search = platform::upperCase(term);
     QStringList hits;
-    for (const RawRecord& r : raw)
+    for (const Raw& r : raw)
         if (platform::upperCaseContains(r.type, search))
             hits.append(r.type);
     return hits;
 }
 
+template <class Raw>
 void BM_TypeSearch(benchmark::State& state)
 {
-    Program& p = program();
+    Program<Raw>& p = program<Raw>();
     dbcore::Form1* f = p.form;
     f->control<platform::VbCheckBox>("chk100")->setValue(0);
-    f->control<platform::VbTextBox>("txtSuch")->setText(kTypeTerm);
-    const QStringList expected = baselineTypeSearch(p.raw, kTypeTerm);
+    f->control<platform::VbTextBox>("txtSuch")->setText(Raw::typeTerm());
+    const QStringList expected = baselineTypeSearch(p.raw, Raw::typeTerm());
     for (auto _ : state)
         clickUntilIdle(f, "cmdSearch");
     p.report(state, expected);
 }
 
+template <class Raw>
 void BM_BaselineTypeSearch(benchmark::State& state)
 {
-    const Program& p = program();
-    timeLoop(state, [&p] { return baselineTypeSearch(p.raw, kTypeTerm); });
+    const Program<Raw>& p = program<Raw>();
+    timeLoop(state, [&p] { return baselineTypeSearch(p.raw, Raw::typeTerm()); });
 }
 
+template <class Raw>
 void BM_TunedTypeSearch(benchmark::State& state)
 {
-    const Program& p = program();
-    timeLoop(state, [&p] { return tunedTypeSearch(p.raw, kTypeTerm); }, baselineTypeSearch(p.raw, kTypeTerm));
+    const Program<Raw>& p = program<Raw>();
+    timeLoop(state, [&p] { return tunedTypeSearch(p.raw, Raw::typeTerm()); }, baselineTypeSearch(p.raw, Raw::typeTerm()));
 }
 
-// A term only one type holds, near the end of the list: the window shows that record.
-QString oneHitTerm(const std::vector<RawRecord>& raw)
+// A term only one type holds, near the end of the list where there is one (else the first
+// such type from the start): the window shows that record. Only a type no other record
+// holds as it is can be such a term, so the contains test runs on those alone.
+template <class Raw>
+QString oneHitTerm(const std::vector<Raw>& raw)
 {
-    for (size_t i = raw.size() * 9 / 10; i < raw.size(); ++i) {
-        const QString term = raw[i].type;
-        if (baselineTypeSearch(raw, term).size() == 1)
+    QHash<QString, int> holders;
+    for (const Raw& r : raw)
+        ++holders[platform::upperCase(r.type)];
+    const size_t from = raw.size() * 9 / 10;
+    for (size_t k = 0; k < raw.size(); ++k) {
+        const QString term = raw[(from + k) % raw.size()].type;
+        if (holders.value(platform::upperCase(term)) == 1 && baselineTypeSearch(raw, term).size() == 1)
             return term;
     }
-    Program::fail("no type that only one record holds");
+    benchdata::Installation::fail("no type that only one record holds");
 }
 
+template <class Raw>
 void BM_OneHitSearch(benchmark::State& state)
 {
-    Program& p = program();
+    Program<Raw>& p = program<Raw>();
     dbcore::Form1* f = p.form;
     f->control<platform::VbCheckBox>("chk100")->setValue(0);
     const QString term = oneHitTerm(p.raw);
@@ -182,14 +238,16 @@ void BM_OneHitSearch(benchmark::State& state)
         f->control<platform::VbTextBox>("txtSuch")->setText(term);
         clickUntilIdle(f, "cmdSearch");
     }
-    if (f->control<platform::VbListView>("ListView1")->selectedRow() < 0 || f->control<platform::VbListView>("ListView1")->records()->text(f->control<platform::VbListView>("ListView1")->selectedRow()) != term)
+    const platform::VbListView* view = f->control<platform::VbListView>("ListView1");
+    if (view->selectedRow() < 0 || view->records()->text(view->selectedRow()) != term)
         state.SkipWithError("the window does not show the one hit");
     p.report(state, expected);
 }
 
+template <class Raw>
 void BM_BaselineOneHitSearch(benchmark::State& state)
 {
-    const Program& p = program();
+    const Program<Raw>& p = program<Raw>();
     const QString term = oneHitTerm(p.raw);
     timeLoop(state, [&p, &term] { return baselineTypeSearch(p.raw, term); });
 }
@@ -246,7 +304,7 @@ void setParamCriteria(dbcore::Form1* f)
 
 void BM_ParamSearch(benchmark::State& state)
 {
-    Program& p = program();
+    Quarvo& p = program<RawRecord>();
     dbcore::Form1* f = p.form;
     setParamCriteria(f);
     const QStringList expected = baselineParamSearch(p.raw);
@@ -257,13 +315,13 @@ void BM_ParamSearch(benchmark::State& state)
 
 void BM_BaselineParamSearch(benchmark::State& state)
 {
-    const Program& p = program();
+    const Quarvo& p = program<RawRecord>();
     timeLoop(state, [&p] { return baselineParamSearch(p.raw); });
 }
 
 void BM_TunedParamSearch(benchmark::State& state)
 {
-    const Program& p = program();
+    const Quarvo& p = program<RawRecord>();
     timeLoop(state, [&p] { return tunedParamSearch(p.raw); }, baselineParamSearch(p.raw));
 }
 
@@ -280,12 +338,12 @@ dbdata::HfeCriterion setHfeCriteria(dbcore::Form1* f)
     f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
     dbcore::FormHFE* d = f->hfeDialog();
     if (!d)
-        Program::fail("the current-gain dialog did not open");
+        benchdata::Installation::fail("the current-gain dialog did not open");
     d->optGroesser->click();
     d->txtHFE->setText(QStringLiteral("100"));
     d->cmdOK->click();
     if (!f->isEnabled())
-        Program::fail("the current-gain dialog did not close");
+        benchdata::Installation::fail("the current-gain dialog did not close");
     return d->criterion();
 }
 
@@ -313,7 +371,7 @@ QStringList tunedHfeSearch(const std::vector<RawRecord>& raw, const dbdata::HfeC
 
 void BM_HfeSearch(benchmark::State& state)
 {
-    Program& p = program();
+    Quarvo& p = program<RawRecord>();
     dbcore::Form1* f = p.form;
     const dbdata::HfeCriterion criterion = setHfeCriteria(f);
     const QStringList expected = baselineHfeSearch(p.raw, criterion);
@@ -325,7 +383,7 @@ void BM_HfeSearch(benchmark::State& state)
 
 void BM_BaselineHfeSearch(benchmark::State& state)
 {
-    Program& p = program();
+    Quarvo& p = program<RawRecord>();
     const dbdata::HfeCriterion criterion = setHfeCriteria(p.form);
     p.form->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     timeLoop(state, [&p, &criterion] { return baselineHfeSearch(p.raw, criterion); });
@@ -333,27 +391,136 @@ void BM_BaselineHfeSearch(benchmark::State& state)
 
 void BM_TunedHfeSearch(benchmark::State& state)
 {
-    Program& p = program();
+    Quarvo& p = program<RawRecord>();
     const dbdata::HfeCriterion criterion = setHfeCriteria(p.form);
     p.form->control<platform::VbCheckBox>("chkHFE")->setValue(0);
     timeLoop(state, [&p, &criterion] { return tunedHfeSearch(p.raw, criterion); }, baselineHfeSearch(p.raw, criterion));
 }
 
-BENCHMARK(BM_TypeSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineTypeSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TunedTypeSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneHitSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineOneHitSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParamSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineParamSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TunedParamSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HfeSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineHfeSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TunedHfeSearch)->Unit(benchmark::kMillisecond);
+// ---- the diode program's parameter search: material Si, U >= 100, I >= 1, P >= 1
+
+// The straightforward loop: the criteria in the window's order, material first, each
+// number read with the decimal comma; an empty field or one that is no number fails.
+QStringList baselineDiodeSearch(const std::vector<DiodeRecord>& raw)
+{
+    const QString si = QStringLiteral("Si");
+    const float minU = 100, minI = 1, minP = 1;
+    auto atLeast = [](const QString& field, float min) {
+        const std::optional<double> v = platform::parseDataNumber(field);
+        return v && static_cast<float>(*v) >= min;
+    };
+    QStringList hits;
+    for (const DiodeRecord& r : raw)
+        if (r.mat == si && atLeast(r.u, minU) && atLeast(r.i, minI) && atLeast(r.p, minP))
+            hits.append(r.type);
+    return hits;
+}
+
+// No criterion: every record is a hit.
+QStringList baselineDiodeEmptySearch(const std::vector<DiodeRecord>& raw)
+{
+    QStringList hits;
+    for (const DiodeRecord& r : raw)
+        hits.append(r.type);
+    return hits;
+}
+
+// No criterion: cmdReset sets every criterion box to "NONE".
+void clearDiodeCriteria(dbcore::Form1* f)
+{
+    f->control<platform::VbCommandButton>("cmdReset")->click();
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+}
+
+void setDiodeCriteria(dbcore::Form1* f)
+{
+    clearDiodeCriteria(f);
+    f->control<platform::VbComboBox>("cboMat2")->setText(QStringLiteral("Si"));
+    struct AtLeast {
+        const char* box;
+        const char* label;
+        const char* caption;
+        const char* value;
+    };
+    for (const AtLeast& c : {AtLeast{"cboU", "lblU", "U >=", "100"}, AtLeast{"cboI", "lblI", "I >=", "1"}, AtLeast{"cboP", "lblP", "P >=", "1"}}) {
+        f->control<platform::VbComboBox>(c.box)->setText(QString::fromLatin1(c.value));
+        f->control<platform::VbLabel>(c.label)->setCaption(QString::fromLatin1(c.caption));
+    }
+}
+
+using DiodeLoop = QStringList (*)(const std::vector<DiodeRecord>&);
+
+// The diode window's parameter search with the criteria setCriteria sets, against the
+// hits of the plain loop with the same tests.
+void BM_DiodeSearch(benchmark::State& state, void (*setCriteria)(dbcore::Form1*), DiodeLoop loop)
+{
+    Dioden& p = program<DiodeRecord>();
+    setCriteria(p.form);
+    const QStringList expected = loop(p.raw);
+    for (auto _ : state)
+        clickUntilIdle(p.form, "cmdPSuch");
+    p.report(state, expected);
+}
+
+void BM_BaselineDiodeSearch(benchmark::State& state, DiodeLoop loop)
+{
+    const Dioden& p = program<DiodeRecord>();
+    timeLoop(state, [&p, loop] { return loop(p.raw); });
+}
+
+template <class Run, class... Args>
+void add(const char* name, Run run, Args... args)
+{
+    benchmark::RegisterBenchmark(name, run, args...)->Unit(benchmark::kMillisecond);
+}
+
+// The type searches every program has, on the record copies of its layout.
+template <class Raw>
+void addTypeSearches()
+{
+    add("BM_TypeSearch", BM_TypeSearch<Raw>);
+    add("BM_BaselineTypeSearch", BM_BaselineTypeSearch<Raw>);
+    add("BM_TunedTypeSearch", BM_TunedTypeSearch<Raw>);
+    add("BM_OneHitSearch", BM_OneHitSearch<Raw>);
+    add("BM_BaselineOneHitSearch", BM_BaselineOneHitSearch<Raw>);
+}
+
+void addQuarvoSearches()
+{
+    addTypeSearches<RawRecord>();
+    add("BM_ParamSearch", BM_ParamSearch);
+    add("BM_BaselineParamSearch", BM_BaselineParamSearch);
+    add("BM_TunedParamSearch", BM_TunedParamSearch);
+    add("BM_HfeSearch", BM_HfeSearch);
+    add("BM_BaselineHfeSearch", BM_BaselineHfeSearch);
+    add("BM_TunedHfeSearch", BM_TunedHfeSearch);
+}
+
+void addDiodeSearches()
+{
+    addTypeSearches<DiodeRecord>();
+    add("BM_ParamSearch", BM_DiodeSearch, setDiodeCriteria, DiodeLoop(baselineDiodeSearch));
+    add("BM_BaselineParamSearch", BM_BaselineDiodeSearch, DiodeLoop(baselineDiodeSearch));
+    add("BM_EmptySearch", BM_DiodeSearch, clearDiodeCriteria, DiodeLoop(baselineDiodeEmptySearch));
+    add("BM_BaselineEmptySearch", BM_BaselineDiodeSearch, DiodeLoop(baselineDiodeEmptySearch));
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return benchdata::runWindowBenchmarks(argc, argv, [] { g_program.reset(); });
+    const benchdata::BenchProgram* program = benchdata::programNamed(std::getenv("LUMORA_BENCH_PROGRAM"));
+    if (!program) {
+        std::fprintf(stderr, "benchmark: LUMORA_BENCH_PROGRAM names no program this benchmark starts\n");
+        return 2;
+    }
+    benchdata::Installation::useProgram(*program);
+    if (std::strcmp(program->name, "Dioden") == 0)
+        addDiodeSearches();
+    else
+        addQuarvoSearches();
+    return benchdata::runWindowBenchmarks(argc, argv, [] {
+        programSlot<RawRecord>().reset();
+        programSlot<DiodeRecord>().reset();
+    });
 }
