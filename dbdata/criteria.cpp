@@ -118,7 +118,7 @@ bool Criterion::matches(platform::Field value) const
     case Kind::Numeric:
         break;
     }
-    const std::optional<float> v = platform::parseDataSingle(platform::DecodedField(value).view());
+    const std::optional<float> v = platform::parseDataSingle(value.bytes());
     if (!v)
         return false;
     switch (m_op) {

@@ -1,5 +1,7 @@
 #include "platform/core/regional.h"
 
+#include "platform/core/cp1252.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -109,12 +111,52 @@ std::optional<double> convert(const std::string& number)
     return value;
 }
 
+// The value of a plain decimal "[sign]digits[decimal sign digits]" of 1 to 15 digits, most
+// numbers of a data file; nullopt for any other text (which the full syntax then reads).
+// Its digits make a whole number that a double holds exactly, and so does a power of ten up
+// to 10^15: one division rounds to the value's nearest double, as the full conversion does.
+template <class Chars>
+std::optional<double> plainDecimal(const Chars& t, QChar decimalA, QChar decimalB)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    quint64 whole = 0;
+    int digits = 0;
+    int decimals = -1;   // digits after the decimal sign; -1 before one
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (isDigit(c)) {
+            if (++digits > 15)
+                return std::nullopt;
+            whole = whole * 10 + (c.unicode() - '0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (decimals < 0 && (c == decimalA || c == decimalB)) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || decimals == 0)
+        return std::nullopt;
+    const double value = static_cast<double>(whole) / kTens[decimals < 0 ? 0 : decimals];
+    return negative ? -value : value;
+}
+
 // The strict number syntax of the conversions: blanks around, an optional sign, digits
 // with at most one decimal sign, an optional exponent. Group signs (when allowed) stand
-// between digits and are followed by groups of three.
-std::optional<double> parseStrict(QStringView text, QChar decimalA, QChar decimalB, QChar group, bool grouping)
+// between digits and are followed by groups of three. Chars: the text without the blanks
+// around it, its characters by index (a QStringView, or AnsiChars).
+template <class Chars>
+std::optional<double> parseStrictIn(const Chars& t, QChar decimalA, QChar decimalB, QChar group, bool grouping)
 {
-    const QStringView t = text.trimmed();
+    if (const std::optional<double> plain = plainDecimal(t, decimalA, decimalB))
+        return plain;
     qsizetype i = 0;
     std::string number;
     if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
@@ -169,6 +211,33 @@ std::optional<double> parseStrict(QStringView text, QChar decimalA, QChar decima
         return std::nullopt;
     return convert(number);
 }
+
+std::optional<double> parseStrict(QStringView text, QChar decimalA, QChar decimalB, QChar group, bool grouping)
+{
+    return parseStrictIn(text.trimmed(), decimalA, decimalB, group, grouping);
+}
+
+// The characters of a code-page text, decoded one at a time where they are read (a number
+// is ASCII but for blanks around it), without the blanks around it.
+class AnsiChars {
+public:
+    explicit AnsiChars(QByteArrayView bytes) : m_bytes(bytes)
+    {
+        while (!m_bytes.isEmpty() && (*this)[0].isSpace())
+            m_bytes = m_bytes.sliced(1);
+        while (!m_bytes.isEmpty() && (*this)[m_bytes.size() - 1].isSpace())
+            m_bytes.chop(1);
+    }
+    qsizetype size() const { return m_bytes.size(); }
+    QChar operator[](qsizetype i) const
+    {
+        const auto b = static_cast<unsigned char>(m_bytes[i]);
+        return b < 0x80 ? QChar(char16_t(b)) : ansiChar(b);
+    }
+
+private:
+    QByteArrayView m_bytes;
+};
 
 bool isValBlank(QChar c)
 {
@@ -241,13 +310,34 @@ std::optional<double> parseDataNumber(QStringView text)
     return parseStrict(text, QLatin1Char(','), QLatin1Char('.'), QChar(), false);
 }
 
-std::optional<float> parseDataSingle(QStringView text)
+std::optional<double> parseDataNumber(QByteArrayView ansi)
 {
-    const std::optional<double> value = parseDataNumber(text);
+    // Most fields are plain decimals without blanks around them: read from the bytes as they
+    // are (a byte beyond ASCII is no part of one, whatever its character).
+    struct Bytes {
+        QByteArrayView bytes;
+        qsizetype size() const { return bytes.size(); }
+        QChar operator[](qsizetype i) const { return QChar(char16_t(static_cast<unsigned char>(bytes[i]))); }
+    };
+    if (const std::optional<double> plain = plainDecimal(Bytes{ansi}, QLatin1Char(','), QLatin1Char('.')))
+        return plain;
+    return parseStrictIn(AnsiChars(ansi), QLatin1Char(','), QLatin1Char('.'), QChar(), false);
+}
+
+namespace {
+
+std::optional<float> inSinglePrecision(std::optional<double> value)
+{
     if (!value || std::fabs(*value) > double(std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(*value);
 }
+
+} // namespace
+
+std::optional<float> parseDataSingle(QStringView text) { return inSinglePrecision(parseDataNumber(text)); }
+
+std::optional<float> parseDataSingle(QByteArrayView ansi) { return inSinglePrecision(parseDataNumber(ansi)); }
 
 double val(QStringView text)
 {

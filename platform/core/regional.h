@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -37,6 +38,9 @@ std::optional<double> parseDataNumber(QStringView text);
 // The same in single precision: a number beyond the single-precision range is not a
 // number; one too small for it is 0.
 std::optional<float> parseDataSingle(QStringView text);
+// The same for a field as the data file holds it (Windows-1252 bytes), without decoding it.
+std::optional<double> parseDataNumber(QByteArrayView ansi);
+std::optional<float> parseDataSingle(QByteArrayView ansi);
 
 // Val: the leading number of the text, locale-independent, "." decimal, blanks ignored,
 // stops at the first character that cannot continue the number; 0 when there is none.

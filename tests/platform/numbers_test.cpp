@@ -1,9 +1,14 @@
+#include "platform/core/cp1252.h"
 #include "platform/core/regional.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace platform;
 
@@ -104,11 +109,16 @@ TEST_F(RegionalTest, ParseDataNumberIgnoresRegionalSettings)
         {"1,5", 1.5},   {"1.5", 1.5},    {" -0,25 ", -0.25}, {"7", 7},        {",5", 0.5},
         {"0,15", 0.15}, {"1E-3", 0.001}, {"1.234,5", kNone}, {"1,2,3", kNone}, {"", kNone},
         {",", kNone},   {"NONE", kNone}, {"5 V", kNone},     {"1 000", kNone},
+        // Blanks of the code page around it (a no-break space, a TAB); an ellipsis is none.
+        {"\xC2\xA0" "7\t\xC2\xA0", 7}, {"5\xE2\x80\xA6", kNone},
     };
+    // A field as the data file holds it (Windows-1252 bytes) reads as its decoded text does.
     for (const RegionalSettings& settings : {kGerman, kEnglish}) {
         Regional::set(settings);
-        for (const auto& c : cases)
+        for (const auto& c : cases) {
             EXPECT_EQ(parseDataNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+            EXPECT_EQ(parseDataNumber(QByteArrayView(toAnsi(QString::fromUtf8(c.text)))), c.value) << c.text;
+        }
     }
 }
 
@@ -133,14 +143,38 @@ TEST(Numbers, HugeExponents)
         {"1000e-311", 1e-308},
         {"1e0000000000000000000000005", 1e5},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(parseDataNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(parseDataNumber(QByteArrayView(c.text)), c.value) << c.text;
+    }
     EXPECT_EQ(parseRegional(u"1e99999999999999999999", kGerman), kNone);
     EXPECT_EQ(parseRegional(u"0,01e-99999999999999999999", kGerman), 0.0);
 
     EXPECT_TRUE(std::isinf(val(u"1e99999999999999999999")));
     EXPECT_EQ(val(u"1e-99999999999999999999"), 0);
     EXPECT_EQ(val(u"0.01e-99999999999999999999"), 0);
+}
+
+// Decimals of up to 17 digits, with the decimal sign anywhere: each reads as the nearest
+// double to its decimal value, however it is read.
+TEST(Numbers, DecimalsReadAsTheirNearestDouble)
+{
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string number = random() % 2 ? "-" : "";
+        for (int k = 0; k < digits; ++k)
+            number += char('0' + random() % 10);
+        const auto point = random() % static_cast<unsigned>(digits + 1);
+        if (point < static_cast<unsigned>(digits))
+            number.insert(number.size() - point, ".");
+        double expected = 0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        std::string comma = number;
+        std::replace(comma.begin(), comma.end(), '.', ',');
+        EXPECT_EQ(parseDataNumber(QString::fromStdString(comma)), expected) << comma;
+        EXPECT_EQ(parseDataNumber(QByteArrayView(comma.data(), qsizetype(comma.size()))), expected) << comma;
+    }
 }
 
 TEST(Numbers, ParseDataSingleKeepsToTheSingleRange)
@@ -160,8 +194,10 @@ TEST(Numbers, ParseDataSingleKeepsToTheSingleRange)
         {"1e-99999999999999999999", 0.0f},
         {"NONE", std::nullopt},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(parseDataSingle(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(parseDataSingle(QByteArrayView(c.text)), c.value) << c.text;
+    }
 }
 
 TEST(Numbers, Val)
