@@ -18,7 +18,6 @@
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
-#include "platform/gui/painthold.h"
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
@@ -458,12 +457,10 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& path)
     return m_dataFile.write(lvw->records()->store(), path);
 }
 
-void Form1::writeAndReport(PaintHold& hold)
+void Form1::writeAndReport()
 {
     if (lvw_WriteData(ListView1, dataFilePath()) || isEnding())
         return;
-    // The window paints again while the message is up.
-    hold.release();
     appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 

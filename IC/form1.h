@@ -17,9 +17,6 @@
 namespace appframe {
 class MainFrame;
 }
-namespace platform {
-class PaintHold;
-}
 
 namespace ic {
 
@@ -213,7 +210,7 @@ private:
     void setEditMode(bool on);
     void setTopMenusEnabled(bool on);
     // Writes the list and tells the user when it could not be written.
-    void writeAndReport(platform::PaintHold& hold);
+    void writeAndReport();
     void openSearch(QAction* item);
     // Adds a record from the entry boxes (sorted into place); runs without yielding.
     void addFromEntryBoxes();

@@ -129,7 +129,7 @@ void Form1::storeEntry(VbCommandButton* accept, bool replace)
     if (replace && row >= 0)
         records()->remove(row);
     addFromEntryBoxes();
-    writeAndReport(hold);
+    writeAndReport();
     cmdCancel_Click();
 }
 
@@ -178,7 +178,7 @@ void Form1::M2Clear_Click()
     txtMenge->setText(QString());
     PicCase->clear();
     FileInfo->setPattern(QStringLiteral("000.000"));
-    writeAndReport(hold);
+    writeAndReport();
     m_storing = false;
     if (!isEnding())
         hold.setEnabled(this, true);
@@ -200,7 +200,7 @@ void Form1::cmdSafe_Click()
     const QString type = lblType->caption();
     // Only the quantity changes; every other field stays as the file holds it.
     records()->setSubItem(row, kQuantity, storedQuantity(txtMenge->text()));
-    writeAndReport(hold);
+    writeAndReport();
     m_storing = false;
     if (!isEnding())
         hold.setEnabled(this, true);

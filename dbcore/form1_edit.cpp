@@ -160,7 +160,6 @@ void Form1::cmdOKNew_Click()
     if (isEnding())
         return;
     leaveEditMode(hold);
-    hold.release();
     if (!ok)
         reportWriteFailure();
 }

@@ -170,8 +170,6 @@ void TextPieces::append(const QByteArray& text, qsizetype from, qsizetype size)
 
 QByteArray TextPieces::joined() const
 {
-    if (m_pieces.size() == 1 && m_pieces.front().from == 0 && m_pieces.front().size == m_pieces.front().text.size())
-        return m_pieces.front().text;
     QByteArray out(m_size, Qt::Uninitialized);
     char* at = out.data();
     for (size_t i = 0; i < m_pieces.size(); ++i) {

@@ -20,7 +20,8 @@ namespace platform {
 // ends. So a store, or a search that ends within kPaintHoldMs, paints only what it changed
 // (its hits, its captions, the fields it cleared), once, and none of the controls it locked
 // and unlocked; a longer search lets the window paint from its first yield after that time
-// on, so the locked window and its progress show while it runs.
+// on, so the locked window and its progress show while it runs. A modal box shown during
+// the hold ends it.
 constexpr int kPaintHoldMs = 50;
 
 class PaintHold : public QObject {
@@ -92,7 +93,15 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (event->type() != QEvent::UpdateRequest || !m_window)
+        if (!m_window)
+            return false;
+        // A modal box shown meanwhile (a message, a question) blocks the window and ends the
+        // hold: the window paints while the box is in front of it.
+        if (event->type() == QEvent::WindowBlocked && receiver == m_window) {
+            release();
+            return false;
+        }
+        if (event->type() != QEvent::UpdateRequest)
             return false;
         if (receiver != m_window && receiver != static_cast<QObject*>(m_window->windowHandle()))
             return false;

@@ -207,7 +207,7 @@ QModelIndex VbListView::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 void VbListView::syncColumns()
 {
     for (int i = 0; i < m_model->columnHeaderCount(); ++i)
-        header()->resizeSection(i, twipsToPx(m_model->column(i).widthTwips));
+        horizontalHeader()->resizeSection(i, twipsToPx(m_model->column(i).widthTwips));
 }
 
 int VbListView::selectedRow() const

@@ -65,7 +65,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     // Answered directly: views ask for an index and its flags for many records at a time
-    // (selecting, painting, the hit lists' rows), and the general answers ask the row and
+    // (selecting, painting), and the general answers ask the row and
     // column counts again each time.
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
     {
@@ -79,7 +79,6 @@ public:
             return {};
         return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     }
-    bool hasChildren(const QModelIndex& parent = {}) const override { return !parent.isValid() && count() > 0; }
 
 signals:
     void columnsChanged();
@@ -120,7 +119,6 @@ class VbListView : public QTableView {
 public:
     explicit VbListView(QWidget* parent = nullptr);
     RecordListModel* records() const { return m_model; }
-    QHeaderView* header() const { return horizontalHeader(); }
     // The selected row, -1 when none.
     int selectedRow() const;
     // Selects a row by code (runs no Click); -1 clears the selection.

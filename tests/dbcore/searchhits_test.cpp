@@ -3,6 +3,7 @@
 
 #include "dbcore/searchhits.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPaintEvent>
@@ -161,6 +162,23 @@ TEST(PaintHold, ARequestToPaintMadeBeforeTheHoldIsAnsweredAfterIt)
     w.label->setText(QStringLiteral("changed after"));
     HeldWindow::settle();
     EXPECT_TRUE(w.screenShowsItsState());
+}
+
+TEST(PaintHold, AModalBoxShownDuringTheHoldEndsIt)
+{
+    HeldWindow w;
+    platform::PaintHold hold(&w);
+    hold.setEnabled(w.button, false);
+    w.label->setText(QStringLiteral("not written"));
+    HeldWindow::settle();
+    EXPECT_FALSE(w.screenShowsItsState());
+    // A message box over the window: the window paints behind it.
+    QDialog box(&w);
+    box.setModal(true);
+    box.show();
+    w.label->setText(QStringLiteral("could not write"));
+    HeldWindow::settle();
+    EXPECT_TRUE(w.screenShowsItsState()) << "the window did not paint while the box was up";
 }
 
 TEST(PaintHold, ALongHoldShowsTheLockedControlsFromItsFirstYieldOn)

@@ -93,7 +93,7 @@ TEST(RecordListView, KeysMoveThroughTheRecordsAndTabLeavesTheList)
     EXPECT_EQ(columns->value(), 0);
     EXPECT_EQ(row(), 0);
     // A click on a column heading selects nothing.
-    QTest::mouseClick(view->header()->viewport(), Qt::LeftButton, {}, QPoint(view->header()->sectionPosition(1) + 5, 5));
+    QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(view->horizontalHeader()->sectionPosition(1) + 5, 5));
     EXPECT_EQ(row(), 0);
     EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1);
     // Tab goes on to the next control.
@@ -110,7 +110,7 @@ TEST(RecordListHeader, CaptionsWiderThanTheirColumnEndInAnEllipsis)
     view.records()->addColumn(QStringLiteral("Quantity"), 2400, true);       // 160 px
     view.show();
     QApplication::processEvents();
-    auto* header = qobject_cast<platform::VbListHeader*>(view.header());
+    auto* header = qobject_cast<platform::VbListHeader*>(view.horizontalHeader());
     ASSERT_NE(header, nullptr);
 
     const QString narrow = header->shownText(0);
@@ -118,7 +118,7 @@ TEST(RecordListHeader, CaptionsWiderThanTheirColumnEndInAnEllipsis)
     EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
     EXPECT_LE(header->fontMetrics().horizontalAdvance(narrow), 40);
     EXPECT_EQ(header->shownText(1), QStringLiteral("Quantity"));
-    EXPECT_FALSE(view.header()->grab().toImage().isNull());
+    EXPECT_FALSE(view.horizontalHeader()->grab().toImage().isNull());
 }
 
 } // namespace
