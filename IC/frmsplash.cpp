@@ -63,7 +63,8 @@ QWidget* frmSplash::load()
         })
         .yield()
         .step([&] {
-            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false, m_read.get());
+            VbListView* list = f->control<VbListView>(QStringLiteral("ListView1"));
+            const dbdata::ReadStatus read = f->lvw_ReadData(list, dataFile, false, m_read.get());
             appframe::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
             return appframe::StepResult::next();
         })

@@ -202,7 +202,12 @@ QStringList plainSearch(const std::vector<RawRecord>& raw, int field, const QStr
 // Opens the search window in the mode with its term entered, ready for a click on cmdGo.
 ic::FormSearch* openSearch(ic::Form1* f, const Mode& m)
 {
-    ic::FormSearch* s = ic::FormSearch::open(f, m.mode, QStringLiteral("Search"));
+    const char* item = m.mode == ic::SearchMode::Type      ? "M2SearchTyp"
+                       : m.mode == ic::SearchMode::Package ? "M2SearchCase"
+                       : m.mode == ic::SearchMode::Pinout  ? "M2SearchPin"
+                                                           : "M2SearchDetail";
+    f->control<QAction>(QString::fromLatin1(item))->trigger();
+    ic::FormSearch* s = f->searchWindow();
     if (!s)
         fail("the search window did not open");
     const QString term = QString::fromLatin1(m.term);
