@@ -93,7 +93,7 @@ Form1::~Form1()
     if (FormAbout* a = aboutBox())
         a->Unload();
     // The kit serves one window: a window that goes takes its hook with it.
-    if (menukit::modMain::MenuWindow == this)
+    if (menukit::kitState().MenuWindow == this)
         menukit::ResetKitState();
 }
 

@@ -114,9 +114,9 @@ TEST_P(SkinAtLoad, MapsTheCodeToTheKitsSkinAndTicksItsItem)
     if (c.file)
         put(QStringLiteral("Skin.skn"), *c.file);
     pm::SetSkin(pm::kSkinGradient);   // what a code that is none of the four must leave alone
-    const int before = pm::Skin;
+    const int before = menukit::kitState().Skin;
     makeSkinMenu()->load();
-    EXPECT_EQ(pm::Skin, c.menuSkin < 0 ? before : c.menuSkin);
+    EXPECT_EQ(menukit::kitState().Skin, c.menuSkin < 0 ? before : c.menuSkin);
     EXPECT_EQ(ticked(window->skinItems), c.tickedItem);
     EXPECT_EQ(rebinds, 0);
     EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), c.file.value_or("<missing>"));   // never written at load
@@ -148,14 +148,14 @@ TEST_F(FrameFixture, ChoosingASkinTicksItAloneSetsTheKitRebindsAndWritesItsCode)
     for (const auto& c : choices) {
         window->skinItems[static_cast<size_t>(c.item)]->trigger();
         EXPECT_EQ(ticked(window->skinItems), c.item);
-        EXPECT_EQ(pm::Skin, c.menuSkin);
+        EXPECT_EQ(menukit::kitState().Skin, c.menuSkin);
         EXPECT_EQ(rebinds, ++expectedRebinds);
         EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), QByteArray(c.written));
     }
     // A Skin.skn that cannot be written: the skin holds for this run, the file stays.
     testsupport::FailingSaveFiles failing(0);
     menu->choose(2);
-    EXPECT_EQ(pm::Skin, pm::kSkinButton);
+    EXPECT_EQ(menukit::kitState().Skin, pm::kSkinButton);
     EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), QByteArray("2\r\n"));
 }
 
@@ -170,7 +170,7 @@ TEST_F(FrameFixture, WinTxtDisablesTheSkinMenuAndLeavesTheMenusUnhooked)
     EXPECT_FALSE(menukit::modMain::IsHooked());
     EXPECT_FALSE(window->skinMenu->menuAction()->isEnabled());
     EXPECT_EQ(ticked(window->skinItems), 2);   // the skin is still read
-    EXPECT_EQ(pm::Skin, pm::kSkinButton);
+    EXPECT_EQ(menukit::kitState().Skin, pm::kSkinButton);
 }
 
 TEST_F(FrameFixture, WithoutWinTxtTheMenusAreHooked)
@@ -222,7 +222,7 @@ TEST_F(FrameFixture, PicturesFollowTheCaptionsAtEachRebind)
     pictures.add(QImage(16, 16, QImage::Format_RGB32));
     EXPECT_EQ(images.count(), 2);
     pictures.rebind();
-    EXPECT_EQ(pm::MenuImages, &images);
+    EXPECT_EQ(menukit::kitState().MenuImages, &images);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("Exit")), 1);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("Language")), 0);
 
