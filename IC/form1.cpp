@@ -315,7 +315,8 @@ void Form1::wire()
         {M3LangDE, M3LangFR, M3LangNL, M3LangUK}};
     appframe::FrameHandlers handlers{[this](const QString& code) {
                                          lblLang->setCaption(code);
-                                         applyCaptions(code);
+                                         if (const auto language = appframe::languageOfCode(code))
+                                             setCaptions(captionsFor(*language));
                                          ResetMenu();
                                      },
                                      [this] { Form_Activate(); }, [this] { records()->clear(); }};
@@ -425,19 +426,12 @@ void Form1::M1Exit_Click() { m_frame->exitPath().exit(); }
 void Form1::closeEvent(QCloseEvent* e) { m_frame->exitPath().closeRequested(e); }
 void Form1::Timer1_Timer() { m_frame->exitPath().tick(); }
 
-void Form1::applyStartupLanguage(const QString& code)
+void Form1::applyStartupLanguage(appframe::Language language)
 {
-    if (appframe::languageIndex(code) < 0)
-        return;
+    const QString code = appframe::codeOf(language);
     lblLang->setCaption(code);
     m_frame->languages().tick(code);
-    applyCaptions(code);
-}
-
-void Form1::applyCaptions(const QString& code)
-{
-    if (const Captions* c = captionsFor(code))
-        setCaptions(*c);
+    setCaptions(captionsFor(language));
 }
 
 void Form1::setCaptions(const Captions& set)

@@ -3,6 +3,7 @@
 #include "IC/formprint.h"
 #include "IC/formsearch.h"
 #include "IC/icrecord.h"
+#include "appframe/language.h"
 #include "dbdata/recordfile.h"
 #include "dbdata/datafile.h"
 #include "menukit/clsimagelist.h"
@@ -92,10 +93,8 @@ public:
     void Timer1_Timer();
     void Form_Resize();
 
-    // Languages: the start-up set (lblLang, the item ticked, the captions) and the
-    // captions of a code; nothing for an unknown code.
-    void applyStartupLanguage(const QString& code);
-    void applyCaptions(const QString& code);
+    // The start-up language: lblLang holds its code, its item is ticked, its captions set.
+    void applyStartupLanguage(appframe::Language language);
     QString langCode() const override { return lblLang->caption(); }
 
     // Browsing

@@ -3,6 +3,7 @@
 #include "IC/artwork.h"
 #include "IC/form1.h"
 #include "IC/ictexts.h"
+#include "appframe/language.h"
 #include "appframe/languagemenu.h"
 #include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
@@ -40,8 +41,8 @@ void frmSplash::LoadLanguage()
 {
     LangCode = appframe::SettingsFiles(AppInfo::path()).languageCode();
     appframe::useQtLanguage(LangCode);
-    if (appframe::languageIndex(LangCode) >= 0)
-        mainWindow().applyStartupLanguage(LangCode);
+    if (const std::optional<appframe::Language> language = appframe::languageOfCode(LangCode))
+        mainWindow().applyStartupLanguage(*language);
 }
 
 QWidget* frmSplash::load()
