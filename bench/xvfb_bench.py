@@ -10,8 +10,9 @@ Usage: xvfb_bench.py [build folder] [--records=N[,M]] [--runs=N] [--programs=IC,
 Needs Xvfb, xdotool and python3-xlib (Debian: xvfb, xdotool, python3-xlib).
 LUMORA_BENCH_VERBOSE=1 prints every input and paint on the standard error.
 
-A case ends once the screen has had no paint for a second (a text cursor's blink, a
-rectangle of a few pixels, does not count); its figure is the time from just before the
+A case ends once the screen has had no paint for five seconds (a text cursor's blink, a
+rectangle of a few pixels, does not count; a store holds the window's paints while it
+writes, so a shorter wait could end before the store has); its figure is the time from just before the
 timed click was sent to the last paint. The steps before it (menus, a record chosen, a
 quantity typed) are xdotool's; the timed click is sent through the same X test extension
 by this script, so starting xdotool is not timed. The table gives
@@ -36,7 +37,8 @@ except ImportError:
     sys.exit("xvfb_bench.py needs python3-xlib (Debian: apt-get install python3-xlib)")
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-QUIET = 1.0   # seconds without a paint that end a case
+QUIET = 1.0   # seconds without a paint that end a step before a timed click
+TIMED_QUIET = 5.0   # the same after a timed click: a store or search holds the window's paints while it runs
 CURSOR = 256  # paints of at most this many pixels are a text cursor's blink (8 to 10 x 13 here)
 VERBOSE = os.environ.get("LUMORA_BENCH_VERBOSE") == "1"
 
@@ -91,8 +93,8 @@ class Screen:
         self.server.terminate()
         self.server.wait()
 
-    def last_paint(self, since, expect=False, limit=30.0):
-        """The time of the last paint after `since` once the screen has been quiet for QUIET
+    def last_paint(self, since, expect=False, limit=30.0, quiet=QUIET):
+        """The time of the last paint after `since` once the screen has been quiet for `quiet`
         seconds; None when nothing was painted (waiting up to `limit` seconds for a first
         paint when one is expected)."""
         last = None
@@ -104,7 +106,7 @@ class Screen:
                     last = time.monotonic()
                     if VERBOSE:
                         print("paint", f"{last:.3f}", e.area.x, e.area.y, e.area.width, e.area.height, file=sys.stderr, flush=True)
-            end = last + QUIET if last is not None else since + (limit if expect else QUIET)
+            end = last + quiet if last is not None else since + (limit if expect else quiet)
             wait = end - time.monotonic()
             if wait <= 0:
                 return last
@@ -124,7 +126,7 @@ class Screen:
         xtest.fake_input(self.x, X.ButtonPress, 1)
         xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.flush()
-        end = self.last_paint(start, expect=True)
+        end = self.last_paint(start, expect=True, quiet=TIMED_QUIET)
         return None if end is None else 1000.0 * (end - start)
 
 
@@ -146,7 +148,8 @@ class Program:
                 shutil.copy(source, target)   # settings the program may rewrite
             else:
                 os.symlink(source, target)
-        with open(os.path.join(self.folder, "Dat", data_file), "wb") as f:
+        self.data_path = os.path.join(self.folder, "Dat", data_file)
+        with open(self.data_path, "wb") as f:
             f.write(rows)
         self.runtime = tempfile.mkdtemp(prefix="xvfb-runtime-")
         env = dict(os.environ, DISPLAY=screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime)
@@ -182,6 +185,10 @@ class Program:
             time.sleep(0.2)
         sys.exit("the program's main window did not appear")
 
+    def data_stamp(self):
+        st = os.stat(self.data_path)
+        return st.st_ino, st.st_mtime_ns, st.st_size
+
     def at(self, x, y):
         """xdotool arguments that move the mouse to (x, y) of the main window."""
         return ["mousemove", str(self.left + x), str(self.top + y)]
@@ -206,15 +213,19 @@ class Program:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-def runs_of(program, runs, prepare, x, y):
+def runs_of(program, runs, prepare, x, y, stores=False):
     """Times a click at (x, y) of the main window `runs` times, prepare() before each; the
-    mouse rests on the place before the timed click."""
+    mouse rests on the place before the timed click. A store must have rewritten the data
+    file by the time its last paint was seen."""
     times = []
     for _ in range(runs):
         prepare()
         program.screen.xdotool(*program.at(x, y))
         program.screen.last_paint(time.monotonic())
+        before = program.data_stamp()
         t = program.screen.timed_click()
+        if stores and program.data_stamp() == before:
+            sys.exit("a timed store did not rewrite the data file (is the window laid out as this script expects?)")
         if t is not None:
             times.append(t)
     return times
@@ -251,7 +262,7 @@ def ic_cases(p, runs):
         p.click(50, 52 + 18 * 2)
         p.click(64, 408)
         p.type(str(next(counter)))
-    stored = runs_of(p, runs, quantity, 142, 408)
+    stored = runs_of(p, runs, quantity, 142, 408, stores=True)
     return [("pin assignment search for \"vcc\" in the search window", found), ("stock store (the quantity of a record)", stored)]
 
 
@@ -269,7 +280,7 @@ def database_cases(p, runs, term, at):
         p.click(*at["List1"])   # the first hit: its record is shown
         p.click(*at["txtMenge"])
         p.type(str(next(counter)))
-    stored = runs_of(p, runs, quantity, *at["cmdSafe"])
+    stored = runs_of(p, runs, quantity, *at["cmdSafe"], stores=True)
     return [(f"type search for \"{term}\"", typed), ("parameter search without a criterion, every hit listed", listed),
             ("stock store (the quantity of a record)", stored)]
 
