@@ -277,6 +277,7 @@ def database_cases(p, runs, term, at):
     counter = iter(range(1, 1000))
 
     def quantity():
+        p.click(*at["cmdSearch"])   # a store clears the hit list: the type search again
         p.click(*at["List1"])   # the first hit: its record is shown
         p.click(*at["txtMenge"])
         p.type(str(next(counter)))
