@@ -154,6 +154,7 @@ void readLoop(benchmark::State& state, bool cold)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * n);
+    benchdata::reportShape(state, static_cast<double>(QFile(path).size()), n);
 }
 
 void BM_Read(benchmark::State& state) { readLoop(state, false); }

@@ -440,6 +440,7 @@ void BM_SafeWrite(benchmark::State& state)
         if (!lock.held() || !platform::writeFileAtomic(path, bytes))
             state.SkipWithError("the write failed");
     }
+    benchdata::reportShape(state, static_cast<double>(bytes.size()), recordCount());
 }
 
 void modes(benchmark::internal::Benchmark* b)

@@ -17,13 +17,15 @@ from medians import markdown_table, medians, record_counts, with_count
 
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_ic"
 repetitions = 5
-counts, extra = record_counts(sys.argv[2:])
+counts, extra = record_counts(sys.argv[2:], 100000)
 
 goal = 2.0
 ok = True
 rows = []
+shapes = []
+over = []   # cases over an absolute limit
 for n in counts:
-    times, hits = medians(binary, repetitions, extra, records=n)
+    times, hits = medians(binary, repetitions, extra, records=n, shapes=shapes)
 
     def get(name):
         t = times.get(name)
@@ -33,8 +35,12 @@ for n in counts:
 
     for i, label in enumerate(("description", "type", "package", "pinout")):
         w, b = get(f"BM_Search/{i}"), get(f"BM_PlainSearch/{i}")
-        rows.append((with_count(f"{label} search ({hits.get(f'BM_Search/{i}', 0):,} hits)", n), w, "plain loop", b, goal))
-        ok = ok and w / b <= goal and w < (10.0 if n <= 100000 else 100.0)
+        case = with_count(f"{label} search ({hits.get(f'BM_Search/{i}', 0):,} hits)", n)
+        rows.append((case, w, "plain loop", b, goal))
+        limit = 10.0 if n <= 100000 else 100.0
+        ok = ok and w / b <= goal and w < limit
+        if w >= limit:
+            over.append(f"{case} over {limit:g} ms")
     start_goal = 1.5 if n <= 100000 else None
     store_goal = 1.5 if n >= 1000000 else None
     for label, name, reference, ref, held in (("start-up, a new process", "BM_ProcessStart", "the same on an empty file", "BM_ProcessStartEmpty", start_goal),
@@ -46,7 +52,8 @@ for n in counts:
         if name in times:
             rows.append((with_count(label, n), times[name], reference, get(ref), held))
             ok = ok and (held is None or times[name] / get(ref) <= held)
-    if n > 100000 and "BM_ProcessStart" in times:
-        ok = ok and times["BM_ProcessStart"] < 1000.0
-markdown_table(sys.argv, repetitions, rows, ok)
+    if n > 100000 and "BM_ProcessStart" in times and times["BM_ProcessStart"] >= 1000.0:
+        ok = False
+        over.append(with_count("start-up, a new process", n) + " over 1 s")
+markdown_table(sys.argv, repetitions, rows, ok, shapes, over)
 sys.exit(0 if ok else 1)

@@ -73,7 +73,9 @@ int main()
             const double added = static_cast<double>(addedBy(path, shape.fieldCount));
             const double size = static_cast<double>(bytes.size());
             const double ratio = added / size;
-            const std::string name = std::string(shape.name) + ", " + (n == 100000 ? "100,000" : "1,000,000") + " records";
+            char rows[64];
+            std::snprintf(rows, sizeof rows, " records of %.1f bytes on average", size / n);
+            const std::string name = std::string(shape.name) + ", " + (n == 100000 ? "100,000" : "1,000,000") + rows;
             std::printf("| %s, memory added by the read | %.2f | the file's size | %.2f | %.2f | %.0f |\n", name.c_str(),
                         added / 1048576.0, size / 1048576.0, ratio, kGoal);
             if (ratio > kGoal)

@@ -13,7 +13,8 @@ from medians import markdown_table, medians
 
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_datafile"
 repetitions = 5
-runs, _ = medians(binary, repetitions, sys.argv[2:], interleave=False)
+shapes = []
+runs, _ = medians(binary, repetitions, sys.argv[2:], interleave=False, shapes=shapes)
 times = {}
 for run_name, t in runs.items():
     name, n = run_name.split("/")[:2]
@@ -45,5 +46,5 @@ if len(counts) >= 2:
     for label, name in (("read", "BM_Read"), ("rewrite", "BM_Write")):
         rows.append((f"{label}, {large:,} records", t(name, large), f"{label}, {small:,} records", t(name, small), limit))
         ok = ok and t(name, large) / t(name, small) <= limit
-markdown_table(sys.argv, repetitions, rows, ok)
+markdown_table(sys.argv, repetitions, rows, ok, sorted(shapes))
 sys.exit(0 if ok else 1)

@@ -1,129 +1,115 @@
-// Generated records in the data file's format, shared by the benchmarks.
+// Records in the data file's format, shared by the benchmarks: the rows of a program's
+// bundled data file repeated until there are as many as wanted, each type made unique by a
+// suffix, in a shuffled order the program sorts on reading. So the rows have the length and
+// the mix of fields a user's file has (the IC rows about 190 bytes, long descriptions and pin
+// assignments; the diode rows short, many fields empty).
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <numeric>
 #include <random>
 #include <string>
+#include <vector>
+
+#ifndef LUMORA_SOURCE_DIR
+#error "the benchmarks read the bundled data files below LUMORA_SOURCE_DIR"
+#endif
 
 namespace benchdata {
 
-// Realistic transistor rows: types, polarity, voltages, currents, powers, gain ranges,
-// pictures, cases, equivalents. A few values carry cp1252 bytes beyond ASCII (0xB5 micro,
-// 0xDF sharp s, 0xB0 degree, 0x96 en dash).
-inline std::string makeRecord(int i, std::mt19937& rng)
+// The lines of a bundled data file (data/Dat/<name>), without their line ends.
+inline const std::vector<std::string>& bundledRows(const char* name)
 {
-    static const char* const prefixes[] = {"BC", "BD", "BF", "2N", "2SC", "2SA", "BU", "MJE", "TIP", "BFR"};
-    static const char* const suffixes[] = {"", "A", "B", "C", "-16", "-25", "-40", "G"};
-    static const char* const voltages[] = {"20", "30", "45", "60", "80", "100", "160", "250", "400", "1500"};
-    static const char* const currents[] = {"0,05", "0,1", "0,2", "0,5", "0,8", "1", "1,5", "3", "8", "15"};
-    static const char* const powers[] = {"0,3", "0,5", "0,625", "0,8", "1", "1,25", "12,5", "40", "65", "150"};
-    static const char* const gains[] = {"110-800", "40-250", "20-70", "100", ">25", "15-60", "200-450", "\xB5" "A 50"};
-    static const char* const cases[] = {"TO92", "TO18", "TO39", "TO126", "TO220", "TO3", "SOT23", "SOT89", "TO3P"};
-    static const char* const notes[] = {"BC107,BC237", "BC547,BC182", "2N2222", "", "BD139,BD135",
-                                        "Stra\xDF" "e 25\xB0" "C", "TIP31", "BC337\x96" "40", "2SC1815"};
-    auto pick = [&](const auto& arr) {
-        return std::string(arr[rng() % (sizeof arr / sizeof arr[0])]);
+    struct Loaded {
+        std::string name;
+        std::vector<std::string> rows;
     };
-    std::string r;
-    r.reserve(96);
-    r += '\t';                                                   // empty key
-    r += pick(prefixes) + std::to_string(100 + (i % 9000)) + pick(suffixes);
-    r += '\t';
-    r += (rng() & 1) ? "npn" : "pnp";
-    r += '\t';
-    r += (rng() % 5 == 0) ? "Yes" : "No";
-    r += '\t';
-    r += pick(voltages);
-    r += '\t';
-    r += pick(currents);
-    r += '\t';
-    r += pick(powers);
-    r += '\t';
-    r += pick(gains);
-    r += '\t';
-    char pic[8];
-    std::snprintf(pic, sizeof pic, "t%02u", static_cast<unsigned>(rng() % 40 + 1));
-    r += pic;
-    r += '\t';
-    r += pick(cases);
-    r += '\t';
-    r += pick(notes);
-    r += '\t';
-    r += std::to_string(rng() % 4 == 0 ? rng() % 500 : 0);
-    r += "\r\n";
-    return r;
+    static std::vector<Loaded> loaded;
+    for (const Loaded& l : loaded)
+        if (l.name == name)
+            return l.rows;
+    const std::string path = std::string(LUMORA_SOURCE_DIR) + "/data/Dat/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "benchmark: cannot read %s\n", path.c_str());
+        std::exit(2);
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        bytes.append(buffer, got);
+    std::fclose(f);
+    std::vector<std::string> rows;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        if (end > start)
+            rows.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    if (rows.empty()) {
+        std::fprintf(stderr, "benchmark: %s holds no rows\n", path.c_str());
+        std::exit(2);
+    }
+    loaded.push_back({name, std::move(rows)});
+    return loaded.back().rows;
 }
 
-// n records in one byte string, the same for the same n.
-inline std::string makeRecords(int n)
+// n rows of the bundled file `name`: row i is bundled row i % count with "-" and the
+// repetition's number, zero-padded to one width, after its type (the field after the empty
+// key), so every type is unique and no type's suffix is the start of another's. The rows
+// are shuffled (the same order for the same n).
+inline std::string repeatedRows(const char* name, int n)
 {
+    const std::vector<std::string>& rows = bundledRows(name);
+    const size_t count = rows.size();
+    const int repetitions = n > 0 ? static_cast<int>((static_cast<size_t>(n) + count - 1) / count) : 0;
+    const int width = static_cast<int>(std::to_string(std::max(repetitions - 1, 0)).size());
+    std::vector<int> order(static_cast<size_t>(std::max(n, 0)));
+    std::iota(order.begin(), order.end(), 0);
     std::mt19937 rng(static_cast<unsigned>(n));
+    std::shuffle(order.begin(), order.end(), rng);
+    size_t total = 0;
+    for (const std::string& r : rows)
+        total += r.size();
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(n) * 80);
-    for (int i = 0; i < n; ++i)
-        bytes += makeRecord(i, rng);
-    return bytes;
-}
-
-// Generated IC records in random type order (the program sorts them): types of ten
-// families, seven packages, descriptions and pin assignments with "|" line breaks, a few
-// cp1252 bytes beyond ASCII (0xB5 micro, 0xB1 plus-minus).
-inline std::string makeIcRecords(int n)
-{
-    static const char* const families[] = {"74LS", "74HC", "74HCT", "CD40", "LM", "NE", "TL0", "MAX", "UA7", "TDA"};
-    static const char* const suffixes[] = {"", "N", "P", "D", "AN", "CP"};
-    static const char* const packages[] = {"DIP8", "DIP14", "DIP16", "SO8", "SO14", "TO92", "(NONE)"};
-    static const char* const notes[] = {"Quad 2-input NAND|CMOS", "Dual op-amp|", "Timer", "Audio amplifier 0,5 W",
-                                        "Hex inverter|Schmitt trigger", "Voltage regulator 5 V \xB1" "5%",
-                                        "Decade counter", "\xB5" "P supervisor", "8-bit shift register|serial in"};
-    static const char* const pins[] = {"1: A|14: VDD", "1: OUT A|8: V+", "1: GND|8: VCC", "1: GAIN", "",
-                                       "1: Q0|16: VCC", "1: IN|2: GND|3: OUT"};
-    std::mt19937 rng(static_cast<unsigned>(n));
-    auto pick = [&](const auto& arr) { return std::string(arr[rng() % (sizeof arr / sizeof arr[0])]); };
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(n) * 64);
-    for (int i = 0; i < n; ++i) {
-        bytes += '\t';
-        bytes += pick(families) + std::to_string(rng() % 10000) + pick(suffixes);
-        bytes += '\t';
-        bytes += pick(packages);
-        bytes += '\t';
-        bytes += pick(notes);
-        bytes += '\t';
-        bytes += pick(pins);
-        bytes += '\t';
-        bytes += std::to_string(rng() % 4 == 0 ? rng() % 500 : 0);
+    bytes.reserve((total / count + static_cast<size_t>(width) + 4) * order.size());
+    char suffix[16];
+    for (const int i : order) {
+        const std::string& row = rows[static_cast<size_t>(i) % count];
+        size_t typeEnd = row.find('\t', row.find('\t') + 1);
+        if (typeEnd == std::string::npos)
+            typeEnd = row.size();
+        std::snprintf(suffix, sizeof suffix, "-%0*d", width, static_cast<int>(static_cast<size_t>(i) / count));
+        bytes.append(row, 0, typeEnd);
+        bytes += suffix;
+        bytes.append(row, typeEnd, std::string::npos);
         bytes += "\r\n";
     }
     return bytes;
 }
 
-// Diode rows of the diode program's shape (type, material, Zener voltage, voltage,
-// current, power, quantity): short lines, many of them with empty fields.
-inline std::string makeDiodeRecords(int n)
+// Transistor rows of the transistor program (Quarvo), from its bundled file.
+inline std::string makeRecords(int n) { return repeatedRows("Si.zdt", n); }
+
+// IC rows of the IC program, from its bundled file.
+inline std::string makeIcRecords(int n) { return repeatedRows("IC.zdt", n); }
+
+// Diode rows of the diode program (Dioden), from its bundled file.
+inline std::string makeDiodeRecords(int n) { return repeatedRows("Dioden.zdt", n); }
+
+// Reports the shape of a data file of n records and fileBytes bytes as a benchmark's
+// counters, which the scripts print above their tables: the mean length of a row (line end
+// included) and the file's size.
+template <class State>
+void reportShape(State& state, double fileBytes, int n)
 {
-    static const char* const prefixes[] = {"1N", "BY", "BZX55C", "BAT", "BAV", "ZPD", "SB", "P6KE"};
-    static const char* const materials[] = {"Si", "Si", "Si", "Ge", "GaAs", "Se"};
-    static const char* const zener[] = {"", "", "", "3,3", "5,1", "12", "27"};
-    static const char* const voltages[] = {"", "50", "100", "400", "1000", "75"};
-    static const char* const currents[] = {"", "0,2", "1", "3", "0,15", "\xB5" "A"};
-    static const char* const powers[] = {"", "", "0,5", "1,3", "5"};
-    std::mt19937 rng(static_cast<unsigned>(n));
-    auto pick = [&](const auto& arr) { return std::string(arr[rng() % (sizeof arr / sizeof arr[0])]); };
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(n) * 28);
-    for (int i = 0; i < n; ++i) {
-        bytes += '\t';
-        bytes += pick(prefixes) + std::to_string(rng() % 10000);
-        for (const std::string& f : {pick(materials), pick(zener), pick(voltages), pick(currents), pick(powers)}) {
-            bytes += '\t';
-            bytes += f;
-        }
-        bytes += '\t';
-        bytes += std::to_string(rng() % 4 == 0 ? rng() % 500 : 0);
-        bytes += "\r\n";
-    }
-    return bytes;
+    state.counters["row_bytes"] = n > 0 ? fileBytes / n : 0.0;
+    state.counters["file_bytes"] = fileBytes;
 }
 
 } // namespace benchdata

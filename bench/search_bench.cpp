@@ -13,6 +13,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 
@@ -38,7 +39,7 @@ struct RawRecord {
     QString hfe;
     QByteArray hfeBytes;   // the current gain as the data file holds it
 
-    // Hits a few hundred types ("2SA1..." and the like) in the generated data.
+    // Hits about 3 % of the transistor rows ("2SA1015", "MPSA13" and the like).
     static QString typeTerm() { return QStringLiteral("a1"); }
 
     static void readAll(const platform::RecordListModel& records, const dbcore::Form1& form, std::vector<RawRecord>& raw)
@@ -62,8 +63,8 @@ struct DiodeRecord {
     QString i;
     QString p;
 
-    // A number part holding "123": a few hundred of the generated diode types at 100,000 records.
-    static QString typeTerm() { return QStringLiteral("123"); }
+    // The rectifiers 1N4001 to 1N4007: about 3 % of the diode rows.
+    static QString typeTerm() { return QStringLiteral("n400"); }
 
     static void readAll(const platform::RecordListModel& records, const dbcore::Form1& form, std::vector<DiodeRecord>& raw)
     {
@@ -110,6 +111,7 @@ struct Program {
             state.SkipWithError("a message box was shown");
         state.counters["hits"] = static_cast<double>(expected.size());
         state.SetItemsProcessed(state.iterations() * recordCount());
+        benchdata::reportShape(state, static_cast<double>(QFileInfo(form->dataFilePath()).size()), recordCount());
     }
 };
 

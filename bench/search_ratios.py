@@ -16,7 +16,7 @@ from medians import markdown_table, medians, record_counts, with_count
 
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_search"
 repetitions = 7
-counts, extra = record_counts(sys.argv[2:])
+counts, extra = record_counts(sys.argv[2:], 32766)
 
 goal = 2.0
 
@@ -36,8 +36,9 @@ else:
 ok = True
 rows = []
 slow = []
+shapes = []
 for n in counts:
-    times, hits = medians(binary, repetitions, extra, records=n)
+    times, hits = medians(binary, repetitions, extra, records=n, shapes=shapes)
     for label, name in cases:
         w = times.get(f"BM_{name}")
         b = times.get(f"BM_Baseline{name}")
@@ -50,9 +51,7 @@ for n in counts:
             rows.append((case, w, "loop tuned like the window", t, None))
         ok = ok and w < limit_ms(n) and w / b <= goal
         if w >= limit_ms(n):
-            slow.append(case)
-markdown_table(sys.argv, repetitions, rows, ok)
+            slow.append(f"{case} over {limit_ms(n):g} ms")
+markdown_table(sys.argv, repetitions, rows, ok, shapes, slow)
 print("Each search must also take under 10 ms at 100,000 records and under 100 ms at 1,000,000.")
-if slow:
-    print("Over that limit: " + "; ".join(slow) + ".")
 sys.exit(0 if ok else 1)

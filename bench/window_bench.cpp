@@ -176,6 +176,7 @@ void BM_SafeWrite(benchmark::State& state)
         if (!lock.held() || !platform::writeFileAtomic(path, *bytes))
             state.SkipWithError("the write failed");
     }
+    benchdata::reportShape(state, static_cast<double>(bytes->size()), recordCount());
 }
 
 BENCHMARK(BM_ProcessStartEmpty)->Unit(benchmark::kMillisecond);

@@ -19,11 +19,13 @@ from medians import markdown_table, medians, record_counts, with_count
 
 binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench_window"
 repetitions = 5
-counts, extra = record_counts(sys.argv[2:])
+counts, extra = record_counts(sys.argv[2:], 100000)
 
 goal = 1.5
 ok = True
 rows = []
+shapes = []
+over = []   # cases over an absolute limit
 cases = (("start-up, a new process up to the painted window", "BM_ProcessStart",
           "the same on an empty data file", "BM_ProcessStartEmpty", "start"),
          ("start-up inside the benchmark's process", "BM_Start",
@@ -32,7 +34,7 @@ cases = (("start-up, a new process up to the painted window", "BM_ProcessStart",
          ("storing a new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite", "store"),
          ("storing an edit of one record", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite", "store"))
 for n in counts:
-    times, _ = medians(binary, repetitions, extra, records=n)
+    times, _ = medians(binary, repetitions, extra, records=n, shapes=shapes)
     for label, name, reference, ref, held in cases:
         # Starts within 1.5x of the empty start up to 100,000 records, and stores within 1.5x
         # of the safe write at 1,000,000.
@@ -45,7 +47,8 @@ for n in counts:
             sys.exit(f"missing results for {name}")
         rows.append((with_count(label, n), t, reference, r, held))
         ok = ok and (held is None or t / r <= held)
-    if n > 100000:
-        ok = ok and times["BM_ProcessStart"] < 1000.0
-markdown_table(sys.argv, repetitions, rows, ok)
+    if n > 100000 and times["BM_ProcessStart"] >= 1000.0:
+        ok = False
+        over.append(with_count("start-up, a new process up to the painted window", n) + " over 1 s")
+markdown_table(sys.argv, repetitions, rows, ok, shapes, over)
 sys.exit(0 if ok else 1)

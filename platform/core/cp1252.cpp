@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -213,19 +218,49 @@ AnsiTerm::AnsiTerm(QStringView term)
     }
 }
 
-bool AnsiTerm::foundIn(QByteArrayView text) const
+namespace {
+
+// For each capital byte the bytes whose capital it is, when there are at most two (twice
+// the same byte where only one has it): where a term begins and ends with such capitals, a
+// text is scanned for the places that begin and end like it sixteen bytes at a time.
+struct CapitalPairs {
+    unsigned char pair[256][2];
+    bool scannable[256];
+    CapitalPairs()
+    {
+        const unsigned char* upper = caseTables().upper;
+        int found[256] = {};
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char capital = upper[b];
+            if (found[capital] < 2)
+                pair[capital][found[capital]] = static_cast<unsigned char>(b);
+            ++found[capital];
+        }
+        for (int c = 0; c < 256; ++c) {
+            scannable[c] = found[c] >= 1 && found[c] <= 2;
+            if (found[c] == 1)
+                pair[c][1] = pair[c][0];
+        }
+    }
+};
+
+const CapitalPairs& capitalPairs()
 {
-    if (!m_valid)
-        return false;
-    const qsizetype m = m_upper.size();
+    static const CapitalPairs pairs;
+    return pairs;
+}
+
+// Whether upperInAnsi() of the text holds upperTerm (capital bytes) from place `from` on,
+// testing place by place.
+bool foundFrom(QByteArrayView upperTerm, QByteArrayView text, qsizetype from)
+{
+    const qsizetype m = upperTerm.size();
     const qsizetype n = text.size();
-    if (m == 0)
-        return true;
     const unsigned char* upper = caseTables().upper;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* s = reinterpret_cast<const unsigned char*>(m_upper.constData());
+    const auto* s = reinterpret_cast<const unsigned char*>(upperTerm.data());
     const unsigned char first = s[0];
-    for (qsizetype i = 0; i + m <= n; ++i) {
+    for (qsizetype i = from; i + m <= n; ++i) {
         if (upper[t[i]] != first)
             continue;
         qsizetype j = 1;
@@ -235,6 +270,51 @@ bool AnsiTerm::foundIn(QByteArrayView text) const
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool AnsiTerm::foundIn(QByteArrayView text) const
+{
+    if (!m_valid)
+        return false;
+    const qsizetype m = m_upper.size();
+    if (m == 0)
+        return true;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const CapitalPairs& pairs = capitalPairs();
+    const auto* s = reinterpret_cast<const unsigned char*>(m_upper.constData());
+    const unsigned char first = s[0];
+    const unsigned char last = s[m - 1];
+    const qsizetype n = text.size();
+    if (pairs.scannable[first] && pairs.scannable[last] && n >= m - 1 + 16) {
+        // The places whose byte is one of the first pair and whose byte m - 1 further on one
+        // of the last, sixteen places at a time; only those are compared whole.
+        const unsigned char* upper = caseTables().upper;
+        const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+        const __m128i f0 = _mm_set1_epi8(static_cast<char>(pairs.pair[first][0]));
+        const __m128i f1 = _mm_set1_epi8(static_cast<char>(pairs.pair[first][1]));
+        const __m128i l0 = _mm_set1_epi8(static_cast<char>(pairs.pair[last][0]));
+        const __m128i l1 = _mm_set1_epi8(static_cast<char>(pairs.pair[last][1]));
+        for (; i + m - 1 + 16 <= n; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + m - 1));
+            const __m128i starts = _mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1));
+            const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1));
+            for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(starts, ends))); mask;
+                 mask &= mask - 1) {
+                const unsigned char* at = t + i + std::countr_zero(mask);
+                qsizetype j = 1;
+                while (j < m - 1 && upper[at[j]] == s[j])
+                    ++j;
+                if (j >= m - 1)
+                    return true;
+            }
+        }
+    }
+#endif
+    return foundFrom(QByteArrayView(m_upper), text, i);
 }
 
 bool AnsiTerm::begins(QByteArrayView text) const

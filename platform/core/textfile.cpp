@@ -2,6 +2,7 @@
 
 #include "platform/core/cp1252.h"
 #include "platform/core/largepages.h"
+#include "platform/core/parallel.h"
 
 #include <QHashFunctions>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <limits>
@@ -428,11 +430,18 @@ FileStamp stampOf(const QString& path)
     return stamp;
 }
 
-// The kept bytes of a stamp, compared with the file's bytes in order.
+// The kept bytes of a stamp, compared with the file's bytes in order (from byte `from` on).
 struct KeptBytes {
     const TextPieces& pieces;
     size_t piece = 0;
     qsizetype in = 0;   // bytes of that piece already compared
+
+    KeptBytes(const TextPieces& kept, qsizetype from = 0) : pieces(kept)
+    {
+        for (; piece < pieces.count() && from >= pieces.piece(piece).size(); ++piece)
+            from -= pieces.piece(piece).size();
+        in = from;
+    }
 
     // True when the next n bytes are the ones at data.
     bool next(const char* data, qsizetype n)
@@ -471,6 +480,39 @@ qint64 readPiece(QFile& file, char* buffer, qint64 size)
     return got;
 }
 
+// Bytes of a file compared with kept ones per thread, when the file is large: the compare
+// reads at the memory's speed, and a store waits for it before it writes.
+constexpr size_t kCompareBytesPerPart = size_t(8) << 20;
+
+// True when the file at fd holds exactly the kept bytes. A large file is compared in parts
+// side by side, each read at its place into a small buffer of its own.
+bool fileHoldsKept(int fd, const TextPieces& kept)
+{
+    const auto size = static_cast<size_t>(kept.size());
+    std::atomic<bool> same{true};
+    inParallel(size, partsFor(size, kCompareBytesPerPart), [&](int, size_t begin, size_t end) {
+        std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kComparePiece)]);
+        KeptBytes bytes(kept, static_cast<qsizetype>(begin));
+        for (size_t at = begin; at < end && same;) {
+            const size_t want = std::min(static_cast<size_t>(kComparePiece), end - at);
+            const ssize_t got = ::pread(fd, buffer.get(), want, static_cast<off_t>(at));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0 || !bytes.next(buffer.get(), got))
+                same = false;
+            else
+                at += static_cast<size_t>(got);
+        }
+    });
+    // Nothing may follow the kept bytes.
+    char more;
+    ssize_t got;
+    do
+        got = ::pread(fd, &more, 1, static_cast<off_t>(size));
+    while (got < 0 && errno == EINTR);
+    return same && got == 0;
+}
+
 } // namespace
 
 FileStamp stampFile(const QString& path, const QByteArray& bytes)
@@ -500,30 +542,26 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
         return false;
     if (stamp.kept && stamp.bytes.size() != stamp.size)
         return false;
-    // The file is read a piece at a time into one small buffer, each piece compared with the
-    // bytes held or added to the hash; it must end where the stamp's size does.
+    // Kept bytes are compared as the file is read in pieces small enough to stay in the
+    // cache (see fileHoldsKept); it must end where the stamp's size does.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // Bytes compared with those kept are read in pieces small enough to stay in the cache
-    // while they are compared; a hash takes its own pieces.
-    const qsizetype piece = stamp.kept ? kComparePiece : kHashPiece;
-    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(piece)]);
+    if (stamp.kept)
+        return fileHoldsKept(file.handle(), stamp.bytes);
+    // Otherwise the file is read a piece at a time into one buffer and hashed.
+    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kHashPiece)]);
     Fingerprint print;
-    KeptBytes kept{stamp.bytes};
     qint64 at = 0;
     for (;;) {
-        const qint64 got = readPiece(file, buffer.get(), piece);
+        const qint64 got = readPiece(file, buffer.get(), kHashPiece);
         if (got < 0 || at + got > stamp.size)
             return false;
         if (got == 0)
             break;
-        if (!stamp.kept)
-            print.add(buffer.get(), got);
-        else if (!kept.next(buffer.get(), got))
-            return false;
+        print.add(buffer.get(), got);
         at += got;
-        if (got < piece)
+        if (got < kHashPiece)
             break;
     }
     if (at != stamp.size)
@@ -531,7 +569,7 @@ bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
     char more;
     if (file.read(&more, 1) != 0)
         return false;
-    return stamp.kept || print.bytes() == stamp.hash;
+    return print.bytes() == stamp.hash;
 }
 
 } // namespace platform

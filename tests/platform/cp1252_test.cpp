@@ -162,3 +162,53 @@ TEST(Cp1252, TermsFoundAsInTheDecodedText)
         EXPECT_EQ(term.begins(c.text), c.begins);
     }
 }
+
+// Long texts are scanned many bytes at a time: a term is found at every place, near the
+// ends of the text and across the scan's steps, in either letter case, and a place that
+// begins and ends like the term but differs inside is not taken for it.
+TEST(Cp1252, TermsFoundAtEveryPlaceOfALongText)
+{
+    const auto upper = [](const QString& text) {
+        QString out;
+        for (const QChar c : text)
+            out += upperInAnsi(c);
+        return out;
+    };
+    const auto decodedFinds = [&upper](const QString& term, const QByteArray& text) {
+        return upper(fromAnsi(text)).contains(upper(term));
+    };
+    const struct {
+        const char16_t* term;
+        const char* placed;    // the term as the text holds it
+        const char* lookalike; // begins and ends like it, differs inside
+    } cases[] = {
+        {u"vcc", "VCC", "VxC"},
+        {u"vcc", "vCc", "vxc"},
+        {u"a", "A", nullptr},
+        {u"gnd", "gNd", "gad"},
+        {u"\u0161\u00e9x", "\x8A\xC9X", "\x8A\xE8X"},        // š é x find Š É X
+        {u"ampl", "AMPL", "AxpL"},
+        {u"1: a0|2: a1", "1: A0|2: A1", "1: A0|2: B1"},
+    };
+    for (const auto& c : cases) {
+        const QString term = QString::fromUtf16(c.term);
+        const AnsiTerm ansi{QStringView(term)};
+        for (int length = 0; length <= 70; ++length) {
+            const QByteArray filler(length, 'z');
+            for (int at = 0; at + static_cast<int>(qstrlen(c.placed)) <= length; ++at) {
+                QByteArray text = filler;
+                text.replace(at, static_cast<qsizetype>(qstrlen(c.placed)), c.placed);
+                SCOPED_TRACE(testing::Message() << text.constData());
+                ASSERT_TRUE(ansi.foundIn(text));
+                ASSERT_EQ(ansi.foundIn(text.left(text.size() - 1)), decodedFinds(term, text.left(text.size() - 1)));
+                if (c.lookalike && at + static_cast<int>(qstrlen(c.lookalike)) <= length) {
+                    QByteArray other = filler;
+                    other.replace(at, static_cast<qsizetype>(qstrlen(c.lookalike)), c.lookalike);
+                    ASSERT_EQ(ansi.foundIn(other), decodedFinds(term, other));
+                    ASSERT_FALSE(ansi.foundIn(other));
+                }
+            }
+            ASSERT_FALSE(ansi.foundIn(filler));
+        }
+    }
+}

@@ -301,21 +301,25 @@ TEST_F(TextFileDir, StampFollowsSizeTimeAndBytes)
         ASSERT_TRUE(QFile::remove(file));
         EXPECT_FALSE(fileMatchesStamp(file, stamp));
 
-        // A file of several megabytes, checked a piece at a time: one byte changed in a later
-        // piece, or in the last short one, is found; an empty file matches its stamp.
-        QByteArray big(3 * 1024 * 1024 + 17, 'x');
-        for (const qsizetype changed : {qsizetype(2 * 1024 * 1024 + 5), big.size() - 1}) {
-            writeBytes(file, big);
-            const FileStamp bigStamp = stampOf(file, big);
-            EXPECT_TRUE(fileMatchesStamp(file, bigStamp));
-            const QDateTime bigTime = QFileInfo(file).lastModified();
-            QByteArray other = big;
-            other[changed] = 'y';
-            writeBytes(file, other);
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(bigTime, QFileDevice::FileModificationTime));
-            f.close();
-            EXPECT_FALSE(fileMatchesStamp(file, bigStamp)) << changed;
+        // A file of several megabytes, checked a piece at a time, and one of tens of megabytes,
+        // checked in parts side by side: one byte changed in a later piece or part, or in the
+        // last short piece, is found; an empty file matches its stamp.
+        for (const qsizetype size : {qsizetype(3 * 1024 * 1024 + 17), qsizetype(20 * 1024 * 1024 + 17)}) {
+            SCOPED_TRACE(size);
+            const QByteArray big(size, 'x');
+            for (const qsizetype changed : {size * 2 / 3 + 5, size - 1}) {
+                writeBytes(file, big);
+                const FileStamp bigStamp = stampOf(file, big);
+                EXPECT_TRUE(fileMatchesStamp(file, bigStamp));
+                const QDateTime bigTime = QFileInfo(file).lastModified();
+                QByteArray other = big;
+                other[changed] = 'y';
+                writeBytes(file, other);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(bigTime, QFileDevice::FileModificationTime));
+                f.close();
+                EXPECT_FALSE(fileMatchesStamp(file, bigStamp)) << changed;
+            }
         }
         writeBytes(file, QByteArray());
         EXPECT_TRUE(fileMatchesStamp(file, stampOf(file, QByteArray())));

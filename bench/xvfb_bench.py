@@ -1,0 +1,344 @@
+#!/usr/bin/python3
+"""Drives the real programs under Xvfb with real input events (xdotool, the X test
+extension) and times each timed input until the last paint it causes on the screen (the X
+server's DAMAGE events), for searches and a store of each program, on generated rows of the
+program's bundled data (the same rows as bench/records.h makes). The program runs as a user
+starts it: its own executable in an installation folder, the xcb platform, Qt's paint delay
+left as it is.
+
+Usage: xvfb_bench.py [build folder] [--records=N[,M]] [--runs=N] [--programs=IC,Quarvo,Dioden]
+Needs Xvfb, xdotool and python3-xlib (Debian: xvfb, xdotool, python3-xlib).
+LUMORA_BENCH_VERBOSE=1 prints every input and paint on the standard error.
+
+A case ends once the screen has had no paint for five seconds (a text cursor's blink, a
+rectangle of a few pixels, does not count; a store holds the window's paints while it
+writes, so a shorter wait could end before the store has); its figure is the time from just before the
+timed click was sent to the last paint. The steps before it (menus, a record chosen, a
+quantity typed) are xdotool's; the timed click is sent through the same X test extension
+by this script, so starting xdotool is not timed. The table gives
+the median of the runs and their range; there are no goals to meet (see the README for the
+offscreen goals), the figures are what a user sees.
+"""
+import os
+import random
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    from Xlib import display as xdisplay
+    from Xlib import X
+    from Xlib.ext import damage, xtest
+except ImportError:
+    sys.exit("xvfb_bench.py needs python3-xlib (Debian: apt-get install python3-xlib)")
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+QUIET = 1.0   # seconds without a paint that end a step before a timed click
+TIMED_QUIET = 5.0   # the same after a timed click: a store or search holds the window's paints while it runs
+CURSOR = 256  # paints of at most this many pixels are a text cursor's blink (8 to 10 x 13 here)
+VERBOSE = os.environ.get("LUMORA_BENCH_VERBOSE") == "1"
+
+
+def bundled_rows(name):
+    with open(os.path.join(SOURCE, "data", "Dat", name), "rb") as f:
+        return [line for line in f.read().replace(b"\r\n", b"\n").split(b"\n") if line]
+
+
+def repeated_rows(name, n):
+    """n rows of the bundled file: each bundled row repeated with "-" and the repetition's
+    number after its type, shuffled (as bench/records.h)."""
+    rows = bundled_rows(name)
+    repetitions = (n + len(rows) - 1) // len(rows)
+    width = len(str(max(repetitions - 1, 0)))
+    order = list(range(n))
+    random.Random(n).shuffle(order)
+    out = []
+    for i in order:
+        fields = rows[i % len(rows)].split(b"\t")
+        fields[1] += b"-%0*d" % (width, i // len(rows))
+        out.append(b"\t".join(fields) + b"\r\n")
+    return b"".join(out)
+
+
+class Screen:
+    """An Xvfb server and the paints on its screen."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                                       pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                sys.exit("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.name = ":" + number.decode().strip()
+        self.x = xdisplay.Display(self.name)
+        if not self.x.has_extension("DAMAGE"):
+            sys.exit("the X server has no DAMAGE extension")
+        self.x.damage_query_version()
+        self.x.screen().root.damage_create(damage.DamageReportRawRectangles)
+        self.x.flush()
+
+    def close(self):
+        self.x.close()
+        self.server.terminate()
+        self.server.wait()
+
+    def last_paint(self, since, expect=False, limit=30.0, quiet=QUIET):
+        """The time of the last paint after `since` once the screen has been quiet for `quiet`
+        seconds; None when nothing was painted (waiting up to `limit` seconds for a first
+        paint when one is expected)."""
+        last = None
+        fd = self.x.fileno()
+        while True:
+            while self.x.pending_events():
+                e = self.x.next_event()
+                if e.type == self.x.extension_event.DamageNotify and e.area.width * e.area.height > CURSOR:
+                    last = time.monotonic()
+                    if VERBOSE:
+                        print("paint", f"{last:.3f}", e.area.x, e.area.y, e.area.width, e.area.height, file=sys.stderr, flush=True)
+            end = last + quiet if last is not None else since + (limit if expect else quiet)
+            wait = end - time.monotonic()
+            if wait <= 0:
+                return last
+            select.select([fd], [], [], wait)
+
+    def xdotool(self, *args):
+        if VERBOSE:
+            print("xdotool", f"{time.monotonic():.3f}", *args, file=sys.stderr, flush=True)
+        subprocess.run(["xdotool", *args], check=True, env=dict(os.environ, DISPLAY=self.name), stdout=subprocess.PIPE)
+
+    def timed_click(self):
+        """Clicks the mouse where it rests and returns the milliseconds to the last paint the
+        click caused. The press and release go through the X test extension, as xdotool
+        sends them, from this process: starting a program for them would be timed too."""
+        self.last_paint(time.monotonic())
+        start = time.monotonic()
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.flush()
+        end = self.last_paint(start, expect=True, quiet=TIMED_QUIET)
+        return None if end is None else 1000.0 * (end - start)
+
+
+class Program:
+    """A program started from an installation folder of its own under build/, with the
+    generated data file; its main window's place on the screen."""
+
+    def __init__(self, build, screen, executable, data_file, rows):
+        tree = os.path.join(build, "Lumora")
+        self.folder = tempfile.mkdtemp(prefix="xvfb-bench-", dir=os.path.abspath(build))
+        for entry in os.listdir(tree):
+            source = os.path.join(tree, entry)
+            target = os.path.join(self.folder, entry)
+            if entry == executable:
+                os.link(source, target)   # the program finds its files beside its own executable
+            elif entry == "Dat":
+                os.mkdir(target)
+            elif os.path.isfile(source) and os.path.getsize(source) < 1 << 20:
+                shutil.copy(source, target)   # settings the program may rewrite
+            else:
+                os.symlink(source, target)
+        self.data_path = os.path.join(self.folder, "Dat", data_file)
+        with open(self.data_path, "wb") as f:
+            f.write(rows)
+        self.runtime = tempfile.mkdtemp(prefix="xvfb-runtime-")
+        env = dict(os.environ, DISPLAY=screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime)
+        env.pop("QT_QPA_UPDATE_IDLE_TIME", None)
+        self.screen = screen
+        self.process = subprocess.Popen([os.path.join(self.folder, executable)], cwd=self.folder, env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.left, self.top = self.main_window()
+        screen.last_paint(time.monotonic())
+
+    def main_window(self):
+        """Waits for the program's largest window (the main window after the start-up one)."""
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                sys.exit("the program ended at its start")
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                 env=dict(os.environ, DISPLAY=self.screen.name), capture_output=True, text=True).stdout
+            best = None
+            for window in out.split():
+                geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                          env=dict(os.environ, DISPLAY=self.screen.name), capture_output=True, text=True).stdout
+                g = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+                if "WIDTH" not in g:
+                    continue   # gone meanwhile (the start-up window)
+                size = int(g["WIDTH"]) * int(g["HEIGHT"])
+                if size > 600 * 350 and (best is None or size > best[0]):
+                    best = (size, int(g["X"]), int(g["Y"]))
+            if best:
+                if VERBOSE:
+                    print("main window at", best[1:], file=sys.stderr, flush=True)
+                return best[1], best[2]
+            time.sleep(0.2)
+        sys.exit("the program's main window did not appear")
+
+    def data_stamp(self):
+        st = os.stat(self.data_path)
+        return st.st_ino, st.st_mtime_ns, st.st_size
+
+    def at(self, x, y):
+        """xdotool arguments that move the mouse to (x, y) of the main window."""
+        return ["mousemove", str(self.left + x), str(self.top + y)]
+
+    def click(self, x, y):
+        self.screen.xdotool(*self.at(x, y), "click", "1")
+        self.screen.last_paint(time.monotonic())
+
+    def type(self, text):
+        self.screen.xdotool("key", "ctrl+a")
+        self.screen.xdotool("type", "--delay", "20", text)
+        self.screen.last_paint(time.monotonic())
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def runs_of(program, runs, prepare, x, y, stores=False):
+    """Times a click at (x, y) of the main window `runs` times, prepare() before each; the
+    mouse rests on the place before the timed click. A store must have rewritten the data
+    file by the time its last paint was seen."""
+    times = []
+    for _ in range(runs):
+        prepare()
+        program.screen.xdotool(*program.at(x, y))
+        program.screen.last_paint(time.monotonic())
+        before = program.data_stamp()
+        t = program.screen.timed_click()
+        if stores and program.data_stamp() == before:
+            sys.exit("a timed store did not rewrite the data file (is the window laid out as this script expects?)")
+        if t is not None:
+            times.append(t)
+    return times
+
+
+# Places in the main windows (pixels from the window's top left), as the windows lay their
+# controls out in twips.
+def ic_cases(p, runs):
+    # The search window for pin assignments: Edit, Search, Pinout.
+    p.click(72, 7)
+    p.screen.xdotool(*p.at(90, 74))
+    p.screen.last_paint(time.monotonic())
+    p.click(188, 131)
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.process.pid)],
+                         env=dict(os.environ, DISPLAY=p.screen.name), capture_output=True, text=True).stdout
+    search = None
+    for window in out.split():
+        g = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=dict(os.environ, DISPLAY=p.screen.name),
+                           capture_output=True, text=True).stdout
+        g = dict(line.split("=", 1) for line in g.split() if "=" in line)
+        if "WIDTH" in g and int(g["WIDTH"]) < 400:
+            search = (int(g["X"]) - p.left, int(g["Y"]) - p.top)
+    if not search:
+        sys.exit("the IC search window did not open")
+    sx, sy = search
+    p.click(sx + 116, sy + 178)
+    p.type("vcc")
+    found = runs_of(p, runs, lambda: None, sx + 63, sy + 218)
+    p.click(sx + 178, sy + 218)   # close
+    # A stock store: a record shown, its quantity typed, the store button.
+    counter = iter(range(1, 1000))
+
+    def quantity():
+        p.click(50, 52 + 18 * 2)
+        p.click(64, 408)
+        p.type(str(next(counter)))
+    stored = runs_of(p, runs, quantity, 142, 408, stores=True)
+    return [("pin assignment search for \"vcc\" in the search window", found), ("stock store (the quantity of a record)", stored)]
+
+
+def database_cases(p, runs, term, at):
+    # The type search: the term in the search box, the search button.
+    p.click(*at["txtSuch"])
+    p.type(term)
+    typed = runs_of(p, runs, lambda: None, *at["cmdSearch"])
+    # The parameter search with every criterion "NONE", the stop at 100 hits off.
+    p.click(*at["chk100"])
+    listed = runs_of(p, runs, lambda: None, *at["cmdPSuch"])
+    counter = iter(range(1, 1000))
+
+    def quantity():
+        p.click(*at["cmdSearch"])   # a store clears the hit list: the type search again
+        p.click(*at["List1"])   # the first hit: its record is shown
+        p.click(*at["txtMenge"])
+        p.type(str(next(counter)))
+    stored = runs_of(p, runs, quantity, *at["cmdSafe"], stores=True)
+    return [(f"type search for \"{term}\"", typed), ("parameter search without a criterion, every hit listed", listed),
+            ("stock store (the quantity of a record)", stored)]
+
+
+QUARVO = {"txtSuch": (90, 232), "cmdSearch": (204, 232), "chk100": (518, 219), "cmdPSuch": (448, 371),
+          "List1": (560, 236), "txtMenge": (465, 165), "cmdSafe": (526, 165)}
+DIODEN = {"txtSuch": (85, 232), "cmdSearch": (188, 232), "chk100": (399, 219), "cmdPSuch": (296, 375),
+          "List1": (420, 236), "txtMenge": (57, 164), "cmdSafe": (119, 164)}
+
+PROGRAMS = {
+    "IC": ("IC", "IC.zdt", ic_cases),
+    "Quarvo": ("Quarvo", "Si.zdt", lambda p, runs: database_cases(p, runs, "a1", QUARVO)),
+    "Dioden": ("Dioden", "Dioden.zdt", lambda p, runs: database_cases(p, runs, "n400", DIODEN)),
+}
+
+
+def main():
+    args = sys.argv[1:]
+    build = "build"
+    counts, runs, names = [100000, 1000000], 5, list(PROGRAMS)
+    for a in args:
+        if a.startswith("--records="):
+            counts = [int(n) for n in a.split("=", 1)[1].split(",")]
+        elif a.startswith("--runs="):
+            runs = int(a.split("=", 1)[1])
+        elif a.startswith("--programs="):
+            names = a.split("=", 1)[1].split(",")
+        else:
+            build = a
+    build = os.path.abspath(build)
+    rows_out = []
+    shapes = []
+    for name in names:
+        executable, data_file, cases = PROGRAMS[name]
+        for n in counts:
+            rows = repeated_rows(data_file, n)
+            shapes.append(f"{name} {n:,} records of {len(rows) / n:.1f} bytes on average, a file of {len(rows) / 1e6:,.1f} MB")
+            screen = Screen()
+            try:
+                program = Program(build, screen, executable, data_file, rows)
+                try:
+                    for label, times in cases(program, runs):
+                        if not times:
+                            sys.exit(f"{name}: {label}: nothing was painted")
+                        rows_out.append((f"{name}: {label}, {n:,} records", statistics.median(times), min(times), max(times),
+                                         len(times)))
+                finally:
+                    program.close()
+            finally:
+                screen.close()
+    print(f"`bench/xvfb_bench.py {' '.join(args)}`".replace(" `", "`") + f" (median of {runs} runs)\n")
+    print("Rows: " + "; ".join(shapes) + ".\n")
+    print("| case | ms | fastest | slowest |")
+    print("|---|--:|--:|--:|")
+    for case, median, fastest, slowest, _ in rows_out:
+        print(f"| {case} | {median:,.1f} | {fastest:,.1f} | {slowest:,.1f} |")
+
+
+if __name__ == "__main__":
+    main()
