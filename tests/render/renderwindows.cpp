@@ -7,6 +7,9 @@
 //
 //   lumora_render_windows <output folder> [installation tree]
 //
+// Beside the pictures, each main window's controls in tab order, with their names and
+// places, as text.
+//
 // The windows are driven as a user drives them: clicks on buttons, menu items, typed keys.
 #include "Ambrel/germanium.h"
 #include "Diode/diode.h"
@@ -32,6 +35,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTest>
 
 #include <cstdio>
@@ -173,6 +177,29 @@ void trigger(dbcore::Form1* f, const char* item)
     }
 }
 
+// The window's widgets in their tab order (the focus chain) with their designed names,
+// classes, places and visibility, then its menu items: a reshaping keeps this text too.
+void writeControls(dbcore::Form1* f, const QString& folder, const QString& name)
+{
+    QFile out(QDir(folder).filePath(name + QStringLiteral(".txt")));
+    if (!out.open(QIODevice::WriteOnly)) {
+        ++g_failed;
+        return;
+    }
+    QTextStream text(&out);
+    QWidget* w = f;
+    do {
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        text << w->objectName() << ' ' << w->metaObject()->className() << ' ' << r.x() << ',' << r.y() << ' '
+             << r.width() << 'x' << r.height() << (w->isVisibleTo(f) ? " shown" : " hidden") << ' '
+             << static_cast<int>(w->focusPolicy()) << '\n';
+        w = w->nextInFocusChain();
+    } while (w && w != f);
+    for (const QAction* a : f->findChildren<QAction*>())
+        text << "action " << a->objectName() << ' ' << a->text() << '\n';
+    ++g_written;
+}
+
 void renderMenus(dbcore::Form1* f, const QString& folder, const QString& prefix)
 {
     for (const char* name : kMenus) {
@@ -199,6 +226,7 @@ void renderProgram(const Program& program, const QString& tree, const QString& f
             continue;
         }
         save(f, folder, prefix + QStringLiteral("start"));
+        writeControls(f, folder, prefix + QStringLiteral("controls"));
         auto* down = named<QWidget>(f, "cmdDown");
         for (int k = 0; k < 3; ++k)
             click(down);
@@ -235,6 +263,7 @@ void renderProgram(const Program& program, const QString& tree, const QString& f
         renderMenus(f, folder, prefix + QStringLiteral("shown-"));
         trigger(f, "M2Edit");
         save(f, folder, prefix + QStringLiteral("edit"));
+        writeControls(f, folder, prefix + QStringLiteral("edit-controls"));
         if (auto* chooser = named<QWidget>(f, "cmdAbb"); chooser && chooser->isVisible()) {
             click(chooser);
             if (auto* pic = topLevel<dbcore::FormPic>()) {
