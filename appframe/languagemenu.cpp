@@ -1,5 +1,6 @@
 #include "appframe/languagemenu.h"
 
+#include "appframe/failuretexts.h"
 #include "appframe/qtlanguage.h"
 
 #include <QAction>
@@ -23,10 +24,13 @@ void LanguageMenu::choose(const QString& code)
     for (size_t i = 0; i < m_items.size(); ++i)
         m_items[i]->setChecked(static_cast<int>(i) == chosen);
     // An existing Lang.lng of any letter case is rewritten; a new one takes this spelling.
-    m_files.writeLanguageCode(code);
+    const bool saved = m_files.writeLanguageCode(code);
     useQtLanguage(code);
     if (m_apply)
         m_apply(code);
+    // Told in the new language, once the window speaks it.
+    if (!saved)
+        reportSettingsFailure(code, m_files.languageFile());
 }
 
 void LanguageMenu::tick(const QString& code)
