@@ -33,7 +33,7 @@ public:
     void SetUp() override
     {
         KitTest::SetUp();
-        modMain::TwipsPerPixelX = modMain::TwipsPerPixelY = 15;
+        menukit::kitState().TwipsPerPixelX = menukit::kitState().TwipsPerPixelY = 15;
         pm::InitMenuKit();
         plain = menu.addAction(QStringLiteral("Schlicht"));
         picture = menu.addAction(QStringLiteral("&Bild"));
@@ -345,14 +345,14 @@ TEST_F(PainterTest, AnItemNotInTheStoreIsPaintedWithoutCaption)
     info.fType = MFT_OWNERDRAW;
     info.dwItemData = 4711;
     ASSERT_TRUE(SetMenuItemInfo(menu.handle(), menuItemID(stranger), false, info));
-    const int countBefore = pm::ItemCount;
+    const int countBefore = menukit::kitState().ItemCount;
     const QImage img = paint(stranger, 80, 21, false);
-    EXPECT_EQ(pm::ItemCount, countBefore);
+    EXPECT_EQ(menukit::kitState().ItemCount, countBefore);
     EXPECT_EQ(countColour(img, QRect(0, 0, 81, 22), kMenu), 81 * 22);
 
     // Without its surface (after unhooking) the kit paints nothing.
-    pm::WorkDC->DestroySurface();
-    pm::WorkDC.reset();
+    menukit::kitState().WorkDC->DestroySurface();
+    menukit::kitState().WorkDC.reset();
     const QImage none = paint(plain, 80, 21, false);
     EXPECT_EQ(px(none, 10, 10), QColor(Qt::magenta));
 }
