@@ -6,6 +6,7 @@
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
 #include "platform/gui/controls.h"
+#include "platform/core/utf8text.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ using dbprofile::Caption;
 using dbprofile::CaptionSet;
 using dbprofile::PrintLine;
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using platform::u;
 
 // The print labels of one language: the record page's labels are 26 characters wide, the
 // hit list's 25 (the French reverse-voltage labels and the French hit-list current and

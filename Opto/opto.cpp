@@ -5,6 +5,7 @@
 #include "dbprofile/artwork.h"
 #include "dbprofile/printlayout.h"
 #include "platform/gui/controls.h"
+#include "platform/core/utf8text.h"
 
 namespace opto {
 
@@ -74,7 +75,7 @@ const std::vector<DatasheetField>& datasheetFields()
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using platform::u;
 
 // The label of a field line in the language of a code; German for any other code, as the
 // rest of the printout.

@@ -2,6 +2,7 @@
 
 #include "appframe/settingsfiles.h"
 #include "platform/gui/msgbox.h"
+#include "platform/core/utf8text.h"
 
 #include <QDir>
 #include <QStringList>
@@ -121,7 +122,7 @@ const Row& rowFor(const Row (&table)[N], const QString& code)
     return table[i < 0 ? 0 : i];
 }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using platform::u;
 
 const QString kQuote = QStringLiteral("\"");
 const QString kBreak = QStringLiteral("\n\n");

@@ -96,8 +96,9 @@ int startIn(int argc, char** argv)
 // Shows a record the way a click on the list does.
 void showRecord(dbcore::Form1* f, int row)
 {
-    f->control<platform::VbListView>("ListView1")->selectRow(row);
-    f->ListView1_Click();
+    auto* list = f->control<platform::VbListView>("ListView1");
+    list->selectRow(row);
+    emit list->Click();
 }
 
 // Enters a new record of a type made from n, ready to be stored.

@@ -63,11 +63,10 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     m_panel = profile.makePanel ? profile.makePanel(host) : std::make_unique<RecordPanel>(host);
     buildLayout();
     buildWorkingControls();
-    adoptPanelControls();
     nameControls();
     m_panel->buildFields();
     // Tab goes through the record as it reads: the new type first, then the fields, then OK and Cancel.
-    orderTabsAsRead(Frame1, {cmdOK, cmdOKNew, cmdCancel});
+    orderTabsAsRead(panelControls().Frame1, {panelControls().cmdOK, panelControls().cmdOKNew, panelControls().cmdCancel});
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
     if (profile.windowIcon)
@@ -221,10 +220,11 @@ void Form1::keyPressEvent(QKeyEvent* e)
 
 void Form1::showHeadingPictures(Language language)
 {
+    const PanelControls& c = panelControls();
     const std::pair<VbPicture*, VbPicture*> pictures[] = {{imgDE1, imgDE2}, {imgFR1, imgFR2}, {imgNL1, imgNL2}, {imgUK1, imgUK2}};
     const auto& [first, second] = pictures[static_cast<size_t>(language)];
-    Image1->setPicture(first->picture());
-    Image2->setPicture(second->picture());
+    c.Image1->setPicture(first->picture());
+    c.Image2->setPicture(second->picture());
 }
 
 void Form1::addRecordColumns(const QStringList& headers)
@@ -241,11 +241,12 @@ void Form1::addRecordColumns(const QStringList& headers)
 
 void Form1::Form_Load()
 {
+    const PanelControls& c = panelControls();
     // Compact view; the list stays hidden.
     setHeightTwips(6525);
     m_panel->setTypingLimit(m_profile.criterionTypingLimit);
-    VScroll1->setMaximum(0);
-    VScroll1->setMinimum(-9999);
+    c.VScroll1->setMaximum(0);
+    c.VScroll1->setMinimum(-9999);
     loadFrame();
 }
 
@@ -326,62 +327,6 @@ void Form1::buildLayout()
 
     Timer1 = new VbTimer(100, this);
     Timer2 = new VbTimer(100, this);
-}
-
-void Form1::adoptPanelControls()
-{
-    const PanelControls& c = m_panel->controls();
-    Frame1 = c.Frame1;
-    Image1 = c.Image1;
-    txtPol = c.txtPol;
-    txtU = c.txtU;
-    txtI = c.txtI;
-    txtP = c.txtP;
-    txthfe = c.txthfe;
-    cboCase2 = c.cboCase2;
-    optNPN1 = c.optNPN1;
-    optPNP1 = c.optPNP1;
-    Label2 = c.Label2;
-    txtType = c.txtType;
-    Image2 = c.Image2;
-    txtRep = c.txtRep;
-    cboDar = c.cboDar;
-    lblAbb = c.lblAbb;
-    cmdAbb = c.cmdAbb;
-    txtMenge = c.txtMenge;
-    VScroll1 = c.VScroll1;
-    cmdSafe = c.cmdSafe;
-    cmdOK = c.cmdOK;
-    cmdOKNew = c.cmdOKNew;
-    cmdCancel = c.cmdCancel;
-    Picture1 = c.Picture1;
-    Label1 = c.Label1;
-    optNPN = c.optNPN;
-    optPNP = c.optPNP;
-    chkHFE = c.chkHFE;
-    chkDarl = c.chkDarl;
-    lblU = c.lblU;
-    lblI = c.lblI;
-    lblP = c.lblP;
-    cboU = c.cboU;
-    cboI = c.cboI;
-    cboP = c.cboP;
-    Label8 = c.Label8;
-    Label9 = c.Label9;
-    Label10 = c.Label10;
-    Label6 = c.Label6;
-    cboCase = c.cboCase;
-    Label7 = c.Label7;
-    lblAbb2 = c.lblAbb2;
-    cmdAbb2 = c.cmdAbb2;
-    lblPrintPol = c.lblPrintPol;
-    lblPrintU = c.lblPrintU;
-    lblPrintI = c.lblPrintI;
-    lblPrintP = c.lblPrintP;
-    lblPrintCase = c.lblPrintCase;
-    lblPrintPic = c.lblPrintPic;
-    lblPrintHFE = c.lblPrintHFE;
-    lblPrintDarl = c.lblPrintDarl;
 }
 
 void Form1::buildTypeSearch()

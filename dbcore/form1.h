@@ -51,6 +51,11 @@ public:
     ~Form1() override;
     // A main window for a profile, built and loaded.
     static std::unique_ptr<Form1> load(const dbprofile::DbProfile& profile);
+    // Loads the built window: compact view, typing limits, the menu kit, skin and pictures.
+    void Form_Load();
+    // The window comes to the front: the type search box takes the focus, the menus are
+    // drawn again.
+    void Form_Activate();
 
     // The secondary windows this window opened and that are still loaded; nullptr for none.
     // The current-gain dialog stays loaded, hidden, while it holds the criterion.
@@ -59,7 +64,8 @@ public:
     FormAbout* aboutBox() const;
 
     const dbprofile::DbProfile& profile() const override { return m_profile; }
-    // The detail area and criteria panel: the program's record fields by kind.
+    // The detail area and criteria panel: the program's record fields by kind, the shown
+    // record and the criteria.
     RecordPanel& panel() const { return *m_panel; }
 
     // A control, menu or menu item by its designed name ("Form1" is the window itself);
@@ -75,18 +81,17 @@ public:
             qFatal("Form1 has no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
         return typed;
     }
-    // Sets the text a named control shows: a window title, menu title, item text, frame,
-    // label, button or check box caption. False for a name without such a text.
-    bool setControlCaption(const QString& name, const QString& text);
+    // A combo box by its designed name; nullptr for a name the window does not have.
+    platform::VbComboBox* comboBox(const QString& name);
+    // The caption shown for a menu or item (with its "&").
+    static QString caption(QMenu* m) { return m->title(); }
+    static QString caption(QAction* a) { return a->text(); }
 
-    // Window height as designed, outer frame in twips (6525 compact, 8775 full).
-    int heightTwips() const { return m_heightTwips; }
-    void setHeightTwips(int twips);
+    // The full view shows the record list below the panels (8775 twips high, else 6525).
     bool fullView() const { return m_fullView; }
 
-    // Data file
-    static bool FileExist(const QString& dateiname);
-    // With a read started ahead, the records come from it when it read this file.
+    // The record file. With a read started ahead, the records come from it when it read
+    // this file.
     dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& sDataFile, bool bAppend,
                                     dbdata::PendingRead* ahead = nullptr);
     // Refused after a read that stopped early, and while the file on disk is not the one
@@ -99,46 +104,46 @@ public:
     const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
     QString dataFilePath() const;
 
-    // Shows the heading pictures of a language above the detail boxes.
-    void showHeadingPictures(Language language);
-
-    // Record list columns: adds the layout's columns with the given header texts.
-    void addRecordColumns(const QStringList& headers);
-
-    void Form_Load();
-
-    // Window frame: menus with pictures and skins, list toggle, help, exit.
-    void ResetMenu();
-    void Form_Activate();
-    void Menu1_Click();
-    void Menu2_Click();
-    void M3ListView_Click();
-    void M3SkinXP_Click();
-    void M3SkinStandard_Click();
-    void M3SkinButton_Click();
-    void M3SkinGradient_Click();
-    void M4Help_Click();
-    // The second document of the help menu, where the profile has one.
-    void M4Note_Click();
-    void M1Exit_Click();
-    void Timer1_Timer();
+    // The language code of the window ("DE", "FR", "NL", "UK" or anything else).
+    QString langCode() const override { return lblLang->caption(); }
+    // The start-up caption set of a language: lblLang, the language's item ticked, the
+    // captions, the heading pictures and the record list's columns.
+    void applyStartupLanguage(Language language);
 
     // Enables or disables the four top menus together.
     void setTopMenusEnabled(bool on);
 
-    // The language code of the window ("DE", "FR", "NL", "UK" or anything else).
-    QString langCode() const override { return lblLang->caption(); }
+    // Tests the record at hfeRecordRow() against the criterion of the loaded current-gain
+    // dialog; leaves "OK" in Text2 on a match, otherwise the record text as trimmed.
+    void CheckHFE();
+
     // The file of a picture name in the picture folder; empty when the name could lead
     // outside the folder.
     QString picturePath(const QString& name) const override;
     // Column of a named field of the record layout (0 = type); -1 when there is none.
     int col(const QString& name) const { return m_profile.column(name); }
 
-    // A combo box by its designed name; nullptr for a name the window does not have.
-    platform::VbComboBox* comboBox(const QString& name);
+    // The record list, its icon and the menu pictures.
+    platform::VbListView* recordList() const { return ListView1; }
+    const platform::ImageList& recordIcons() const { return ImageList1; }
+    const menukit::clsImageList* menuImages() const { return MenuImages.get(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private slots:
+    // Window frame: menus with pictures and skins, list toggle, help, exit.
+    void Menu1_Click();
+    void Menu2_Click();
+    void M3ListView_Click();
+    void M4Help_Click();
+    // The second document of the help menu, where the profile has one.
+    void M4Note_Click();
+    void M1Exit_Click();
+    void Timer1_Timer();
 
     // Record display and navigation
-    void ClearFields();
     void ListView1_Click();
     void ListView1_KeyDown(int key);
     void ListView1_KeyUp(int key);
@@ -148,38 +153,20 @@ public:
     void Image2_Click();
     void txtSuch_Change();
     void txtSuch_GotFocus();
-    void txtSuch_KeyPress(int& keyAscii);
 
     // Type search and the moving progress bar
     void cmdSearch_Click();
     void Timer2_Timer();
 
     // Criteria panel and parameter search
-    void lblOperator_Click(platform::VbLabel* label);
-    void lblOperator_MouseMove(platform::VbLabel* label);
     void Frame2_MouseMove();
     void lblAbb2_Change();
     void cmdPost_Click();
     void cmdReset_Click();
     void cmdPSuch_Click();
-    bool searchRunning() const { return m_typeSearchRunning || m_paramSearchRunning; }
-    // The record a current-gain test looks at: the record under test during a parameter
-    // search, otherwise the selected record (-1 when none).
-    int hfeRecordRow() const { return m_paramSearchRunning ? m_scanRow : ListView1->selectedRow(); }
 
     // Current-gain criterion (form1_hfe.cpp)
     void chkHFE_Click();
-    void txthfe_KeyPress(int& keyAscii);
-    // Tests the record at hfeRecordRow() against the criterion of the loaded current-gain
-    // dialog; leaves "OK" in Text2 on a match, otherwise the record text as trimmed.
-    void CheckHFE();
-    // CheckHFE for the record at row.
-    void checkHfeAt(int row);
-    // The current-gain text of the record at row; empty when there is no such record.
-    QString hfeValueAt(int row) const;
-    // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
-    // without such a dash the labels keep their captions.
-    void SplitHFERange();
 
     // Record editing and stock quantity (form1_edit.cpp)
     void M2Edit_Click();
@@ -188,20 +175,10 @@ public:
     void cmdOK_Click();
     void cmdOKNew_Click();
     void cmdCancel_Click();
-    void UnlockFields();
-    void LockFields();
     void txtType_Change();
-    void txtType_KeyPress(int& keyAscii);
-    void txtRep_KeyPress(int& keyAscii);
     void txtMenge_Change();
-    void txtMenge_KeyPress(int& keyAscii);
     void VScroll1_Change();
     void cmdSafe_Click();
-    // The wait box shown while the stock quantity is stored, and its end (formwait.cpp).
-    QWidget* openWaitBox();
-    static void closeWaitBox(QWidget* box);
-    // Tells the user that the data file could not be rewritten (the change stays in the list).
-    void reportWriteFailure();
 
     // Picture chooser and HTML datasheet (form1_picture.cpp, form1_datasheet.cpp)
     void cmdAbb_Click();
@@ -209,23 +186,9 @@ public:
     void cmdAbb2_Click();
     void lblAbb2_Click();
     void M1Datasheet_Click();
-    // Writes a datasheet's text whole or not at all; a failure is reported.
-    void writeDatasheet(const QString& path, const QString& html);
 
-    // Language switch and about box (form1_language.cpp)
-    // The language items: tick the item, store the code in Lang.lng and lblLang, apply it.
-    void M3LangDE_Click();
-    void M3LangFR_Click();
-    void M3LangNL_Click();
-    void M3LangUK_Click();
-    // The run-time caption set of a language: captions, heading strips, and the column
-    // headers relabelled (the columns are added when the list has none yet); then the
-    // menu pictures follow the new captions.
-    void SetLanguage(Language language);
-    // The start-up caption set of a language: lblLang, the language's item ticked, the
-    // captions, the heading pictures and the record list's columns.
-    void applyStartupLanguage(Language language);
-    // Disables the window and shows the about box, which enables it again when it closes.
+    // Disables the window and shows the about box, which enables it again when it closes
+    // (form1_language.cpp).
     void M4About_Click();
 
     // Printing (form1_print.cpp)
@@ -235,54 +198,65 @@ public:
     // Prints the shown record, with its picture when the user answers Yes.
     void M1PrintTyp_Click();
 
+private:
+    // Key filters and handlers that take the control they serve.
+    void txtSuch_KeyPress(int& keyAscii);
+    void lblOperator_Click(platform::VbLabel* label);
+    void lblOperator_MouseMove(platform::VbLabel* label);
+    void txthfe_KeyPress(int& keyAscii);
+    void txtType_KeyPress(int& keyAscii);
+    void txtRep_KeyPress(int& keyAscii);
+    void txtMenge_KeyPress(int& keyAscii);
 
-    // The record list, the hit list of the last parameter search, the record list's icon and
-    // the menu pictures.
-    platform::VbListView* recordList() const { return ListView1; }
-    platform::VbListBox* hitList() const { return List1; }
-    const platform::ImageList& recordIcons() const { return ImageList1; }
-    const menukit::clsImageList* menuImages() const { return MenuImages.get(); }
-
+    // Sets the captions of the window's controls, each addressed by its designed name, in
+    // the order of the set.
+    void applyCaptions(const dbprofile::CaptionSet& set);
+    // Sets the text a named control shows: a window title, menu title, item text, frame,
+    // label, button or check box caption. False for a name without such a text.
+    bool setControlCaption(const QString& name, const QString& text);
+    // Window height as designed, outer frame in twips (6525 compact, 8775 full).
+    void setHeightTwips(int twips);
+    // Shows the heading pictures of a language above the detail boxes.
+    void showHeadingPictures(Language language);
+    // Record list columns: adds the layout's columns with the given header texts.
+    void addRecordColumns(const QStringList& headers);
+    void ResetMenu();
+    static bool FileExist(const QString& dateiname);
+    void ClearFields();
+    void UnlockFields();
+    void LockFields();
+    bool searchRunning() const { return m_typeSearchRunning || m_paramSearchRunning; }
+    // The record a current-gain test looks at: the record under test during a parameter
+    // search, otherwise the selected record (-1 when none).
+    int hfeRecordRow() const { return m_paramSearchRunning ? m_scanRow : ListView1->selectedRow(); }
+    // CheckHFE for the record at row.
+    void checkHfeAt(int row);
+    // The current-gain text of the record at row; empty when there is no such record.
+    QString hfeValueAt(int row) const;
+    // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
+    // without such a dash the labels keep their captions.
+    void SplitHFERange();
+    // The wait box shown while the stock quantity is stored, and its end (formwait.cpp).
+    QWidget* openWaitBox();
+    static void closeWaitBox(QWidget* box);
+    // Tells the user that the data file could not be rewritten (the change stays in the list).
+    void reportWriteFailure();
+    // Writes a datasheet's text whole or not at all; a failure is reported.
+    void writeDatasheet(const QString& path, const QString& html);
+    // The run-time caption set of a language: captions, heading strips, and the column
+    // headers relabelled (the columns are added when the list has none yet); then the
+    // menu pictures follow the new captions.
+    void SetLanguage(Language language);
     // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
     std::vector<platform::VbLabel*> operatorLabels() const;
+    // The record panel's controls under their designed names.
+    const PanelControls& panelControls() const { return m_panel->controls(); }
 
-    // The caption shown for a menu or item (with its "&").
-    static QString caption(QMenu* m) { return m->title(); }
-    static QString caption(QAction* a) { return a->text(); }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     int StopSearch = 0;
 
-    // The window's parts, named as designed.
+    // The window's own parts, named as designed; the record panel holds the detail area,
+    // the record picture, the criteria and their print labels.
     QWidget* client = nullptr;
-
-    platform::VbFrame* Frame1 = nullptr;
-    platform::VbPicture* Image1 = nullptr;
-    platform::VbTextBox* txtPol = nullptr;
-    platform::VbTextBox* txtU = nullptr;
-    platform::VbTextBox* txtI = nullptr;
-    platform::VbTextBox* txtP = nullptr;
-    platform::VbTextBox* txthfe = nullptr;
-    platform::VbComboBox* cboCase2 = nullptr;
-    platform::VbOptionButton* optNPN1 = nullptr;
-    platform::VbOptionButton* optPNP1 = nullptr;
-    platform::VbLabel* Label2 = nullptr;
-    platform::VbTextBox* txtType = nullptr;
-    platform::VbPicture* Image2 = nullptr;
-    platform::VbTextBox* txtRep = nullptr;
-    platform::VbComboBox* cboDar = nullptr;
-    platform::VbLabel* lblAbb = nullptr;
-    platform::VbCommandButton* cmdAbb = nullptr;
-    platform::VbTextBox* txtMenge = nullptr;
-    platform::VbScrollBar* VScroll1 = nullptr;
-    platform::VbCommandButton* cmdSafe = nullptr;
-    platform::VbCommandButton* cmdOK = nullptr;
-    platform::VbCommandButton* cmdOKNew = nullptr;
-    platform::VbCommandButton* cmdCancel = nullptr;
 
     platform::VbFrame* Frame3 = nullptr;
     platform::VbTextBox* txtSuch = nullptr;
@@ -290,28 +264,7 @@ private:
     platform::VbCommandButton* cmdDown = nullptr;
     platform::VbCommandButton* cmdSearch = nullptr;
 
-    platform::VbPicture* Picture1 = nullptr;
-
     platform::VbFrame* Frame2 = nullptr;
-    platform::VbLabel* Label1 = nullptr;
-    platform::VbOptionButton* optNPN = nullptr;
-    platform::VbOptionButton* optPNP = nullptr;
-    platform::VbCheckBox* chkHFE = nullptr;
-    platform::VbCheckBox* chkDarl = nullptr;
-    platform::VbLabel* lblU = nullptr;
-    platform::VbLabel* lblI = nullptr;
-    platform::VbLabel* lblP = nullptr;
-    platform::VbComboBox* cboU = nullptr;
-    platform::VbComboBox* cboI = nullptr;
-    platform::VbComboBox* cboP = nullptr;
-    platform::VbLabel* Label8 = nullptr;
-    platform::VbLabel* Label9 = nullptr;
-    platform::VbLabel* Label10 = nullptr;
-    platform::VbLabel* Label6 = nullptr;
-    platform::VbComboBox* cboCase = nullptr;
-    platform::VbLabel* Label7 = nullptr;
-    platform::VbLabel* lblAbb2 = nullptr;
-    platform::VbCommandButton* cmdAbb2 = nullptr;
     platform::VbCheckBox* chk100 = nullptr;
     platform::VbListBox* List1 = nullptr;
     platform::VbLabel* lblCount = nullptr;
@@ -329,14 +282,6 @@ private:
     platform::VbLabel* lblhfeMax = nullptr;
     platform::VbTextBox* Text2 = nullptr;
     QWidget* Picture2 = nullptr;
-    platform::VbLabel* lblPrintPol = nullptr;
-    platform::VbLabel* lblPrintU = nullptr;
-    platform::VbLabel* lblPrintI = nullptr;
-    platform::VbLabel* lblPrintP = nullptr;
-    platform::VbLabel* lblPrintCase = nullptr;
-    platform::VbLabel* lblPrintPic = nullptr;
-    platform::VbLabel* lblPrintHFE = nullptr;
-    platform::VbLabel* lblPrintDarl = nullptr;
     QWidget* Picture3 = nullptr;
     platform::VbPicture* imgDE1 = nullptr;
     platform::VbPicture* imgDE2 = nullptr;
@@ -433,8 +378,6 @@ private:
     void wireExclusiveCriteria();
     // Gives the window's own controls their designed names (the record panel names its own).
     void nameControls();
-    // Takes the record panel's controls into the window's members of the same names.
-    void adoptPanelControls();
     QString windowCaption() const override { return windowTitle(); }
 
     const dbprofile::DbProfile& m_profile;

@@ -22,7 +22,7 @@ void Form1::wireBrowsing()
     connect(cmdUp, &VbCommandButton::Click, this, &Form1::cmdUp_Click);
     connect(cmdDown, &VbCommandButton::Click, this, &Form1::cmdDown_Click);
     connect(List1, &VbListBox::Click, this, &Form1::List1_Click);
-    connect(Image2, &VbPicture::Click, this, &Form1::Image2_Click);
+    connect(panelControls().Image2, &VbPicture::Click, this, &Form1::Image2_Click);
     connect(txtSuch, &VbTextBox::Change, this, &Form1::txtSuch_Change);
     connect(txtSuch, &VbTextBox::GotFocus, this, &Form1::txtSuch_GotFocus);
     txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
@@ -33,8 +33,9 @@ void Form1::wireBrowsing()
 
 void Form1::ClearFields()
 {
-    Frame1->setCaption(QString());
-    txtType->setText(QString());
+    const PanelControls& c = panelControls();
+    c.Frame1->setCaption(QString());
+    c.txtType->setText(QString());
     m_panel->clear();
 }
 
@@ -51,7 +52,7 @@ void Form1::ListView1_Click()
         return;
     }
     lblIndex->setCaption(QString::number(row + 1));
-    Frame1->setCaption(records->text(row));
+    panelControls().Frame1->setCaption(records->text(row));
     m_panel->show(*records, row);
 }
 
@@ -132,10 +133,11 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
 
 void Form1::Image2_Click()
 {
+    const PanelControls& c = panelControls();
     // Display mode only: the boxes then have the info background.
-    if (!txtRep->hasSelectedText() || !txtRep->isReadOnly())
+    if (!c.txtRep->hasSelectedText() || !c.txtRep->isReadOnly())
         return;
-    txtSuch->setText(txtRep->selectedText().left(15));
+    txtSuch->setText(c.txtRep->selectedText().left(15));
 }
 
 void Form1::txtSuch_Change()

@@ -22,10 +22,11 @@ using namespace platform;
 // whole or not at all, and a failed write is reported.
 void Form1::M1Datasheet_Click()
 {
+    const PanelControls& c = panelControls();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");
     request.filterIndex = 1;
-    request.fileName = datasheetDefaultName(Frame1->caption());
+    request.fileName = datasheetDefaultName(c.Frame1->caption());
     // The command asks itself before a file is replaced.
     request.dontConfirmOverwrite = true;
 
@@ -47,7 +48,7 @@ void Form1::M1Datasheet_Click()
     const QDate today = platform::clock().now().date();
     const QString date = shortDate(today.year(), today.month(), today.day());
     // A picture name that could lead outside the picture folder refers to the placeholder.
-    QString picture = picturePath(lblAbb->caption());
+    QString picture = picturePath(c.lblAbb->caption());
     if (picture.isEmpty())
         picture = picturePath(m_profile.placeholder);
     writeDatasheet(path, m_panel->datasheet(langCode(), picture, date).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

@@ -32,42 +32,45 @@ bool isStockQuantity(const QString& text)
 
 void Form1::wireEditing()
 {
+    const PanelControls& c = panelControls();
     connect(M2Edit, &QAction::triggered, this, &Form1::M2Edit_Click);
     connect(M1New, &QAction::triggered, this, &Form1::M1New_Click);
     connect(M2Del, &QAction::triggered, this, &Form1::M2Del_Click);
-    connect(cmdOK, &VbCommandButton::Click, this, &Form1::cmdOK_Click);
-    connect(cmdOKNew, &VbCommandButton::Click, this, &Form1::cmdOKNew_Click);
-    connect(cmdCancel, &VbCommandButton::Click, this, &Form1::cmdCancel_Click);
-    connect(txtType, &VbTextBox::Change, this, &Form1::txtType_Change);
-    connect(txtMenge, &VbTextBox::Change, this, &Form1::txtMenge_Change);
-    connect(VScroll1, &VbScrollBar::Change, this, &Form1::VScroll1_Change);
-    connect(cmdSafe, &VbCommandButton::Click, this, &Form1::cmdSafe_Click);
-    txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
-    txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
-    txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
+    connect(c.cmdOK, &VbCommandButton::Click, this, &Form1::cmdOK_Click);
+    connect(c.cmdOKNew, &VbCommandButton::Click, this, &Form1::cmdOKNew_Click);
+    connect(c.cmdCancel, &VbCommandButton::Click, this, &Form1::cmdCancel_Click);
+    connect(c.txtType, &VbTextBox::Change, this, &Form1::txtType_Change);
+    connect(c.txtMenge, &VbTextBox::Change, this, &Form1::txtMenge_Change);
+    connect(c.VScroll1, &VbScrollBar::Change, this, &Form1::VScroll1_Change);
+    connect(c.cmdSafe, &VbCommandButton::Click, this, &Form1::cmdSafe_Click);
+    c.txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
+    c.txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
+    c.txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
 }
 
 void Form1::UnlockFields()
 {
+    const PanelControls& c = panelControls();
     m_panel->setLocked(false);
-    cmdOK->show();
-    cmdCancel->show();
+    c.cmdOK->show();
+    c.cmdCancel->show();
     ListView1->setEnabled(false);
-    cmdSafe->setEnabled(false);
+    c.cmdSafe->setEnabled(false);
 }
 
 void Form1::LockFields()
 {
+    const PanelControls& c = panelControls();
     m_panel->setLocked(true);
-    cmdOK->hide();
-    cmdCancel->hide();
+    c.cmdOK->hide();
+    c.cmdCancel->hide();
     ListView1->setEnabled(true);
 }
 
 void Form1::M2Edit_Click()
 {
     // The menu offers it only while a record is shown.
-    if (Frame1->caption().isEmpty())
+    if (panelControls().Frame1->caption().isEmpty())
         return;
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
@@ -77,19 +80,20 @@ void Form1::M2Edit_Click()
 
 void Form1::M1New_Click()
 {
+    const PanelControls& c = panelControls();
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
     ClearFields();
-    Label2->show();
-    txtType->show();
+    c.Label2->show();
+    c.txtType->show();
     UnlockFields();
     m_panel->startNew();
-    txtType->setFocus();
+    c.txtType->setFocus();
     txtType_Change();
     // cmdOKNew lies over cmdOK and is the only OK: cmdOK must take neither click nor key.
-    cmdOK->hide();
-    cmdOKNew->show();
-    cmdOKNew->raise();
+    c.cmdOK->hide();
+    c.cmdOKNew->show();
+    c.cmdOKNew->raise();
     setTopMenusEnabled(false);
 }
 
@@ -124,7 +128,7 @@ void Form1::leaveEditMode(PaintHold& hold)
         Frame3->setEnabled(true);
         setTopMenusEnabled(true);
         setEnabled(true);
-        cmdSafe->setEnabled(true);
+        panelControls().cmdSafe->setEnabled(true);
     });
 }
 
@@ -136,10 +140,11 @@ void Form1::cmdOK_Click()
 
 void Form1::cmdOKNew_Click()
 {
-    if (txtType->text().isEmpty()) {
+    const PanelControls& c = panelControls();
+    if (c.txtType->text().isEmpty()) {
         const MessageText& m = textsOrFirst(m_profile.typeMissingMessage, langCode());
         MsgBox(QString::fromUtf8(m.text), vbOKOnly | vbInformation, QString::fromUtf8(m.title));
-        txtType->setFocus();
+        c.txtType->setFocus();
         return;
     }
     PaintHold hold(this);
@@ -149,12 +154,12 @@ void Form1::cmdOKNew_Click()
     // that adding first and sorting after gives: the sorted list takes the record straight
     // to its place, before the records of equal type.
     records->setSorted(true);
-    const int row = records->add(0, QString(), txtType->storedText());
+    const int row = records->add(0, QString(), c.txtType->storedText());
     if (row >= 0)
         m_panel->store(*records, row, false, true);
-    Label2->hide();
-    txtType->hide();
-    cmdOKNew->hide();
+    c.Label2->hide();
+    c.txtType->hide();
+    c.cmdOKNew->hide();
     const bool ok = lvw_WriteData(ListView1, dataFilePath());
     doEvents();
     if (isEnding())
@@ -166,9 +171,10 @@ void Form1::cmdOKNew_Click()
 
 void Form1::cmdCancel_Click()
 {
-    Label2->hide();
-    txtType->hide();
-    cmdOKNew->hide();
+    const PanelControls& c = panelControls();
+    c.Label2->hide();
+    c.txtType->hide();
+    c.cmdOKNew->hide();
     ListView1->records()->setSorted(true);
     Frame2->setEnabled(true);
     Frame3->setEnabled(true);
@@ -184,13 +190,13 @@ void Form1::cmdCancel_Click()
     if (isEnding())
         return;
     setTopMenusEnabled(true);
-    cmdSafe->setEnabled(true);
+    c.cmdSafe->setEnabled(true);
 }
 
 void Form1::M2Del_Click()
 {
     // Display mode only, with a shown record that is the selected one.
-    if (Frame1->caption().isEmpty() || searchRunning())
+    if (panelControls().Frame1->caption().isEmpty() || searchRunning())
         return;
     RecordListModel* records = ListView1->records();
     const int selected = ListView1->selectedRow();
@@ -214,7 +220,8 @@ void Form1::M2Del_Click()
 
 void Form1::txtType_Change()
 {
-    cmdOKNew->setEnabled(m_profile.newRecordOkAlwaysEnabled || !txtType->text().isEmpty());
+    const PanelControls& c = panelControls();
+    c.cmdOKNew->setEnabled(m_profile.newRecordOkAlwaysEnabled || !c.txtType->text().isEmpty());
 }
 
 void Form1::txtType_KeyPress(int& keyAscii)
@@ -233,28 +240,31 @@ void Form1::txtMenge_KeyPress(int& keyAscii) { numberKey(keyAscii, false, true);
 
 void Form1::txtMenge_Change()
 {
-    const double n = val(txtMenge->text());
-    if (n >= -VScroll1->maximum() && n <= -VScroll1->minimum())
-        VScroll1->setValue(-static_cast<int>(std::nearbyint(n)));
+    const PanelControls& c = panelControls();
+    const double n = val(c.txtMenge->text());
+    if (n >= -c.VScroll1->maximum() && n <= -c.VScroll1->minimum())
+        c.VScroll1->setValue(-static_cast<int>(std::nearbyint(n)));
 }
 
 void Form1::VScroll1_Change()
 {
+    const PanelControls& c = panelControls();
     // The arrows count only a quantity that is a whole number from 0 to 9999; any other
     // text stays as it is.
-    if (!isStockQuantity(txtMenge->text()))
+    if (!isStockQuantity(c.txtMenge->text()))
         return;
-    txtMenge->setText(QString::number(-VScroll1->value()));
+    c.txtMenge->setText(QString::number(-c.VScroll1->value()));
 }
 
 void Form1::cmdSafe_Click()
 {
-    if (Frame1->caption().isEmpty() || searchRunning())
+    const PanelControls& c = panelControls();
+    if (c.Frame1->caption().isEmpty() || searchRunning())
         return;
     QWidget* wait = openWaitBox();
     setEnabled(false);
     doEvents();
-    const QString type = Frame1->caption();
+    const QString type = c.Frame1->caption();
     bool ok = true;
     if (!isEnding()) {
         ok = editStoreShown(true);

@@ -65,9 +65,10 @@ void Form1::Form_Activate()
 
 void Form1::Menu1_Click()
 {
-    const bool shown = !Frame1->caption().isEmpty();
+    const PanelControls& c = panelControls();
+    const bool shown = !c.Frame1->caption().isEmpty();
     M1PrintTyp->setEnabled(shown);
-    M1PrintTyp->setText(shown ? literalCaption(Frame1->caption()) : QStringLiteral(" "));
+    M1PrintTyp->setText(shown ? literalCaption(c.Frame1->caption()) : QStringLiteral(" "));
     M1Datasheet->setEnabled(shown);
     M1PrintList->setEnabled(List1->ListCount() > 0);
     ResetMenu();
@@ -75,7 +76,7 @@ void Form1::Menu1_Click()
 
 void Form1::Menu2_Click()
 {
-    const bool shown = !Frame1->caption().isEmpty();
+    const bool shown = !panelControls().Frame1->caption().isEmpty();
     M2Edit->setEnabled(shown);
     M2Del->setEnabled(shown);
 }
@@ -94,11 +95,6 @@ void Form1::M3ListView_Click()
     show();
     ResetMenu();
 }
-
-void Form1::M3SkinXP_Click() { m_frame->skins().choose(0); }
-void Form1::M3SkinStandard_Click() { m_frame->skins().choose(1); }
-void Form1::M3SkinButton_Click() { m_frame->skins().choose(2); }
-void Form1::M3SkinGradient_Click() { m_frame->skins().choose(3); }
 
 namespace {
 // Opens the document prefix + language code + ".pdf" of the program folder; nothing for a

@@ -9,19 +9,21 @@ using namespace dbprofile;
 
 void Form1::wireHfe()
 {
-    connect(chkHFE, &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);
-    txthfe->keyPress = [this](int& k) { txthfe_KeyPress(k); };
+    const PanelControls& c = panelControls();
+    connect(c.chkHFE, &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);
+    c.txthfe->keyPress = [this](int& k) { txthfe_KeyPress(k); };
 }
 
 void Form1::chkHFE_Click()
 {
-    if (chkHFE->value() != 0) {
+    const PanelControls& c = panelControls();
+    if (c.chkHFE->value() != 0) {
         FormHFE* dialog = FormHFE::load(*this, hfeDialog());
         m_hfeDialog = dialog;
         setEnabled(false);
         dialog->open();
     } else {
-        chkHFE->setCaption(dbdata::hfeCheckCaption());
+        c.chkHFE->setCaption(dbdata::hfeCheckCaption());
         if (FormHFE* dialog = hfeDialog())
             dialog->Unload();
     }
@@ -29,8 +31,8 @@ void Form1::chkHFE_Click()
 
 QPoint Form1::criteriaPanelPos() const { return Frame2->pos(); }
 int Form1::hitListLeft() const { return List1->x(); }
-void Form1::uncheckHfeCriterion() { chkHFE->setValue(0); }
-void Form1::showHfeCriterion(const QString& criterion) { chkHFE->setCaption(dbdata::hfeCheckCaption(criterion)); }
+void Form1::uncheckHfeCriterion() { panelControls().chkHFE->setValue(0); }
+void Form1::showHfeCriterion(const QString& criterion) { panelControls().chkHFE->setCaption(dbdata::hfeCheckCaption(criterion)); }
 
 void Form1::txthfe_KeyPress(int& keyAscii) { dbdata::filterHfeRecordKey(keyAscii); }
 

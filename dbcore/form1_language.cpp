@@ -16,54 +16,16 @@ using namespace dbprofile;
 
 using namespace platform;
 
-namespace {
-
-// Sets the captions of the main window's controls, each addressed by its designed name,
-// in the order of the set.
-void applyCaptions(Form1& f, const dbprofile::CaptionSet& set)
-{
-    for (const Caption& c : set.captions)
-        f.setControlCaption(c.control, c.text);
-}
-
-// The captions, heading strips and column headers of a language, as the language menu
-// applies them: the same tables as at start-up, the existing headers relabelled.
-void applyRunTimeSet(Form1& f, Language language)
-{
-    const dbprofile::CaptionSet* table = dbprofile::captionSet(f.profile(), codeOf(language));
-    if (!table)
-        return;
-    dbprofile::CaptionSet set = *table;
-    if (language == Language::German)
-        set.setCaption(QStringLiteral("Form1"), f.profile().runTimeGermanTitle);   // the start-up set has the long title
-    if (language == Language::German && !f.profile().runTimeGermanHeaders.isEmpty())
-        set.headers = f.profile().runTimeGermanHeaders;
-    applyCaptions(f, set);
-
-    f.showHeadingPictures(language);
-
-    RecordListModel* model = f.recordList()->records();
-    if (model->columnHeaderCount() == 0) {
-        // No caption set ran at start: the list gets its columns now.
-        f.addRecordColumns(set.headers);
-        return;
-    }
-    const int n = std::min(model->columnHeaderCount(), static_cast<int>(set.headers.size()));
-    for (int k = 0; k < n; ++k)
-        model->setColumnText(k, set.headers[k]);
-}
-
-} // namespace
-
 void Form1::wireLanguage()
 {
     connect(M4About, &QAction::triggered, this, &Form1::M4About_Click);
 }
 
-void Form1::M3LangDE_Click() { m_frame->languages().choose(codeOf(Language::German)); }
-void Form1::M3LangFR_Click() { m_frame->languages().choose(codeOf(Language::French)); }
-void Form1::M3LangNL_Click() { m_frame->languages().choose(codeOf(Language::Dutch)); }
-void Form1::M3LangUK_Click() { m_frame->languages().choose(codeOf(Language::English)); }
+void Form1::applyCaptions(const dbprofile::CaptionSet& set)
+{
+    for (const Caption& c : set.captions)
+        setControlCaption(c.control, c.text);
+}
 
 void Form1::applyStartupLanguage(Language language)
 {
@@ -73,7 +35,7 @@ void Form1::applyStartupLanguage(Language language)
         return;
     lblLang->setCaption(code);
     m_frame->languages().tick(code);
-    applyCaptions(*this, *set);
+    applyCaptions(*set);
     showHeadingPictures(language);
     addRecordColumns(set->headers);
 }
@@ -95,7 +57,26 @@ void Form1::buildHeadingPictures()
 
 void Form1::SetLanguage(Language language)
 {
-    applyRunTimeSet(*this, language);
+    // The same tables as at start-up, the existing headers relabelled.
+    const dbprofile::CaptionSet* table = dbprofile::captionSet(m_profile, codeOf(language));
+    if (table) {
+        dbprofile::CaptionSet set = *table;
+        if (language == Language::German)
+            set.setCaption(QStringLiteral("Form1"), m_profile.runTimeGermanTitle);   // the start-up set has the long title
+        if (language == Language::German && !m_profile.runTimeGermanHeaders.isEmpty())
+            set.headers = m_profile.runTimeGermanHeaders;
+        applyCaptions(set);
+        showHeadingPictures(language);
+        RecordListModel* model = ListView1->records();
+        if (model->columnHeaderCount() == 0) {
+            // No caption set ran at start: the list gets its columns now.
+            addRecordColumns(set.headers);
+        } else {
+            const int n = std::min(model->columnHeaderCount(), static_cast<int>(set.headers.size()));
+            for (int k = 0; k < n; ++k)
+                model->setColumnText(k, set.headers[k]);
+        }
+    }
     ResetMenu();   // pictures are bound by caption
 }
 

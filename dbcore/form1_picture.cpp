@@ -10,10 +10,11 @@ using namespace platform;
 
 void Form1::wirePictures()
 {
-    connect(cmdAbb, &VbCommandButton::Click, this, &Form1::cmdAbb_Click);
-    connect(lblAbb, &VbLabel::Click, this, &Form1::lblAbb_Click);
-    connect(cmdAbb2, &VbCommandButton::Click, this, &Form1::cmdAbb2_Click);
-    connect(lblAbb2, &VbLabel::Click, this, &Form1::lblAbb2_Click);
+    const PanelControls& c = panelControls();
+    connect(c.cmdAbb, &VbCommandButton::Click, this, &Form1::cmdAbb_Click);
+    connect(c.lblAbb, &VbLabel::Click, this, &Form1::lblAbb_Click);
+    connect(c.cmdAbb2, &VbCommandButton::Click, this, &Form1::cmdAbb2_Click);
+    connect(c.lblAbb2, &VbLabel::Click, this, &Form1::lblAbb2_Click);
     connect(M1Datasheet, &QAction::triggered, this, &Form1::M1Datasheet_Click);
 }
 
@@ -28,10 +29,10 @@ FormPic* Form1::loadPictureChooser()
     return pictureChooser();
 }
 
-QRect Form1::pictureLabelRect() const { return lblAbb->geometry().translated(Frame1->pos()); }
-QString Form1::chosenPicture(bool criterion) const { return (criterion ? lblAbb2 : lblAbb)->caption(); }
-void Form1::setChosenPicture(bool criterion, const QString& name) { (criterion ? lblAbb2 : lblAbb)->setCaption(name); }
-void Form1::previewPicture(const QString& path) { Picture1->loadPicture(path); }
+QRect Form1::pictureLabelRect() const { return panelControls().lblAbb->geometry().translated(panelControls().Frame1->pos()); }
+QString Form1::chosenPicture(bool criterion) const { return (criterion ? panelControls().lblAbb2 : panelControls().lblAbb)->caption(); }
+void Form1::setChosenPicture(bool criterion, const QString& name) { (criterion ? panelControls().lblAbb2 : panelControls().lblAbb)->setCaption(name); }
+void Form1::previewPicture(const QString& path) { panelControls().Picture1->loadPicture(path); }
 
 // The picture of the record being edited: the chooser opens in record mode.
 void Form1::cmdAbb_Click()
@@ -44,7 +45,7 @@ void Form1::cmdAbb_Click()
 // Only in edit mode, told by the label's background.
 void Form1::lblAbb_Click()
 {
-    if (lblAbb->palette().color(QPalette::Window) == vbColor(kEditBackground))
+    if (panelControls().lblAbb->palette().color(QPalette::Window) == vbColor(kEditBackground))
         cmdAbb_Click();
 }
 
@@ -61,7 +62,7 @@ void Form1::cmdAbb2_Click()
 // Nothing opens while the button is disabled (a search run).
 void Form1::lblAbb2_Click()
 {
-    if (!cmdAbb2->testAttribute(Qt::WA_ForceDisabled))
+    if (!panelControls().cmdAbb2->testAttribute(Qt::WA_ForceDisabled))
         cmdAbb2_Click();
 }
 

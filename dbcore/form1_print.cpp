@@ -11,6 +11,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/printer.h"
+#include "platform/core/utf8text.h"
 
 namespace dbcore {
 
@@ -20,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using platform::u;
 
 QString versionOf(const Form1& f)
 {
@@ -60,8 +61,9 @@ void printHitList(Form1& f)
     if (!printDialog().showPrinter())
         return;
     QStringList hits;
-    for (int i = 0; i < f.hitList()->ListCount(); ++i)
-        hits << f.hitList()->List(i);
+    const auto* hitList = f.control<VbListBox>(QStringLiteral("List1"));
+    for (int i = 0; i < hitList->ListCount(); ++i)
+        hits << hitList->List(i);
     finishDocument(f, printer(), f.panel().hitListPrint(f.langCode(), versionOf(f), hits, today()));
 }
 

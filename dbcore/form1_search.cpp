@@ -9,6 +9,8 @@
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 
+#include <functional>
+
 namespace dbcore {
 
 using namespace dbprofile;
@@ -40,7 +42,7 @@ void Form1::wireSearches()
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
     connect(Frame2, &VbFrame::MouseMove, this, &Form1::Frame2_MouseMove);
-    connect(lblAbb2, &VbLabel::Change, this, &Form1::lblAbb2_Change);
+    connect(panelControls().lblAbb2, &VbLabel::Change, this, &Form1::lblAbb2_Change);
     connect(cmdPost, &VbCommandButton::Click, this, &Form1::cmdPost_Click);
     connect(cmdReset, &VbCommandButton::Click, this, &Form1::cmdReset_Click);
     connect(cmdPSuch, &VbCommandButton::Click, this, &Form1::cmdPSuch_Click);
@@ -69,8 +71,9 @@ void Form1::Frame2_MouseMove()
 
 void Form1::lblAbb2_Change()
 {
-    if (lblAbb2->caption() == QLatin1String("Abb00"))
-        lblAbb2->setCaption(QStringLiteral("NONE"));
+    const PanelControls& c = panelControls();
+    if (c.lblAbb2->caption() == QLatin1String("Abb00"))
+        c.lblAbb2->setCaption(QStringLiteral("NONE"));
 }
 
 void Form1::cmdPost_Click()
@@ -83,7 +86,7 @@ void Form1::cmdReset_Click()
 {
     m_panel->reset();
     if (m_profile.hasPictures())
-        Picture1->setFocus();
+        panelControls().Picture1->setFocus();
     else
         txtSuch->setFocus();
 }
@@ -94,7 +97,7 @@ namespace {
 // tests the text itself and writes the boxes only when handlers may look at them: for the
 // record tested last, before events run inside the loop and when the loop ends.
 struct ShownHfe {
-    Form1& form;
+    std::function<void(int)> check;
     int tested = -1;
     int shown = -1;
     void show()
@@ -102,7 +105,7 @@ struct ShownHfe {
         if (tested == shown)
             return;
         shown = tested;   // writing the boxes delivers events, which come here again
-        form.checkHfeAt(tested);
+        check(tested);
     }
 };
 
@@ -164,7 +167,7 @@ void Form1::cmdPSuch_Click()
     m_scanRow = 0;
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
-    ShownHfe shownHfe{*this};
+    ShownHfe shownHfe{[this](int row) { checkHfeAt(row); }};
     SearchHits hits(List1, ListView1->records());
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;

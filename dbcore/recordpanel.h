@@ -1,4 +1,6 @@
 #pragma once
+#include "dbcore/panellayout.h"
+#include "dbcore/recordfield.h"
 #include "dbprofile/datasheet.h"
 
 #include <QList>
@@ -49,48 +51,6 @@ public:
 protected:
     ~PanelHost() = default;
 };
-
-// A control's place in its container, in twips. A width or height of 0 keeps the
-// control's own size (an auto-sized label).
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// Where a family's window puts its areas and the controls in them, in twips: the detail
-// area with the shown record, the type search, the criteria panel with its hit list, and
-// the search progress label. Each control is built at its place here. Members carry the
-// controls' shared design names; own holds the places of the profile's own fields'
-// controls (code lists, further numbers) by their designed names.
-struct PanelLayout {
-    Place Frame1, Image1, txtPol, txtU, txtI, txtP, txthfe, cboCase2, optNPN1, optPNP1, Label2, txtType, Image2;
-    Place txtRep, cboDar, lblAbb, cmdAbb, txtMenge, VScroll1, cmdSafe, cmdOK, cmdOKNew, cmdCancel;
-    Place Frame3, txtSuch, cmdUp, cmdDown, cmdSearch;
-    Place Picture1, Frame2, Label1, optNPN, optPNP, chkHFE, chkDarl, lblU, lblI, lblP, cboU, cboI, cboP;
-    Place Label8, Label9, Label10, Label6, cboCase, Label7, lblAbb2, cmdAbb2;
-    Place chk100, List1, lblCount, cmdPost, cmdReset, cmdPSuch, lblAVI;
-    std::vector<std::pair<QString, Place>> own;
-
-    // The place of one of the profile's own controls; a missing one is a fault of the layout.
-    Place ownPlace(const QString& name) const;
-};
-
-// The name a program's design gives a control of the shared design (its own name, or empty
-// for a control it leaves unnamed).
-QString designedName(const dbprofile::DbProfile& profile, const QString& shared);
-
-// The transistor window: six boxes in the detail area's first row (polarity, voltage,
-// current, power, current gain, package), equivalent types, Darlington, picture and stock
-// in its second. Without a Darlington field the equivalent types take its width; without
-// a current-gain field the package box takes its place.
-PanelLayout transistorLayout(const dbprofile::DbProfile& profile);
-
-// The window whose detail rows stand indented under their strips: four boxes in the first
-// row (the family places them), the equivalent types, picture name and quantity in the
-// second. The thyristor and optocoupler windows.
-PanelLayout indentedRowsLayout(const dbprofile::DbProfile& profile);
 
 // The controls a record panel builds, under their designed names: the detail area with its
 // boxes and edit buttons, the record picture, the criteria, and the hidden labels that
@@ -150,61 +110,6 @@ struct PanelControls {
     platform::VbLabel* lblPrintPic = nullptr;
     platform::VbLabel* lblPrintHFE = nullptr;
     platform::VbLabel* lblPrintDarl = nullptr;
-};
-
-// The key filter of a number box: digits and Backspace, with decimal also the decimal comma
-// (a point typed becomes the comma); with enterPasses Enter goes on to the window's
-// default button (a detail box), otherwise it is dropped (a criterion box).
-void numberKey(int& keyAscii, bool decimal, bool enterPasses);
-
-// One field of a record as the main window handles it, by its kind (number, code list,
-// package, polarity, Darlington, current gain, picture, equivalents, quantity): the
-// control that shows it in the detail area, its criterion in the parameter-search panel,
-// the rule by which an edit stores it, and the texts the printouts take from it. The
-// controls belong to the window; a field only drives them.
-class RecordField {
-public:
-    explicit RecordField(QString name) : m_name(std::move(name)) {}
-    virtual ~RecordField() = default;
-    RecordField(const RecordField&) = delete;
-    RecordField& operator=(const RecordField&) = delete;
-
-    // The field's name in the record layout.
-    const QString& name() const { return m_name; }
-
-    virtual void clear() = 0;
-    // Shows the text a record stores; a list-backed field remembers the choice it made.
-    virtual void show(const QString& stored) = 0;
-    // Display mode (locked, info background) or edit mode.
-    virtual void setLocked(bool locked) = 0;
-    // The value a new record starts with.
-    virtual void startNew() {}
-    // The text an edit store writes. A list-backed field whose control still holds the
-    // choice the record view made gives nothing, so a stored text that no choice matches
-    // stays as it is; for a new record every field gives its text.
-    virtual std::optional<QString> storeText(bool newRecord) const = 0;
-    // The text the detail area shows.
-    virtual QString shownText() const = 0;
-
-    // The typing limit of the field's drop-down boxes.
-    virtual void setTypingLimit(int /*limit*/) {}
-    // The fill of the criterion's value list at start.
-    virtual void fillLists() {}
-    // The shown value into the criterion (keepOperators: operator labels stay as they are).
-    virtual void post(bool /*keepOperators*/) {}
-    virtual void reset() {}
-    virtual void addCriterion(dbdata::Criteria& /*criteria*/) const {}
-    // Texts go before numbers, the current gain last.
-    virtual int criterionOrder() const { return 0; }
-    virtual void setCriterionEnabled(bool /*on*/) {}
-    // The criterion as a parameter search starts with it, kept for the hit-list print.
-    virtual void keepForPrint() {}
-    virtual QString printCriterion() const { return QString(); }
-    // The operator label of a numeric criterion; nullptr for other kinds.
-    virtual platform::VbLabel* operatorLabel() const { return nullptr; }
-
-private:
-    QString m_name;
 };
 
 // The detail area and criteria panel of a main window: the program's fields by kind, in

@@ -1,12 +1,13 @@
 #include "dbprofile/printlayout.h"
 
 #include "dbprofile/langtable.h"
+#include "platform/core/utf8text.h"
 
 namespace dbprofile {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using platform::u;
 
 void add(QList<PrintLine>& lines, const QString& text, double points, bool bold)
 {

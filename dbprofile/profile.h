@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <array>
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,13 +19,6 @@ class RecordPanel;
 }
 
 namespace dbprofile {
-
-// One caption of a caption set: the designed name of the control it is for ("Form1" for
-// the window title) and its text.
-struct Caption {
-    QString control;
-    QString text;
-};
 
 // The texts of the main window in one language: the control captions in the order they
 // are set, the titles of the cells of the two heading strips and the record list's column
@@ -43,18 +35,6 @@ struct CaptionSet {
     // Replaces the text of a control the set captions, or adds it at the end.
     void setCaption(const QString& control, const QString& text);
 };
-
-// The captions of a caption set in the language of a code (DE, FR, NL, UK): the controls
-// in the order they are set, each with the program's own text where `own` gives one, else
-// the text the database programs share for it (menus, search frames, buttons, the
-// polarity, package and picture labels; empty for any other control).
-std::vector<Caption> captionsInOrder(const char* code, std::span<const char* const> controls,
-                                     const std::vector<Caption>& own);
-
-// The 24 captions of a transistor program's main window, in the order they are set:
-// menus, window title, search frames and their labels, buttons. `own` gives the window
-// title and any text that differs from the shared ones.
-std::vector<Caption> transistorCaptions(const char* code, const std::vector<Caption>& own);
 
 // A heading strip above a row of detail boxes: its width in pixels and the left edge of
 // each cell (17 pixels high).

@@ -1,7 +1,5 @@
 #include "dbprofile/sharedtexts.h"
 
-#include "dbprofile/profile.h"
-
 #include <cstring>
 
 namespace dbprofile {

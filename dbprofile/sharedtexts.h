@@ -1,7 +1,11 @@
 #pragma once
 #include "dbprofile/printlayout.h"
 
+#include <QString>
+
 #include <array>
+#include <span>
+#include <vector>
 
 namespace dbprofile {
 
@@ -57,6 +61,25 @@ struct ChooserText {
     const char* caption;
     const char* cancel;
 };
+
+// One caption of a caption set: the designed name of the control it is for ("Form1" for
+// the window title) and its text.
+struct Caption {
+    QString control;
+    QString text;
+};
+
+// The captions of a caption set in the language of a code (DE, FR, NL, UK): the controls
+// in the order they are set, each with the program's own text where `own` gives one, else
+// the text the database programs share for it (menus, search frames, buttons, the
+// polarity, package and picture labels; empty for any other control).
+std::vector<Caption> captionsInOrder(const char* code, std::span<const char* const> controls,
+                                     const std::vector<Caption>& own);
+
+// The 24 captions of a transistor program's main window, in the order they are set:
+// menus, window title, search frames and their labels, buttons. `own` gives the window
+// title and any text that differs from the shared ones.
+std::vector<Caption> transistorCaptions(const char* code, const std::vector<Caption>& own);
 
 // The texts every database program has unless it states its own: the questions before
 // deleting a record, before printing its picture and before printing a long hit list, the

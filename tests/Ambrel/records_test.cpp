@@ -56,7 +56,7 @@ TEST_F(GermaniumRecords, EditStoreWritesElevenFields)
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t07"));
     EXPECT_EQ(f->control<platform::VbTextBox>("txtRep")->text(), QStringLiteral("AD148,AD166"));
     EXPECT_EQ(f->control<platform::VbTextBox>("txtMenge")->text(), QStringLiteral("2"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbTextBox>("txtU")->setText(QStringLiteral("60"));
     f->control<platform::VbComboBox>("cboCase2")->setText(QStringLiteral("NONE"));
     f->control<platform::VbCommandButton>("cmdOK")->click();
@@ -70,7 +70,7 @@ TEST_F(GermaniumRecords, NewRecordLandsSortedWithEmptyKeyAndElevenFields)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("AD162"));
     f->control<platform::VbOptionButton>("optPNP1")->setValue(true);
     f->control<platform::VbTextBox>("txtP")->setText(QStringLiteral("6"));
@@ -89,7 +89,7 @@ protected:
     {
         show(f, type);
         dialog.choose(path(QStringLiteral("sheet.htm")));
-        f->M1Datasheet_Click();
+        f->control<QAction>("M1Datasheet")->trigger();
         QStringList lines = platform::fromAnsi(readFile(QStringLiteral("sheet.htm"))).split(QStringLiteral("\r\n"));
         lines.removeLast();
         return lines;
@@ -214,7 +214,7 @@ TEST_F(GermaniumPrinting, QuestionsHaveTheGermaniumWording)
         Form1* f = startGe(c.lang, germaniumRecords());
         ASSERT_NE(f, nullptr);
         show(f, QStringLiteral("AD149"));
-        f->Menu1_Click();
+        openMenu(f, "Menü1");
         boxes.answer(platform::vbCancel);
         f->control<QAction>("M1PrintTyp")->trigger();
         boxes.answer(platform::vbNo);

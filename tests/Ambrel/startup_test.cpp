@@ -53,11 +53,11 @@ TEST_F(GermaniumStart, NoDarlingtonBoxOrCriterionInAnyMode)
     EXPECT_TRUE(f->control<platform::VbLabel>("lblAbb")->geometry().contains(f->control<platform::VbCommandButton>("cmdAbb")->geometry()));
 
     show(f, QStringLiteral("AD149"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdAbb")->isVisible());
     EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
     f->control<platform::VbCommandButton>("cmdCancel")->click();
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
     EXPECT_TRUE(f->control<platform::VbCheckBox>("chkDarl")->isHidden());
     f->control<platform::VbCommandButton>("cmdCancel")->click();

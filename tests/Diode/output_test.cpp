@@ -52,7 +52,7 @@ TEST_F(DiodeOutput, HitListWithTheFiveCriteria)
     Form1* f = startWith(QByteArray("DE\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
     combo(f, "cboMat2")->setText(QStringLiteral("Si"));
-    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
+    clickLabel(f->control<platform::VbLabel>("lblU"));
     f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("1000"));
     f->control<platform::VbCommandButton>("cmdPSuch")->click();
     const QList<PrintLine> expected{
@@ -127,7 +127,7 @@ TEST_F(DiodeOutput, DatasheetWithoutPictureAndVoltageLinesOnlyWhenFilled)
     EXPECT_EQ(sheet(f, QStringLiteral("1N5408")), rectifier);
 
     // Both voltages give 16 lines; in French the caption and the material label follow.
-    f->M3LangFR_Click();
+    f->control<QAction>("M3LangFR")->trigger();
     const QStringList both = sheet(f, QStringLiteral("ZPD100"));
     ASSERT_EQ(both.size(), 16);
     EXPECT_EQ(both[6], QStringLiteral("<b><u>Diodes:</b></u><br>"));

@@ -95,7 +95,7 @@ TEST_F(DiodeWindow, ZenerAndReverseVoltageCriteriaClearEachOther)
 
     // The shown record into the criteria: with both voltages the reverse one stays; the
     // operators keep their texts; an empty power is no criterion.
-    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
+    clickLabel(f->control<platform::VbLabel>("lblU"));
     show(f, QStringLiteral("ZPD100"));
     f->control<platform::VbCommandButton>("cmdPost")->click();
     EXPECT_EQ(combo(f, "cboMat2")->text(), QStringLiteral("Si"));
@@ -128,13 +128,13 @@ TEST_F(DiodeWindow, SearchesByMaterialAndTheZenerOperator)
     EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("3 Typen gevonden"));
 
     // "Uz <=" 5,1 does not find the empty zener voltages; a click on the label cycles it.
-    f->lblOperator_Click(lblUz);
+    clickLabel(lblUz);
     EXPECT_EQ(lblUz->caption(), QStringLiteral("Uz <="));
     uz->setText(QStringLiteral("5,1"));
     EXPECT_EQ(hits(f), (QStringList{"1N4733A"}));
     EXPECT_EQ(f->control<platform::VbLabel>("lblCount")->caption(), QStringLiteral("1 type gevonden"));
-    f->lblOperator_Click(lblUz);
-    f->lblOperator_Click(lblUz);
+    clickLabel(lblUz);
+    clickLabel(lblUz);
     EXPECT_EQ(lblUz->caption(), QStringLiteral("Uz >="));
 
     // Reset: every criterion off, the focus in the type search box.
@@ -149,7 +149,7 @@ TEST_F(DiodeWindow, NewRecordStartsAsGermaniumAndLandsInTypeOrder)
 {
     Form1* f = startWith(QByteArray("DE\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     EXPECT_EQ(combo(f, "cboMat")->text(), QStringLiteral("Ge"));
     f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("AA119"));
     auto* txtUz = f->findChild<platform::VbTextBox*>(QStringLiteral("txtUz"));
@@ -169,14 +169,14 @@ TEST_F(DiodeWindow, EditStoreKeepsAMaterialNoEntryShows)
     Form1* f = startWith(QByteArray("DE\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("BAT85"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbTextBox>("txtP")->setText(QStringLiteral("0,2"));
     f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().contains("\tBAT85\tsi\t\t30\t0,2\t0,2\t0\r\n")) << dataFile().constData();
 
     // A material the user picks is stored.
     show(f, QStringLiteral("BAT85"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     combo(f, "cboMat")->setText(QStringLiteral("Si"));
     f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().contains("\tBAT85\tSi\t\t30\t0,2\t0,2\t0\r\n"));
@@ -186,7 +186,7 @@ TEST_F(DiodeWindow, AboutBoxCountsRecordsOnly)
 {
     Form1* f = startWith(QByteArray("UK\r\n"), diodeRecords());
     ASSERT_NE(f, nullptr);
-    f->M4About_Click();
+    f->control<QAction>("M4About")->trigger();
     auto* about = f->aboutBox();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About [Lumora]"));

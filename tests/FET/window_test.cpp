@@ -55,7 +55,7 @@ TEST_F(FetWindow, NineColumnsAndNoCurrentGainAnywhere)
             f->control<platform::VbTextBox>("txtMenge")}), QStringList());
     EXPECT_GE(f->control<platform::VbTextBox>("txtRep")->geometry().right() + 1, f->control<platform::VbLabel>("lblAbb")->x());
     show(f, QStringLiteral("IRF540"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     EXPECT_TRUE(f->control<platform::VbTextBox>("txthfe")->isHidden());
     f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
@@ -118,7 +118,7 @@ TEST_F(FetWindow, GermanFromTheMenuHasItsOwnTitleAndTheListKeepsNineColumns)
 
     // Every record keeps its ten fields through a store after the switches.
     show(f, QStringLiteral("IRF540"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbTextBox>("txtMenge")->setText(QStringLiteral("3"));
     f->control<platform::VbCommandButton>("cmdOK")->click();
     QByteArray expected = fetRecords();
@@ -165,7 +165,7 @@ TEST_F(FetWindow, StoredPolarityIsShownAsStoredAndKeptByAStore)
     EXPECT_TRUE(f->control<platform::VbOptionButton>("optPNP1")->isChecked());
 
     // Stored unchanged, by the edit store and by the stock store: the text stays.
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbCommandButton>("cmdOK")->click();
     show(f, QStringLiteral("BSS84"));
     f->control<platform::VbCommandButton>("cmdSafe")->click();
@@ -173,14 +173,14 @@ TEST_F(FetWindow, StoredPolarityIsShownAsStoredAndKeptByAStore)
 
     // Choosing a polarity writes its word.
     show(f, QStringLiteral("BSS84"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbOptionButton>("optNPN1")->setValue(true);
     f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(dataFile().contains("\tBSS84\tn-ch\t50\t"));
 
     // A new record takes the polarity of the record shown last.
     show(f, QStringLiteral("BS250"));
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("J176"));
     f->control<platform::VbCommandButton>("cmdOKNew")->click();
     EXPECT_TRUE(dataFile().contains("\tJ176\tp-ch\t\t\t\tAbb00\t\t\t0\r\n"));
@@ -291,7 +291,7 @@ TEST_F(FetWindow, RendersTheMainWindowWithARecord)
     EXPECT_EQ(shot.deviceIndependentSize().toSize(), QSize(651, 410));
     EXPECT_TRUE(shot.save(testsupport::outputDir() + QStringLiteral("/fet-main-window.png")));
     show(f, QStringLiteral("BS250"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     EXPECT_TRUE(f->grab().toImage().save(testsupport::outputDir() + QStringLiteral("/fet-main-window-edit.png")));
     f->control<platform::VbCommandButton>("cmdCancel")->click();
 }

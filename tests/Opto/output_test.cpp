@@ -21,7 +21,7 @@ protected:
         show(f, type);
         const QString name = QStringLiteral("sheet.htm");
         saveDialog.choose(path(name));
-        f->M1Datasheet_Click();
+        f->control<QAction>("M1Datasheet")->trigger();
         QStringList lines = platform::fromAnsi(readFile(name)).split(QStringLiteral("\r\n"));
         lines.removeLast();
         QFile::remove(path(name));

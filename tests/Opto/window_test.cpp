@@ -134,7 +134,7 @@ TEST_F(OptoWindow, AnElementShowsOnlyWhenItEqualsACodeExactly)
         EXPECT_EQ(combo(f, "cboEE")->ListIndex(), c.input) << c.type;
         EXPECT_EQ(combo(f, "cboAE")->ListIndex(), c.output) << c.type;
     }
-    f->ClearFields();
+    showNoRecord(f);
     EXPECT_EQ(combo(f, "cboEE")->ListIndex(), -1);
     EXPECT_EQ(combo(f, "cboAE")->ListIndex(), -1);
 }
@@ -145,7 +145,7 @@ TEST_F(OptoWindow, StoresKeepAnUnknownCodeUnlessTheUserChoosesAnother)
     ASSERT_NE(f, nullptr);
     // An unchanged edit and a stock store leave the unknown code as it is stored.
     show(f, QStringLiteral("CNY17-2"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(lineOf("CNY17-2"), QByteArray("\tCNY17-2\t60\tled\t70\tNPNmB\toc02\t\t5"));
     show(f, QStringLiteral("H11AA1"));
@@ -154,7 +154,7 @@ TEST_F(OptoWindow, StoresKeepAnUnknownCodeUnlessTheUserChoosesAnother)
     EXPECT_EQ(lineOf("H11AA1"), QByteArray("\tH11AA1\t0,5\t2LED\t30\tLED\toc09\t\t3"));
     // A chosen code replaces it; the other field keeps its text.
     show(f, QStringLiteral("H11AA1"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     combo(f, "cboAE")->setListIndex(combo(f, "cboAE")->findText(QStringLiteral("TRI")));
     f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(lineOf("H11AA1"), QByteArray("\tH11AA1\t0,5\t2LED\t30\tTRI\toc09\t\t3"));
@@ -181,9 +181,9 @@ TEST_F(OptoWindow, ElementCriteriaCompareExactlyAndFollowTheShownRecord)
 
     // The shown record into the criteria: an element shown nowhere switches its criterion
     // off, as does an empty value or picture.
-    f->lblOperator_Click(f->control<platform::VbLabel>("lblI"));
+    clickLabel(f->control<platform::VbLabel>("lblI"));
     show(f, QStringLiteral("CNY17-2"));
-    f->cmdPost_Click();
+    f->control<platform::VbCommandButton>("cmdPost")->click();
     EXPECT_EQ(f->control<platform::VbLabel>("lblI")->caption(), QStringLiteral("I >="));
     EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->text(), QStringLiteral("60"));
     EXPECT_EQ(cboEE2->text(), QStringLiteral("NONE"));
@@ -191,7 +191,7 @@ TEST_F(OptoWindow, ElementCriteriaCompareExactlyAndFollowTheShownRecord)
     EXPECT_EQ(cboAE2->text(), QStringLiteral("NPNmB"));
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("oc02"));
     show(f, QStringLiteral("TLP521"));
-    f->cmdPost_Click();
+    f->control<platform::VbCommandButton>("cmdPost")->click();
     EXPECT_EQ(f->control<platform::VbComboBox>("cboI")->text(), QStringLiteral("NONE"));
     EXPECT_EQ(cboEE2->text(), QStringLiteral("LEDmR"));
     EXPECT_EQ(f->control<platform::VbComboBox>("cboU")->text(), QStringLiteral("NONE"));
@@ -199,8 +199,8 @@ TEST_F(OptoWindow, ElementCriteriaCompareExactlyAndFollowTheShownRecord)
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(searchAll(f), QStringList{"TLP521"});
 
-    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
-    f->cmdReset_Click();
+    clickLabel(f->control<platform::VbLabel>("lblU"));
+    f->control<platform::VbCommandButton>("cmdReset")->click();
     EXPECT_EQ(cboEE2->text(), QStringLiteral("NONE"));
     EXPECT_EQ(cboAE2->text(), QStringLiteral("NONE"));
     EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U <="));
@@ -211,7 +211,7 @@ TEST_F(OptoWindow, NewRecordOkAlwaysEnabledAndTheEmptyTypeToldInGerman)
 {
     Form1* f = startWith(QByteArray("UK\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled());
     f->control<platform::VbCommandButton>("cmdOKNew")->click();
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -266,15 +266,15 @@ TEST_F(OptoWindow, DesignCaptionsWithoutALanguageAndTheGermanRunTimeHeader)
     EXPECT_EQ(f->control<QAction>("M3ListView")->text(), QStringLiteral("Bauteilli"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Optokoppler"));
 
-    f->M3LangDE_Click();
+    f->control<QAction>("M3LangDE")->trigger();
     EXPECT_EQ(headers(f)[4], QStringLiteral("Ausgangselement."));
     EXPECT_EQ(f->control<QAction>("M4Note")->text(), QStringLiteral("verwendete Abkürzungen"));
     EXPECT_EQ(f->control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Ausgangselement:"));
-    f->M3LangNL_Click();
+    f->control<QAction>("M3LangNL")->trigger();
     EXPECT_EQ(headers(f), (QStringList{"Type", "Ingangsstroom", "Ingangselement", "Uitgangsspanning",
                                        "Uitgangselement", "Afb.", "Vergelijkbare typen", "Aantal"}));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Optocouplers"));
-    f->M3LangDE_Click();
+    f->control<QAction>("M3LangDE")->trigger();
     EXPECT_EQ(headers(f)[4], QStringLiteral("Ausgangselement."));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Optokoppler"));
     EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->columnHeaderCount(), 8);
@@ -285,7 +285,7 @@ TEST_F(OptoWindow, TheChooserListsTheOwnFolderWithItsTexts)
     writePicture(QStringLiteral("ocAbb/oc02.bmp"));
     Form1* f = startWith(QByteArray("NL\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
-    f->cmdAbb2_Click();
+    f->control<platform::VbCommandButton>("cmdAbb2")->click();
     dbcore::FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QStringLiteral("Afbeelding"));

@@ -64,11 +64,11 @@ TEST_F(ThyWindow, EightColumnsAndTheDetailBoxesAtTheirPlaces)
     EXPECT_EQ(f->control<platform::VbTextBox>("txtU")->text(), QStringLiteral("400"));
     EXPECT_EQ(f->control<platform::VbComboBox>("cboCase2")->text(), QStringLiteral("TO126"));
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("th03"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     absent();
     f->control<platform::VbCommandButton>("cmdCancel")->click();
     absent();
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     absent();
     f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
@@ -141,10 +141,10 @@ TEST_F(ThyWindow, GermanFromTheMenuReadsThyristorAndTheListKeepsEightColumns)
     // Every record keeps its nine fields through stores after the switches; a new record
     // has no polarity and lands in type order.
     show(f, QStringLiteral("BT151-500R"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbTextBox>("txtMenge")->setText(QStringLiteral("5"));
     f->control<platform::VbCommandButton>("cmdOK")->click();
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("BT169D"));
     f->control<platform::VbCommandButton>("cmdOKNew")->click();
     QByteArray expected = thyRecords();
@@ -169,15 +169,15 @@ TEST_F(ThyWindow, CriteriaOfTheThyristorPanel)
     // An empty voltage is never a hit; 400 and more finds 500, 600 and 400, not 200.
     f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("400"));
     EXPECT_EQ(hits(), (QStringList{"BT151-500R", "BTW69-600", "C106D"}));
-    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
-    f->lblOperator_Click(f->control<platform::VbLabel>("lblU"));
+    clickLabel(f->control<platform::VbLabel>("lblU"));
+    clickLabel(f->control<platform::VbLabel>("lblU"));
     EXPECT_EQ(f->control<platform::VbLabel>("lblU")->caption(), QStringLiteral("U ="));
     EXPECT_EQ(hits(), (QStringList{"C106D"}));
     EXPECT_EQ(f->control<platform::VbLabel>("lblPrintU")->caption(), QStringLiteral("= 400 V"));
 
     // An empty power fails "P <=".
     f->control<platform::VbCommandButton>("cmdReset")->click();
-    f->lblOperator_Click(f->control<platform::VbLabel>("lblP"));
+    clickLabel(f->control<platform::VbLabel>("lblP"));
     f->control<platform::VbComboBox>("cboP")->setText(QStringLiteral("1"));
     EXPECT_EQ(hits(), (QStringList{"BT151-500R", "BTW69-600", "C106D", "X0403"}));
     EXPECT_EQ(f->control<platform::VbLabel>("lblPrintP")->caption(), QStringLiteral("<= 1 W"));

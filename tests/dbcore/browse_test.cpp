@@ -38,8 +38,7 @@ protected:
 
     void show(Form1* f, int row)
     {
-        f->control<platform::VbListView>("ListView1")->selectRow(row);
-        f->ListView1_Click();
+        clickRecord(f, row);
     }
 };
 
@@ -90,8 +89,7 @@ TEST_F(Browse, NoSelectionClearsAndShowsThePlaceholder)
     Form1* f = startWith(record("A1"));
     ASSERT_NE(f, nullptr);
     show(f, 0);
-    f->control<platform::VbListView>("ListView1")->selectRow(-1);
-    f->ListView1_Click();
+    showNoRecord(f);
     EXPECT_TRUE(f->control<platform::VbFrame>("Frame1")->caption().isEmpty());
     EXPECT_TRUE(f->control<platform::VbLabel>("lblIndex")->caption().isEmpty());
     EXPECT_TRUE(f->control<platform::VbTextBox>("txtU")->text().isEmpty());
@@ -284,7 +282,7 @@ TEST_F(Browse, ProgressBarStates)
     QStringList seen;
     f->control<platform::VbLabel>("lblAVI")->setCaption(QString());
     for (int i = 0; i < 15; ++i) {
-        f->Timer2_Timer();
+        emit f->control<platform::VbTimer>("Timer2")->Timer();
         seen << f->control<platform::VbLabel>("lblAVI")->caption();
     }
     EXPECT_EQ(seen[0], QStringLiteral("|"));
@@ -294,7 +292,7 @@ TEST_F(Browse, ProgressBarStates)
     EXPECT_EQ(seen[13], QString());
     EXPECT_EQ(seen[14], QStringLiteral("|"));
     f->control<platform::VbLabel>("lblAVI")->setCaption(QStringLiteral("x"));
-    f->Timer2_Timer();
+    emit f->control<platform::VbTimer>("Timer2")->Timer();
     EXPECT_EQ(f->control<platform::VbLabel>("lblAVI")->caption(), QStringLiteral("x"));
 }
 

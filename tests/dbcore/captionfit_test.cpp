@@ -36,8 +36,7 @@ protected:
         ASSERT_NE(f, nullptr) << program.toStdString() << " " << lang;
         const QString where = program + QLatin1Char(' ') + QLatin1String(lang);
         ASSERT_EQ(f->langCode(), QLatin1String(lang));
-        f->control<platform::VbListView>("ListView1")->selectRow(0);
-        f->ListView1_Click();
+        clickRecord(f, 0);
         checkWindow(f, where + QStringLiteral(" Form1"), found);
 
         f->control<QAction>("M4About")->trigger();

@@ -19,8 +19,7 @@ protected:
         install(lang, data);
         Form1* f = start();
         if (f) {
-            f->control<platform::VbListView>("ListView1")->selectRow(0);
-            f->ListView1_Click();
+            clickRecord(f, 0);
         }
         return f;
     }
@@ -47,7 +46,7 @@ TEST_F(Datasheet, WritesTheShownRecordInWindows1252)
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BC547B"));
     dialog.choose(path(QStringLiteral("sheet.htm")));
-    f->M1Datasheet_Click();
+    f->control<QAction>("M1Datasheet")->trigger();
 
     ASSERT_EQ(dialog.requests().size(), 1);
     const platform::SaveRequest& r = dialog.requests()[0];
@@ -84,7 +83,7 @@ TEST_F(Datasheet, EscapesValuesAndKeepsThePictureInsideItsFolder)
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("../../etc/x"));
     dialog.choose(path(QStringLiteral("sheet.htm")));
-    f->M1Datasheet_Click();
+    f->control<QAction>("M1Datasheet")->trigger();
 
     EXPECT_EQ(dialog.requests().value(0).fileName, QString());   // "<" and ">" cannot be in a name
     const QStringList lines = writtenLines(QStringLiteral("sheet.htm"));
@@ -105,7 +104,7 @@ TEST_F(Datasheet, AsksBeforeReplacingAndReopensTheDialogOnNo)
     boxes.answer(platform::vbNo);
     dialog.choose(path(QStringLiteral("old.htm")));
     boxes.answer(platform::vbYes);
-    f->M1Datasheet_Click();
+    f->control<QAction>("M1Datasheet")->trigger();
 
     ASSERT_EQ(dialog.requests().size(), 2);
     EXPECT_EQ(dialog.requests()[1].fileName, path(QStringLiteral("old.htm")));
@@ -126,7 +125,7 @@ TEST_F(Datasheet, CancelWritesNothing)
     ASSERT_NE(f, nullptr);
     // Cancel at once.
     dialog.cancel();
-    f->M1Datasheet_Click();
+    f->control<QAction>("M1Datasheet")->trigger();
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.htm")}, QDir::Files), QStringList());
 
     // No to the question, then Cancel: the existing file stays as it was.
@@ -134,7 +133,7 @@ TEST_F(Datasheet, CancelWritesNothing)
     dialog.choose(path(QStringLiteral("old.htm")));
     boxes.answer(platform::vbNo);
     dialog.cancel();
-    f->M1Datasheet_Click();
+    f->control<QAction>("M1Datasheet")->trigger();
     EXPECT_EQ(readFile(QStringLiteral("old.htm")), QByteArray("old"));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Replace file"));
@@ -153,7 +152,7 @@ TEST_F(Datasheet, OtherLanguageCodeAsksInGerman)
     dialog.choose(path(QStringLiteral("old.htm")));
     boxes.answer(platform::vbNo);
     boxes.answer(platform::vbYes);
-    f->M1Datasheet_Click();
+    f->control<QAction>("M1Datasheet")->trigger();
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Datei ersetzen"));
     EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("Datei ersetzen"));
@@ -168,7 +167,7 @@ TEST_F(Datasheet, UnwritableTargetIsReported)
     ASSERT_NE(f, nullptr);
     dialog.choose(path(QStringLiteral("missing/sheet.htm")));
     boxes.answer(platform::vbOK);
-    f->M1Datasheet_Click();
+    f->control<QAction>("M1Datasheet")->trigger();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing/sheet.htm"))));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Dateifehler"));

@@ -16,8 +16,39 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+
+// The main window driven as its user drives it.
+
+// A click on a record's row in the record list, shown or hidden: the list selects the
+// record and the window shows it.
+inline void clickRecord(dbcore::Form1* f, int row)
+{
+    auto* list = f->control<platform::VbListView>("ListView1");
+    list->ensureVisible(row);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A key released in the record list while it has no record selected: the detail area
+// shows none.
+inline void showNoRecord(dbcore::Form1* f)
+{
+    auto* list = f->control<platform::VbListView>("ListView1");
+    list->selectRow(-1);
+    QTest::keyRelease(list, Qt::Key_Down);
+}
+
+// A menu opened (and closed again): its Click handler runs.
+inline void openMenu(dbcore::Form1* f, const char* menu)
+{
+    f->control<menukit::VbMenu>(QString::fromUtf8(menu))->sendInitMenuPopup();
+}
+
+// A click on a label (an operator label turns its operator).
+inline void clickLabel(platform::VbLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
 
 // A temporary installation folder for one database program, with the start-up run on it;
 // the program is the library's test program unless a derived fixture runs another
@@ -101,8 +132,7 @@ protected:
         const platform::RecordListModel* records = f->control<platform::VbListView>("ListView1")->records();
         for (int row = 0; row < records->count(); ++row) {
             if (records->text(row) == type) {
-                f->control<platform::VbListView>("ListView1")->selectRow(row);
-                f->ListView1_Click();
+                clickRecord(f, row);
                 // The print item as opening the File menu names it.
                 f->control<QAction>("M1PrintTyp")->setText(
                     platform::literalCaption(f->control<platform::VbFrame>("Frame1")->caption()));
@@ -119,7 +149,7 @@ protected:
         show(f, type);
         const QString name = type + QStringLiteral(".htm");
         saveDialog.choose(path(name));
-        f->M1Datasheet_Click();
+        f->control<QAction>("M1Datasheet")->trigger();
         QStringList lines = platform::fromAnsi(readFile(name)).split(QStringLiteral("\r\n"));
         lines.removeLast();
         return lines;

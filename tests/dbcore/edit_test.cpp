@@ -31,8 +31,7 @@ protected:
 
     static void showRecord(Form1* f, int row)
     {
-        f->control<platform::VbListView>("ListView1")->selectRow(row);
-        f->ListView1_Click();
+        clickRecord(f, row);
     }
 
     static void retype(platform::VbTextBox* box, const QString& keys)
@@ -342,15 +341,28 @@ struct LangMessages {
 
 class EditingMessages : public Editing, public ::testing::WithParamInterface<LangMessages> {};
 
+// The test program with the OK of a new record enabled from the start, so that a new record
+// without a type reaches the store.
+const dbprofile::DbProfile& okAlwaysEnabledProfile()
+{
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p = testProfile();
+        p.newRecordOkAlwaysEnabled = true;
+        return p;
+    }();
+    return profile;
+}
+
 TEST_P(EditingMessages, TypeMissingAndDeleteQuestion)
 {
     const LangMessages& c = GetParam();
+    useProfile(okAlwaysEnabledProfile());
     Form1* f = startWith(kBD139, c.lang);
     ASSERT_NE(f, nullptr);
     f->control<QAction>("M1New")->trigger();
-    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled());
+    EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled());
     boxes.answer(platform::vbOK);
-    f->cmdOKNew_Click();
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QString::fromUtf8(c.missingTitle));
     EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8(c.missingText));
@@ -555,8 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"ok", false,
                     [](Form1* f) {
-                        f->control<platform::VbListView>("ListView1")->selectRow(1);
-                        f->ListView1_Click();
+                        clickRecord(f, 1);
                         f->control<QAction>("M2Edit")->trigger();
                         f->control<platform::VbTextBox>("txtU")->setText(QStringLiteral("99"));
                         f->control<platform::VbCommandButton>("cmdOK")->click();
@@ -571,15 +582,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Form1* f) { EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->text(2), QStringLiteral("ZZ1")); }},
         FailureCase{"delete", true,
                     [](Form1* f) {
-                        f->control<platform::VbListView>("ListView1")->selectRow(0);
-                        f->ListView1_Click();
+                        clickRecord(f, 0);
                         f->control<QAction>("M2Del")->trigger();
                     },
                     [](Form1* f) { EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 1); }},
         FailureCase{"stock", false,
                     [](Form1* f) {
-                        f->control<platform::VbListView>("ListView1")->selectRow(1);
-                        f->ListView1_Click();
+                        clickRecord(f, 1);
                         f->control<platform::VbScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
                         f->control<platform::VbCommandButton>("cmdSafe")->click();
                     },

@@ -99,24 +99,23 @@ TEST_F(Frame, FileAndEditMenusFollowTheShownRecord)
 {
     Form1* f = startWith(QByteArray("1\r\n"));
     ASSERT_NE(f, nullptr);
-    f->Menu1_Click();
+    openMenu(f, "Menü1");
     EXPECT_FALSE(f->control<QAction>("M1PrintTyp")->isEnabled());
     EXPECT_EQ(f->control<QAction>("M1PrintTyp")->text(), QStringLiteral(" "));
     EXPECT_FALSE(f->control<QAction>("M1Datasheet")->isEnabled());
     EXPECT_FALSE(f->control<QAction>("M1PrintList")->isEnabled());
-    f->Menu2_Click();
+    openMenu(f, "Menü2");
     EXPECT_FALSE(f->control<QAction>("M2Edit")->isEnabled());
 
-    f->control<platform::VbListView>("ListView1")->selectRow(1);
-    f->ListView1_Click();
+    clickRecord(f, 1);
     f->control<platform::VbListBox>("List1")->AddItem(QStringLiteral("BD139"));
-    f->Menu1_Click();
+    openMenu(f, "Menü1");
     EXPECT_TRUE(f->control<QAction>("M1PrintTyp")->isEnabled());
     EXPECT_EQ(f->control<QAction>("M1PrintTyp")->text(), QStringLiteral("BD139"));
     EXPECT_EQ(pm::PictureOf(QStringLiteral("BD139")), 9);
     EXPECT_TRUE(f->control<QAction>("M1Datasheet")->isEnabled());
     EXPECT_TRUE(f->control<QAction>("M1PrintList")->isEnabled());
-    f->Menu2_Click();
+    openMenu(f, "Menü2");
     EXPECT_TRUE(f->control<QAction>("M2Edit")->isEnabled());
     EXPECT_TRUE(f->control<QAction>("M2Del")->isEnabled());
     // Pictures bound by caption: the about item shows picture 0, language items none.
@@ -130,8 +129,7 @@ TEST_F(Frame, OpeningTheFileMenuRunsItsClickAfterThePreparation)
 {
     Form1* f = startWith(QByteArray("1\r\n"));
     ASSERT_NE(f, nullptr);
-    f->control<platform::VbListView>("ListView1")->selectRow(0);
-    f->ListView1_Click();
+    clickRecord(f, 0);
     QApplication::setActiveWindow(f);
     f->control<menukit::VbMenu>("Menü1")->popup(f->mapToGlobal(QPoint(0, 0)));
     QCoreApplication::processEvents();

@@ -81,8 +81,7 @@ TEST_F(LanguageSwitch, EveryLanguageAndBackRelabelsTheWindow)
     install(QByteArray("DE\r\nFR\r\n"), threeRecords());
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    f->control<platform::VbListView>("ListView1")->selectRow(1);
-    f->ListView1_Click();
+    clickRecord(f, 1);
     ASSERT_EQ(f->control<platform::VbFrame>("Frame1")->caption(), QStringLiteral("BD139"));
     const QList<int> widthsAtStart = widths(f);
     ASSERT_EQ(widthsAtStart.size(), 11);

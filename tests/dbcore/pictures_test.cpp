@@ -27,8 +27,7 @@ protected:
         bitmap("Abb/x1.bmp", Qt::blue);
         Form1* f = start();
         if (f) {
-            f->control<platform::VbListView>("ListView1")->selectRow(0);   // BC547B, picture t01
-            f->ListView1_Click();
+            clickRecord(f, 0);   // BC547B, picture t01
         }
         return f;
     }
@@ -91,7 +90,7 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
     EXPECT_EQ(f->pictureChooser(), nullptr);
     EXPECT_TRUE(f->isEnabled());
 
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     emit f->control<platform::VbLabel>("lblAbb")->Click();
     FormPic* pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
@@ -144,7 +143,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     settle();
 
     // Record mode opens at the same place, right of the picture label.
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbCommandButton>("cmdAbb")->click();
     pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
@@ -172,7 +171,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
     settle();
 
     // Cancel in record mode shows the record's picture again after previews.
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbCommandButton>("cmdAbb")->click();
     pic = f->pictureChooser();
     ASSERT_NE(pic, nullptr);
@@ -227,9 +226,9 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
     };
     for (const bool newRecord : {false, true}) {
         if (newRecord)
-            f->M1New_Click();
+            f->control<QAction>("M1New")->trigger();
         else
-            f->M2Edit_Click();
+            f->control<QAction>("M2Edit")->trigger();
         ASSERT_EQ(menusEnabled(), allOff);
         for (const auto& [how, closeChooser] : closings) {
             f->control<platform::VbCommandButton>("cmdAbb")->click();

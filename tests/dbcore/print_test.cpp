@@ -349,7 +349,7 @@ TEST_F(Printing, RecordTypeWithAmpersandShownAsItIs)
     Form1* f = startWith(QByteArray("\tR&D1\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\t\t0\r\n"));
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("R&D1"));
-    f->Menu1_Click();
+    openMenu(f, "Menü1");
     EXPECT_EQ(str(platform::stripMnemonic(f->control<QAction>("M1PrintTyp")->text())), "R&D1");
     platform::RecordingPrinter printer;
     boxes.answer(platform::vbCancel);

@@ -6,6 +6,7 @@
 #include "Thyristor/thyristor.h"
 #include "dbprofile/langtable.h"
 #include "support/testsupport.h"
+#include "platform/core/utf8text.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ struct ProgramTexts {
 
 class ProgramTextTable : public ::testing::TestWithParam<ProgramTexts> {};
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using platform::u;
 
 TEST_P(ProgramTextTable, QuestionsAndMessagesAreThoseOfTheProgram)
 {

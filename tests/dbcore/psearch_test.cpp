@@ -123,8 +123,7 @@ TEST_F(Criteria, CopyShownRecordAndReset)
     EXPECT_EQ(f->control<platform::VbCheckBox>("chkDarl")->value(), 0);
     EXPECT_TRUE(f->control<platform::VbOptionButton>("optNPN")->isChecked());
 
-    f->control<platform::VbListView>("ListView1")->selectRow(0);
-    f->ListView1_Click();
+    clickRecord(f, 0);
     f->control<platform::VbCommandButton>("cmdPost")->click();
     EXPECT_TRUE(f->control<platform::VbOptionButton>("optPNP")->isChecked());
     EXPECT_EQ(f->control<platform::VbCheckBox>("chkDarl")->value(), 1);
@@ -290,7 +289,8 @@ TEST_F(Criteria, StopPressDuringARunKeepsHitsAndRestores)
         ASSERT_NE(f, nullptr);
         if (lang.startsWith("XX")) {
             // Without a caption set the list has no columns: give it some records to scan.
-            f->addRecordColumns(QStringList());
+            for (size_t k = 0; k < f->profile().fields.size(); ++k)
+                f->control<platform::VbListView>("ListView1")->records()->addColumn(QString(), 300, true);
             for (int i = 0; i < 3000; ++i) {
                 const int row = f->control<platform::VbListView>("ListView1")->records()->add(-1, QString(), QStringLiteral("N%1").arg(i));
                 f->control<platform::VbListView>("ListView1")->records()->setSubItem(row, f->col("Pol"), QStringLiteral("npn"));

@@ -94,26 +94,26 @@ TEST_F(SmallPanel, StoreKeepsAnUnchangedCodeAndWritesAChangedOne)
     Form1* f = startSmall();
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("Z3"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     f->findChild<platform::VbTextBox*>(QStringLiteral("txtUz"))->setText(QStringLiteral("13"));
-    f->cmdOK_Click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     int row = rowOf(f, QStringLiteral("Z3"));
     EXPECT_EQ(stored(f, row, "Mat"), QStringLiteral("SiC"));
     EXPECT_EQ(stored(f, row, "Uz"), QStringLiteral("13"));
 
     show(f, QStringLiteral("Z3"));
-    f->M2Edit_Click();
+    f->control<QAction>("M2Edit")->trigger();
     combo(f, "cboMat")->setListIndex(0);
-    f->cmdOK_Click();
+    f->control<platform::VbCommandButton>("cmdOK")->click();
     row = rowOf(f, QStringLiteral("Z3"));
     EXPECT_EQ(stored(f, row, "Mat"), QStringLiteral("Ge"));
     EXPECT_TRUE(readFile(dataFileName()).contains("\tZ3\tGe\t13\t\t1\r\n"));
 
     // A new record starts with the profile's entry and stores every field.
-    f->M1New_Click();
+    f->control<QAction>("M1New")->trigger();
     EXPECT_EQ(combo(f, "cboMat")->text(), QStringLiteral("Si"));
     f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("Z0"));
-    f->cmdOKNew_Click();
+    f->control<platform::VbCommandButton>("cmdOKNew")->click();
     row = rowOf(f, QStringLiteral("Z0"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(stored(f, row, "Mat"), QStringLiteral("Si"));
@@ -125,7 +125,7 @@ TEST_F(SmallPanel, TwoLetterOperatorAndCodeCriteria)
     Form1* f = startSmall();
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("Z2"));
-    f->cmdPost_Click();
+    f->control<platform::VbCommandButton>("cmdPost")->click();
     auto* lblUz = f->findChild<platform::VbLabel*>(QStringLiteral("lblUz"));
     ASSERT_NE(lblUz, nullptr);
     EXPECT_EQ(combo(f, "cboUz")->text(), QStringLiteral("3,3"));
@@ -142,15 +142,15 @@ TEST_F(SmallPanel, TwoLetterOperatorAndCodeCriteria)
     EXPECT_EQ(hits(), QStringList{"Z2"});
     combo(f, "cboMat2")->setText(QStringLiteral("NONE"));
     EXPECT_EQ(hits(), (QStringList{"Z1", "Z2", "Z3"}));   // Uz >= 3,3
-    f->lblOperator_Click(lblUz);
+    clickLabel(lblUz);
     EXPECT_EQ(lblUz->caption(), QStringLiteral("Uz <="));
     EXPECT_EQ(hits(), QStringList{"Z2"});
-    f->lblOperator_Click(lblUz);
+    clickLabel(lblUz);
     combo(f, "cboUz")->setText(QStringLiteral("5,1"));
     EXPECT_EQ(hits(), QStringList{"Z1"});                  // Uz = 5,1
 
     // The search keeps the criteria for the hit-list print.
-    f->cmdPSuch_Click();
+    f->control<platform::VbCommandButton>("cmdPSuch")->click();
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("Uz")), QStringLiteral("= 5,1 V"));
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("Mat")), QStringLiteral("NONE"));
     EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);

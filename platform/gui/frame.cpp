@@ -1,0 +1,58 @@
+// The captioned frame and the etched line.
+#include "platform/gui/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+VbFrame::VbFrame(QWidget* parent) : QWidget(parent)
+{
+    m_captionFont = font();
+}
+
+void VbFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(m_captionFont);
+    const int top = m_caption.isEmpty() ? 0 : fm.height() / 2;
+    const QColor dark = systemColor(16), light = systemColor(20);
+    // Etched rectangle: a dark line with a light one inside it.
+    p.setPen(dark);
+    p.drawRect(0, top, width() - 2, height() - top - 2);
+    p.setPen(light);
+    p.drawLine(1, top + 1, width() - 3, top + 1);
+    p.drawLine(1, top + 1, 1, height() - 3);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, top, width() - 1, height() - 1);
+    if (!m_caption.isEmpty()) {
+        const int w = fm.horizontalAdvance(m_useMnemonic ? stripMnemonic(m_caption) : m_caption);
+        p.fillRect(QRect(6, 0, w + 4, fm.height()), palette().color(QPalette::Window));
+        p.setFont(m_captionFont);
+        p.setPen(m_captionColor);
+        const int mnemonic = m_useMnemonic ? int(Qt::TextShowMnemonic) : 0;
+        p.drawText(QRect(8, 0, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop | mnemonic, m_caption);
+    }
+}
+
+void VbFrame::mouseMoveEvent(QMouseEvent* e)
+{
+    QWidget::mouseMoveEvent(e);
+    emit MouseMove();
+}
+
+VbLine::VbLine(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color)
+    : QWidget(parent), m_color(color)
+{
+    // Coordinates in pixels, inclusive; one pixel thick.
+    setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void VbLine::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_color);
+}
+
+} // namespace platform
