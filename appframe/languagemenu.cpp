@@ -1,5 +1,8 @@
 #include "appframe/languagemenu.h"
 
+#include "appframe/controlnames.h"
+#include "platform/gui/accessnames.h"
+
 #include "appframe/qtlanguage.h"
 
 #include <QAction>
@@ -27,6 +30,8 @@ void LanguageMenu::choose(const QString& code)
     useQtLanguage(code);
     if (m_apply)
         m_apply(code);
+    speakControlsIn(code);
+    platform::nameAllWindows();
 }
 
 void LanguageMenu::tick(const QString& code)
@@ -34,6 +39,7 @@ void LanguageMenu::tick(const QString& code)
     const int i = languageIndex(code);
     if (i >= 0)
         m_items[static_cast<size_t>(i)]->setChecked(true);
+    speakControlsIn(code);
 }
 
 } // namespace appframe

@@ -10,7 +10,5 @@ enum class Circuit;
 // classic pair with cross-coupled capacitors.
 QImage circuitPicture(Circuit circuit);
 
-// The window icon, 32 x 32: the circuit's sign over a square wave.
-QImage windowIcon(Circuit circuit);
 
 } // namespace multivibrator
