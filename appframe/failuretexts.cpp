@@ -1,6 +1,6 @@
 #include "appframe/failuretexts.h"
 
-#include "appframe/languagemenu.h"
+#include "appframe/settingsfiles.h"
 #include "platform/gui/msgbox.h"
 
 #include <QDir>
@@ -57,6 +57,7 @@ struct WriteTexts {
     const char* notLoaded;
     const char* changed;
     const char* kept;
+    const char* busy;
 };
 
 const WriteTexts kWrite[] = {
@@ -64,22 +65,26 @@ const WriteTexts kWrite[] = {
      "Die Datendatei wurde beim Start nicht vollständig gelesen und wird deshalb nicht überschrieben:",
      "Die Datendatei wurde außerhalb des Programms geändert und muss neu geöffnet werden (Programm neu starten); "
      "sie wird deshalb nicht überschrieben:",
-     "Die Änderung bleibt nur bis zum Programmende erhalten."},
+     "Die Änderung bleibt nur bis zum Programmende erhalten.",
+     "Ein anderes Programm speichert die Datendatei gerade; sie wurde deshalb nicht geschrieben:"},
     {"Échec de l'enregistrement", "Impossible d'écrire le fichier de données :",
      "Le fichier de données n'a pas été lu entièrement au démarrage ; il n'est donc pas écrasé :",
      "Le fichier de données a été modifié en dehors du programme et doit être rouvert (redémarrer le programme) ; "
      "il n'est donc pas écrasé :",
-     "La modification n'est conservée que jusqu'à la fermeture du programme."},
+     "La modification n'est conservée que jusqu'à la fermeture du programme.",
+     "Un autre programme est en train d'enregistrer le fichier de données ; il n'a donc pas été écrit :"},
     {"Opslaan mislukt", "Het gegevensbestand kon niet worden geschreven:",
      "Het gegevensbestand is bij het starten niet volledig gelezen en wordt daarom niet overschreven:",
      "Het gegevensbestand is buiten het programma gewijzigd en moet opnieuw worden geopend (programma opnieuw "
      "starten); het wordt daarom niet overschreven:",
-     "De wijziging blijft alleen bewaard tot het programma wordt afgesloten."},
+     "De wijziging blijft alleen bewaard tot het programma wordt afgesloten.",
+     "Een ander programma slaat het gegevensbestand op dit moment op; het is daarom niet geschreven:"},
     {"Saving failed", "The data file could not be written:",
      "The data file was not read completely at start-up, so it is not overwritten:",
      "The data file was changed outside the program and must be reopened (restart the program), so it is not "
      "overwritten:",
-     "The change is kept only until the program ends."},
+     "The change is kept only until the program ends.",
+     "Another program is storing the data file right now, so it was not written:"},
 };
 
 struct SaveTexts {
@@ -99,6 +104,13 @@ const SaveTexts kPrint[] = {
     {"Erreur d'impression", "L'impression n'a pas pu être réalisée. Rien n'a été imprimé."},
     {"Afdrukfout", "Het afdrukken is mislukt. Er is niets afgedrukt."},
     {"Print error", "The printout could not be made. Nothing was printed."},
+};
+
+const SaveTexts kSettings[] = {
+    {"Dateifehler", "Die Einstellung konnte nicht gespeichert werden und gilt nur bis zum Programmende:\n\n"},
+    {"Erreur de fichier", "Le réglage n'a pas pu être enregistré ; il ne vaut que jusqu'à la fermeture du programme :\n\n"},
+    {"Bestandsfout", "De instelling kon niet worden opgeslagen en geldt alleen tot het programma wordt afgesloten:\n\n"},
+    {"File error", "The setting could not be saved and holds only until the program ends:\n\n"},
 };
 
 // The row of a code in a table in the order of kLanguageCodes; German for other codes.
@@ -157,6 +169,7 @@ void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QS
     const WriteTexts& t = rowFor(kWrite, code);
     const char* first = why == dbdata::WriteFailure::NotLoaded        ? t.notLoaded
                         : why == dbdata::WriteFailure::ChangedOutside ? t.changed
+                        : why == dbdata::WriteFailure::Busy           ? t.busy
                                                                       : t.failed;
     title = u(t.title);
     text = u(first) + kBreak + path + kBreak + u(t.kept);
@@ -165,6 +178,13 @@ void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QS
 void saveFailureMessage(const QString& code, const QString& path, QString& text, QString& title)
 {
     const SaveTexts& t = rowFor(kSave, code);
+    title = u(t.title);
+    text = u(t.text) + path;
+}
+
+void settingsFailureMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const SaveTexts& t = rowFor(kSettings, code);
     title = u(t.title);
     text = u(t.text) + path;
 }
@@ -196,6 +216,13 @@ void reportSaveFailure(const QString& code, const QString& path)
 {
     QString text, title;
     saveFailureMessage(code, path, text, title);
+    showFailure(text, title);
+}
+
+void reportSettingsFailure(const QString& code, const QString& path)
+{
+    QString text, title;
+    settingsFailureMessage(code, QDir::toNativeSeparators(path), text, title);
     showFailure(text, title);
 }
 

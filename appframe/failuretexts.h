@@ -25,6 +25,10 @@ void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QS
 // An HTML datasheet could not be saved.
 void saveFailureMessage(const QString& code, const QString& path, QString& text, QString& title);
 
+// A settings file (the language or the skin) could not be written: the choice holds for
+// this run only.
+void settingsFailureMessage(const QString& code, const QString& path, QString& text, QString& title);
+
 // A printout failed on its way to the printer.
 void printFailureMessage(const QString& code, QString& text, QString& title);
 
@@ -33,5 +37,6 @@ void printFailureMessage(const QString& code, QString& text, QString& title);
 void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path);
 void reportSaveFailure(const QString& code, const QString& path);
 void reportPrintFailure(const QString& code);
+void reportSettingsFailure(const QString& code, const QString& path);
 
 } // namespace appframe

@@ -1,9 +1,9 @@
 #include "appframe/languagemenu.h"
 
 #include "appframe/controlnames.h"
-#include "platform/gui/accessnames.h"
-
+#include "appframe/failuretexts.h"
 #include "appframe/qtlanguage.h"
+#include "platform/gui/accessnames.h"
 
 #include <QAction>
 
@@ -26,12 +26,15 @@ void LanguageMenu::choose(const QString& code)
     for (size_t i = 0; i < m_items.size(); ++i)
         m_items[i]->setChecked(static_cast<int>(i) == chosen);
     // An existing Lang.lng of any letter case is rewritten; a new one takes this spelling.
-    m_files.writeLanguageCode(code);
+    const bool saved = m_files.writeLanguageCode(code);
     useQtLanguage(code);
     if (m_apply)
         m_apply(code);
     speakControlsIn(code);
     platform::nameAllWindows();
+    // Told in the new language, once the window speaks it.
+    if (!saved)
+        reportSettingsFailure(code, m_files.languageFile());
 }
 
 void LanguageMenu::tick(const QString& code)

@@ -21,6 +21,12 @@ QPointer<QTranslator>& installedTranslator()
     return translator;
 }
 
+QString& languageInUse()
+{
+    static QString code = QStringLiteral("DE");
+    return code;
+}
+
 void removeInstalledTranslator()
 {
     QPointer<QTranslator>& installed = installedTranslator();
@@ -77,6 +83,7 @@ bool useQtLanguage(const QString& code, const QString& programFolder)
 {
     if (!QCoreApplication::instance())
         return false;
+    languageInUse() = code;
     const QString language = qtLanguageOf(code);
     if (language.isEmpty()) {
         removeInstalledTranslator();
@@ -99,6 +106,8 @@ bool useQtLanguage(const QString& code, const QString& programFolder)
 }
 
 bool useQtLanguage(const QString& code) { return useQtLanguage(code, platform::AppInfo::path()); }
+
+QString programLanguageCode() { return languageInUse(); }
 
 QString qtTranslationFile()
 {

@@ -25,6 +25,11 @@ bool useQtLanguage(const QString& code, const QString& programFolder);
 // The same for the running program's own folder.
 bool useQtLanguage(const QString& code);
 
+// The program's language code as last handed to useQtLanguage; "DE" before that. Frame
+// pieces that speak without a window of their own (a settings file that could not be
+// written) take their language from it.
+QString programLanguageCode();
+
 // The translation file in use; empty while Qt speaks English.
 QString qtTranslationFile();
 

@@ -1,5 +1,7 @@
 #include "appframe/skinmenu.h"
 
+#include "appframe/failuretexts.h"
+#include "appframe/qtlanguage.h"
 #include "menukit/menukit.h"
 #include "platform/gui/events.h"
 #include "platform/gui/twips.h"
@@ -87,7 +89,8 @@ void SkinMenu::choose(int item)
     pm::SetSkin(kSkins[chosen].menuSkin);
     if (m_rebind)
         m_rebind();
-    m_files.writeSkinCode(QString::fromLatin1(kSkins[chosen].code));
+    if (!m_files.writeSkinCode(QString::fromLatin1(kSkins[chosen].code)))
+        reportSettingsFailure(programLanguageCode(), m_files.skinFile());
 }
 
 } // namespace appframe

@@ -381,7 +381,7 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
     // moment waits, then finds the file changed and is refused.
     const platform::FolderLock lock(real);
     if (!lock.held())
-        return WriteStatus::Failed;
+        return lock.busy() ? WriteStatus::Busy : WriteStatus::Failed;
     if (!platform::fileMatchesStamp(real, stamp))
         return WriteStatus::ChangedOutside;
     const auto bytes = encode();

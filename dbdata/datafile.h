@@ -45,6 +45,7 @@ enum class WriteStatus {
     Written,
     Failed,          // the file could not be written; it is unchanged
     ChangedOutside,  // the file is no longer the one of the stamp: it was not written
+    Busy,            // another program held the folder's lock past the wait: not written
 };
 
 // Rewrites the file as writeDataFile does, but only while it is still the file this

@@ -34,7 +34,16 @@ WriteFailure RecordFile::lastFailure() const
 {
     if (m_readStoppedEarly)
         return WriteFailure::NotLoaded;
-    return m_lastWrite == WriteStatus::ChangedOutside ? WriteFailure::ChangedOutside : WriteFailure::Failed;
+    switch (m_lastWrite) {
+    case WriteStatus::ChangedOutside:
+        return WriteFailure::ChangedOutside;
+    case WriteStatus::Busy:
+        return WriteFailure::Busy;
+    case WriteStatus::Written:
+    case WriteStatus::Failed:
+        break;
+    }
+    return WriteFailure::Failed;
 }
 
 } // namespace dbdata

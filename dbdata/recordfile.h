@@ -17,6 +17,7 @@ enum class WriteFailure {
     Failed,          // the write itself failed; the file is unchanged
     NotLoaded,       // the start-up read skipped lines or stopped early, so the file is kept as it is
     ChangedOutside,  // the file on disk is no longer the one this run read or wrote
+    Busy,            // another program was storing the file and held it past the wait
 };
 
 // The data file behind a program's record list: read into the list, rewritten from it only

@@ -13,11 +13,7 @@ class VbAnimation : public QWidget {
 public:
     explicit VbAnimation(QWidget* parent = nullptr);
     bool Open(const QString& path);
-    bool autoPlay() const { return m_autoPlay; }
     void setAutoPlay(bool on);
-    int frameCount() const { return m_frames; }
-    int currentFrame() const { return m_frame; }
-    bool playing() const { return m_timer.isActive(); }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:

@@ -1,7 +1,7 @@
 #include "install/Purgel/form1.h"
 
 #include "appframe/qtlanguage.h"
-#include "install/core/copyjob.h"
+#include "install/core/tree.h"
 #include "install/formkit.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -181,7 +181,8 @@ void Form1::cmdOK_Click()
                                             [] { doEvents(); }, programFile);
     hide();
     doEvents();
-    MsgBox(m_removal->complete ? t.complete : t.incomplete, vbOKOnly, install::kPurgelResultTitle);
+    MsgBox(install::purgelResultText(t, m_removal->complete, m_installation->recordLine, m_removal->left), vbOKOnly,
+           install::kPurgelResultTitle);
     endProgram();
 }
 

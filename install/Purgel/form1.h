@@ -30,7 +30,6 @@ public:
 
     // The language of the texts: the installed one, German for any other code.
     install::Language language() const;
-    const std::optional<install::RemovalResult>& lastRemoval() const { return m_removal; }
 
     // The uninstaller's own file: removed last, and its folder searched for an
     // installation that never finished when the record names none.

@@ -114,7 +114,7 @@ void Form1::Form_Load()
     doEvents();
     const QString inst = resolvePath(SourcePath, QStringLiteral("inst"));
     File1->setPath(inst);
-    install::copyToSystemFolder(inst);
+    install::copyToSystemFolder(inst, GetSystemDir());
     doEvents();
     shell().startProgram(programPath(SourcePath, QStringLiteral("lumorastp.exe")));
     doEvents();

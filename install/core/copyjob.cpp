@@ -3,7 +3,6 @@
 #include "install/core/fileops.h"
 #include "install/core/removal.h"
 #include "install/core/shortcut.h"
-#include "install/core/starter.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/osfacts.h"
@@ -13,7 +12,6 @@
 #include "platform/core/textfile.h"
 
 #include <QDir>
-#include <QDirIterator>
 
 #include <cerrno>
 
@@ -37,19 +35,6 @@ QString mediumFolder(const QString& sourceTree, const QString& relative)
         path += QLatin1Char('/') + found;
     }
     return path;
-}
-
-// A path of this system as the user knows it: on a mapped drive "H:\Programme\...",
-// elsewhere unchanged.
-QString drivePathOf(const QString& localPath)
-{
-    const QString clean = QDir::cleanPath(localPath);
-    const QChar letter = driveLetterOf(clean);
-    if (letter.isNull())
-        return localPath;
-    const QString drive = QDir::cleanPath(platform::places::driveFolder(letter));
-    QString relative = clean.mid(drive == QLatin1String("/") ? 1 : drive.size() + 1);
-    return QString(letter) + QStringLiteral(":\\") + relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 QString windowsRelative(const QString& relative) { return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\')); }
@@ -147,6 +132,11 @@ public:
         return complete;
     }
 
+    // Closes the journal once the record names the installation: from then on it is a
+    // finished one, which nothing but the uninstaller removes. Should this entry fail, the
+    // record that names the folder still tells it finished.
+    void close() { fileOps().appendAt(m_root, kManifestName, platform::toAnsi(kJournalComplete) + "\r\n"); }
+
     QString failedItem() const { return m_failed; }
     int failedError() const { return m_error; }
 
@@ -192,14 +182,16 @@ private:
     int m_error = 0;
 };
 
-bool makeShortcut(const QString& folder, const QString& program, const QString& workingFolder, bool executable)
+enum class ShortcutOutcome { Made, Failed, UsersOwnKept };
+
+ShortcutOutcome makeShortcut(const QString& folder, const QString& program, const QString& workingFolder, bool executable)
 {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return false;
+        return ShortcutOutcome::Failed;
     // A missing applications folder is made, private to the user.
     if (!QFileInfo(folder).isDir()) {
         if (!QDir().mkpath(folder))
-            return false;
+            return ShortcutOutcome::Failed;
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const QString path = folder + QLatin1Char('/') + kShortcutName;
@@ -207,50 +199,14 @@ bool makeShortcut(const QString& folder, const QString& program, const QString& 
     if (entryExists(path)) {
         const std::optional<QByteArray> bytes = isRegularFile(path) ? platform::readAll(path) : std::nullopt;
         if (!bytes || !isOurDesktopEntry(*bytes))
-            return false;
+            return ShortcutOutcome::UsersOwnKept;
     }
     if (!fileOps().writeFile(path, desktopEntry(QStringLiteral("Lumora"), program, workingFolder)))
-        return false;
-    return !executable || fileOps().setPermissions(path, 0755);
+        return ShortcutOutcome::Failed;
+    return !executable || fileOps().setPermissions(path, 0755) ? ShortcutOutcome::Made : ShortcutOutcome::Failed;
 }
 
 } // namespace
-
-const QStringList& treeFolders()
-{
-    // The one list of the folders an installation holds: a new folder of the installation
-    // tree needs a line here, else the build refuses the tree.
-    static const QStringList folders{
-        QString(),
-        QStringLiteral("Abb"),
-        QStringLiteral("addapp"),
-        QStringLiteral("ocAbb"),
-        QStringLiteral("Dat"),
-        QStringLiteral("Sheets"),
-        QStringLiteral("Case"),
-        QStringLiteral("Case/Gate"),
-    };
-    return folders;
-}
-
-QStringList foldersNotCopied(const QString& treeFolder)
-{
-    QStringList missing;
-    const QString root = QDir::cleanPath(treeFolder);
-    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        const bool listed = std::any_of(treeFolders().cbegin(), treeFolders().cend(), [&](const QString& f) {
-            return !f.isEmpty() && f.compare(relative, Qt::CaseInsensitive) == 0;
-        });
-        if (!listed || QFileInfo(path).isSymLink())
-            missing.append(relative);
-    }
-    std::sort(missing.begin(), missing.end());
-    return missing;
-}
 
 QString osName()
 {
@@ -302,6 +258,7 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     if (const std::optional<Installation> unfinished = unfinishedInstallation(target)) {
         if (!removeInstallation(*unfinished, QString(), QString()).complete) {
             result.failedItem = target.windowsFolderText();
+            result.failedError = EEXIST;   // something of someone else's keeps the folder
             return result;
         }
     }
@@ -341,7 +298,8 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
         if (from.isEmpty())
             continue;   // the medium has no such folder: nothing to copy
         for (const QString& name : platform::listFiles(from, QStringLiteral("*.*"))) {
-            if (folder.isEmpty() && name.compare(kManifestName, Qt::CaseInsensitive) == 0)
+            if (folder.isEmpty()
+                && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete))
                 continue;
             const QString relative = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
             if (!job.copyFile(from + QLatin1Char('/') + name, relative))
@@ -367,7 +325,8 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     }
 
     // The record last: once it names the folder, the uninstaller finds a complete
-    // installation; before, the manifest shows an unfinished one.
+    // installation; before, the manifest shows an unfinished one. Then the manifest is
+    // closed, so that the installation stays finished when a later one takes the record.
     const QDate today = platform::Date();
     const QStringList record{recordLine, QString(), platform::shortDate(today.year(), today.month(), today.day())};
     QByteArray recordBytes;
@@ -381,22 +340,35 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
         return result;
     }
     result.installed = true;
+    job.close();
     step();
 
     const QString program = root + QStringLiteral("/Lumora");
+    auto shortcut = [&](const QString& folder, bool executable) {
+        const QString path = folder + QLatin1Char('/') + kShortcutName;
+        switch (makeShortcut(folder, program, root, executable)) {
+        case ShortcutOutcome::Made:
+            break;
+        case ShortcutOutcome::Failed:
+            result.failedShortcuts.append(path);
+            break;
+        case ShortcutOutcome::UsersOwnKept:
+            result.keptShortcuts.append(path);
+            break;
+        }
+        step();
+    };
     if (request.desktopShortcut) {
         if (request.desktopFolder.isEmpty())
             result.noDesktopFolder = true;
-        else if (!makeShortcut(request.desktopFolder, program, root, true))
-            result.failedShortcuts.append(request.desktopFolder + QLatin1Char('/') + kShortcutName);
-        step();
+        else
+            shortcut(request.desktopFolder, true);
     }
     if (request.programsShortcut) {
         if (request.programsFolder.isEmpty())
             result.noProgramsFolder = true;
-        else if (!makeShortcut(request.programsFolder, program, root, false))
-            result.failedShortcuts.append(request.programsFolder + QLatin1Char('/') + kShortcutName);
-        step();
+        else
+            shortcut(request.programsFolder, false);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "install/core/paths.h"
 #include "install/core/texts.h"
+#include "install/core/tree.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,26 +10,6 @@
 #include <optional>
 
 namespace install {
-
-// The folders of the installation tree, as the copy job creates them, in this order; ""
-// is the installation folder itself. Each takes every regular, non-hidden file of the
-// medium's folder of that name (matched regardless of letter case) below "Lumora". A
-// folder of the medium that is not listed here is never copied; checkMediumTree finds one.
-const QStringList& treeFolders();
-
-// The folders below the tree that the copy job would not copy, as relative paths with
-// "/"; empty when the tree is complete. Used by the build to refuse a tree that grew.
-QStringList foldersNotCopied(const QString& treeFolder);
-
-// The record of the installation: at the root of drive C.
-inline const QString kInstallRecord = QStringLiteral("C:\\lumora.zdt");
-// Hands the installation from the starter to the wizard: at the root of drive C.
-inline const QString kSetupMarker = QStringLiteral("C:\\lumora.tmp");
-// The manifest in the installation folder: line 1 the installation folder as the record
-// names it, then every file and folder the copy job created, relative, with "\" ("\"
-// at the end of a folder), in the order created. It is written as a journal: each entry
-// is appended before its file or folder is made.
-inline const QString kManifestName = QStringLiteral("Install.lst");
 
 // Everything the copy job needs from the wizard.
 struct InstallRequest {
@@ -47,7 +28,8 @@ struct InstallResult {
     QString failedItem;          // what could not be done when not installed, as a drive path where it lies on one
     int failedError = 0;         // the system's error number of that failure; 0 when not known
     bool rolledBack = true;      // everything created was taken back
-    QStringList failedShortcuts; // shortcut files that could not be made (or were the user's)
+    QStringList failedShortcuts; // shortcut files that could not be made
+    QStringList keptShortcuts;   // shortcut files of the user's own that stood at the name
     bool noDesktopFolder = false;   // a shortcut was asked for, but no such folder is set
     bool noProgramsFolder = false;
 };

@@ -168,4 +168,34 @@ QString entryNamedLike(const QString& localFolder, const QString& name)
     return entryExists(localFolder + QLatin1Char('/') + name) ? name : QString();
 }
 
+QChar driveLetterOf(const QString& localPath)
+{
+    const QString path = QDir::cleanPath(localPath);
+    QChar best;
+    qsizetype bestLength = -1;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const QString drive = platform::places::driveFolder(QLatin1Char(c));
+        if (drive.isEmpty())
+            continue;
+        const bool inside = path == drive || drive == QLatin1String("/")
+                            || path.startsWith(drive + QLatin1Char('/'));
+        if (inside && drive.size() > bestLength) {
+            best = QLatin1Char(c);
+            bestLength = drive.size();
+        }
+    }
+    return best;
+}
+
+QString drivePathOf(const QString& localPath)
+{
+    const QString clean = QDir::cleanPath(localPath);
+    const QChar letter = driveLetterOf(clean);
+    if (letter.isNull())
+        return localPath;
+    const QString drive = QDir::cleanPath(platform::places::driveFolder(letter));
+    QString relative = clean.mid(drive == QLatin1String("/") ? 1 : drive.size() + 1);
+    return QString(letter) + QStringLiteral(":\\") + relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
 } // namespace install

@@ -63,4 +63,10 @@ Folder openWithoutLinks(const DriveFolder& folder);
 // An entry of the folder whose name equals `name` regardless of letter case; "" when none.
 QString entryNamedLike(const QString& localFolder, const QString& name);
 
+// The mapped drive whose folder holds the path (the longest match); a null QChar when none.
+QChar driveLetterOf(const QString& localPath);
+// A path of this system as the user knows it: on a mapped drive "H:\Programme\...",
+// elsewhere unchanged.
+QString drivePathOf(const QString& localPath);
+
 } // namespace install

@@ -1,6 +1,5 @@
 #include "install/core/removal.h"
 
-#include "install/core/copyjob.h"
 #include "install/core/fileops.h"
 #include "install/core/shortcut.h"
 #include "platform/core/textfile.h"
@@ -31,6 +30,28 @@ std::optional<QStringList> entryNames(QString entry, bool* folder)
             return std::nullopt;
     }
     return names;
+}
+
+// Everything below the held folder, relative with a backslash between names (a folder that
+// holds nothing ends in one), never through a symlink; `skip` names entries of the top
+// that are not to be named.
+void collectLeft(const Folder& at, const QString& prefix, const QStringList& skip, QStringList& left)
+{
+    const QStringList names = at.entries();
+    for (const QString& name : names) {
+        if (prefix.isEmpty() && skip.contains(name))
+            continue;
+        struct stat info {};
+        const bool folder = ::fstatat(at.fd(), QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+                            && S_ISDIR(info.st_mode);
+        const QString relative = prefix + name;
+        const Folder inner = folder ? at.child(name) : Folder();
+        const qsizetype before = left.size();
+        if (inner.isOpen())
+            collectLeft(inner, relative + QLatin1Char('\\'), {}, left);
+        if (left.size() == before)
+            left.append(folder ? relative + QLatin1Char('\\') : relative);
+    }
 }
 
 bool insideFolder(const QString& path, const QString& folder)
@@ -64,10 +85,14 @@ std::optional<Installation> readInstallation(const QString& recordLine)
     if (!lines || lines->isEmpty() || lines->first() != recordLine)
         return std::nullopt;
 
-    Installation installation{recordLine, *folder, local, {}, {}};
+    Installation installation{recordLine, *folder, local, {}, {}, false};
     for (qsizetype i = 1; i < lines->size(); ++i) {
         if (lines->at(i).isEmpty())
             continue;
+        if (lines->at(i) == kJournalComplete) {
+            installation.journalComplete = true;
+            continue;
+        }
         bool isFolder = false;
         const std::optional<QStringList> names = entryNames(lines->at(i), &isFolder);
         if (!names)
@@ -90,9 +115,13 @@ std::optional<Installation> checkInstallation(const QString& recordLine) { retur
 std::optional<Installation> unfinishedInstallation(const DriveFolder& folder)
 {
     const QString line = folder.windowsFolderText();
+    std::optional<Installation> found = readInstallation(line);
+    if (!found || found->journalComplete)
+        return std::nullopt;
+    // A manifest written before the copy job closed its manifests: the record tells.
     if (recordFirstLine() == line)
         return std::nullopt;
-    return readInstallation(line);
+    return found;
 }
 
 std::optional<Installation> unfinishedInstallationAt(const QString& localFolder)
@@ -203,6 +232,10 @@ RemovalResult removeInstallation(const Installation& installation, const QString
 
     struct stat info {};
     result.complete = ::fstatat(parent.fd(), QFile::encodeName(rootName).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0;
+    if (!result.complete) {
+        collectLeft(top, QString(), {kManifestName, ownName}, result.left);
+        std::sort(result.left.begin(), result.left.end());
+    }
     if (result.complete && recordFirstLine() == installation.recordLine)
         fileOps().removeFile(platform::mapWindowsPath(kInstallRecord));
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 #include "install/core/paths.h"
+#include "install/core/tree.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ struct Installation {
     QString localPath;           // the same on this system
     QStringList files;           // the manifest's files, relative with "/"
     QStringList folders;         // the manifest's folders, relative with "/"
+    bool journalComplete = false; // the copy job closed the manifest after the record
 };
 
 // Checks line 1 of the record: a folder text on a mapped fixed drive whose last name is
@@ -26,7 +28,9 @@ struct Installation {
 std::optional<Installation> checkInstallation(const QString& recordLine);
 
 // An installation whose copy job never finished: the folder holds a manifest that names
-// it as checkInstallation requires, but the record does not name it. nullopt otherwise.
+// it as checkInstallation requires and lacks the closing entry. A manifest from before the
+// closing entry existed counts as finished when the record names its folder. nullopt
+// for a finished installation and for anything else.
 std::optional<Installation> unfinishedInstallation(const DriveFolder& folder);
 // The same for the folder of this system that holds the uninstaller: its manifest's first
 // line must name that very folder.
@@ -34,6 +38,10 @@ std::optional<Installation> unfinishedInstallationAt(const QString& localFolder)
 
 struct RemovalResult {
     bool complete = false;       // the installation folder is gone
+    // What stayed in the installation folder, relative with "\" (a folder that stayed
+    // empty ends in "\"), sorted; the manifest and the running uninstaller, which stay
+    // only so that a second run can finish, are not named.
+    QStringList left;
 };
 
 // Removes what the manifest names, working inside the installation folder held open

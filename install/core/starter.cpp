@@ -1,6 +1,6 @@
 #include "install/core/starter.h"
 
-#include "install/core/copyjob.h"
+#include "install/core/tree.h"
 #include "install/core/fileops.h"
 #include "install/core/paths.h"
 #include "platform/core/files.h"
@@ -23,25 +23,6 @@ QString withTrailingSeparator(const QString& folder)
     if (folder.endsWith(QLatin1Char('/')))
         return folder;
     return folder + QLatin1Char('/');
-}
-
-QChar driveLetterOf(const QString& localPath)
-{
-    const QString path = QDir::cleanPath(localPath);
-    QChar best;
-    qsizetype bestLength = -1;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        const QString drive = platform::places::driveFolder(QLatin1Char(c));
-        if (drive.isEmpty())
-            continue;
-        const bool inside = path == drive || drive == QLatin1String("/")
-                            || path.startsWith(drive + QLatin1Char('/'));
-        if (inside && drive.size() > bestLength) {
-            best = QLatin1Char(c);
-            bestLength = drive.size();
-        }
-    }
-    return best;
 }
 
 QString driveSearchText(const QString& localFolder)
@@ -105,16 +86,17 @@ QString markerFailureText(int error)
     return QStringLiteral("Path not found: C:\\lumora.tmp");
 }
 
-QStringList copyToSystemFolder(const QString& instFolder)
+QStringList copyToSystemFolder(const QString& instFolder, const QString& system)
 {
     QStringList copied;
-    const QString system = platform::places::systemFolder();
     const bool named = qEnvironmentVariableIsSet("LUMORA_SYSTEM_DIR");
     if (system.isEmpty() || !QDir::isAbsolutePath(system) || (!named && driveLetterOf(system).isNull()))
         return copied;
-    if (!QFileInfo(system).isDir() && !QDir().mkpath(system))
+    // The system folder is made only when there is something to copy into it.
+    const QStringList names = platform::listFiles(instFolder, QStringLiteral("*.*"));
+    if (names.isEmpty() || (!QFileInfo(system).isDir() && !QDir().mkpath(system)))
         return copied;
-    for (const QString& name : platform::listFiles(instFolder, QStringLiteral("*.*"))) {
+    for (const QString& name : names) {
         const QString from = QDir(instFolder).filePath(name);
         const QString to = system + QLatin1Char('/') + name;
         const QFileInfo existing(to);

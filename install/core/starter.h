@@ -1,4 +1,5 @@
 #pragma once
+#include "install/core/paths.h"
 #include "platform/core/shell.h"
 
 #include <QList>
@@ -9,9 +10,6 @@ namespace install {
 
 // The folder with one trailing separator: "/media/cd" gives "/media/cd/", "/" stays "/".
 QString withTrailingSeparator(const QString& folder);
-
-// The mapped drive whose folder holds the path (the longest match); a null QChar when none.
-QChar driveLetterOf(const QString& localPath);
 
 // What a folder window's URL must contain to lie on the drive: the letter, a colon and a
 // slash ("D:/"); empty when the folder lies on no mapped drive.
@@ -32,10 +30,10 @@ bool createSetupMarker(int* error = nullptr);
 QString markerFailureText(int error);
 
 // Copies the regular, non-hidden files of the folder (never its subfolders or symlinks)
-// into the system folder, which must lie inside a mapped drive's folder or be the one the
-// environment names. A file of that name in the system folder is replaced only when it is
+// into the system folder given, which must lie inside a mapped drive's folder or be the one
+// the environment names; the system folder is made only when there is a file to copy. A file of that name in the system folder is replaced only when it is
 // not newer than the medium's; a symlink there is replaced itself, never written through.
 // The names copied.
-QStringList copyToSystemFolder(const QString& instFolder);
+QStringList copyToSystemFolder(const QString& instFolder, const QString& systemFolder);
 
 } // namespace install

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -73,6 +74,7 @@ WizardTexts german()
     t.leftBehindText = QStringLiteral("Einige der angelegten Dateien konnten nicht wieder entfernt werden.");
     t.shortcutFailedTitle = QStringLiteral("Verknüpfung");
     t.shortcutFailedText = QStringLiteral("Die Verknüpfung konnte nicht erstellt werden:\n\n%1");
+    t.shortcutKeptText = QStringLiteral("Eine eigene Verknüpfung dieses Namens wurde beibehalten; es wurde keine neue erstellt:\n\n%1");
     t.noDesktopFolder = QStringLiteral("Es ist kein Desktop-Ordner eingestellt.");
     t.noProgramsFolder = QStringLiteral("Es ist kein Ordner für das Startmenü eingestellt.");
     t.diskFull = QStringLiteral("Der Datenträger ist voll.");
@@ -118,6 +120,7 @@ WizardTexts french()
     t.leftBehindText = QStringLiteral("Certains des fichiers créés n'ont pas pu être supprimés.");
     t.shortcutFailedTitle = QStringLiteral("Raccourci");
     t.shortcutFailedText = QStringLiteral("Le raccourci n'a pas pu être créé :\n\n%1");
+    t.shortcutKeptText = QStringLiteral("Un raccourci personnel de ce nom a été conservé ; aucun nouveau n'a été créé :\n\n%1");
     t.noDesktopFolder = QStringLiteral("Aucun dossier n'est défini pour le bureau.");
     t.noProgramsFolder = QStringLiteral("Aucun dossier n'est défini pour le menu Démarrer.");
     t.diskFull = QStringLiteral("Le disque est plein.");
@@ -163,6 +166,7 @@ WizardTexts dutch()
     t.leftBehindText = QStringLiteral("Enkele aangemaakte bestanden konden niet worden verwijderd.");
     t.shortcutFailedTitle = QStringLiteral("Snelkoppeling");
     t.shortcutFailedText = QStringLiteral("De snelkoppeling kon niet worden gemaakt:\n\n%1");
+    t.shortcutKeptText = QStringLiteral("Een eigen snelkoppeling met deze naam is behouden; er is geen nieuwe gemaakt:\n\n%1");
     t.noDesktopFolder = QStringLiteral("Er is geen bureaubladmap ingesteld.");
     t.noProgramsFolder = QStringLiteral("Er is geen map voor het menu Start ingesteld.");
     t.diskFull = QStringLiteral("De schijf is vol.");
@@ -208,6 +212,7 @@ WizardTexts english()
     t.leftBehindText = QStringLiteral("Some of the files it had created could not be removed.");
     t.shortcutFailedTitle = QStringLiteral("Shortcut");
     t.shortcutFailedText = QStringLiteral("The shortcut could not be created:\n\n%1");
+    t.shortcutKeptText = QStringLiteral("A shortcut of your own with this name was kept; no new one was made:\n\n%1");
     t.noDesktopFolder = QStringLiteral("No desktop folder is set.");
     t.noProgramsFolder = QStringLiteral("No Start menu folder is set.");
     t.diskFull = QStringLiteral("The disk is full.");
@@ -230,6 +235,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?"),
              QStringLiteral("Lumora konnte nicht vollständig von Ihrem System entfernt werden."),
              QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.")};
+        t.leftIn = QStringLiteral("In %1 ist geblieben:");
+        t.more = QStringLiteral("… und %1 weitere");
         break;
     case Language::FR:
         t = {QStringLiteral("Continuer"), QStringLiteral("Annuler"), QStringLiteral("Désinstallation"),
@@ -239,6 +246,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Voulez-vous désinstaller la Lumora d'Brevik v4 ?"),
              QStringLiteral("Lumora n'a pas pu être totalement désinstallée."),
              QStringLiteral("Lumora a été totalement désinstallée de votre système.")};
+        t.leftIn = QStringLiteral("Reste dans %1 :");
+        t.more = QStringLiteral("… et %1 autres");
         break;
     case Language::NL:
         t = {QStringLiteral("Verder"), QStringLiteral("Annuleren"), QStringLiteral("De-installeren"),
@@ -249,6 +258,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Moet Brevik's Lumora v4 werkelijk worden verwijderd ?"),
              QStringLiteral("Lumora is niet volledig van uw systeem verwijderd."),
              QStringLiteral("Lumora is voledig van uw systeem verwijderd.")};
+        t.leftIn = QStringLiteral("Achtergebleven in %1:");
+        t.more = QStringLiteral("… en nog %1");
         break;
     case Language::UK:
         t = {QStringLiteral("Next"), QStringLiteral("Cancel"), QStringLiteral("De-installation"),
@@ -259,6 +270,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Are you sure you want to remove the Brevik Electronics Lumora v4 ?"),
              QStringLiteral("The Lumora could not be completely removed from your system."),
              QStringLiteral("The Lumora has been completely removed from your system.")};
+        t.leftIn = QStringLiteral("Left in %1:");
+        t.more = QStringLiteral("… and %1 more");
         break;
     }
     return t;
@@ -298,6 +311,22 @@ const PurgelTexts& purgelTexts(Language language)
     static const std::array<PurgelTexts, 4> all{purgel(Language::DE), purgel(Language::FR), purgel(Language::NL),
                                                 purgel(Language::UK)};
     return all[static_cast<int>(language)];
+}
+
+QString purgelResultText(const PurgelTexts& texts, bool complete, const QString& folder, const QStringList& left)
+{
+    if (complete)
+        return texts.complete;
+    QString text = texts.incomplete;
+    if (left.isEmpty())
+        return text;
+    constexpr qsizetype kMostNamed = 5;
+    text += QStringLiteral("\n\n") + texts.leftIn.arg(folder);
+    for (qsizetype i = 0; i < std::min(left.size(), kMostNamed); ++i)
+        text += QLatin1Char('\n') + left[i];
+    if (left.size() > kMostNamed)
+        text += QLatin1Char('\n') + texts.more.arg(left.size() - kMostNamed);
+    return text;
 }
 
 const QString& purgelNotFoundText()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,6 +34,7 @@ struct WizardTexts {
     QString failedText;      // %1: the file or folder that failed
     QString leftBehindText;  // replaces the last line when not all of it could be removed
     QString shortcutFailedTitle, shortcutFailedText;   // %1: the shortcut file
+    QString shortcutKeptText;                          // %1: a shortcut of the user's own
     QString noDesktopFolder, noProgramsFolder;         // in place of the file: no folder set
     // Why an item failed, by the system's error: the disk full, written protected, access
     // denied, the name taken.
@@ -53,8 +55,15 @@ struct PurgelTexts {
     QString ok, cancel, heading, explanation;
     QString questionTitle, question;
     QString incomplete, complete;
+    // Our own, below the incomplete message: what stayed, the first entries, then a count.
+    QString leftIn;   // %1: the installation folder
+    QString more;     // %1: how many more stayed
 };
 const PurgelTexts& purgelTexts(Language language);
+
+// The uninstaller's result: the complete message, or the incomplete one followed by what
+// stayed in the folder (its first few entries, then how many more).
+QString purgelResultText(const PurgelTexts& texts, bool complete, const QString& folder, const QStringList& left);
 
 inline const QString kPurgelNotFoundTitle = QStringLiteral("Lumora kann nicht gefunden werden");
 const QString& purgelNotFoundText();

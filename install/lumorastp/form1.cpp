@@ -159,7 +159,12 @@ void Form1::showCentred()
 
 bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
 
-bool Form1::DirExists(const QString& path) { return install::entryExists(path); }
+bool Form1::DirExists(const QString& path)
+{
+    // Names on the drives are told apart regardless of letter case, as on the old platform.
+    const QFileInfo info(path);
+    return !install::entryNamedLike(info.path(), info.fileName()).isEmpty();
+}
 
 QString Form1::SpecialFolderPath(int csidl)
 {
@@ -262,15 +267,16 @@ bool Form1::checkLocation()
         lblPfad->setCaption(chosen.letter.isNull() ? QString() : chosen.windowsText());
         return false;
     }
-    // A folder left by a run that never finished is taken back by the copy job.
-    if (!install::entryNamedLike(chosen.localPath(), QStringLiteral("Lumora")).isEmpty()
-        && !install::unfinishedInstallation(chosen.child(QStringLiteral("Lumora")))) {
+    // A folder left by a run that never finished is taken back by the copy job; anything
+    // else of that name, a finished installation too, keeps the installation out.
+    const install::DriveFolder target = chosen.child(QStringLiteral("Lumora"));
+    if (DirExists(target.localPath()) && !install::unfinishedInstallation(target)) {
         if (t)
             MsgBox(t->existsText, vbCritical, t->existsTitle);
         lblSite->setCaption(QStringLiteral("2"));
         return false;
     }
-    lblPfad->setCaption(chosen.child(QStringLiteral("Lumora")).windowsFolderText());
+    lblPfad->setCaption(target.windowsFolderText());
     return true;
 }
 
@@ -365,6 +371,8 @@ void Form1::cmdOK_Click()
             failedShortcuts.append(t->noProgramsFolder);
         for (const QString& shortcut : failedShortcuts)
             MsgBox(t->shortcutFailedText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
+        for (const QString& shortcut : lastResult.keptShortcuts)
+            MsgBox(t->shortcutKeptText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
         cmdOK->setEnabled(true);
     } else if (site == QLatin1String("6")) {
         endProgram();

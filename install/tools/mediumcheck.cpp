@@ -1,6 +1,6 @@
 // The build's check of the installation tree: fails when a folder lies in it that the
 // copy job would not copy.
-#include "install/core/copyjob.h"
+#include "install/core/tree.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     for (const QString& folder : missing)
         std::fprintf(stderr,
                      "mediumcheck: the installation tree holds the folder \"%s\", which the copy job does not "
-                     "copy; add it to treeFolders() in install/core/copyjob.cpp\n",
+                     "copy; add it to treeFolders() in install/core/tree.cpp\n",
                      qPrintable(folder));
     return missing.isEmpty() ? 0 : 1;
 }

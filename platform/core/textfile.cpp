@@ -60,11 +60,40 @@ QList<QByteArray> splitLines(const QByteArray& bytes)
     return lines;
 }
 
+namespace {
+
+// Opens a regular file for reading, also through a symlink; anything else (a folder, a
+// FIFO, a device, a socket) is refused without being waited on: a FIFO is opened without
+// blocking and refused once it shows what it is. -1 when refused or not opened.
+int openRegularForReading(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (name.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    // The name may have changed between the look and the open.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
 std::optional<QByteArray> readAll(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = openRegularForReading(path);
+    if (fd < 0)
         return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     // A regular file is read into one buffer of its size (a large one backed by large
     // pages); what it holds beyond that size, if it grew meanwhile, is read on.
     const qint64 size = file.size();
@@ -108,11 +137,24 @@ std::optional<QStringList> readLines(const QString& path)
 
 std::optional<QString> readFirstLine(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = openRegularForReading(path);
+    if (fd < 0)
         return std::nullopt;
     char buffer[kFirstLineLimit];
-    const qint64 got = file.read(buffer, sizeof buffer);
+    qint64 got = 0;
+    while (got < qint64(sizeof buffer)) {
+        const ssize_t n = ::read(fd, buffer + got, sizeof buffer - static_cast<size_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
     if (got <= 0)
         return std::nullopt;
     return fromAnsi(QByteArrayView(buffer, lineLength(buffer, got)));
@@ -147,6 +189,19 @@ int openCopy(const QString& path, QString& copyPath)
             return fd;
     }
     return -1;
+}
+
+// Flushes the folder that holds the path, so that a rename in it is on the disk. A file
+// system that cannot flush a folder (EINVAL) keeps its renames by its own means.
+bool syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace
@@ -252,9 +307,11 @@ bool writeFileAtomic(const QString& path, const TextPieces& bytes)
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(copyName.constData(), name.constData()) == 0;
-    if (!ok)
+    if (!ok) {
         ::unlink(copyName.constData());
-    return ok;
+        return false;
+    }
+    return syncFolderOf(path);
 }
 
 bool isLeftoverCopy(const QString& name, const QString& fileName)
@@ -300,6 +357,7 @@ FolderLock::FolderLock(const QString& filePath, int timeoutMs)
     waited.start();
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() >= timeoutMs) {
+            m_busy = errno == EWOULDBLOCK || errno == EINTR;
             ::close(fd);
             return;
         }

@@ -22,7 +22,9 @@ qsizetype lineLength(const char* data, qsizetype n);
 // The length of the line end at data: 2 for CR LF, 1 for a lone CR or LF, 0 otherwise.
 qsizetype lineEndLength(const char* data, qsizetype n);
 
-// Reads the whole file; nullopt when it cannot be opened or read.
+// Reads the whole file; nullopt when it cannot be opened or read. Only a regular file is
+// read (also through a symlink): a folder, FIFO, device or socket is refused at once, never
+// waited on.
 std::optional<QByteArray> readAll(const QString& path);
 
 // All lines of a file, decoded; nullopt when it cannot be read.
@@ -33,7 +35,8 @@ std::optional<QStringList> readLines(const QString& path);
 inline constexpr qsizetype kFirstLineLimit = 4096;
 
 // The first line of a file, at most kFirstLineLimit bytes of it; nullopt when the file
-// cannot be opened or holds no line (an empty file).
+// cannot be opened or holds no line (an empty file). Only a regular file is read, as
+// readAll does, so a settings file that is a FIFO or a device never stops a program.
 std::optional<QString> readFirstLine(const QString& path);
 
 // Bytes that lie in order in pieces of one or more texts, each piece holding its text: what
@@ -69,8 +72,9 @@ private:
 };
 
 // Replaces the file with the given bytes through a temporary file in the same folder (named
-// as isLeftoverCopy describes) that is flushed to the disk and renamed over the name: the
-// file is either complete or unchanged. An existing regular file keeps its permissions. A
+// as isLeftoverCopy describes) that is flushed to the disk and renamed over the name, and
+// the folder is then flushed too, so that the rename outlives a power loss: the file is
+// either complete or unchanged. An existing regular file keeps its permissions. A
 // symlink at the name is itself replaced by a regular file (its target is never written);
 // a folder, device, FIFO or socket at the name is never opened, and the write fails. False
 // on any failure; no temporary file is left behind then.
@@ -116,9 +120,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool held() const { return m_fd >= 0; }
+    // True when the lock was not had because another holder kept it past the wait.
+    bool busy() const { return m_busy; }
 
 private:
     int m_fd = -1;
+    bool m_busy = false;
 };
 
 // What a file was when a program last read or wrote it: its size, modification time and a

@@ -21,6 +21,11 @@ TEST(FailureTexts, LanguageOfTheCodeAndGermanOtherwise)
     EXPECT_TRUE(text.endsWith(QStringLiteral(":\n\n/x.htm")));
     appframe::printFailureMessage(QStringLiteral("FR"), text, title);
     EXPECT_EQ(title, QStringLiteral("Erreur d'impression"));
+    appframe::writeFailureMessage(QStringLiteral("DE"), dbdata::WriteFailure::Busy, QStringLiteral("/d/Si.zdt"), text, title);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Ein anderes Programm speichert die Datendatei gerade")));
+    appframe::settingsFailureMessage(QStringLiteral("UK"), QStringLiteral("/p/Lang.lng"), text, title);
+    EXPECT_EQ(title, QStringLiteral("File error"));
+    EXPECT_EQ(text, QStringLiteral("The setting could not be saved and holds only until the program ends:\n\n/p/Lang.lng"));
 }
 
 TEST(FailureTexts, DataFileAndPictureMessagesExactly)

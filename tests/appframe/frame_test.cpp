@@ -152,11 +152,16 @@ TEST_F(FrameFixture, ChoosingASkinTicksItAloneSetsTheKitRebindsAndWritesItsCode)
         EXPECT_EQ(rebinds, ++expectedRebinds);
         EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), QByteArray(c.written));
     }
-    // A Skin.skn that cannot be written: the skin holds for this run, the file stays.
+    // A Skin.skn that cannot be written: the skin holds for this run, the file stays, and
+    // the user is told.
     testsupport::FailingSaveFiles failing(0);
+    platform::ScriptedMessageBoxes boxes;
+    boxes.answer(platform::vbOK);
     menu->choose(2);
     EXPECT_EQ(pm::Skin, pm::kSkinButton);
     EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), QByteArray("2\r\n"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.endsWith(QStringLiteral("Skin.skn"))) << boxes.shown()[0].text.toStdString();
 }
 
 TEST_F(FrameFixture, WinTxtDisablesTheSkinMenuAndLeavesTheMenusUnhooked)
@@ -195,9 +200,15 @@ TEST_F(FrameFixture, ChoosingALanguageTicksItRewritesLangLngAndHandsTheCodeOn)
     EXPECT_EQ(ticked(window->langItems), 0);
     EXPECT_EQ(applied, (QStringList{QStringLiteral("UK"), QStringLiteral("UK"), QStringLiteral("DE")}));
 
-    // A Lang.lng that cannot be written: the language still changes for this run.
+    // A Lang.lng that cannot be written: the language still changes for this run, and the
+    // user is told so in it.
     testsupport::FailingSaveFiles failing(0);
+    platform::ScriptedMessageBoxes boxes;
+    boxes.answer(platform::vbOK);
     window->langItems[1]->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Erreur de fichier"));
+    EXPECT_TRUE(boxes.shown()[0].text.endsWith(QStringLiteral("LANG.lng"))) << boxes.shown()[0].text.toStdString();
     EXPECT_EQ(applied.last(), QStringLiteral("FR"));
     EXPECT_EQ(ticked(window->langItems), 1);
     EXPECT_EQ(bytesOf(QStringLiteral("LANG.lng")), QByteArray("DE\r\n"));

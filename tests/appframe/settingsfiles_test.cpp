@@ -113,6 +113,8 @@ TEST_F(SettingsFilesTest, NothingIsWrittenThroughALinkOrIntoADevice)
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Skin.skn"))).constData(), 0600), 0);
     EXPECT_FALSE(files.writeSkinCode(QStringLiteral("2")));
     EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("Skin.skn"))).isFile());
+    // Nor read: the start goes on with the skin of a missing file.
+    EXPECT_EQ(files.skinCode(), std::nullopt);
 }
 
 } // namespace

@@ -164,7 +164,7 @@ TEST_F(LanguageSwitch, RewritesLangFileOfAnyLetterCase)
     EXPECT_EQ(langFiles, QStringList{QStringLiteral("lang.LNG")});
 }
 
-TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgram)
+TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgramAndIsTold)
 {
     install(std::nullopt, threeRecords());
     // A folder in the file's place: Lang.lng cannot be written.
@@ -179,7 +179,11 @@ TEST_F(LanguageSwitch, UnwritableLangFileStillSwitchesTheRunningProgram)
     EXPECT_TRUE(f->control<QAction>("M3LangUK")->isChecked());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Silicon transistors"));
     EXPECT_EQ(headers(f), dbprofile::captionSet(f->profile(), QStringLiteral("UK"))->headers);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The user is told, in the new language, that the choice holds for this run only.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("File error"));
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("The setting could not be saved")));
+    EXPECT_TRUE(boxes.shown()[0].text.endsWith(QStringLiteral("Lang.lng")));
 }
 
 } // namespace

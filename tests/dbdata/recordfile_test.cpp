@@ -103,6 +103,23 @@ TEST_F(RecordFileTest, AWriteThatCannotHappenIsAFailedWrite)
     EXPECT_TRUE(file.write(list, path("a.zdt")));
 }
 
+// Another program that holds the folder's lock past the wait is storing the file: the
+// write is refused with that reason, and the file is theirs to finish.
+TEST_F(RecordFileTest, AStoreThatFindsAnotherProgramStoringSaysSo)
+{
+    writeFile(path("a.zdt"), "\tA\r\n");
+    ASSERT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+    list.add(-1, QString(), QStringLiteral("B"));
+    {
+        const platform::FolderLock other(path("a.zdt"));
+        ASSERT_TRUE(other.held());
+        EXPECT_FALSE(file.write(list, path("a.zdt")));
+        EXPECT_EQ(file.lastFailure(), WriteFailure::Busy);
+    }
+    EXPECT_EQ(bytesOf(path("a.zdt")), QByteArray("\tA\r\n"));
+    EXPECT_TRUE(file.write(list, path("a.zdt")));
+}
+
 TEST_F(RecordFileTest, TheRecordLayoutNotTheListsColumnsSaysHowManyFieldsARecordHas)
 {
     // A list that shows no columns (no caption set ran) still takes every record whole.

@@ -213,3 +213,52 @@ TEST_F(InstallTest, TheBuildCheckFindsFoldersTheCopyJobWouldNotCopy)
     QFile::link(tree + QStringLiteral("/Abb"), tree + QStringLiteral("/Case/Link"));
     EXPECT_EQ(foldersNotCopied(tree), (QStringList{QStringLiteral("Case/Link"), QStringLiteral("Help"), QStringLiteral("Help/de")}));
 }
+
+// An installation is finished by its own manifest: once closed after the record, no later
+// record makes it look unfinished, so neither the wizard nor the uninstaller of another
+// installation takes it away with the user's edits. A manifest written before the closing
+// entry existed is read as the record says.
+TEST_F(InstallTest, AFinishedInstallationStaysFinishedWhenAnotherTakesTheRecord)
+{
+    platform::FixedClock clock;
+    ASSERT_TRUE(installFiles(request()).installed);
+    const QString manifest = installed() + QLatin1Char('/') + kManifestName;
+    EXPECT_TRUE(readFile(manifest).endsWith("\r\naddapp\\Lang.lng\r\n[complete]\r\n"));
+    const DriveFolder first{QLatin1Char('H'), {QStringLiteral("Programme"), QStringLiteral("Lumora")}};
+    EXPECT_FALSE(unfinishedInstallation(first));
+    writeFile(installed() + QStringLiteral("/Dat/Si.zdt"), "the user's records");
+
+    InstallRequest second = request();
+    QDir().mkpath(home() + QStringLiteral("/Zweite"));
+    second.installFolder = DriveFolder{QLatin1Char('H'), {QStringLiteral("Zweite"), QStringLiteral("Lumora")}};
+    ASSERT_TRUE(installFiles(second).installed);
+    EXPECT_FALSE(unfinishedInstallation(first));
+    EXPECT_FALSE(unfinishedInstallationAt(installed()));
+
+    // The first folder chosen again: refused as a folder that exists, nothing touched.
+    const QMap<QString, QByteArray> before = snapshot();
+    const InstallResult again = installFiles(request());
+    EXPECT_FALSE(again.installed);
+    EXPECT_EQ(again.failedError, EEXIST);
+    EXPECT_EQ(snapshot(), before);
+
+    // The same manifest without its closing entry, as an earlier copy job left it.
+    QByteArray open = readFile(manifest);
+    open.chop(qsizetype(kJournalComplete.size()) + 2);
+    writeFile(manifest, open);
+    ASSERT_TRUE(checkInstallation(QStringLiteral("H:\\Programme\\Lumora\\")));
+    EXPECT_TRUE(unfinishedInstallation(first)) << "the record names the other one";
+    writeFile(recordPath(), "H:\\Programme\\Lumora\\\r\n\r\n15.03.2024\r\n");
+    EXPECT_FALSE(unfinishedInstallation(first));
+}
+
+// A medium file that bears the closing entry's name is not copied: it could not be told
+// from the entry.
+TEST_F(InstallTest, AMediumFileNamedLikeTheClosingEntryIsNotCopied)
+{
+    writeFile(medium() + QStringLiteral("/Lumora/") + kJournalComplete, "odd");
+    platform::FixedClock clock;
+    ASSERT_TRUE(installFiles(request()).installed);
+    EXPECT_FALSE(QFileInfo::exists(installed() + QLatin1Char('/') + kJournalComplete));
+    EXPECT_EQ(QString::fromLatin1(readFile(installed() + QLatin1Char('/') + kManifestName)).count(kJournalComplete), 1);
+}

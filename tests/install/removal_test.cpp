@@ -154,7 +154,9 @@ TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
     {
         PurgelRun run;
         ASSERT_TRUE(run.start());
-        EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora n'a pas pu être totalement désinstallée."));
+        EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora n'a pas pu être totalement désinstallée.\n\n"
+                                                        "Reste dans H:\\Programme\\Lumora\\ :\n"
+                                                        "Dat\\mine.zdt\nExtra\\notes.txt"));
     }
     EXPECT_EQ(readFile(installed() + QStringLiteral("/Dat/mine.zdt")), "my own records");
     EXPECT_EQ(readFile(installed() + QStringLiteral("/Extra/notes.txt")), "notes");
@@ -279,4 +281,50 @@ TEST_F(RemovalTest, NoRecordShowsOnlyTheGermanMessage)
     ASSERT_EQ(run.boxes.shown().size(), 1);
     EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Lumora kann nicht gefunden werden"));
     EXPECT_TRUE(QFileInfo(installed()).isDir());
+}
+
+// The uninstaller inside a finished installation never removes it when the record names
+// something else: it says it cannot find Lumora and touches nothing.
+TEST_F(RemovalTest, TheInstalledPurgelRefusesARecordThatNamesAnotherFolder)
+{
+    for (const QByteArray line : {QByteArray("H:\\Daten\\"), QByteArray()}) {
+        SCOPED_TRACE(line.toStdString());
+        writeFile(recordPath(), line + "\r\n\r\n15.03.2024\r\n");
+        const QMap<QString, QByteArray> before = snapshot();
+        PurgelRun run;
+        run.form->programFile = installed() + QStringLiteral("/Purgel");
+        run.boxes.answer(platform::vbOK);
+        EXPECT_FALSE(run.start());
+        ASSERT_EQ(run.boxes.shown().size(), 1);
+        EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Lumora kann nicht gefunden werden"));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+// An incomplete removal names what stayed: the first few entries, then how many more.
+TEST_F(RemovalTest, AnIncompleteRemovalNamesWhatStayed)
+{
+    for (int i = 1; i <= 7; ++i)
+        writeFile(installed() + QStringLiteral("/Dat/mine%1.zdt").arg(i), "mine");
+    QDir().mkpath(installed() + QStringLiteral("/Leer"));
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora n'a pas pu être totalement désinstallée.\n\n"
+                                                    "Reste dans H:\\Programme\\Lumora\\ :\n"
+                                                    "Dat\\mine1.zdt\nDat\\mine2.zdt\nDat\\mine3.zdt\nDat\\mine4.zdt\n"
+                                                    "Dat\\mine5.zdt\n… et 3 autres"));
+}
+
+TEST(PurgelTexts, TheResultNamesWhatStayedInEachLanguage)
+{
+    const QStringList left{QStringLiteral("Dat\\mine.zdt"), QStringLiteral("Leer\\")};
+    const QString folder = QStringLiteral("H:\\L\\Lumora\\");
+    EXPECT_EQ(purgelResultText(purgelTexts(Language::UK), true, folder, left),
+              QStringLiteral("The Lumora has been completely removed from your system."));
+    EXPECT_EQ(purgelResultText(purgelTexts(Language::UK), false, folder, {}),
+              QStringLiteral("The Lumora could not be completely removed from your system."));
+    EXPECT_EQ(purgelResultText(purgelTexts(Language::DE), false, folder, left),
+              QStringLiteral("Lumora konnte nicht vollständig von Ihrem System entfernt werden.\n\n"
+                             "In H:\\L\\Lumora\\ ist geblieben:\nDat\\mine.zdt\nLeer\\"));
+    EXPECT_TRUE(purgelResultText(purgelTexts(Language::NL), false, folder, left).contains(QStringLiteral("Achtergebleven in")));
 }

@@ -110,12 +110,25 @@ TEST_F(StarterTest, ANewerSystemFileStaysAndALinkThereIsReplacedItself)
     writeFile(home() + QStringLiteral("/precious.txt"), "precious");
     QFile::link(home() + QStringLiteral("/precious.txt"), systemFolder() + QStringLiteral("/Lumora.inf"));
 
-    const QStringList copied = copyToSystemFolder(medium() + QStringLiteral("/inst"));
+    const QStringList copied = copyToSystemFolder(medium() + QStringLiteral("/inst"), platform::places::systemFolder());
     EXPECT_EQ(copied, QStringList{QStringLiteral("Lumora.inf")});
     EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/runtime.dat")), "newer");
     EXPECT_EQ(readFile(home() + QStringLiteral("/precious.txt")), "precious");
     EXPECT_FALSE(QFileInfo(systemFolder() + QStringLiteral("/Lumora.inf")).isSymLink());
     EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/Lumora.inf")), "[Lumora]\r\n");
+}
+
+// With nothing to copy, no system folder is made on drive C.
+TEST_F(StarterTest, AnEmptyInstFolderMakesNoSystemFolder)
+{
+    QDir(driveC()).removeRecursively();
+    for (const char* name : {"Lumora.inf", "runtime.dat", ".hidden"})
+        QFile::remove(medium() + QStringLiteral("/inst/") + QLatin1String(name));
+    platform::RecordingShell shell;
+    setup::Form1 form;
+    form.Form_Load();
+    EXPECT_TRUE(QFileInfo(markerPath()).isFile());
+    EXPECT_FALSE(QFileInfo::exists(driveC() + QStringLiteral("/WINDOWS")));
 }
 
 TEST_F(StarterTest, AMissingPreparatoryProgramIsNotWaitedFor)

@@ -190,7 +190,9 @@ TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
         PurgelRun run;
         run.form->programFile = purgel;
         ASSERT_TRUE(run.start());
-        EXPECT_EQ(run.removeConfirmed(), QStringLiteral("The Lumora could not be completely removed from your system."));
+        // The uninstaller and its manifest stay for the second run, and are not named.
+        EXPECT_EQ(run.removeConfirmed(), QStringLiteral("The Lumora could not be completely removed from your system.\n\n"
+                                                        "Left in H:\\Programme\\Lumora\\:\nDat\\mine.zdt"));
     }
     EXPECT_EQ(readFile(purgel), "purgel");
     EXPECT_TRUE(QFileInfo(installed() + QLatin1Char('/') + kManifestName).isFile());
@@ -217,7 +219,8 @@ TEST_F(InstallTest, OnlyOurOwnDesktopEntriesAreReplacedOrRemoved)
               desktopEntry(QStringLiteral("Lumora"), QStringLiteral("/old/Lumora"), QStringLiteral("/old")));
     const InstallResult result = installFiles(request());
     ASSERT_TRUE(result.installed);
-    EXPECT_EQ(result.failedShortcuts, QStringList{desktop() + QLatin1Char('/') + kShortcutName});
+    EXPECT_TRUE(result.failedShortcuts.isEmpty());
+    EXPECT_EQ(result.keptShortcuts, QStringList{desktop() + QLatin1Char('/') + kShortcutName});
     EXPECT_EQ(readFile(desktop() + QLatin1Char('/') + kShortcutName), mine);
     const QByteArray ours = readFile(applications() + QLatin1Char('/') + kShortcutName);
     EXPECT_TRUE(isOurDesktopEntry(ours));

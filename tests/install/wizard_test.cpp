@@ -314,6 +314,43 @@ TEST_F(WizardTest, AFailedShortcutIsReportedInTheLanguage)
     EXPECT_EQ(readFile(recordPath()).left(12), "H:\\Lumora\\\r\n");
 }
 
+// A desktop entry of the user's own at that name is kept, and the message says so.
+TEST_F(WizardTest, AKeptShortcutOfTheUsersOwnIsToldWithItsReason)
+{
+    platform::ScriptedMessageBoxes boxes;
+    writeFile(desktop() + QLatin1Char('/') + kShortcutName, "[Desktop Entry]\nType=Application\nName=Mine\nExec=mine\n");
+    lumorastp::Form1& form = toShortcuts(3);
+    boxes.answer(platform::vbOK);
+    form.cmdOK_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("A shortcut of your own with this name was kept; no new one was "
+                                                    "made:\n\n") + desktop() + QLatin1Char('/') + kShortcutName);
+    EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("Installation completed successfully.")));
+}
+
+// A finished installation in the chosen folder is a folder that exists, whatever the record
+// names now: the wizard refuses it and touches nothing.
+TEST_F(WizardTest, AFinishedInstallationIsAnExistingFolderWhateverTheRecordSays)
+{
+    {
+        platform::FixedClock clock;
+        ASSERT_TRUE(installFiles(request()).installed);
+    }
+    writeFile(installed() + QStringLiteral("/Dat/Si.zdt"), "edited records");
+    writeFile(recordPath(), "H:\\Neu\\Lumora\\\r\n\r\n15.03.2024\r\n");
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toLocation(0);
+    const QMap<QString, QByteArray> before = snapshot();
+    form.cboDrive->setListIndex(1);
+    open(form, QStringLiteral("Programme"));
+    boxes.answer(platform::vbOK);
+    form.cmdOK_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Ungültiger Installationspfad"));
+    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("2"));
+    EXPECT_EQ(snapshot(), before);
+}
+
 // No desktop folder set: the message says so, in the language, instead of naming a file.
 TEST_F(WizardTest, AMissingDesktopFolderIsToldAsSuch)
 {

@@ -94,6 +94,22 @@ TEST_F(TextFileDir, ReadFailsForMissingFileAndFolder)
     EXPECT_FALSE(readFirstLine(path("sub")));
 }
 
+// A FIFO (or a link to one) at a settings file's name is refused at once: nothing waits
+// for a writer that never comes. A link to a regular file is read as the file.
+TEST_F(TextFileDir, ReadsRefuseAFifoWithoutWaiting)
+{
+    const QString fifo = path("Skin.skn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, path("link.skn")));
+    writeBytes(path("real.txt"), "2\r\n");
+    ASSERT_TRUE(QFile::link(path("real.txt"), path("toreal.skn")));
+    for (const QString& name : {fifo, path("link.skn")}) {
+        EXPECT_FALSE(readFirstLine(name));
+        EXPECT_FALSE(readAll(name));
+    }
+    EXPECT_EQ(readFirstLine(path("toreal.skn")), QStringLiteral("2"));
+}
+
 TEST_F(TextFileDir, ReadFirstLine)
 {
     const struct {
