@@ -126,8 +126,10 @@ QString headingOf(QWidget* control)
             consider(c.left() - r.right() - 1, caption);
         }
         // A text that begins above the control and runs on behind it (a wizard's page).
-        if (overlapsAcross && r.top() < c.top() && r.bottom() > c.top())
+        if (overlapsAcross && r.top() < c.top() && r.bottom() > c.top()) {
+            watch(label, control);
             behind.append({c.top() - r.top(), caption});
+        }
     }
     if (best.isEmpty())
         for (const auto& [gap, caption] : behind)
@@ -173,8 +175,12 @@ void nameOne(QWidget* w)
         return;
     }
     if (isEntry(w)) {
-        const QString heading = headingOf(w);
-        give(w, heading.isEmpty() ? w->toolTip().simplified() : heading);
+        QString name = headingOf(w);
+        if (name.isEmpty())
+            name = w->toolTip().simplified();
+        if (name.isEmpty() && nameSource())
+            name = nameSource()(w);
+        give(w, name);
     }
 }
 

@@ -14,8 +14,9 @@ namespace platform {
 //   source's text for it (setNameSource);
 // - a text box, combo box, spin box, list or scroll bar: the label that heads it (a label
 //   whose buddy it is, else the nearest label just above it or just left of it in the same
-//   container, or a cell of a heading strip just above it, else the caption of the frame
-//   it stands just below), else its tooltip;
+//   container, or a cell of a heading strip just above it, else a text that runs on behind
+//   it, else the caption of the frame it stands in), else its tooltip, else the name
+//   source's text for it;
 // - a frame that draws its caption: the caption; a heading strip: its captions.
 // Names the program set itself are kept; names given here earlier are replaced, so a pass
 // after a language switch speaks the new language.
@@ -34,7 +35,8 @@ struct Heading {
 void setHeadings(QWidget* strip, const QList<Heading>& headings);
 
 // Where the names of controls that show nothing to read (a picture button without a
-// tooltip) come from: the program's own texts in its current language. nullptr: none.
+// tooltip, a box whose heading is part of a picture) come from: the program's own texts in
+// its current language. nullptr: none.
 void setNameSource(std::function<QString(const QWidget*)> source);
 
 // Lets combo boxes speak their name rather than their value, and frames their caption.
