@@ -46,6 +46,20 @@ VbFrame* frame(QWidget* parent, int l, int t, int w, int h)
     return f;
 }
 
+// Gives a menu or menu item its designed name (its look stays the menu bar's).
+template <class T>
+T* designName(T* o, const char* name)
+{
+    o->setObjectName(QString::fromLatin1(name));
+    return o;
+}
+
+template <class Dialog>
+Dialog* loadedOnly(const QPointer<Dialog>& dialog)
+{
+    return dialog && dialog->isLoaded() ? dialog.data() : nullptr;
+}
+
 template <class W>
 W* named(W* w, const char* name)
 {
@@ -75,17 +89,26 @@ Form1::~Form1()
 {
     // The secondary windows go with the window they serve.
     closeSearchAndGate();
-    if (FormPrint* p = FormPrint::instance())
+    if (FormPrint* p = printWindow())
         p->Unload();
-    if (FormAbout* a = FormAbout::instance())
+    if (FormAbout* a = aboutBox())
         a->Unload();
     // The kit serves one window: a window that goes takes its hook with it.
-    if (menukit::modMain::MenuWindow == this)
+    if (menukit::kitState().MenuWindow == this)
         menukit::ResetKitState();
 }
 
-QString Form1::caption(QAction* a) { return a->text(); }
-QString Form1::caption(QMenu* m) { return m->title(); }
+FormSearch* Form1::searchWindow() const { return loadedOnly(m_search); }
+FormPrint* Form1::printWindow() const { return loadedOnly(m_print); }
+FormAbout* Form1::aboutBox() const { return loadedOnly(m_about); }
+FormGate* Form1::gateWindow() const { return loadedOnly(m_gate); }
+
+QObject* Form1::control(const QString& name)
+{
+    if (name == QLatin1String("Form1"))
+        return this;
+    return name.isEmpty() ? nullptr : findChild<QObject*>(name);
+}
 
 void Form1::buildMenus()
 {
@@ -95,52 +118,52 @@ void Form1::buildMenus()
     const Captions& c = designCaptions();
     auto u = [](const char* s) { return QString::fromUtf8(s); };
     using menukit::addMenu;
-    Menu1 = addMenu(bar, u(c.Menu1));
-    M1New = Menu1->addAction(u(c.M1New));
+    Menu1 = designName(addMenu(bar, u(c.Menu1)), "Menu1");
+    M1New = designName(Menu1->addAction(u(c.M1New)), "M1New");
     Menu1->addSeparator();
-    M1Datasheet = Menu1->addAction(u(c.M1Datasheet));
+    M1Datasheet = designName(Menu1->addAction(u(c.M1Datasheet)), "M1Datasheet");
     Menu1->addSeparator();
-    M1Print = Menu1->addAction(u(c.M1Print));
+    M1Print = designName(Menu1->addAction(u(c.M1Print)), "M1Print");
     Menu1->addSeparator();
-    M1Exit = Menu1->addAction(u(c.M1Exit));
+    M1Exit = designName(Menu1->addAction(u(c.M1Exit)), "M1Exit");
 
-    Menu2 = addMenu(bar, u(c.Menu2));
-    M2Edit = Menu2->addAction(u(c.M2Edit));
-    M2Clear = Menu2->addAction(u(c.M2Clear));
+    Menu2 = designName(addMenu(bar, u(c.Menu2)), "Menu2");
+    M2Edit = designName(Menu2->addAction(u(c.M2Edit)), "M2Edit");
+    M2Clear = designName(Menu2->addAction(u(c.M2Clear)), "M2Clear");
     Menu2->addSeparator();
-    M2Search = addMenu(Menu2, u(c.M2Search));
-    M2SearchDetail = M2Search->addAction(u(c.M2SearchDetail));
-    M2SearchTyp = M2Search->addAction(u(c.M2SearchTyp));
-    M2SearchCase = M2Search->addAction(u(c.M2SearchCase));
-    M2SearchPin = M2Search->addAction(u(c.M2SearchPin));
+    M2Search = designName(addMenu(Menu2, u(c.M2Search)), "M2Search");
+    M2SearchDetail = designName(M2Search->addAction(u(c.M2SearchDetail)), "M2SearchDetail");
+    M2SearchTyp = designName(M2Search->addAction(u(c.M2SearchTyp)), "M2SearchTyp");
+    M2SearchCase = designName(M2Search->addAction(u(c.M2SearchCase)), "M2SearchCase");
+    M2SearchPin = designName(M2Search->addAction(u(c.M2SearchPin)), "M2SearchPin");
 
-    Menu3 = addMenu(bar, u(c.Menu3));
-    M3InfoFolder = Menu3->addAction(u(c.M3InfoFolder));
+    Menu3 = designName(addMenu(bar, u(c.Menu3)), "Menu3");
+    M3InfoFolder = designName(Menu3->addAction(u(c.M3InfoFolder)), "M3InfoFolder");
     Menu3->addSeparator();
-    M3Skin = addMenu(Menu3, QStringLiteral("Skin"));
-    M3SkinXP = M3Skin->addAction(QStringLiteral("OfficeXP"));
-    M3SkinStandard = M3Skin->addAction(QStringLiteral("Standard"));
-    M3SkinButton = M3Skin->addAction(QStringLiteral("Button"));
-    M3SkinGradient = M3Skin->addAction(QStringLiteral("Gradient"));
+    M3Skin = designName(addMenu(Menu3, QStringLiteral("Skin")), "M3Skin");
+    M3SkinXP = designName(M3Skin->addAction(QStringLiteral("OfficeXP")), "M3SkinXP");
+    M3SkinStandard = designName(M3Skin->addAction(QStringLiteral("Standard")), "M3SkinStandard");
+    M3SkinButton = designName(M3Skin->addAction(QStringLiteral("Button")), "M3SkinButton");
+    M3SkinGradient = designName(M3Skin->addAction(QStringLiteral("Gradient")), "M3SkinGradient");
     Menu3->addSeparator();
-    M3Lang = addMenu(Menu3, u(c.M3Lang));
-    M3LangDE = M3Lang->addAction(QStringLiteral("deutsch"));
-    M3LangFR = M3Lang->addAction(QStringLiteral("français"));
-    M3LangNL = M3Lang->addAction(QStringLiteral("dutch"));
-    M3LangUK = M3Lang->addAction(QStringLiteral("english"));
+    M3Lang = designName(addMenu(Menu3, u(c.M3Lang)), "M3Lang");
+    M3LangDE = designName(M3Lang->addAction(QStringLiteral("deutsch")), "M3LangDE");
+    M3LangFR = designName(M3Lang->addAction(QStringLiteral("français")), "M3LangFR");
+    M3LangNL = designName(M3Lang->addAction(QStringLiteral("dutch")), "M3LangNL");
+    M3LangUK = designName(M3Lang->addAction(QStringLiteral("english")), "M3LangUK");
 
-    Menu4 = addMenu(bar, QStringLiteral("&?"));
-    M4Help = Menu4->addAction(u(c.M4Help));
-    M4Note = Menu4->addAction(u(c.M4Note));
-    M4Gate = addMenu(Menu4, u(c.M4Gate));
-    M4GateAND = M4Gate->addAction(QStringLiteral("AND"));
-    M4GateEXNOR = M4Gate->addAction(QStringLiteral("EXNOR"));
-    M4GateEXOR = M4Gate->addAction(QStringLiteral("EXOR"));
-    M4GateNAND = M4Gate->addAction(QStringLiteral("NAND"));
-    M4GateNOR = M4Gate->addAction(QStringLiteral("NOR"));
-    M4GateOR = M4Gate->addAction(QStringLiteral("OR"));
+    Menu4 = designName(addMenu(bar, QStringLiteral("&?")), "Menu4");
+    M4Help = designName(Menu4->addAction(u(c.M4Help)), "M4Help");
+    M4Note = designName(Menu4->addAction(u(c.M4Note)), "M4Note");
+    M4Gate = designName(addMenu(Menu4, u(c.M4Gate)), "M4Gate");
+    M4GateAND = designName(M4Gate->addAction(QStringLiteral("AND")), "M4GateAND");
+    M4GateEXNOR = designName(M4Gate->addAction(QStringLiteral("EXNOR")), "M4GateEXNOR");
+    M4GateEXOR = designName(M4Gate->addAction(QStringLiteral("EXOR")), "M4GateEXOR");
+    M4GateNAND = designName(M4Gate->addAction(QStringLiteral("NAND")), "M4GateNAND");
+    M4GateNOR = designName(M4Gate->addAction(QStringLiteral("NOR")), "M4GateNOR");
+    M4GateOR = designName(M4Gate->addAction(QStringLiteral("OR")), "M4GateOR");
     Menu4->addSeparator();
-    M4About = Menu4->addAction(u(c.M4About));
+    M4About = designName(Menu4->addAction(u(c.M4About)), "M4About");
     for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
         a->setCheckable(true);
 }
@@ -274,6 +297,7 @@ void Form1::buildLayout()
     lblLang->setVisible(false);
 
     Timer1 = new VbTimer(100, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     ImageList1.Add(artwork::listIcon(), QColor(192, 192, 192));
     ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
     ListView1->records()->setSorted(true);
@@ -292,7 +316,8 @@ void Form1::wire()
         {M3LangDE, M3LangFR, M3LangNL, M3LangUK}};
     appframe::FrameHandlers handlers{[this](const QString& code) {
                                          lblLang->setCaption(code);
-                                         applyCaptions(code);
+                                         if (const auto language = appframe::languageOfCode(code))
+                                             setCaptions(captionsFor(*language));
                                          ResetMenu();
                                      },
                                      [this] { Form_Activate(); }, [this] { records()->clear(); }};
@@ -367,8 +392,29 @@ void Form1::Form_Resize()
 
 void Form1::closeSearchAndGate()
 {
-    FormSearch::closeIfOpen();
-    FormGate::closeIfOpen();
+    if (FormSearch* search = searchWindow())
+        search->Unload();
+    if (FormGate* gate = gateWindow())
+        gate->Unload();
+}
+
+void Form1::setSearchAndGateEnabled(bool on)
+{
+    if (FormSearch* search = searchWindow())
+        search->setEnabled(on);
+    if (FormGate* gate = gateWindow())
+        gate->setEnabled(on);
+}
+
+void Form1::showSearchHit(const QString& type) { txtSuch->setText(type); }
+QImage Form1::shownPicture() const { return PicCase->picture(); }
+QString Form1::aboutItemCaption() const { return M4About->text(); }
+int Form1::recordCount() const { return records()->count(); }
+
+void Form1::aboutBoxClosing()
+{
+    setEnabled(true);
+    setSearchAndGateEnabled(true);
 }
 
 void Form1::Menu1_Click()
@@ -381,19 +427,12 @@ void Form1::M1Exit_Click() { m_frame->exitPath().exit(); }
 void Form1::closeEvent(QCloseEvent* e) { m_frame->exitPath().closeRequested(e); }
 void Form1::Timer1_Timer() { m_frame->exitPath().tick(); }
 
-void Form1::applyStartupLanguage(const QString& code)
+void Form1::applyStartupLanguage(appframe::Language language)
 {
-    if (appframe::languageIndex(code) < 0)
-        return;
+    const QString code = appframe::codeOf(language);
     lblLang->setCaption(code);
     m_frame->languages().tick(code);
-    applyCaptions(code);
-}
-
-void Form1::applyCaptions(const QString& code)
-{
-    if (const Captions* c = captionsFor(code))
-        setCaptions(*c);
+    setCaptions(captionsFor(language));
 }
 
 void Form1::setCaptions(const Captions& set)
@@ -435,7 +474,6 @@ void Form1::setCaptions(const Captions& set)
 
 // Data file and folders
 
-bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
 QString Form1::dataFilePath() { return resolvePath(AppInfo::path(), QStringLiteral("\\Dat\\IC.zdt")); }
 QString Form1::caseFolder() const { return resolvePath(AppInfo::path(), QStringLiteral("\\case")); }
 QString Form1::sheetsFolder() const { return resolvePath(AppInfo::path(), QStringLiteral("\\Sheets")); }

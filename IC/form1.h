@@ -1,5 +1,9 @@
 #pragma once
+#include "IC/formabout.h"
+#include "IC/formprint.h"
+#include "IC/formsearch.h"
 #include "IC/icrecord.h"
+#include "appframe/language.h"
 #include "dbdata/recordfile.h"
 #include "dbdata/datafile.h"
 #include "menukit/clsimagelist.h"
@@ -12,6 +16,7 @@
 #include "platform/gui/recordlist.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 namespace appframe {
@@ -22,13 +27,15 @@ namespace ic {
 
 struct Captions;
 struct RecordSnapshot;
+class FormGate;
 
 // The main window of the IC database: the record list with its one visible column, the
 // type box that jumps to the first type beginning with its text, the detail area of the
 // shown record (type, description, pin assignment, quantity, information files, package
 // drawing), its editing, and the menus that open the search, print, gate, help and about
-// windows. Controls keep their designed names and places (in twips).
-class Form1 : public QMainWindow {
+// windows. Controls keep their designed names and places (in twips); the secondary
+// windows are its own, handed what they need through their owner interfaces.
+class Form1 : public QMainWindow, private SearchWindowOwner, private PrintWindowOwner, private AboutBoxOwner {
     Q_OBJECT
 public:
     // A main window, built but not loaded (Form_Load loads it).
@@ -36,8 +43,28 @@ public:
     // The search, gate, print and about windows go with the main window.
     ~Form1() override;
 
+    // The secondary windows this window opened and that are still loaded; nullptr for none.
+    // The print options stay loaded, hidden, while the printer dialog is open.
+    FormSearch* searchWindow() const;
+    FormPrint* printWindow() const;
+    FormAbout* aboutBox() const;
+    FormGate* gateWindow() const;
+
+    // A control, menu or menu item by its designed name ("Form1" is the window itself);
+    // nullptr for a name the window does not have.
+    QObject* control(const QString& name);
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        T* typed = qobject_cast<T*>(control(name));
+        if (!typed)
+            qFatal("Form1 has no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
+        return typed;
+    }
+
     // Data file
-    static bool FileExist(const QString& path);
     static QString dataFilePath();
     // With a read started ahead, the records come from it when it read this file.
     dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& path, bool append,
@@ -46,7 +73,6 @@ public:
     // that stopped early, and while the file on disk is not the one this run last read
     // or wrote; a refusal or failure is told to the user and gives false.
     bool lvw_WriteData(platform::VbListView* lvw, const QString& path);
-    bool dataFileWritable() const { return m_dataFile.writable(); }
     // The numbers (from 1) of the data file's lines the last read skipped.
     const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
     platform::RecordListModel* records() const { return ListView1->records(); }
@@ -55,7 +81,7 @@ public:
     void addColumns();
 
     // Folders below the program folder.
-    QString caseFolder() const;
+    QString caseFolder() const override;
     QString sheetsFolder() const;
 
     // Set-up and frame
@@ -67,11 +93,9 @@ public:
     void Timer1_Timer();
     void Form_Resize();
 
-    // Languages: the start-up set (lblLang, the item ticked, the captions) and the
-    // captions of a code; nothing for an unknown code.
-    void applyStartupLanguage(const QString& code);
-    void applyCaptions(const QString& code);
-    QString langCode() const { return lblLang->caption(); }
+    // The start-up language: lblLang holds its code, its item is ticked, its captions set.
+    void applyStartupLanguage(appframe::Language language);
+    QString langCode() const override { return lblLang->caption(); }
 
     // Browsing
     void ListView1_Click();
@@ -112,10 +136,15 @@ public:
     void M4Gate_Click(const char* name);
 
     // What the datasheet and the printout show of the shown record, taken now.
-    RecordSnapshot snapshot() const;
+    RecordSnapshot snapshot() const override;
     // Closes the search and gate windows where they are open (a running search stops).
     void closeSearchAndGate();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
     // The window's parts, named as designed.
     QWidget* client = nullptr;
     platform::VbListView* ListView1 = nullptr;
@@ -189,15 +218,6 @@ public:
     QAction* M4GateOR = nullptr;
     QAction* M4About = nullptr;
 
-    // The caption of a menu or item as set (with its "&").
-    static QString caption(QAction* a);
-    static QString caption(QMenu* m);
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
     void buildMenus();
     // Sets the captions of a caption set in the set's order.
     void setCaptions(const Captions& set);
@@ -223,7 +243,24 @@ private:
     bool m_jumping = false;
     bool m_storing = false;
 
+    // The owner interfaces of the secondary windows.
+    QWidget& searchOwnerWindow() override { return *this; }
+    const platform::RecordListModel* searchedRecords() const override { return records(); }
+    void showSearchHit(const QString& type) override;
+    QWidget& printOwnerWindow() override { return *this; }
+    QImage shownPicture() const override;
+    QWidget& aboutOwnerWindow() override { return *this; }
+    QString aboutItemCaption() const override;
+    int recordCount() const override;
+    void aboutBoxClosing() override;
+    // Enables or disables the open search and gate windows.
+    void setSearchAndGateEnabled(bool on);
+
     appframe::MainFrame* m_frame = nullptr;
+    QPointer<FormSearch> m_search;
+    QPointer<FormPrint> m_print;
+    QPointer<FormAbout> m_about;
+    QPointer<FormGate> m_gate;
 };
 
 } // namespace ic

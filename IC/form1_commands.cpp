@@ -18,8 +18,10 @@
 #include "platform/core/clock.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/shell.h"
+#include "platform/gui/twips.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +32,8 @@ using namespace platform;
 
 void Form1::openSearch(QAction* item)
 {
-    FormSearch::closeIfOpen();
+    if (FormSearch* open = searchWindow())
+        open->Unload();
     doEvents();
     if (isEnding())
         return;
@@ -38,7 +41,13 @@ void Form1::openSearch(QAction* item)
                             : item == M2SearchCase ? SearchMode::Package
                             : item == M2SearchPin  ? SearchMode::Pinout
                                                    : SearchMode::Description;
-    FormSearch::open(this, mode, stripMnemonic(item->text()));
+    auto* search = new FormSearch(*this, mode, stripMnemonic(item->text()));
+    m_search = search;
+    search->Form_Load();
+    if (!search->isLoaded())
+        return;
+    centreOnScreen(search);
+    showActivated(search, this);
 }
 
 void Form1::M2SearchDetail_Click() { openSearch(M2SearchDetail); }
@@ -108,7 +117,14 @@ void Form1::M1Print_Click()
         return;
     setEnabled(false);
     closeSearchAndGate();
-    FormPrint::open(this);
+    FormPrint* options = printWindow();
+    if (!options) {
+        options = new FormPrint(*this);
+        m_print = options;
+        options->Form_Load();
+        centreOnScreen(options);
+    }
+    showActivated(options, this);
 }
 
 void Form1::M4Help_Click()
@@ -152,16 +168,31 @@ void Form1::FileInfo_DblClick()
 void Form1::M4About_Click()
 {
     setEnabled(false);
-    FormSearch::setOpenEnabled(false);
-    FormGate::setOpenEnabled(false);
-    FormAbout::open(this);
+    setSearchAndGateEnabled(false);
+    FormAbout* box = aboutBox();
+    if (!box) {
+        box = new FormAbout(*this);
+        m_about = box;
+        box->Form_Load();
+    }
+    centreOnScreen(box);
+    showActivated(box, this);
 }
 
 void Form1::M4Gate_Click(const char* name)
 {
-    FormGate::showGate(QString::fromLatin1(name) + QLatin1Char('-') + M4Gate->title(),
-                       resolvePath(caseFolder(), QStringLiteral("Gate\\") + QString::fromLatin1(name)
-                                                     + QStringLiteral(".bmp")));
+    FormGate* gate = gateWindow();
+    const bool fresh = gate == nullptr;
+    if (fresh) {
+        gate = new FormGate();
+        m_gate = gate;
+    }
+    gate->showPicture(QString::fromLatin1(name) + QLatin1Char('-') + M4Gate->title(),
+                      resolvePath(caseFolder(), QStringLiteral("Gate\\") + QString::fromLatin1(name) + QStringLiteral(".bmp")));
+    if (fresh)
+        centreOnScreen(gate);
+    gate->show();
+    gate->raise();
 }
 
 } // namespace ic

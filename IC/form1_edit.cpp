@@ -3,7 +3,6 @@
 // yielding and with the window disabled, so a second click cannot act twice.
 #include "IC/form1.h"
 
-#include "IC/formsearch.h"
 #include "IC/ictexts.h"
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
@@ -193,7 +192,8 @@ void Form1::cmdSafe_Click()
     const int row = ListView1->selectedRow();
     if (row < 0)
         return;
-    FormSearch::stopRunningSearch();
+    if (FormSearch* search = searchWindow())
+        search->stopSearch();
     m_storing = true;
     PaintHold hold(this);
     hold.setEnabled(this, false);

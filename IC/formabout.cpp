@@ -1,8 +1,5 @@
 #include "IC/formabout.h"
 
-#include "IC/form1.h"
-#include "IC/formgate.h"
-#include "IC/formsearch.h"
 #include "IC/ictexts.h"
 #include "appframe/aboutbox.h"
 #include "platform/core/app.h"
@@ -15,7 +12,6 @@ namespace ic {
 using namespace platform;
 
 namespace {
-FormAbout* g_about = nullptr;
 
 VbLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, const QFont& font, VbAlign align)
 {
@@ -31,21 +27,7 @@ VbLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, co
 }
 } // namespace
 
-FormAbout* FormAbout::instance() { return g_about; }
-
-FormAbout* FormAbout::open(Form1* main)
-{
-    if (!g_about) {
-        g_about = new FormAbout();
-        g_about->m_main = main;
-        g_about->Form_Load();
-    }
-    centreOnScreen(g_about);
-    showActivated(g_about, main);
-    return g_about;
-}
-
-FormAbout::FormAbout()
+FormAbout::FormAbout(AboutBoxOwner& owner) : m_owner(owner), m_ownerWindow(&owner.aboutOwnerWindow())
 {
     setObjectName(QStringLiteral("FormAbout"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -71,29 +53,21 @@ void FormAbout::Form_Load()
     Label1->setCaption(AppInfo::title());
     Label2->setCaption(QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
     Label3->setCaption(appframe::copyrightNotice());
-    const Form1* f = m_main;
+    const AboutBoxOwner* f = owner();
     if (!f)
         return;
-    setWindowTitle(stripMnemonic(f->M4About->text()) + QStringLiteral(" [Lumora]"));
+    setWindowTitle(stripMnemonic(f->aboutItemCaption()) + QStringLiteral(" [Lumora]"));
     if (const char* prefix = componentsPrefix(f->langCode()))
-        Label4->setCaption(QString::fromUtf8(prefix) + format(double(f->records()->count()), u"#,###"));
+        Label4->setCaption(QString::fromUtf8(prefix) + format(double(f->recordCount()), u"#,###"));
 }
 
 void FormAbout::cmdOK_Click()
 {
-    if (m_main)
-        m_main->setEnabled(true);
-    FormSearch::setOpenEnabled(true);
-    FormGate::setOpenEnabled(true);
+    if (AboutBoxOwner* f = owner())
+        f->aboutBoxClosing();
     Unload();
 }
 
 void FormAbout::Form_Unload() { cmdOK_Click(); }
-
-void FormAbout::forget()
-{
-    if (g_about == this)
-        g_about = nullptr;
-}
 
 } // namespace ic

@@ -6,24 +6,6 @@ namespace ic {
 
 using namespace platform;
 
-namespace {
-FormGate* g_gate = nullptr;
-}
-
-FormGate* FormGate::instance() { return g_gate; }
-
-void FormGate::closeIfOpen()
-{
-    if (g_gate)
-        g_gate->Unload();
-}
-
-void FormGate::setOpenEnabled(bool on)
-{
-    if (g_gate)
-        g_gate->setEnabled(on);
-}
-
 FormGate::FormGate()
 {
     setObjectName(QStringLiteral("FormGate"));
@@ -36,30 +18,15 @@ FormGate::FormGate()
     Image1->setGeometry(0, 0, 1, 1);
 }
 
-void FormGate::forget()
+void FormGate::showPicture(const QString& title, const QString& picturePath)
 {
-    if (g_gate == this)
-        g_gate = nullptr;
-}
-
-FormGate* FormGate::showGate(const QString& title, const QString& picturePath)
-{
-    const bool fresh = g_gate == nullptr;
-    if (fresh)
-        g_gate = new FormGate();
-    FormGate* w = g_gate;
-    w->Image1->clear();
-    w->setWindowTitle(title);
-    if (w->Image1->loadPicture(picturePath)) {
-        const QSize size = w->Image1->picture().size();
-        w->Image1->setGeometry(0, 0, size.width(), size.height());
-        w->setFixedSize(size.width(), size.height() + twipsToPx(300));
+    Image1->clear();
+    setWindowTitle(title);
+    if (Image1->loadPicture(picturePath)) {
+        const QSize size = Image1->picture().size();
+        Image1->setGeometry(0, 0, size.width(), size.height());
+        setFixedSize(size.width(), size.height() + twipsToPx(300));
     }
-    if (fresh)
-        centreOnScreen(w);
-    w->show();
-    w->raise();
-    return w;
 }
 
 } // namespace ic

@@ -5,24 +5,17 @@
 namespace ic {
 
 // The gate window: one logic-gate symbol, the window as wide as the picture and 300 twips
-// taller, kept on top beside the main window. A second gate command reuses the open window
-// at its place.
+// taller, kept on top beside the main window. The main window reuses an open one for a
+// second gate command, at its place.
 class FormGate : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // Shows the picture of the file under the title, creating the window when none is open.
-    static FormGate* showGate(const QString& title, const QString& picturePath);
-    static FormGate* instance();
-    static void closeIfOpen();
-    static void setOpenEnabled(bool on);
+    FormGate();
+
+    // Shows the picture of the file under the title, the window sized to it.
+    void showPicture(const QString& title, const QString& picturePath);
 
     platform::VbPicture* Image1 = nullptr;
-
-protected:
-    void forget() override;
-
-private:
-    FormGate();
 };
 
 } // namespace ic

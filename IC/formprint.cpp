@@ -1,6 +1,5 @@
 #include "IC/formprint.h"
 
-#include "IC/form1.h"
 #include "IC/icoutput.h"
 #include "IC/ictexts.h"
 #include "appframe/failuretexts.h"
@@ -15,7 +14,6 @@ namespace ic {
 using namespace platform;
 
 namespace {
-FormPrint* g_print = nullptr;
 
 // Prints the page; false at the first output the printer could not take.
 bool printPage(Printer& p, const Printout& page, const QImage& picture)
@@ -38,21 +36,7 @@ bool printPage(Printer& p, const Printout& page, const QImage& picture)
 }
 } // namespace
 
-FormPrint* FormPrint::instance() { return g_print; }
-
-FormPrint* FormPrint::open(Form1* main)
-{
-    if (!g_print) {
-        g_print = new FormPrint();
-        g_print->m_main = main;
-        g_print->Form_Load();
-        centreOnScreen(g_print);
-    }
-    showActivated(g_print, main);
-    return g_print;
-}
-
-FormPrint::FormPrint()
+FormPrint::FormPrint(PrintWindowOwner& owner) : m_owner(owner), m_ownerWindow(&owner.printOwnerWindow())
 {
     setObjectName(QStringLiteral("FormPrint"));
     setFixedSize(twipsToPx(3510), twipsToPx(2415));
@@ -84,12 +68,13 @@ FormPrint::FormPrint()
 
 void FormPrint::Form_Load()
 {
-    const Form1* f = m_main;
+    const PrintWindowOwner* f = owner();
     if (!f)
         return;
-    chkNote->setCaption(f->Frame1->caption());
-    chkPin->setCaption(f->Frame2->caption());
-    chkMenge->setCaption(f->Frame7->caption());
+    const RecordSnapshot shown = f->snapshot();
+    chkNote->setCaption(shown.descriptionHeading);
+    chkPin->setCaption(shown.pinoutHeading);
+    chkMenge->setCaption(shown.quantityHeading);
     if (const PrintTexts* t = printTextsFor(f->langCode())) {
         setWindowTitle(QString::fromUtf8(t->title));
         cmdPrint->setCaption(QString::fromUtf8(t->cmdPrint));
@@ -102,44 +87,38 @@ void FormPrint::cmdPrint_Click()
 {
     if (!chkPic->value() && !chkNote->value() && !chkPin->value())
         return;
-    Form1* f = m_main;
+    PrintWindowOwner* f = owner();
     if (f)
-        f->setEnabled(true);
+        f->printOwnerWindow().setEnabled(true);
     hide();
     if (!printDialog().showPrinter() || isEnding())
         return;
-    f = m_main;
-    if (!f || f->lblType->caption().isEmpty()) {
+    f = owner();
+    // One snapshot of the record, taken once the user has chosen the printer.
+    const RecordSnapshot record = f ? f->snapshot() : RecordSnapshot();
+    if (!f || record.type.isEmpty()) {
         Unload();
         return;
     }
-    // One snapshot of the record, taken once the user has chosen the printer.
-    const RecordSnapshot record = f->snapshot();
-    const QImage picture = f->PicCase->picture();
+    const QImage picture = f->shownPicture();
     const PrintChoice choice{chkPic->value() != 0, chkNote->value() != 0, chkPin->value() != 0, chkMenge->value() != 0};
     Printer& p = printer();
     if (!printPage(p, printout(record, choice, picture), picture)) {
         p.killDoc();
         appframe::reportPrintFailure(f->langCode());
     }
-    if (m_main)
-        m_main->activateWindow();
+    if (PrintWindowOwner* g = owner())
+        g->printOwnerWindow().activateWindow();
     Unload();
 }
 
 void FormPrint::cmdCancel_Click()
 {
-    if (m_main)
-        m_main->setEnabled(true);
+    if (PrintWindowOwner* f = owner())
+        f->printOwnerWindow().setEnabled(true);
     Unload();
 }
 
 void FormPrint::Form_Unload() { cmdCancel_Click(); }
-
-void FormPrint::forget()
-{
-    if (g_print == this)
-        g_print = nullptr;
-}
 
 } // namespace ic

@@ -2,11 +2,27 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
 
+#include <QImage>
 #include <QPointer>
 
 namespace ic {
 
-class Form1;
+struct RecordSnapshot;
+
+// What the print options need of the main window that opens them.
+class PrintWindowOwner {
+public:
+    // The main window: disabled while the options are open, enabled again when they go.
+    virtual QWidget& printOwnerWindow() = 0;
+    virtual QString langCode() const = 0;
+    // The shown record (its type empty when none is shown) with the detail area's headings.
+    virtual RecordSnapshot snapshot() const = 0;
+    // The package drawing as the main window shows it.
+    virtual QImage shownPicture() const = 0;
+
+protected:
+    ~PrintWindowOwner() = default;
+};
 
 // The print options: which parts of the shown record go onto the page (the package
 // drawing, the description, the pin assignment, the quantity). While it is open the main
@@ -16,9 +32,8 @@ class Form1;
 class FormPrint : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // Opens the print options for the record the main window shows, or shows the open ones.
-    static FormPrint* open(Form1* main);
-    static FormPrint* instance();
+    // The print options of the owner's shown record; Form_Load loads them.
+    explicit FormPrint(PrintWindowOwner& owner);
 
     void Form_Load();
     void cmdPrint_Click();
@@ -32,12 +47,13 @@ public:
     platform::VbCommandButton* cmdCancel = nullptr;
 
 protected:
-    void forget() override;
     void Form_Unload() override;
 
 private:
-    FormPrint();
-    QPointer<Form1> m_main;
+    // The owner while its window exists; nullptr once it has gone.
+    PrintWindowOwner* owner() const { return m_ownerWindow ? &m_owner : nullptr; }
+    PrintWindowOwner& m_owner;
+    QPointer<QWidget> m_ownerWindow;
 };
 
 } // namespace ic

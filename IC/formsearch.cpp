@@ -1,8 +1,7 @@
 #include "IC/formsearch.h"
 
-#include "IC/form1.h"
 #include "IC/ictexts.h"
-#include "dbcore/searchhits.h"
+#include "platform/gui/searchhits.h"
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
@@ -18,48 +17,20 @@ using namespace platform;
 
 namespace {
 
-FormSearch* g_search = nullptr;
-
 // One step of the moving bar.
 const char* const kBar[] = {"", "|", "||", "|||", " |||", "  |||", "   |||", "    |||", "     |||", "      |||",
                             "       |||", "        |||", "         ||", "          |"};
 
 } // namespace
 
-FormSearch* FormSearch::instance() { return g_search; }
-
-FormSearch* FormSearch::open(Form1* main, SearchMode mode, const QString& title)
+void FormSearch::stopSearch()
 {
-    closeIfOpen();
-    auto* w = new FormSearch(main, mode, title);
-    g_search = w;
-    w->Form_Load();
-    if (!w->isLoaded())
-        return nullptr;
-    centreOnScreen(w);
-    showActivated(w, main);
-    return w;
+    if (m_running)
+        StopSearch = 1;
 }
 
-void FormSearch::closeIfOpen()
-{
-    if (g_search)
-        g_search->Unload();
-}
-
-void FormSearch::stopRunningSearch()
-{
-    if (g_search && g_search->m_running)
-        g_search->StopSearch = 1;
-}
-
-void FormSearch::setOpenEnabled(bool on)
-{
-    if (g_search)
-        g_search->setEnabled(on);
-}
-
-FormSearch::FormSearch(Form1* main, SearchMode mode, const QString& title) : m_main(main), m_mode(mode)
+FormSearch::FormSearch(SearchWindowOwner& owner, SearchMode mode, const QString& title)
+    : m_owner(owner), m_ownerWindow(&owner.searchOwnerWindow()), m_mode(mode)
 {
     setObjectName(QStringLiteral("FormSearch"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -126,7 +97,7 @@ void FormSearch::Form_Load()
 {
     StopSearch = 0;
     removeCloseMenu(this);
-    const Form1* f = m_main;
+    const SearchWindowOwner* f = owner();
     if (const SearchTexts* t = searchTextsFor(f ? f->langCode() : QString())) {
         Frame1->setCaption(QString::fromUtf8(t->Frame1));
         Frame2->setCaption(QString::fromUtf8(t->Frame2));
@@ -163,12 +134,6 @@ void FormSearch::showEvent(QShowEvent* e)
         cboCase->setFocus();
 }
 
-void FormSearch::forget()
-{
-    if (g_search == this)
-        g_search = nullptr;
-}
-
 void FormSearch::Form_Unload()
 {
     // Closing the window ends a running search.
@@ -193,18 +158,18 @@ void FormSearch::cmdGo_Click()
     QString term = package ? cboCase->text() : txtSuch->text();
     doEvents();
     // The hits go into the list at their sorted places, in batches (see SearchHits).
-    dbcore::SearchHits hits(lstType, m_main ? m_main->records() : nullptr, dbcore::SearchHits::Order::Sorted);
+    SearchHits hits(lstType, owner() ? owner()->searchedRecords() : nullptr, SearchHits::Order::Sorted);
     PacedYield yield;
     // Events run only inside the yields: the window, the main window and its list are
     // looked at again after each one.
     const RecordListModel* records = nullptr;
     std::optional<platform::AnsiTerm> encodedTerm;
     for (int i = 0;; ++i) {
-        if (i % dbcore::kYieldStride == 0) {
+        if (i % kYieldStride == 0) {
             if (!self || !isLoaded() || isEnding())
                 return;
-            const Form1* f = m_main;
-            if (!f || i >= f->records()->count())
+            const SearchWindowOwner* f = owner();
+            if (!f || i >= f->searchedRecords()->count())
                 break;
             if (i == 0) {
                 // The term in capitals from the first record on; the box stays disabled.
@@ -222,10 +187,10 @@ void FormSearch::cmdGo_Click()
                 return;
             if (!self || !isLoaded())
                 return;
-            const Form1* g = m_main;
+            const SearchWindowOwner* g = owner();
             if (!g)
                 break;
-            records = g->records();
+            records = g->searchedRecords();
         }
         // The list may have changed during the yield: the record is read afterwards.
         if (i >= records->count())
@@ -266,10 +231,10 @@ void FormSearch::cmdCancel_Click()
 void FormSearch::lstType_DblClick()
 {
     const int row = lstType->ListIndex();
-    Form1* f = m_main;
+    SearchWindowOwner* f = owner();
     if (row < 0 || !f)
         return;
-    f->txtSuch->setText(lstType->List(row));
+    f->showSearchHit(lstType->List(row));
 }
 
 void FormSearch::Timer1_Timer()

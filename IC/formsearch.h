@@ -6,9 +6,28 @@
 
 #include <QPointer>
 
+namespace platform {
+class RecordListModel;
+}
+
 namespace ic {
 
-class Form1;
+// What the search window needs of the main window that opens it.
+class SearchWindowOwner {
+public:
+    // The main window: the search window opens over it and searches while it exists.
+    virtual QWidget& searchOwnerWindow() = 0;
+    virtual QString langCode() const = 0;
+    // The folder of the package drawings, whose names the package mode offers.
+    virtual QString caseFolder() const = 0;
+    // The records searched, asked for anew after every yield.
+    virtual const platform::RecordListModel* searchedRecords() const = 0;
+    // A hit was double-clicked: the main window looks its type up.
+    virtual void showSearchHit(const QString& type) = 0;
+
+protected:
+    ~SearchWindowOwner() = default;
+};
 
 // The search window: finds the records whose type, description, pin assignment or package
 // contains a text and lists their types, sorted; a double-click hands a hit to the main
@@ -19,19 +38,13 @@ class Form1;
 class FormSearch : public platform::VbToolForm {
     Q_OBJECT
 public:
-    // Closes an open search window and opens a new one in the mode, titled, over the
-    // records of the main window.
-    static FormSearch* open(Form1* main, SearchMode mode, const QString& title);
-    static FormSearch* instance();
-    static void closeIfOpen();
-    // Stops a running search; the loop ends after the record under test.
-    static void stopRunningSearch();
-    // Enables or disables an open search window (the about box disables it).
-    static void setOpenEnabled(bool on);
+    // A search window in the mode, titled, over the owner's records; Form_Load loads it
+    // (and unloads it again when the package mode has nothing to offer).
+    FormSearch(SearchWindowOwner& owner, SearchMode mode, const QString& title);
 
-    SearchMode mode() const { return m_mode; }
     bool searching() const { return m_running; }
-    int StopSearch = 0;
+    // Stops a running search; the loop ends after the record under test.
+    void stopSearch();
 
     void Form_Load();
     void cmdGo_Click();
@@ -52,16 +65,18 @@ public:
     platform::VbCommandButton* cmdStop = nullptr;
 
 protected:
-    void forget() override;
     void Form_Unload() override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    FormSearch(Form1* main, SearchMode mode, const QString& title);
     void endSearch();
-    QPointer<Form1> m_main;
+    // The owner while its window exists; nullptr once it has gone.
+    SearchWindowOwner* owner() const { return m_ownerWindow ? &m_owner : nullptr; }
+    SearchWindowOwner& m_owner;
+    QPointer<QWidget> m_ownerWindow;
     SearchMode m_mode;
     bool m_running = false;
+    int StopSearch = 0;
 };
 
 } // namespace ic

@@ -3,6 +3,7 @@
 #include "IC/artwork.h"
 #include "IC/form1.h"
 #include "IC/ictexts.h"
+#include "appframe/language.h"
 #include "appframe/languagemenu.h"
 #include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
@@ -40,8 +41,8 @@ void frmSplash::LoadLanguage()
 {
     LangCode = appframe::SettingsFiles(AppInfo::path()).languageCode();
     appframe::useQtLanguage(LangCode);
-    if (appframe::languageIndex(LangCode) >= 0)
-        mainWindow().applyStartupLanguage(LangCode);
+    if (const std::optional<appframe::Language> language = appframe::languageOfCode(LangCode))
+        mainWindow().applyStartupLanguage(*language);
 }
 
 QWidget* frmSplash::load()
@@ -63,7 +64,8 @@ QWidget* frmSplash::load()
         })
         .yield()
         .step([&] {
-            const dbdata::ReadStatus read = f->lvw_ReadData(f->ListView1, dataFile, false, m_read.get());
+            VbListView* list = f->control<VbListView>(QStringLiteral("ListView1"));
+            const dbdata::ReadStatus read = f->lvw_ReadData(list, dataFile, false, m_read.get());
             appframe::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
             return appframe::StepResult::next();
         })

@@ -90,7 +90,10 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
-const Captions* captionsFor(const QString& code) { return dbprofile::textsFor(kCaptions, code); }
+const Captions& captionsFor(appframe::Language language)
+{
+    return *dbprofile::textsFor(kCaptions, appframe::codeOf(language));
+}
 const Captions& designCaptions() { return kDesign; }
 
 void deleteQuestion(const QString& code, const QString& type, QString& text, QString& title)

@@ -1,4 +1,6 @@
 #pragma once
+#include "appframe/language.h"
+
 #include <QString>
 
 namespace ic {
@@ -42,8 +44,8 @@ struct Captions {
     const char* cmdOK2;
     const char* cmdCancel;
 };
-// The set of a code; the design-time captions (no language) for nullptr.
-const Captions* captionsFor(const QString& code);
+// The set of a language, and the design-time captions (no language).
+const Captions& captionsFor(appframe::Language language);
 const Captions& designCaptions();
 
 // The question before a record is deleted; German for any other code, so nothing is

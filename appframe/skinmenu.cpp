@@ -26,17 +26,19 @@ constexpr int kStandardItem = 1;
 
 void startMenuKit(QMainWindow* window)
 {
-    menukit::modMain::TwipsPerPixelX = platform::kTwipsPerPixel;
-    menukit::modMain::TwipsPerPixelY = platform::kTwipsPerPixel;
-    menukit::modMain::MenuWindow = window;
+    menukit::KitState& kit = menukit::kitState();
+    kit.TwipsPerPixelX = platform::kTwipsPerPixel;
+    kit.TwipsPerPixelY = platform::kTwipsPerPixel;
+    kit.MenuWindow = window;
     menukit::modMain::DetectWin95();
-    if (!menukit::modMain::IsWin95)
+    if (!kit.IsWin95)
         pm::InitMenuKit();
 }
 
 SkinMenu::SkinMenu(QMenu* menu, std::array<QAction*, 4> items, SettingsFiles files, std::function<void()> rebind,
                    QObject* parent)
-    : QObject(parent), m_menu(menu), m_items(items), m_files(std::move(files)), m_rebind(std::move(rebind))
+    : QObject(parent), m_menu(menu), m_items(items), m_files(std::move(files)), m_rebind(std::move(rebind)),
+      m_kit(std::make_unique<menukit::KitState>())
 {
     for (int i = 0; i < 4; ++i) {
         m_items[static_cast<size_t>(i)]->setCheckable(true);
@@ -44,8 +46,16 @@ SkinMenu::SkinMenu(QMenu* menu, std::array<QAction*, 4> items, SettingsFiles fil
     }
 }
 
+SkinMenu::~SkinMenu()
+{
+    // The kit's state goes with the frame: the kit serves no window of it any more.
+    if (&menukit::kitState() == m_kit.get())
+        menukit::useKitState(nullptr);
+}
+
 void SkinMenu::start(QMainWindow* window)
 {
+    menukit::useKitState(m_kit.get());
     startMenuKit(window);
     load();
     platform::doEvents();

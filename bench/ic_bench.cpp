@@ -202,7 +202,12 @@ QStringList plainSearch(const std::vector<RawRecord>& raw, int field, const QStr
 // Opens the search window in the mode with its term entered, ready for a click on cmdGo.
 ic::FormSearch* openSearch(ic::Form1* f, const Mode& m)
 {
-    ic::FormSearch* s = ic::FormSearch::open(f, m.mode, QStringLiteral("Search"));
+    const char* item = m.mode == ic::SearchMode::Type      ? "M2SearchTyp"
+                       : m.mode == ic::SearchMode::Package ? "M2SearchCase"
+                       : m.mode == ic::SearchMode::Pinout  ? "M2SearchPin"
+                                                           : "M2SearchDetail";
+    f->control<QAction>(QString::fromLatin1(item))->trigger();
+    ic::FormSearch* s = f->searchWindow();
     if (!s)
         fail("the search window did not open");
     const QString term = QString::fromLatin1(m.term);
@@ -323,7 +328,7 @@ int startIn(int argc, char** argv)
 // Shows the record at row as a click in the list does.
 void showRecord(ic::Form1* f, int row)
 {
-    f->ListView1->selectRow(row);
+    f->control<platform::VbListView>(QStringLiteral("ListView1"))->selectRow(row);
     f->ListView1_Click();
 }
 
@@ -350,13 +355,14 @@ void BM_NewRecord(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f->M1New->trigger();
-        f->txtType->setText(QStringLiteral("NEW%1").arg(n++ % 9000));
-        f->txtMenge->setText(QStringLiteral("3"));
-        if (!f->cmdOK->isVisible() || !f->cmdOK->isEnabled())
+        f->control<QAction>(QStringLiteral("M1New"))->trigger();
+        f->control<platform::VbTextBox>(QStringLiteral("txtType"))->setText(QStringLiteral("NEW%1").arg(n++ % 9000));
+        f->control<platform::VbTextBox>(QStringLiteral("txtMenge"))->setText(QStringLiteral("3"));
+        auto* accept = f->control<platform::VbCommandButton>(QStringLiteral("cmdOK"));
+        if (!accept->isVisible() || !accept->isEnabled())
             fail("the record editor did not open");
         state.ResumeTiming();
-        f->cmdOK->click();
+        accept->click();
         QCoreApplication::processEvents();
     }
     if (f->records()->count() != recordCount() + n)
@@ -372,12 +378,13 @@ void BM_EditRecord(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         showRecord(f, 1000 + n % 1000);
-        f->M2Edit->trigger();
-        f->txtMenge->setText(QString::number(n++ % 100));
-        if (!f->cmdOK2->isVisible() || !f->cmdOK2->isEnabled())
+        f->control<QAction>(QStringLiteral("M2Edit"))->trigger();
+        f->control<platform::VbTextBox>(QStringLiteral("txtMenge"))->setText(QString::number(n++ % 100));
+        auto* accept = f->control<platform::VbCommandButton>(QStringLiteral("cmdOK2"));
+        if (!accept->isVisible() || !accept->isEnabled())
             fail("the record editor did not open");
         state.ResumeTiming();
-        f->cmdOK2->click();
+        accept->click();
         QCoreApplication::processEvents();
     }
     if (f->records()->count() != recordCount())
@@ -389,13 +396,14 @@ void BM_StockRecord(benchmark::State& state)
 {
     StoreProgram p;
     ic::Form1* f = p.form;
+    auto* store = f->control<platform::VbCommandButton>(QStringLiteral("cmdSafe"));
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         showRecord(f, 2000 + n % 1000);
-        f->txtMenge->setText(QString::number(n++ % 100 + 1));
+        f->control<platform::VbTextBox>(QStringLiteral("txtMenge"))->setText(QString::number(n++ % 100 + 1));
         state.ResumeTiming();
-        f->cmdSafe->click();
+        store->click();
         QCoreApplication::processEvents();
     }
     p.check(state);
@@ -405,13 +413,14 @@ void BM_DeleteRecord(benchmark::State& state)
 {
     StoreProgram p;
     ic::Form1* f = p.form;
+    QAction* remove = f->control<QAction>(QStringLiteral("M2Clear"));
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         showRecord(f, 3000 + n++ % 1000);
         p.installation.boxes.answer(platform::vbYes);
         state.ResumeTiming();
-        f->M2Clear->trigger();
+        remove->trigger();
         QCoreApplication::processEvents();
     }
     if (f->records()->count() != recordCount() - n)

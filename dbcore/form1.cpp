@@ -89,7 +89,7 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
 Form1::~Form1()
 {
     // The kit serves one window: a window that goes takes its hook with it.
-    if (menukit::modMain::MenuWindow == this)
+    if (menukit::kitState().MenuWindow == this)
         menukit::ResetKitState();
     // The secondary windows go with the window they serve.
     delete m_hfeDialog.data();

@@ -1,7 +1,7 @@
 // Showing a record, moving between records, the type search box and the type search.
 #include "dbcore/form1.h"
 
-#include "dbcore/searchhits.h"
+#include "platform/gui/searchhits.h"
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"

@@ -4,7 +4,7 @@
 #include "dbprofile/captions.h"
 #include "dbprofile/langtable.h"
 #include "dbdata/criteria.h"
-#include "dbcore/searchhits.h"
+#include "platform/gui/searchhits.h"
 
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"

@@ -1,16 +1,11 @@
 #pragma once
-#include <QString>
-#include <optional>
+#include "appframe/language.h"
 
 namespace dbcore {
 
-// One of the four languages of the caption sets, in language-menu order.
-enum class Language { German, French, Dutch, English };
-
-// The language of a code as Lang.lng and lblLang hold it ("DE", "FR", "NL", "UK",
-// compared exactly); nullopt for any other text.
-std::optional<Language> languageOfCode(const QString& code);
-// The code of a language: "DE", "FR", "NL" or "UK".
-QString codeOf(Language language);
+// The languages of the caption sets: the programs' one language type.
+using appframe::Language;
+using appframe::codeOf;
+using appframe::languageOfCode;
 
 } // namespace dbcore

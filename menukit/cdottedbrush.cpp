@@ -35,24 +35,6 @@ bool cDottedBrush::patternBit(int x, int y) const
     return ((byte >> (7 - col % 8)) & 1) != 0;
 }
 
-void cDottedBrush::DrawLine(Dc& dc, int x, int y, int width, int height, quint32 rop, quint32 backColor,
-                            quint32 foreColor)
-{
-    if (!m_hasBrush)
-        return;
-    const Brush oldBrush = dc.selectBrush(Brush::dotted());
-    const ColorRef oldBack = dc.bkColor();
-    const ColorRef oldFore = dc.textColor();
-    if (backColor != kInvalidColor)
-        dc.setBkColor(TranslateColor(backColor));
-    if (foreColor != kInvalidColor)
-        dc.setTextColor(TranslateColor(foreColor));
-    PatBlt(dc, x, y, width, height, rop);
-    dc.setBkColor(oldBack);
-    dc.setTextColor(oldFore);
-    dc.selectBrush(oldBrush);
-}
-
 void cDottedBrush::Rectangle(Dc& dc, int x, int y, int width, int height, int lineWidth, quint32 rop, bool fill,
                              quint32 backColor, quint32 foreColor)
 {
@@ -82,11 +64,6 @@ void cDottedBrush::Rectangle(Dc& dc, int x, int y, int width, int height, int li
     if (foreColor != kInvalidColor)
         dc.setTextColor(oldFore);
     dc.selectBrush(oldBrush);
-}
-
-void cDottedBrush::SetBrushOrigin(Dc& dc, int x, int y)
-{
-    dc.setBrushOrigin(QPoint((-x) & 7, (-y) & 7));
 }
 
 ColorRef cDottedBrush::TranslateColor(quint32 oleColor, quintptr palette)

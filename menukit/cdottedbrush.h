@@ -7,7 +7,7 @@ namespace menukit {
 
 // The 50 % dither brush: a 16 x 8 one-bit pattern of alternating pixels (rows 0x55 0x55
 // and 0xAA 0xAA). Drawn with a context's text colour on the pixels where x + y is even and
-// its background colour on the others, counted from the brush origin.
+// its background colour on the others, counted from the surface origin.
 class cDottedBrush {
 public:
     cDottedBrush();
@@ -15,17 +15,11 @@ public:
 
     void Create();
     void Destroy();
-    // One pattern fill of the rectangle with the given colours; the context's brush and
-    // colours are put back afterwards.
-    void DrawLine(Dc& dc, int x, int y, int width, int height, quint32 rop, quint32 backColor = kInvalidColor,
-                  quint32 foreColor = kInvalidColor);
     // Filled: sets the context's background and text colours (each unless -1; they are not
     // put back) and fills (x, y, x + width, y + height). Outline: four pattern strips of
     // the line width, colours and brush put back.
     void Rectangle(Dc& dc, int x, int y, int width, int height, int lineWidth = 1, quint32 rop = PATCOPY,
                    bool fill = false, quint32 backColor = kInvalidColor, quint32 foreColor = kInvalidColor);
-    // Lines the pattern up with the point (x, y).
-    void SetBrushOrigin(Dc& dc, int x, int y);
     ColorRef TranslateColor(quint32 oleColor, quintptr palette = 0);
 
     bool hasBrush() const { return m_hasBrush; }

@@ -7,12 +7,6 @@ void clsImageList::Add(const QImage& picture, const QColor& maskColor)
     m_images.push_back(platform::withTransparentColor(picture, maskColor));
 }
 
-void clsImageList::AddIcon(const QImage& icon)
-{
-    // An image with an alpha channel keeps it; one without is fully opaque.
-    m_images.push_back(icon.convertToFormat(QImage::Format_ARGB32));
-}
-
 void clsImageList::DrawItem(int index, Dc& dc, int x, int y, unsigned /*style*/) const
 {
     if (!contains(index))

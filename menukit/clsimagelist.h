@@ -16,8 +16,6 @@ public:
 
     // Appends the picture with every pixel of exactly the mask colour transparent.
     void Add(const QImage& picture, const QColor& maskColor);
-    // Appends an icon as it is (its alpha channel is its mask).
-    void AddIcon(const QImage& icon);
     // Draws image `index` at (x, y); transparent pixels leave the surface as it is.
     void DrawItem(int index, Dc& dc, int x, int y, unsigned style = ILD_TRANSPARENT) const;
     // Draws image `index` greyed at (x, y): the silhouette of its opaque pixels that are

@@ -9,16 +9,6 @@ cMemDC::~cMemDC()
     DestroySurface();
 }
 
-void cMemDC::CreateFromPicture(const QImage& picture)
-{
-    if (picture.isNull())
-        return;
-    setWidth(picture.width());
-    setHeight(picture.height());
-    if (Dc* dc = hdc())
-        BitBlt(*dc, 0, 0, picture.width(), picture.height(), picture.convertToFormat(QImage::Format_RGB32), 0, 0);
-}
-
 Dc* cMemDC::hdc()
 {
     return m_dc.get();

@@ -17,8 +17,6 @@ public:
     cMemDC(const cMemDC&) = delete;
     cMemDC& operator=(const cMemDC&) = delete;
 
-    // Grows the surface to the picture's size and copies the picture onto it.
-    void CreateFromPicture(const QImage& picture);
     // The surface's device context; nullptr when there is no surface.
     Dc* hdc();
     int Width() const { return m_width; }

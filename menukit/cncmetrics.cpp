@@ -111,13 +111,4 @@ void cNCMetrics::LogFontToFont(const LOGFONT& lf, const Dc& dc, QFont& font)
     unsmoothed(font);
 }
 
-void cNCMetrics::ProbeMetricsSize()
-{
-    for (quint32 size = 0; size <= 1024; ++size) {
-        NONCLIENTMETRICS probe;
-        probe.cbSize = size;
-        SystemParametersInfo(SPI_GETNONCLIENTMETRICS, &probe);
-    }
-}
-
 } // namespace menukit

@@ -30,26 +30,14 @@ public:
     // A new font object of the menu font for the context's resolution (the number is not
     // used).
     QFont Font(const Dc& dc, int fontNumber) const;
-    int CaptionHeight() const { return m_metrics.iCaptionHeight; }
-    int CaptionWIdth() const { return m_metrics.iCaptionWidth; }
-    int MenuHeight() const { return m_metrics.iMenuHeight; }
-    int MenuWidth() const { return m_metrics.iMenuWidth; }
-    int ScrollHeight() const { return m_metrics.iScrollHeight; }
-    int ScrollWidth() const { return m_metrics.iScrollWidth; }
-    int SMCaptionHeight() const { return m_metrics.iSmCaptionHeight; }
-    int SMCaptionWIdth() const { return m_metrics.iSmCaptionWidth; }
-    int BorderWidth() const { return m_metrics.iBorderWidth; }
     // Forgets every font made by FontHandle.
     void ClearUp();
     // Face, size in points (|72 / pixels per inch x lfHeight| for lfHeight below 1, else
     // lfHeight points), bold above weight 400, italic, underline, strikeout.
     static void LogFontToFont(const LOGFONT& logFont, const Dc& dc, QFont& font);
     QFont CachedFontHandle(int fontNumber, const LOGFONT& logFont);
-    // Asks the system for the metrics with every record size from 0 to 1024.
-    void ProbeMetricsSize();
 
     const NONCLIENTMETRICS& metrics() const { return m_metrics; }
-    const LOGFONT& iconFont() const { return m_iconFont; }
     const LOGFONT& logFont(int fontNumber) const;
     bool hasFont(int fontNumber) const;
 

@@ -119,13 +119,6 @@ Brush Dc::selectBrush(const Brush& brush)
     return old;
 }
 
-QPoint Dc::setBrushOrigin(QPoint origin)
-{
-    const QPoint old = m_brushOrigin;
-    m_brushOrigin = origin;
-    return old;
-}
-
 QBrush Dc::qtBrush(const Brush& b) const
 {
     switch (b.kind) {
@@ -134,16 +127,15 @@ QBrush Dc::qtBrush(const Brush& b) const
     case Brush::Kind::Solid:
         return QBrush(toQColor(b.color));
     case Brush::Kind::Dotted: {
-        // A 2 x 2 tile in the current colours; the origin's parity decides which colour
-        // lands on the even pixels.
+        // A 2 x 2 tile in the current colours, the text colour on the even pixels (x + y
+        // even, counted from the surface's origin).
         const QRgb fore = toQColor(m_textColor).rgb();
         const QRgb back = toQColor(m_bkColor).rgb();
-        const bool swap = ((m_brushOrigin.x() + m_brushOrigin.y()) & 1) != 0;
         QImage tile(2, 2, QImage::Format_RGB32);
-        tile.setPixel(0, 0, swap ? back : fore);
-        tile.setPixel(1, 1, swap ? back : fore);
-        tile.setPixel(1, 0, swap ? fore : back);
-        tile.setPixel(0, 1, swap ? fore : back);
+        tile.setPixel(0, 0, fore);
+        tile.setPixel(1, 1, fore);
+        tile.setPixel(1, 0, back);
+        tile.setPixel(0, 1, back);
         return QBrush(tile);
     }
     }

@@ -79,7 +79,7 @@ constexpr quint32 PATCOPY = 0x00F00021u;
 constexpr quint32 PATINVERT = 0x005A0049u;
 
 // A brush: nothing, one solid colour, or the 50 % checkerboard whose pixel (x, y) takes
-// the text colour when x + y (from the brush origin) is even and the background colour
+// the text colour when x + y (from the surface origin) is even and the background colour
 // when it is odd.
 struct Brush {
     enum class Kind { Null, Solid, Dotted };
@@ -91,7 +91,7 @@ struct Brush {
 };
 
 // A device context: the selected font, text and background colours, background mode,
-// brush and brush origin over a painter. It either opens its own painter on a paint
+// and brush over a painter. It either opens its own painter on a paint
 // device when first drawn on (end() closes it), or works on a painter owned elsewhere.
 // A context without device (the display) only measures; it reports 96 pixels per inch.
 class Dc {
@@ -119,10 +119,8 @@ public:
     int bkMode() const { return m_bkMode; }
     Brush selectBrush(const Brush& brush);  // returns the brush it replaces
     const Brush& brush() const { return m_brush; }
-    QPoint setBrushOrigin(QPoint origin);   // returns the previous origin
-    QPoint brushOrigin() const { return m_brushOrigin; }
 
-    // The Qt brush that paints `b` with this context's colours and origin.
+    // The Qt brush that paints `b` with this context's colours.
     QBrush qtBrush(const Brush& b) const;
 
 private:
@@ -134,7 +132,6 @@ private:
     ColorRef m_bkColor = RGB(255, 255, 255);
     int m_bkMode = OPAQUE;
     Brush m_brush;
-    QPoint m_brushOrigin;
 };
 
 // Fills the rectangle with the brush; an empty rectangle paints nothing.

@@ -13,11 +13,12 @@
 //   prepared the popup. Other QMenus of the window are left as they are.
 //
 //   Form_Load, in this order:
-//     modMain::TwipsPerPixelX = modMain::TwipsPerPixelY = 15;   // the screen's twips/px
+//     useKitState(&state);   // the kit's state, owned by the window's frame
+//     kitState().TwipsPerPixelX = kitState().TwipsPerPixelY = 15;   // the screen's twips/px
 //     fill the window's own clsImageList: images.Add(picture, QColor(192, 192, 192));
-//     modMain::MenuWindow = this;
+//     kitState().MenuWindow = this;
 //     modMain::DetectWin95();
-//     if (!modMain::IsWin95) modPicMenu::InitMenuKit();
+//     if (!kitState().IsWin95) modPicMenu::InitMenuKit();
 //     modPicMenu::SetSkin(2, 0, 3 or 1 for Skin.skn "1", "2", "3", "4"; 0 if unreadable);
 //     if (!Win.txt exists) modMain::HookMenus();
 //     ResetMenu();
@@ -31,7 +32,8 @@
 //       (menuCaption: the text before a TAB; a submenu's caption is its title)
 //
 //   Skin menu: modPicMenu::SetSkin(n); ResetMenu();
-//   Exit: modMain::UnhookMenus() before the window goes (a second call is harmless).
+//   Exit: modMain::UnhookMenus() before the window goes (a second call is harmless);
+//   the frame hands the kit nullptr (useKitState) before its state goes.
 //
 // Captions are the QAction texts with their "&" marks; a text after a TAB is the
 // shortcut column. Pictures are bound by caption without regard to letter case, so
@@ -42,6 +44,7 @@
 #include "menukit/cmemdc.h"
 #include "menukit/cncmetrics.h"
 #include "menukit/gdi.h"
+#include "menukit/kitstate.h"
 #include "menukit/modmain.h"
 #include "menukit/modpicmenu.h"
 #include "menukit/system.h"

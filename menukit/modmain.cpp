@@ -5,20 +5,11 @@
 #include "menukit/system.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <algorithm>
 
 namespace menukit::modMain {
 
-Hwnd MenuWindow = nullptr;
-int TwipsPerPixelX = 0;
-int TwipsPerPixelY = 0;
-WndProc OldWindowProc;
-bool IsWin95 = false;
-
 namespace {
-
-QPointer<QMainWindow> g_hookedWindow;
 
 void styleMenus(Hwnd window, QStyle* style)
 {
@@ -37,7 +28,7 @@ void DetectWin95()
     ReadRegistryValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion"),
                       QStringLiteral("Version"), value);
     if (value.typeId() == QMetaType::QString && value.toString() == QLatin1String("Windows 95"))
-        IsWin95 = true;
+        kitState().IsWin95 = true;
 }
 
 bool ReadRegistryValue(quint32 root, const QString& subKey, const QString& valueName, QVariant& value)
@@ -59,42 +50,44 @@ bool ReadRegistryValue(quint32 root, const QString& subKey, const QString& value
 
 bool IsHooked()
 {
-    return !g_hookedWindow.isNull();
+    return !kitState().HookedWindow.isNull();
 }
 
 void HookMenus()
 {
-    if (!MenuWindow || IsHooked())
+    KitState& kit = kitState();
+    if (!kit.MenuWindow || IsHooked())
         return;
-    OldWindowProc = SetWindowProc(MenuWindow, MenuWndProc);
-    g_hookedWindow = MenuWindow;
-    if (!IsWin95)
-        styleMenus(MenuWindow, MenuStyle::instance());
+    kit.OldWindowProc = SetWindowProc(kit.MenuWindow, MenuWndProc);
+    kit.HookedWindow = kit.MenuWindow;
+    if (!kit.IsWin95)
+        styleMenus(kit.MenuWindow, MenuStyle::instance());
 }
 
 void UnhookMenus()
 {
-    if (modPicMenu::WorkDC)
-        modPicMenu::WorkDC->DestroySurface();
+    KitState& kit = kitState();
+    if (kit.WorkDC)
+        kit.WorkDC->DestroySurface();
     if (!IsHooked())
         return;
-    Hwnd window = g_hookedWindow;
-    SetWindowProc(window, OldWindowProc);
+    Hwnd window = kit.HookedWindow;
+    SetWindowProc(window, kit.OldWindowProc);
     styleMenus(window, nullptr);
-    g_hookedWindow.clear();
+    kit.HookedWindow.clear();
 }
 
 intptr_t MenuWndProc(Hwnd window, unsigned msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {
     case WM_INITMENUPOPUP:
-        if (IsWin95)
+        if (kitState().IsWin95)
             return 0;
         if (HIWORD(lParam) == 0) {
             if (VbMenu* menu = VbMenu::fromHandle(wParam)) {
                 if (menu->style() != MenuStyle::instance())
                     menu->setStyle(MenuStyle::instance());
-                const auto& prepared = modPicMenu::PreparedMenus;
+                const auto& prepared = kitState().PreparedMenus;
                 const bool fresh = std::find(prepared.begin(), prepared.end(), wParam) == prepared.end();
                 modPicMenu::PrepareMenu(wParam);
                 if (fresh) {
@@ -104,15 +97,15 @@ intptr_t MenuWndProc(Hwnd window, unsigned msg, uintptr_t wParam, intptr_t lPara
                 }
             }
         }
-        return CallWindowProc(OldWindowProc, window, msg, wParam, lParam);
+        return CallWindowProc(kitState().OldWindowProc, window, msg, wParam, lParam);
     case WM_MEASUREITEM:
-        return IsWin95 ? 0 : modPicMenu::MeasureMenuItem(wParam, lParam);
+        return kitState().IsWin95 ? 0 : modPicMenu::MeasureMenuItem(wParam, lParam);
     case WM_DRAWITEM:
-        if (!IsWin95)
+        if (!kitState().IsWin95)
             modPicMenu::PaintMenuItem(wParam, lParam);
         return 0;
     default:
-        return CallWindowProc(OldWindowProc, window, msg, wParam, lParam);
+        return CallWindowProc(kitState().OldWindowProc, window, msg, wParam, lParam);
     }
 }
 
@@ -123,24 +116,7 @@ namespace menukit {
 void ResetKitState()
 {
     modMain::UnhookMenus();
-    modMain::MenuWindow = nullptr;
-    modMain::TwipsPerPixelX = 0;
-    modMain::TwipsPerPixelY = 0;
-    modMain::OldWindowProc = {};
-    modMain::IsWin95 = false;
-    namespace pm = modPicMenu;
-    pm::Skin = pm::kSkinStandard;
-    pm::WorkDC.reset();
-    pm::Metrics.reset();
-    pm::SymbolFont = QFont();
-    pm::DottedBrush.reset();
-    pm::SelectedTextSetting = pm::MenuTextSetting = pm::MenuBackSetting = 0;
-    pm::MenuImages = nullptr;
-    pm::MenuPictures.clear();
-    pm::PreparedMenus.clear();
-    pm::MenuItemStore.clear();
-    pm::ItemCount = 0;
-    pm::LineHeight = 0;
+    kitState() = KitState();
 }
 
 } // namespace menukit

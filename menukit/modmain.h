@@ -1,21 +1,12 @@
 #pragma once
-#include "menukit/winmenu.h"
+#include "menukit/kitstate.h"
 
 #include <QVariant>
 
 // The kit's window side: the Windows 95 test, hooking the main window's procedure and the
-// procedure that routes the three menu messages to the painter. One main window per
-// program uses the kit; its state is global and lives on the user-interface thread.
+// procedure that routes the three menu messages to the painter. One main window at a time
+// uses the kit; its state is the kit's state (kitState()), on the user-interface thread.
 namespace menukit::modMain {
-
-// Written by the main window before it sets the kit up; the kit never writes them.
-extern Hwnd MenuWindow;
-extern int TwipsPerPixelX;
-extern int TwipsPerPixelY;
-// The procedure HookMenus replaced; empty until the window is hooked.
-extern WndProc OldWindowProc;
-// Set by DetectWin95; the main window then skips InitMenuKit.
-extern bool IsWin95;
 
 // Sets IsWin95 when the registry value "Version" under
 // HKLM\Software\Microsoft\Windows\CurrentVersion is the text "Windows 95" (letter case

@@ -1,27 +1,11 @@
 #include "menukit/modpicmenu.h"
 
-#include "menukit/modmain.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
 
 namespace menukit::modPicMenu {
-
-int Skin = kSkinStandard;
-std::unique_ptr<cMemDC> WorkDC;
-std::unique_ptr<cNCMetrics> Metrics;
-QFont SymbolFont;
-std::unique_ptr<cDottedBrush> DottedBrush;
-quint32 SelectedTextSetting = 0;
-quint32 MenuTextSetting = 0;
-quint32 MenuBackSetting = 0;
-clsImageList* MenuImages = nullptr;
-QHash<QString, int> MenuPictures;
-std::vector<Hmenu> PreparedMenus;
-std::vector<MenuItemEntry> MenuItemStore;
-int ItemCount = 0;
-int LineHeight = 0;
 
 namespace {
 
@@ -48,77 +32,82 @@ int screenWidthTwips()
 
 void InitMenuKit()
 {
-    Metrics = std::make_unique<cNCMetrics>();
-    Metrics->GetMetrics();
-    WorkDC = std::make_unique<cMemDC>();
-    if (modMain::TwipsPerPixelY != 0)
-        WorkDC->setWidth(screenWidthTwips() / modMain::TwipsPerPixelY);
-    WorkDC->setHeight(24);
-    SelectedTextSetting = kUseSystemColor;
-    MenuTextSetting = kUseSystemColor;
-    MenuBackSetting = kUseSystemColor;
-    SymbolFont = QFont(QStringLiteral("Marlett"));
+    KitState& kit = kitState();
+    kit.Metrics = std::make_unique<cNCMetrics>();
+    kit.Metrics->GetMetrics();
+    kit.WorkDC = std::make_unique<cMemDC>();
+    if (kit.TwipsPerPixelY != 0)
+        kit.WorkDC->setWidth(screenWidthTwips() / kit.TwipsPerPixelY);
+    kit.WorkDC->setHeight(24);
+    kit.SelectedTextSetting = kUseSystemColor;
+    kit.MenuTextSetting = kUseSystemColor;
+    kit.MenuBackSetting = kUseSystemColor;
+    kit.SymbolFont = QFont(QStringLiteral("Marlett"));
     const double menuPoints = MenuFont().pointSizeF();
     if (menuPoints > 0)
-        SymbolFont.setPointSizeF(menuPoints * 1.2);
-    DottedBrush = std::make_unique<cDottedBrush>();
-    DottedBrush->Create();
+        kit.SymbolFont.setPointSizeF(menuPoints * 1.2);
+    kit.DottedBrush = std::make_unique<cDottedBrush>();
+    kit.DottedBrush->Create();
 }
 
 void SetSkin(int skin)
 {
-    Skin = skin;
+    kitState().Skin = skin;
 }
 
 void SetImageList(clsImageList* list)
 {
-    MenuImages = list;
+    kitState().MenuImages = list;
 }
 
 void ClearMenuPictures()
 {
-    MenuPictures = QHash<QString, int>();
+    kitState().MenuPictures = QHash<QString, int>();
 }
 
 void ResetMenuCache()
 {
-    PreparedMenus.clear();
+    kitState().PreparedMenus.clear();
 }
 
 void SetMenuPicture(const QString& caption, int index)
 {
-    MenuPictures.remove(bindingKey(caption));
+    KitState& kit = kitState();
+    kit.MenuPictures.remove(bindingKey(caption));
     if (index != -1)
-        MenuPictures.insert(bindingKey(caption), index);
+        kit.MenuPictures.insert(bindingKey(caption), index);
 }
 
 int PictureOf(const QString& caption)
 {
-    return MenuPictures.value(bindingKey(caption), -1);
+    return kitState().MenuPictures.value(bindingKey(caption), -1);
 }
 
 bool IsMenuPrepared(Hmenu menu)
 {
-    for (Hmenu h : PreparedMenus)
+    KitState& kit = kitState();
+    for (Hmenu h : kit.PreparedMenus)
         if (h == menu)
             return true;
-    PreparedMenus.push_back(menu);
+    kit.PreparedMenus.push_back(menu);
     return false;
 }
 
 int AddMenuItem(Hmenu menu, int position, const MENUITEMINFO& info)
 {
-    ++ItemCount;
-    MenuItemStore.resize(size_t(ItemCount));
-    StoreMenuItem(ItemCount, menu, position, info);
-    return ItemCount;
+    KitState& kit = kitState();
+    ++kit.ItemCount;
+    kit.MenuItemStore.resize(size_t(kit.ItemCount));
+    StoreMenuItem(kit.ItemCount, menu, position, info);
+    return kit.ItemCount;
 }
 
 void StoreMenuItem(int n, Hmenu menu, int position, const MENUITEMINFO& info)
 {
-    if (n < 1 || n > ItemCount)
+    KitState& kit = kitState();
+    if (n < 1 || n > kit.ItemCount)
         return;
-    MenuItemEntry& e = MenuItemStore[size_t(n - 1)];
+    MenuItemEntry& e = kit.MenuItemStore[size_t(n - 1)];
     e.Menu = menu;
     e.Position = position;
     e.Info = info;
@@ -134,24 +123,27 @@ void StoreMenuItem(int n, Hmenu menu, int position, const MENUITEMINFO& info)
 
 int FindItemByID(quint32 id)
 {
-    for (int n = 1; n <= ItemCount; ++n)
-        if (MenuItemStore[size_t(n - 1)].Info.wID == id)
+    KitState& kit = kitState();
+    for (int n = 1; n <= kit.ItemCount; ++n)
+        if (kit.MenuItemStore[size_t(n - 1)].Info.wID == id)
             return n;
     return 0;
 }
 
 const MenuItemEntry* Entry(int n)
 {
-    if (n < 1 || n > ItemCount)
+    KitState& kit = kitState();
+    if (n < 1 || n > kit.ItemCount)
         return nullptr;
-    return &MenuItemStore[size_t(n - 1)];
+    return &kit.MenuItemStore[size_t(n - 1)];
 }
 
 void PrepareMenu(Hmenu menu)
 {
+    KitState& kit = kitState();
     if (IsMenuPrepared(menu))
         return;
-    Dc* dc = WorkDC ? WorkDC->hdc() : nullptr;
+    Dc* dc = kit.WorkDC ? kit.WorkDC->hdc() : nullptr;
     QFont kept;
     if (dc)
         kept = dc->selectFont(MenuFontHandle());
@@ -174,16 +166,16 @@ void PrepareMenu(Hmenu menu)
         }
         if (!dc)
             continue;
-        const MenuItemEntry& e = MenuItemStore[size_t(n - 1)];
+        const MenuItemEntry& e = kit.MenuItemStore[size_t(n - 1)];
         DrawText(*dc, e.Caption, measure, DT_CALCRECT | DT_SINGLELINE);
         widestCaption = qMax(widestCaption, measure.right - measure.left + 1);
         if (!e.Shortcut.isEmpty()) {
             DrawText(*dc, e.Shortcut, measure, DT_CALCRECT | DT_SINGLELINE);
             widestShortcut = qMax(widestShortcut, measure.right - measure.left + 1);
         }
-        LineHeight = measure.bottom - measure.top + 2;
+        kit.LineHeight = measure.bottom - measure.top + 2;
     }
-    for (MenuItemEntry& e : MenuItemStore) {
+    for (MenuItemEntry& e : kit.MenuItemStore) {
         if (e.Menu == menu) {
             e.CaptionWidth = widestCaption;
             e.ShortcutWidth = widestShortcut;
@@ -195,12 +187,13 @@ void PrepareMenu(Hmenu menu)
 
 intptr_t MeasureMenuItem(uintptr_t wParam, intptr_t lParam)
 {
+    KitState& kit = kitState();
     auto* passed = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
     if (!passed)
         return 0;
     MEASUREITEMSTRUCT item = *passed;
     if (item.CtlType != ODT_MENU)
-        return DefWindowProc(modMain::MenuWindow, WM_MEASUREITEM, wParam, lParam);
+        return DefWindowProc(kit.MenuWindow, WM_MEASUREITEM, wParam, lParam);
     const MenuItemEntry* e = Entry(FindItemByID(item.itemID));
     const int captionWidth = e ? e->CaptionWidth : 0;
     item.itemWidth = quint32(captionWidth + 30);
@@ -209,7 +202,7 @@ intptr_t MeasureMenuItem(uintptr_t wParam, intptr_t lParam)
     if (e && (e->Info.fType & MFT_SEPARATOR))
         item.itemHeight = 8;
     else
-        item.itemHeight = quint32(LineHeight + 6);
+        item.itemHeight = quint32(kit.LineHeight + 6);
     *passed = item;
     return 0;
 }
@@ -226,27 +219,28 @@ intptr_t PaintMenuItem(const DRAWITEMSTRUCT& item)
 
 intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
 {
+    KitState& kit = kitState();
     const auto* passed = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     if (!passed)
         return 0;
     const DRAWITEMSTRUCT d = *passed;
     if (d.CtlType != ODT_MENU)
-        return DefWindowProc(modMain::MenuWindow, WM_DRAWITEM, wParam, lParam);
-    if (!WorkDC || !d.hDC)
+        return DefWindowProc(kit.MenuWindow, WM_DRAWITEM, wParam, lParam);
+    if (!kit.WorkDC || !d.hDC)
         return 0;
     const int w = d.rcItem.right - d.rcItem.left;
     const int h = d.rcItem.bottom - d.rcItem.top;
     // The item is drawn as finely as the menu is shown.
     if (const QPaintDevice* target = d.hDC->device())
-        WorkDC->setDevicePixelRatio(target->devicePixelRatio());
-    WorkDC->setWidth(w + 1);
-    WorkDC->setHeight(h + 1);
-    Dc* dc = WorkDC->hdc();
+        kit.WorkDC->setDevicePixelRatio(target->devicePixelRatio());
+    kit.WorkDC->setWidth(w + 1);
+    kit.WorkDC->setHeight(h + 1);
+    Dc* dc = kit.WorkDC->hdc();
     if (!dc)
         return 0;
     const QFont f0 = dc->selectFont(MenuFontHandle());
     const ColorRef back = TranslateColor(MenuBackColor());
-    FillSolid(*dc, {0, 0, WorkDC->Width(), WorkDC->Height()}, back);
+    FillSolid(*dc, {0, 0, kit.WorkDC->Width(), kit.WorkDC->Height()}, back);
     dc->setBkMode(TRANSPARENT);
 
     MENUITEMINFO info;
@@ -256,12 +250,12 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
     const ColorRef white = RGB(255, 255, 255);
     const ColorRef xpColumn = RGB(219, 216, 209);
 
-    if (Skin == kSkinOfficeXP)
+    if (kit.Skin == kSkinOfficeXP)
         FillSolid(*dc, {0, -1, w, h + 1}, white);
 
     if (info.fType & MFT_SEPARATOR) {
         const int t = 1 + (h - 3) / 2;
-        if (Skin == kSkinOfficeXP) {
+        if (kit.Skin == kSkinOfficeXP) {
             DrawOutline(*dc, {33, t, w, t + 1}, RGB(197, 192, 205));
             FillSolid(*dc, {0, -1, 25, h + 2}, xpColumn);
         } else {
@@ -279,7 +273,7 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
         const ColorRef highlight = sys(COLOR_HIGHLIGHT);
 
         if (lit) {
-            switch (Skin) {
+            switch (kit.Skin) {
             case kSkinStandard:
                 FillSolid(*dc, {x0, 1, w, h}, highlight);
                 break;
@@ -294,7 +288,7 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
                 break;
             }
         }
-        if (Skin == kSkinOfficeXP) {
+        if (kit.Skin == kSkinOfficeXP) {
             FillSolid(*dc, {0, -1, 25, h + 2}, xpColumn);
             if (lit) {
                 DrawOutline(*dc, {0, 0, w, h}, RGB(4, 62, 108));
@@ -305,24 +299,24 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
         if (disabled)
             dc->setTextColor(sys(COLOR_3DHILIGHT));
         else if (highlighted)
-            dc->setTextColor(Skin == kSkinOfficeXP ? RGB(0, 0, 0) : TranslateColor(SelectedTextColor()));
+            dc->setTextColor(kit.Skin == kSkinOfficeXP ? RGB(0, 0, 0) : TranslateColor(SelectedTextColor()));
         else
             dc->setTextColor(TranslateColor(MenuTextColor()));
 
         const Rect r{0, 1, w, h};
-        Rect box = Skin == kSkinButton ? Rect{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}
+        Rect box = kit.Skin == kSkinButton ? Rect{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}
                                        : Rect{r.left + 1, r.top, r.right, r.bottom};
         box.right = box.left + (box.bottom - box.top + 1) - 2;
 
         auto drawPicture = [&](int px, int py) {
-            if (!MenuImages || modMain::TwipsPerPixelX == 0 || modMain::TwipsPerPixelY == 0)
+            if (!kit.MenuImages || kit.TwipsPerPixelX == 0 || kit.TwipsPerPixelY == 0)
                 return;
-            const int x = int(std::nearbyint(double(px + 15) / modMain::TwipsPerPixelX));
-            const int y = int(std::nearbyint(double(py + 15) / modMain::TwipsPerPixelY));
+            const int x = int(std::nearbyint(double(px + 15) / kit.TwipsPerPixelX));
+            const int y = int(std::nearbyint(double(py + 15) / kit.TwipsPerPixelY));
             if (disabled)
-                MenuImages->DrawItemDisabled(pic, *dc, x, y, clsImageList::ILD_TRANSPARENT);
+                kit.MenuImages->DrawItemDisabled(pic, *dc, x, y, clsImageList::ILD_TRANSPARENT);
             else
-                MenuImages->DrawItem(pic, *dc, x, y, clsImageList::ILD_TRANSPARENT);
+                kit.MenuImages->DrawItem(pic, *dc, x, y, clsImageList::ILD_TRANSPARENT);
         };
         int px = box.left + (box.right - box.left + 1) / 2;
         int py = box.top + (box.bottom - box.top + 1) / 2;
@@ -330,8 +324,8 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
         if (checked) {
             if (!highlighted) {
                 dc->setBkMode(OPAQUE);
-                if (DottedBrush)
-                    DottedBrush->Rectangle(*dc, box.left, box.top, box.right - box.left, box.bottom - box.top, 1,
+                if (kit.DottedBrush)
+                    kit.DottedBrush->Rectangle(*dc, box.left, box.top, box.right - box.left, box.bottom - box.top, 1,
                                            PATCOPY, true, MenuBackColor(), kSystemColorFlag | COLOR_3DHILIGHT);
                 dc->setBkMode(TRANSPARENT);
                 dc->setTextColor(disabled ? sys(COLOR_3DHILIGHT) : TranslateColor(MenuTextColor()));
@@ -340,33 +334,33 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
             if (pic == -1) {
                 dc->selectFont(f0);
                 const QFont keptFont = dc->selectFont(SymbolFontHandle());
-                if (highlighted && Skin != kSkinOfficeXP)
+                if (highlighted && kit.Skin != kSkinOfficeXP)
                     dc->setTextColor(TranslateColor(MenuTextColor()));
                 DrawMenuText(*dc, radio ? QStringLiteral("h") : QStringLiteral("b"), box,
                              DT_SINGLELINE | DT_VCENTER | DT_CENTER, disabled);
                 dc->selectFont(keptFont);
                 dc->selectFont(MenuFontHandle());
             } else {
-                if (Skin == kSkinOfficeXP)
+                if (kit.Skin == kSkinOfficeXP)
                     px += highlighted ? 15 : 30;
                 drawPicture(px, py);
             }
         } else if (pic >= 0) {
-            if (lit && (Skin == kSkinStandard || Skin == kSkinGradient))
+            if (lit && (kit.Skin == kSkinStandard || kit.Skin == kSkinGradient))
                 DrawEdge(*dc, box, BDR_RAISEDINNER, BF_RECT);
-            if (Skin == kSkinButton)
+            if (kit.Skin == kSkinButton)
                 px += 2;
-            if ((Skin == kSkinOfficeXP && !highlighted) || disabled) {
+            if ((kit.Skin == kSkinOfficeXP && !highlighted) || disabled) {
                 px += 30;
                 py += 15;
-            } else if (Skin == kSkinOfficeXP) {
+            } else if (kit.Skin == kSkinOfficeXP) {
                 px += 15;
             }
             drawPicture(px, py);
         }
 
         Rect c = r;
-        c.left = Skin == kSkinOfficeXP ? h + 10 : h + 2;
+        c.left = kit.Skin == kSkinOfficeXP ? h + 10 : h + 2;
         if (e) {
             DrawMenuText(*dc, e->Caption, c, DT_SINGLELINE | DT_VCENTER, disabled);
             if (!e->Shortcut.isEmpty()) {
@@ -374,12 +368,12 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
                 DrawMenuText(*dc, e->Shortcut, c, DT_SINGLELINE | DT_VCENTER, disabled);
             }
         }
-        if (Skin == kSkinButton && lit)
+        if (kit.Skin == kSkinButton && lit)
             DrawEdge(*dc, {2, 1, w - 2, h}, BDR_RAISEDINNER, BF_RECT);
     }
 
     dc->selectFont(f0);
-    const QImage& surface = WorkDC->surface();
+    const QImage& surface = kit.WorkDC->surface();
     BitBlt(*d.hDC, d.rcItem.left, d.rcItem.top, w + 1, h + 1, surface, 0, 0, SRCCOPY);
     return 0;
 }
@@ -427,9 +421,10 @@ ColorRef TranslateColor(quint32 oleColor, quintptr palette)
 
 QFont MenuFont()
 {
+    KitState& kit = kitState();
     const Dc display;
-    if (Metrics)
-        return Metrics->Font(display, 4);
+    if (kit.Metrics)
+        return kit.Metrics->Font(display, 4);
     QFont empty;
     unsmoothed(empty);
     return empty;
@@ -442,31 +437,25 @@ QFont MenuFontHandle()
 
 QFont SymbolFontHandle()
 {
-    return SymbolFont;
+    return kitState().SymbolFont;
 }
 
 quint32 SelectedTextColor()
 {
-    return SelectedTextSetting != kUseSystemColor ? SelectedTextSetting : kSystemColorFlag | COLOR_HIGHLIGHTTEXT;
+    KitState& kit = kitState();
+    return kit.SelectedTextSetting != kUseSystemColor ? kit.SelectedTextSetting : kSystemColorFlag | COLOR_HIGHLIGHTTEXT;
 }
 
 quint32 MenuTextColor()
 {
-    return MenuTextSetting != kUseSystemColor ? MenuTextSetting : kSystemColorFlag | COLOR_MENUTEXT;
+    KitState& kit = kitState();
+    return kit.MenuTextSetting != kUseSystemColor ? kit.MenuTextSetting : kSystemColorFlag | COLOR_MENUTEXT;
 }
 
 quint32 MenuBackColor()
 {
-    return MenuBackSetting != kUseSystemColor ? MenuBackSetting : kSystemColorFlag | COLOR_MENU;
-}
-
-void TileBitmap(Dc& dc, const Rect& rect, const QImage& tile)
-{
-    if (tile.isNull() || rect.isEmpty())
-        return;
-    for (int y = rect.top; y < rect.bottom; y += tile.height())
-        for (int x = rect.left; x < rect.right; x += tile.width())
-            BitBlt(dc, x, y, qMin(tile.width(), rect.right - x), qMin(tile.height(), rect.bottom - y), tile, 0, 0);
+    KitState& kit = kitState();
+    return kit.MenuBackSetting != kUseSystemColor ? kit.MenuBackSetting : kSystemColorFlag | COLOR_MENU;
 }
 
 ColorRef ArrowColor(bool selected, bool disabled)
@@ -474,7 +463,7 @@ ColorRef ArrowColor(bool selected, bool disabled)
     if (disabled)
         return sys(COLOR_BTNSHADOW);
     if (selected)
-        return Skin == kSkinOfficeXP ? RGB(0, 0, 0) : TranslateColor(SelectedTextColor());
+        return kitState().Skin == kSkinOfficeXP ? RGB(0, 0, 0) : TranslateColor(SelectedTextColor());
     return TranslateColor(MenuTextColor());
 }
 

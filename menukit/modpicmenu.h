@@ -1,17 +1,14 @@
 #pragma once
-#include "menukit/cdottedbrush.h"
-#include "menukit/clsimagelist.h"
-#include "menukit/cmemdc.h"
-#include "menukit/cncmetrics.h"
-#include "menukit/winmenu.h"
+#include "menukit/kitstate.h"
 
 #include <QFont>
 #include <QHash>
 #include <memory>
 #include <vector>
 
-// The kit's drawing side: its state, the picture bindings, the item store with measuring,
-// and the painter with its four skins. Global to the program, user-interface thread only.
+// The kit's drawing side: the picture bindings, the item store with measuring, and the
+// painter with its four skins, working on the kit's state (kitState()). User-interface
+// thread only.
 namespace menukit::modPicMenu {
 
 // MenuSkin numbers.
@@ -19,37 +16,6 @@ constexpr int kSkinStandard = 0;
 constexpr int kSkinGradient = 1;
 constexpr int kSkinOfficeXP = 2;
 constexpr int kSkinButton = 3;
-
-// One prepared item: its popup, position, the item information read at preparation, its
-// texts and the widest caption and shortcut widths of its popup (+ 1 each; the shortcut
-// width 0 when the popup has no shortcut text).
-struct MenuItemEntry {
-    Hmenu Menu = 0;
-    int Position = 0;
-    MENUITEMINFO Info;
-    QString Caption;        // the text before its first TAB, with its "&" marks
-    QString Shortcut;       // the text after it; "" without TAB
-    QString Mnemonic;       // the upper-cased character after the first "&", if any
-    int CaptionWidth = 0;
-    int ShortcutWidth = 0;
-};
-
-extern int Skin;
-extern std::unique_ptr<cMemDC> WorkDC;
-extern std::unique_ptr<cNCMetrics> Metrics;
-extern QFont SymbolFont;
-extern std::unique_ptr<cDottedBrush> DottedBrush;
-extern quint32 SelectedTextSetting;
-extern quint32 MenuTextSetting;
-extern quint32 MenuBackSetting;
-extern clsImageList* MenuImages;
-// Caption (case-folded) to image index.
-extern QHash<QString, int> MenuPictures;
-extern std::vector<Hmenu> PreparedMenus;
-// Entry n (1-based) is MenuItemStore[n - 1]; ItemCount entries.
-extern std::vector<MenuItemEntry> MenuItemStore;
-extern int ItemCount;
-extern int LineHeight;
 
 // Creates the metrics, the working surface (screen width in pixels x 24), the symbol
 // font and the dotted brush; all colour settings become -1 (system colours).
@@ -101,8 +67,6 @@ QFont SymbolFontHandle();
 quint32 SelectedTextColor();
 quint32 MenuTextColor();
 quint32 MenuBackColor();
-// Tiles a picture over the rectangle in BitBlt pieces (no caller sets a background).
-void TileBitmap(Dc& dc, const Rect& rect, const QImage& tile);
 
 // The colour of a submenu arrow drawn beside an item in the current skin.
 ColorRef ArrowColor(bool selected, bool disabled);

@@ -261,6 +261,18 @@ void Form1::C_Click(const QString& bandId)
     m_picker->openFor(bandId);
 }
 
+QString Form1::chartItemCaption() const { return M1ColorCode->text(); }
+
+void Form1::setBandColour(const QString& bandId, calc::CodeColour colour)
+{
+    if (const Band* b = band(bandId)) {
+        const calc::CodeColourInfo& c = calc::codeColour(colour);
+        b->C->setBackColor(vbColor(c.bandColour));
+        b->lblX->setVisible(false);
+        b->lbl->setCaption(QLatin1String(c.bandCode));   // recomputes the value
+    }
+}
+
 QPoint Form1::pickerPlace() const
 {
     const QRect outer = frameGeometry();

@@ -1,6 +1,7 @@
 #pragma once
 #include "calculators/calc/colourcodetexts.h"
 #include "calculators/colourcode/artwork.h"
+#include "calculators/colourcode/owner.h"
 #include "calculators/toolframe/toolwindow.h"
 
 #include <QPointer>
@@ -45,14 +46,14 @@ struct Band {
 // picker for it; the picker's choice sets the band and the value is recomputed. The
 // picker stays docked at the window's right edge; the chart window shows and prints the
 // colour code. Line B of the tool frame.
-class Form1 : public toolframe::ToolWindow {
+class Form1 : public toolframe::ToolWindow, private ColourCodeOwner {
     Q_OBJECT
 public:
     explicit Form1(const ColourCodeProfile& profile);
     ~Form1() override;
 
-    Component component() const { return m_component; }
-    bool resistorTool() const { return m_component == Component::Resistor; }
+    Component component() const override { return m_component; }
+    bool resistorTool() const override { return m_component == Component::Resistor; }
 
     menukit::VbMenu* Menu1 = nullptr;
     QAction* M1ColorCode = nullptr;
@@ -78,15 +79,15 @@ public:
 
     // The chart window's button captions in the current language (design captions for an
     // unknown code).
-    QString chartPrintCaption() const { return m_chartPrint; }
-    QString chartCloseCaption() const { return m_chartClose; }
+    QString chartPrintCaption() const override { return m_chartPrint; }
+    QString chartCloseCaption() const override { return m_chartClose; }
 
     // A band box or its "?" was clicked: a fresh picker opens for the band.
     void C_Click(const QString& bandId);
     void M1ColorCode_Click();
     void M2Reset_Click();
     // Where the picker stands: its left edge at the window's right edge, tops aligned.
-    QPoint pickerPlace() const;
+    QPoint pickerPlace() const override;
     // Keeps the picker there.
     void dockPicker();
 
@@ -105,6 +106,11 @@ private:
     void CalcValue4();
     void CalcValue5();
     void CalcValue();
+
+    QWidget& ownerWindow() override { return *this; }
+    QString ownerLangCode() const override { return langCode(); }
+    QString chartItemCaption() const override;
+    void setBandColour(const QString& bandId, calc::CodeColour colour) override;
 
     Component m_component;
     const calc::ColourCodeCaptions* (*m_captions)(const QString&);

@@ -1,7 +1,6 @@
 #include "calculators/colourcode/formcolor.h"
 
 #include "appframe/settingsfiles.h"
-#include "calculators/colourcode/form1.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/twips.h"
 
@@ -13,7 +12,7 @@ namespace colourcode {
 using namespace platform;
 using calc::CodeColour;
 
-FormColor::FormColor(Form1& main) : m_main(main)
+FormColor::FormColor(ColourCodeOwner& main) : m_main(main)
 {
     setObjectName(QStringLiteral("FormColor"));
     setFixedSize(twipsToPx(1695), twipsToPx(3555));
@@ -53,12 +52,12 @@ FormColor::FormColor(Form1& main) : m_main(main)
 
 void FormColor::Form_Load()
 {
-    const int language = appframe::languageIndex(m_main.langCode());
+    const int language = appframe::languageIndex(m_main.ownerLangCode());
     if (language >= 0) {
         for (size_t i = 0; i < lbl.size(); ++i)
             lbl[i]->setCaption(calc::colourName(static_cast<CodeColour>(i), language, m_main.resistorTool()));
     }
-    setWindowTitle(m_main.M1ColorCode->text());
+    setWindowTitle(m_main.chartItemCaption());
     move(m_main.pickerPlace());
 }
 
@@ -91,12 +90,7 @@ void FormColor::changeEvent(QEvent* e)
 
 void FormColor::P_Click(CodeColour colour)
 {
-    if (const Band* b = m_main.band(lblTemp->caption())) {
-        const calc::CodeColourInfo& c = calc::codeColour(colour);
-        b->C->setBackColor(vbColor(c.bandColour));
-        b->lblX->setVisible(false);
-        b->lbl->setCaption(QLatin1String(c.bandCode));   // recomputes the value
-    }
+    m_main.setBandColour(lblTemp->caption(), colour);
     Unload();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "calculators/calc/colourcode.h"
+#include "calculators/colourcode/owner.h"
 #include "platform/gui/forms.h"
 
 #include <array>
@@ -12,8 +13,6 @@ class VbPicture;
 
 namespace colourcode {
 
-class Form1;
-
 // The colour picker of the colour-code tools: the twelve code colours as swatches with
 // their names, the colours the band may not take disabled. A click on an enabled colour
 // paints the band of the main window, hides its "?", writes its code (which recomputes
@@ -21,7 +20,7 @@ class Form1;
 class FormColor : public platform::VbToolForm {
     Q_OBJECT
 public:
-    explicit FormColor(Form1& main);
+    explicit FormColor(ColourCodeOwner& main);
 
     // Closes the picker without a choice, its state discarded.
     void discard() { dropSilently(); }
@@ -43,7 +42,7 @@ private:
     void Form_Load();
     void applyAllowedColours();
 
-    Form1& m_main;
+    ColourCodeOwner& m_main;
 };
 
 } // namespace colourcode

@@ -2,7 +2,6 @@
 
 #include "appframe/failuretexts.h"
 #include "calculators/colourcode/artwork.h"
-#include "calculators/colourcode/form1.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
@@ -15,7 +14,7 @@ namespace colourcode {
 
 using namespace platform;
 
-FormColorCode::FormColorCode(Form1& main) : m_main(main)
+FormColorCode::FormColorCode(ColourCodeOwner& main) : m_main(main)
 {
     setObjectName(QStringLiteral("FormColorCode"));
     const bool resistor = main.resistorTool();
@@ -43,7 +42,7 @@ FormColorCode::FormColorCode(Form1& main) : m_main(main)
 
 void FormColorCode::applyTexts()
 {
-    setWindowTitle(m_main.M1ColorCode->text());
+    setWindowTitle(m_main.chartItemCaption());
     cmdPrint->setCaption(m_main.chartPrintCaption());
     cmdClose->setCaption(m_main.chartCloseCaption());
 }
@@ -62,7 +61,7 @@ void FormColorCode::PrintChart(const QImage& picture)
     ok = ok && p.endDoc();
     if (!ok) {
         p.killDoc();
-        appframe::reportPrintFailure(m_main.langCode());
+        appframe::reportPrintFailure(m_main.ownerLangCode());
     }
 }
 
@@ -77,9 +76,10 @@ void FormColorCode::cmdClose_Click() { Unload(); }
 
 void FormColorCode::Form_Unload()
 {
-    m_main.show();
-    m_main.raise();
-    m_main.activateWindow();
+    QWidget& main = m_main.ownerWindow();
+    main.show();
+    main.raise();
+    main.activateWindow();
 }
 
 } // namespace colourcode

@@ -1,4 +1,5 @@
 #pragma once
+#include "calculators/colourcode/owner.h"
 #include "platform/gui/forms.h"
 
 class QImage;
@@ -10,15 +11,13 @@ class VbPicture;
 
 namespace colourcode {
 
-class Form1;
-
 // The chart window of the colour-code tools: the tool's colour-code chart, printed on the
 // current printer with one click. Its title and button captions come from the main
 // window; closing it by any way brings the main window to the front.
 class FormColorCode : public platform::VbToolForm {
     Q_OBJECT
 public:
-    explicit FormColorCode(Form1& main);
+    explicit FormColorCode(ColourCodeOwner& main);
 
     platform::VbPicture* Picture1 = nullptr;
     platform::VbCommandButton* cmdPrint = nullptr;
@@ -37,7 +36,7 @@ private:
     // One page with the picture; a printout that fails is discarded and reported.
     void PrintChart(const QImage& picture);
 
-    Form1& m_main;
+    ColourCodeOwner& m_main;
 };
 
 } // namespace colourcode

@@ -1,5 +1,6 @@
 #pragma once
 #include "calculators/calc/multivibrator.h"
+#include "calculators/multivibrator/pictures.h"
 #include "calculators/toolframe/toolwindow.h"
 
 #include <QPointer>
@@ -19,8 +20,6 @@ class VbTextBox;
 namespace multivibrator {
 
 class Form2;
-
-enum class Circuit { OpAmp, Transistor };
 
 // What makes the window one program or the other.
 struct Profile {

@@ -1,7 +1,6 @@
 #include "calculators/multivibrator/pictures.h"
 
 #include "calculators/calc/multivibrator.h"
-#include "calculators/multivibrator/form1.h"
 #include "calculators/toolframe/circuitsymbols.h"
 #include "calculators/toolframe/controlkit.h"
 #include "calculators/toolframe/schematic.h"

@@ -3,7 +3,8 @@
 
 namespace multivibrator {
 
-enum class Circuit;
+// The two circuits of the tool.
+enum class Circuit { OpAmp, Transistor };
 
 // The sample circuit, 161 x 161 pixels. The op-amp circuit marks its feedback divider
 // with the values that give the factor of its formula; the transistor circuit is the

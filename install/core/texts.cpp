@@ -234,9 +234,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Entfernen bestätigen"),
              QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?"),
              QStringLiteral("Lumora konnte nicht vollständig von Ihrem System entfernt werden."),
-             QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.")};
-        t.leftIn = QStringLiteral("In %1 ist geblieben:");
-        t.more = QStringLiteral("… und %1 weitere");
+             QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."),
+             QStringLiteral("In %1 ist geblieben:"), QStringLiteral("… und %1 weitere")};
         break;
     case Language::FR:
         t = {QStringLiteral("Continuer"), QStringLiteral("Annuler"), QStringLiteral("Désinstallation"),
@@ -245,9 +244,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Confirmez la désinstallation"),
              QStringLiteral("Voulez-vous désinstaller la Lumora d'Brevik v4 ?"),
              QStringLiteral("Lumora n'a pas pu être totalement désinstallée."),
-             QStringLiteral("Lumora a été totalement désinstallée de votre système.")};
-        t.leftIn = QStringLiteral("Reste dans %1 :");
-        t.more = QStringLiteral("… et %1 autres");
+             QStringLiteral("Lumora a été totalement désinstallée de votre système."),
+             QStringLiteral("Reste dans %1 :"), QStringLiteral("… et %1 autres")};
         break;
     case Language::NL:
         t = {QStringLiteral("Verder"), QStringLiteral("Annuleren"), QStringLiteral("De-installeren"),
@@ -257,9 +255,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Bevestig verwijderen"),
              QStringLiteral("Moet Brevik's Lumora v4 werkelijk worden verwijderd ?"),
              QStringLiteral("Lumora is niet volledig van uw systeem verwijderd."),
-             QStringLiteral("Lumora is voledig van uw systeem verwijderd.")};
-        t.leftIn = QStringLiteral("Achtergebleven in %1:");
-        t.more = QStringLiteral("… en nog %1");
+             QStringLiteral("Lumora is voledig van uw systeem verwijderd."),
+             QStringLiteral("Achtergebleven in %1:"), QStringLiteral("… en nog %1")};
         break;
     case Language::UK:
         t = {QStringLiteral("Next"), QStringLiteral("Cancel"), QStringLiteral("De-installation"),
@@ -269,9 +266,8 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Confirm removal"),
              QStringLiteral("Are you sure you want to remove the Brevik Electronics Lumora v4 ?"),
              QStringLiteral("The Lumora could not be completely removed from your system."),
-             QStringLiteral("The Lumora has been completely removed from your system.")};
-        t.leftIn = QStringLiteral("Left in %1:");
-        t.more = QStringLiteral("… and %1 more");
+             QStringLiteral("The Lumora has been completely removed from your system."),
+             QStringLiteral("Left in %1:"), QStringLiteral("… and %1 more")};
         break;
     }
     return t;

@@ -38,8 +38,10 @@ int compareAnsiCaseless(QByteArrayView a, QByteArrayView b);
 const char16_t* foldedAnsi();
 
 // A search term for code-page texts, encoded once: upperInAnsi() of the text contains
-// the term's upperInAnsi() when found. A term holding a character outside the code page
-// is found in no text (no decoded text holds it); an empty term in every text.
+// the term's upperInAnsi() when found. A term holding a character whose upper case the
+// code page lacks is found in no text (no decoded text holds it); a character outside the
+// code page whose upper case it holds (U+0131 dotless i to I, U+017F long s to S) is
+// sought as that upper case, so such a term is found. An empty term is found in every text.
 class AnsiTerm {
 public:
     explicit AnsiTerm(QStringView term);

@@ -11,6 +11,7 @@ namespace platform {
 // reads the folder again; filling runs no Click and selects nothing. Click runs when the
 // user selects an entry, or when code sets the list index.
 class VbFileListBox : public VbListBox {
+    Q_OBJECT
 public:
     explicit VbFileListBox(QWidget* parent = nullptr);
 

@@ -51,7 +51,6 @@ public:
     QColor foreColor() const { return mForeColor; }
     // vbPRCMMonochrome prints in grey scale from the next document on; never reset by the printer.
     void setColorMode(int mode) { mColorMode = mode; }
-    int colorMode() const { return mColorMode; }
     bool monochrome() const { return mColorMode == vbPRCMMonochrome; }
     // The font in force.
     QFont font() const;

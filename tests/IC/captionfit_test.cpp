@@ -21,19 +21,19 @@ TEST_F(IcCaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         captionfit::checkWindow(f, where + QStringLiteral(" Form1"), found);
 
         f->M2SearchPin_Click();
-        ASSERT_NE(ic::FormSearch::instance(), nullptr);
-        captionfit::checkWindow(ic::FormSearch::instance(), where + QStringLiteral(" FormSearch"), found);
-        ic::FormSearch::instance()->cmdCancel_Click();
+        ASSERT_NE(f->searchWindow(), nullptr);
+        captionfit::checkWindow(f->searchWindow(), where + QStringLiteral(" FormSearch"), found);
+        f->searchWindow()->cmdCancel_Click();
 
         f->M1Print_Click();
-        ASSERT_NE(ic::FormPrint::instance(), nullptr);
-        captionfit::checkWindow(ic::FormPrint::instance(), where + QStringLiteral(" FormPrint"), found);
-        ic::FormPrint::instance()->cmdCancel_Click();
+        ASSERT_NE(f->printWindow(), nullptr);
+        captionfit::checkWindow(f->printWindow(), where + QStringLiteral(" FormPrint"), found);
+        f->printWindow()->cmdCancel_Click();
 
         f->M4About_Click();
-        ASSERT_NE(ic::FormAbout::instance(), nullptr);
-        captionfit::checkWindow(ic::FormAbout::instance(), where + QStringLiteral(" FormAbout"), found);
-        ic::FormAbout::instance()->cmdOK_Click();
+        ASSERT_NE(f->aboutBox(), nullptr);
+        captionfit::checkWindow(f->aboutBox(), where + QStringLiteral(" FormAbout"), found);
+        f->aboutBox()->cmdOK_Click();
 
         std::unique_ptr<ic::Form1> noWindow;
         ic::frmSplash splash(noWindow);

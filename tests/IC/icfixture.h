@@ -124,7 +124,7 @@ protected:
         const platform::RecordListModel* records = f->records();
         for (int row = 0; row < records->count(); ++row) {
             if (records->text(row) == type) {
-                f->ListView1->selectRow(row);
+                f->control<platform::VbListView>("ListView1")->selectRow(row);
                 f->ListView1_Click();
                 return;
             }

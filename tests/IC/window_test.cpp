@@ -74,12 +74,12 @@ TEST_F(IcStartup, ReadsRecordsInLanguageWithShortAndLongLines)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->langCode(), QStringLiteral("NL"));
-    EXPECT_TRUE(f->M3LangNL->isChecked());
-    EXPECT_EQ(f->Frame7->caption(), QStringLiteral("Aantal"));
+    EXPECT_TRUE(f->control<QAction>("M3LangNL")->isChecked());
+    EXPECT_EQ(f->control<VbFrame>("Frame7")->caption(), QStringLiteral("Aantal"));
     ASSERT_EQ(f->records()->count(), 2);
     EXPECT_EQ(f->records()->subItem(0, ic::kPackage), QString());
     EXPECT_EQ(f->records()->subItem(1, ic::kQuantity), QStringLiteral("3"));
-    EXPECT_TRUE(f->lblType->caption().isEmpty());
+    EXPECT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
 }
 
 class IcWindow : public IcFixture {};
@@ -90,20 +90,20 @@ TEST_F(IcWindow, LanguageAndSkinMenus)
     writeFile(QStringLiteral("Win.txt"), "");
     ic::Form1* f = startWith(kStartLines, "DE\r\n");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(ic::Form1::caption(f->M2Search), QStringLiteral("Suche  "));
-    EXPECT_EQ(ic::Form1::caption(f->M3Lang), QStringLiteral("Sprache  "));
-    EXPECT_TRUE(f->M3SkinButton->isChecked());
-    EXPECT_FALSE(f->M3Skin->menuAction()->isEnabled());
-    f->M3LangUK->trigger();
+    EXPECT_EQ(f->control<menukit::VbMenu>("M2Search")->title(), QStringLiteral("Suche  "));
+    EXPECT_EQ(f->control<menukit::VbMenu>("M3Lang")->title(), QStringLiteral("Sprache  "));
+    EXPECT_TRUE(f->control<QAction>("M3SkinButton")->isChecked());
+    EXPECT_FALSE(f->control<menukit::VbMenu>("M3Skin")->menuAction()->isEnabled());
+    f->control<QAction>("M3LangUK")->trigger();
     EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), QByteArray("UK\r\n"));
     EXPECT_EQ(f->langCode(), QStringLiteral("UK"));
-    EXPECT_EQ(ic::Form1::caption(f->Menu3), QStringLiteral("&Options"));
-    EXPECT_EQ(ic::Form1::caption(f->M2Search), QStringLiteral("Search  "));
+    EXPECT_EQ(f->control<menukit::VbMenu>("Menu3")->title(), QStringLiteral("&Options"));
+    EXPECT_EQ(f->control<menukit::VbMenu>("M2Search")->title(), QStringLiteral("Search  "));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("IC"));
-    EXPECT_TRUE(f->M3LangUK->isChecked());
-    EXPECT_FALSE(f->M3LangDE->isChecked());
-    f->M3LangFR->trigger();
-    EXPECT_EQ(ic::Form1::caption(f->M1Datasheet), QString::fromUtf8("Sauvegarder la feuille de caractéristiques"));
+    EXPECT_TRUE(f->control<QAction>("M3LangUK")->isChecked());
+    EXPECT_FALSE(f->control<QAction>("M3LangDE")->isChecked());
+    f->control<QAction>("M3LangFR")->trigger();
+    EXPECT_EQ(f->control<QAction>("M1Datasheet")->text(), QString::fromUtf8("Sauvegarder la feuille de caractéristiques"));
 }
 
 TEST_F(IcWindow, UnknownLanguageKeepsDesignCaptions)
@@ -111,9 +111,9 @@ TEST_F(IcWindow, UnknownLanguageKeepsDesignCaptions)
     ic::Form1* f = startWith(kStartLines, "xx\r\n");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->langCode(), QStringLiteral("lblLang"));
-    EXPECT_EQ(ic::Form1::caption(f->Menu1), QStringLiteral("&Dat"));
-    EXPECT_EQ(f->Frame1->caption(), QStringLiteral("Frame1"));
-    EXPECT_FALSE(f->M3LangDE->isChecked());
+    EXPECT_EQ(f->control<menukit::VbMenu>("Menu1")->title(), QStringLiteral("&Dat"));
+    EXPECT_EQ(f->control<VbFrame>("Frame1")->caption(), QStringLiteral("Frame1"));
+    EXPECT_FALSE(f->control<QAction>("M3LangDE")->isChecked());
 }
 
 TEST_F(IcWindow, ShowingARecordFillsTheDetailArea)
@@ -124,49 +124,49 @@ TEST_F(IcWindow, ShowingARecordFillsTheDetailArea)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("NE555"));
-    EXPECT_EQ(f->txtNote->text(), QStringLiteral("Timer"));
-    EXPECT_EQ(f->txtPin->text(), QStringLiteral("1: GND\n8: VCC"));
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("12"));
-    EXPECT_EQ(f->VScroll1->value(), -12);
-    EXPECT_EQ(f->FileInfo->ListCount(), 2);
-    EXPECT_FALSE(f->PicCase->picture().isNull());
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("NE555"));
+    EXPECT_EQ(f->control<VbMultiLineBox>("txtNote")->text(), QStringLiteral("Timer"));
+    EXPECT_EQ(f->control<VbMultiLineBox>("txtPin")->text(), QStringLiteral("1: GND\n8: VCC"));
+    EXPECT_EQ(f->control<VbTextBox>("txtMenge")->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->control<VbScrollBar>("VScroll1")->value(), -12);
+    EXPECT_EQ(f->control<VbFileListBox>("FileInfo")->ListCount(), 2);
+    EXPECT_FALSE(f->control<VbPicture>("PicCase")->picture().isNull());
 
     // A record whose package names no file shows no picture and no message.
     show(f, QStringLiteral("LM386"));
-    EXPECT_FALSE(f->PicCase->picture().isNull());
-    f->records()->setSubItem(f->ListView1->selectedRow(), ic::kPackage, QStringLiteral("../Dat/IC"));
+    EXPECT_FALSE(f->control<VbPicture>("PicCase")->picture().isNull());
+    f->records()->setSubItem(f->control<VbListView>("ListView1")->selectedRow(), ic::kPackage, QStringLiteral("../Dat/IC"));
     f->ListView1_Click();
-    EXPECT_TRUE(f->PicCase->picture().isNull());
+    EXPECT_TRUE(f->control<VbPicture>("PicCase")->picture().isNull());
 
     // Nothing selected: the detail area goes empty.
-    f->ListView1->selectRow(-1);
+    f->control<VbListView>("ListView1")->selectRow(-1);
     f->ListView1_Click();
-    EXPECT_TRUE(f->lblType->caption().isEmpty());
-    EXPECT_TRUE(f->txtNote->text().isEmpty());
-    EXPECT_EQ(f->FileInfo->ListCount(), 0);
+    EXPECT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
+    EXPECT_TRUE(f->control<VbMultiLineBox>("txtNote")->text().isEmpty());
+    EXPECT_EQ(f->control<VbFileListBox>("FileInfo")->ListCount(), 0);
 }
 
 TEST_F(IcWindow, TypingJumpsAndRefusedCharactersGo)
 {
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
-    f->txtSuch->setFocus();
-    QTest::keyClicks(f->txtSuch, QStringLiteral("lm3"));
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM358"));
-    QTest::keyClicks(f->txtSuch, QStringLiteral("x8"));
-    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("lm38"));
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM386"));
-    f->txtSuch->setText(QString());
-    EXPECT_TRUE(f->lblType->caption().isEmpty());
-    EXPECT_EQ(f->txtNote->text(), QStringLiteral("Quad NAND\nCMOS"));
+    f->control<VbTextBox>("txtSuch")->setFocus();
+    QTest::keyClicks(f->control<VbTextBox>("txtSuch"), QStringLiteral("lm3"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("LM358"));
+    QTest::keyClicks(f->control<VbTextBox>("txtSuch"), QStringLiteral("x8"));
+    EXPECT_EQ(f->control<VbTextBox>("txtSuch")->text(), QStringLiteral("lm38"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("LM386"));
+    f->control<VbTextBox>("txtSuch")->setText(QString());
+    EXPECT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
+    EXPECT_EQ(f->control<VbMultiLineBox>("txtNote")->text(), QStringLiteral("Quad NAND\nCMOS"));
     f->Menu1_Click();
-    EXPECT_FALSE(f->M1Datasheet->isEnabled());
+    EXPECT_FALSE(f->control<QAction>("M1Datasheet")->isEnabled());
     f->cmdDown_Click();
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM358"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("LM358"));
     f->cmdUp_Click();
     f->cmdUp_Click();
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("4011"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("4011"));
 }
 
 TEST_F(IcWindow, NewRecordAddsOnceWithExactBytes)
@@ -174,24 +174,24 @@ TEST_F(IcWindow, NewRecordAddsOnceWithExactBytes)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     f->M1New_Click();
-    EXPECT_EQ(f->cboCase->List(0), QStringLiteral("(NONE)"));
-    EXPECT_EQ(f->cboCase->ListCount(), 3);
-    EXPECT_FALSE(f->cmdOK->isEnabled());
-    QTest::keyClicks(f->txtType, QStringLiteral("TL07|1"));
-    EXPECT_EQ(f->txtType->text(), QStringLiteral("TL071"));
-    f->cboCase->setListIndex(1);
-    f->txtNote->setFocus();
-    QTest::keyClicks(f->txtNote, QStringLiteral("JFET a\\b |x"));
-    f->txtNote->insertPlainText(QStringLiteral("\nsecond\tline"));
-    f->txtPin->setPlainText(QStringLiteral("1: <N1>\r\n"));
-    QTest::mouseDClick(f->cmdOK, Qt::LeftButton);
-    QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(f->control<VbComboBox>("cboCase")->List(0), QStringLiteral("(NONE)"));
+    EXPECT_EQ(f->control<VbComboBox>("cboCase")->ListCount(), 3);
+    EXPECT_FALSE(f->control<VbCommandButton>("cmdOK")->isEnabled());
+    QTest::keyClicks(f->control<VbTextBox>("txtType"), QStringLiteral("TL07|1"));
+    EXPECT_EQ(f->control<VbTextBox>("txtType")->text(), QStringLiteral("TL071"));
+    f->control<VbComboBox>("cboCase")->setListIndex(1);
+    f->control<VbMultiLineBox>("txtNote")->setFocus();
+    QTest::keyClicks(f->control<VbMultiLineBox>("txtNote"), QStringLiteral("JFET a\\b |x"));
+    f->control<VbMultiLineBox>("txtNote")->insertPlainText(QStringLiteral("\nsecond\tline"));
+    f->control<VbMultiLineBox>("txtPin")->setPlainText(QStringLiteral("1: <N1>\r\n"));
+    QTest::mouseDClick(f->control<VbCommandButton>("cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(f->control<VbCommandButton>("cmdOK"), Qt::LeftButton);
     EXPECT_EQ(f->records()->count(), 5);
     QByteArray expected = kStartLines;
     expected.append(QByteArray("\tTL071\tDIP14\tJFET a\xb1" "b x|second line\t1: <N1>|\t0\r\n"));
     EXPECT_EQ(dataFile(), expected);
-    EXPECT_FALSE(f->Frame5->isVisible());
-    EXPECT_TRUE(f->lblType->caption().isEmpty());
+    EXPECT_FALSE(f->control<VbFrame>("Frame5")->isVisible());
+    EXPECT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
 }
 
 // A paste is taken whole when every character could be typed into the box, and refused
@@ -221,19 +221,19 @@ TEST_F(IcWindow, PastesAreTakenWholeOrRefused)
     EXPECT_TRUE(type->text().isEmpty());
     EXPECT_TRUE(quantity->text().isEmpty());
     EXPECT_TRUE(note->text().isEmpty());
-    EXPECT_FALSE(f->cmdOK->isEnabled());
+    EXPECT_FALSE(f->control<VbCommandButton>("cmdOK")->isEnabled());
 
     paste(type, QStringLiteral("TL072"));
     paste(quantity, QStringLiteral("25"));
     paste(note, QStringLiteral("JFET\n\\15 V"));
     EXPECT_EQ(beeps.count(), 7);
-    f->cboCase->setListIndex(1);
+    f->control<VbComboBox>("cboCase")->setListIndex(1);
     f->cmdOK_Click();
     EXPECT_EQ(dataFile(), kStartLines + QByteArray("\tTL072\tDIP14\tJFET|\xb1" "15 V\t\t25\r\n"));
 
     // The search word box refuses the wildcards it refuses typed.
     f->M2SearchDetail_Click();
-    ic::FormSearch* s = ic::FormSearch::instance();
+    ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     auto* word = s->findChild<VbTextBox*>(QStringLiteral("txtSuch"));
     paste(word, QStringLiteral("op*amp"));
@@ -262,8 +262,8 @@ TEST_F(IcWindow, ModifyKeepsPackageOfOtherCaseAndMovesRecord)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("LM358"));
     f->M2Edit_Click();
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("DIP8"));
-    f->txtType->setText(QStringLiteral("ZZ358"));
+    EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("DIP8"));
+    f->control<VbTextBox>("txtType")->setText(QStringLiteral("ZZ358"));
     f->cmdOK2_Click();
     const QByteArray expected = QByteArray("\t4011\tDIP14\tQuad NAND|CMOS\t1: A|14: VDD\t5\r\n"
                                            "\tLM386\tDIP8\tAudio amplifier\t1: GAIN\t2\r\n"
@@ -273,22 +273,22 @@ TEST_F(IcWindow, ModifyKeepsPackageOfOtherCaseAndMovesRecord)
 
     // A package that is not among the drawings is kept as an entry of its own.
     show(f, QStringLiteral("NE555"));
-    f->records()->setSubItem(f->ListView1->selectedRow(), ic::kPackage, QStringLiteral("SO8"));
+    f->records()->setSubItem(f->control<VbListView>("ListView1")->selectedRow(), ic::kPackage, QStringLiteral("SO8"));
     f->M2Edit_Click();
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("SO8"));
+    EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("SO8"));
     f->cmdCancel_Click();
-    EXPECT_FALSE(f->cmdOK2->isVisible());
+    EXPECT_FALSE(f->control<VbCommandButton>("cmdOK2")->isVisible());
 
     // Such a package takes its place in the sorted list, not the end.
     show(f, QStringLiteral("NE555"));
-    f->records()->setSubItem(f->ListView1->selectedRow(), ic::kPackage, QStringLiteral("dip10"));
+    f->records()->setSubItem(f->control<VbListView>("ListView1")->selectedRow(), ic::kPackage, QStringLiteral("dip10"));
     f->M2Edit_Click();
     QStringList entries;
-    for (int i = 0; i < f->cboCase->ListCount(); ++i)
-        entries << f->cboCase->List(i);
+    for (int i = 0; i < f->control<VbComboBox>("cboCase")->ListCount(); ++i)
+        entries << f->control<VbComboBox>("cboCase")->List(i);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("(NONE)"), QStringLiteral("dip10"), QStringLiteral("DIP14"),
                                     QStringLiteral("DIP8")}));
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("dip10"));
+    EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("dip10"));
     f->cmdCancel_Click();
 }
 
@@ -297,13 +297,13 @@ TEST_F(IcWindow, QuantityStoreChangesOnlyTheQuantity)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("LM358"));
-    f->VScroll1->setValue(-7);
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
+    f->control<VbScrollBar>("VScroll1")->setValue(-7);
+    EXPECT_EQ(f->control<VbTextBox>("txtMenge")->text(), QStringLiteral("7"));
     f->cmdSafe_Click();
     EXPECT_EQ(dataFile(), withLine(1, "K1\tLM358\tdip8\tDual op-amp|\t1: OUT A|8: V+\t7"));
-    EXPECT_EQ(f->txtSuch->text(), QStringLiteral("LM358"));
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("LM358"));
-    EXPECT_EQ(f->txtMenge->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->control<VbTextBox>("txtSuch")->text(), QStringLiteral("LM358"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("LM358"));
+    EXPECT_EQ(f->control<VbTextBox>("txtMenge")->text(), QStringLiteral("7"));
 }
 
 TEST_F(IcWindow, DeleteAsksAndRemovesOneRecord)
@@ -331,7 +331,7 @@ TEST_F(IcWindow, FailedRewriteIsToldAndKeepsTheFile)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
-    f->VScroll1->setValue(-1);
+    f->control<VbScrollBar>("VScroll1")->setValue(-1);
     boxes.answer(vbOK);
     {
         testsupport::FailingSaveFiles failing(10);
@@ -363,7 +363,7 @@ TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     f->M2SearchPin_Click();
-    ic::FormSearch* s = ic::FormSearch::instance();
+    ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Pinout"));
     EXPECT_TRUE(closeMenuRemoved(s));
@@ -376,20 +376,20 @@ TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
     // The user's close request is refused; the close button closes.
     QCloseEvent e;
     QApplication::sendEvent(s, &e);
-    EXPECT_EQ(ic::FormSearch::instance(), s);
+    EXPECT_EQ(f->searchWindow(), s);
 
     s->lstType->setListIndex(0);
     s->lstType_DblClick();
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("4011"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("4011"));
 
     // A language change leaves the mode as it was opened.
-    f->M3LangDE->trigger();
+    f->control<QAction>("M3LangDE")->trigger();
     s->txtSuch->setText(QStringLiteral("VCC"));
     s->cmdGo_Click();
     EXPECT_EQ(s->lstType->ListCount(), 1);
 
     f->M1New_Click();
-    EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+    EXPECT_EQ(f->searchWindow(), nullptr);
     f->cmdCancel_Click();
 }
 
@@ -399,7 +399,7 @@ TEST_F(IcWindow, PackageSearchListsEveryCaseFileAndStopsOnClose)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     f->M2SearchCase_Click();
-    ic::FormSearch* s = ic::FormSearch::instance();
+    ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cboCase->ListCount(), 3);
     EXPECT_EQ(s->cboCase->text(), QStringLiteral("DIP14"));
@@ -411,7 +411,7 @@ TEST_F(IcWindow, PackageSearchListsEveryCaseFileAndStopsOnClose)
     // the minimised main window.
     f->showMinimized();
     QApplication::processEvents();
-    EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+    EXPECT_EQ(f->searchWindow(), nullptr);
 }
 
 TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
@@ -419,9 +419,9 @@ TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
-    f->VScroll1->setValue(-3);
+    f->control<VbScrollBar>("VScroll1")->setValue(-3);
     f->M2SearchDetail_Click();
-    ic::FormSearch* s = ic::FormSearch::instance();
+    ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     s->txtSuch->setText(QStringLiteral("a"));
     // The store runs in the search's first yield: the search stops after one record.
@@ -437,7 +437,7 @@ TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
     boxes.answer(vbYes);
     QTimer::singleShot(0, f, [f] { f->M2Clear_Click(); });
     s->cmdGo_Click();
-    EXPECT_EQ(ic::FormSearch::instance(), nullptr);
+    EXPECT_EQ(f->searchWindow(), nullptr);
     EXPECT_EQ(f->records()->count(), 3);
 }
 
@@ -447,10 +447,10 @@ TEST_F(IcWindow, NewWithoutCaseFolderOffersNoneAlone)
     ASSERT_NE(f, nullptr);
     QDir(path(QStringLiteral("Case"))).removeRecursively();
     f->M1New_Click();
-    EXPECT_EQ(f->cboCase->ListCount(), 1);
-    EXPECT_EQ(f->cboCase->text(), QStringLiteral("(NONE)"));
-    EXPECT_TRUE(f->PicCase->picture().isNull());
-    f->txtType->setText(QStringLiteral("X1"));
+    EXPECT_EQ(f->control<VbComboBox>("cboCase")->ListCount(), 1);
+    EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("(NONE)"));
+    EXPECT_TRUE(f->control<VbPicture>("PicCase")->picture().isNull());
+    f->control<VbTextBox>("txtType")->setText(QStringLiteral("X1"));
     f->cmdOK_Click();
     EXPECT_TRUE(dataFile().endsWith("\tX1\t(NONE)\t\t\t0\r\n"));
 }
@@ -462,7 +462,7 @@ TEST_F(IcWindow, DatasheetAsksBeforeReplacingAndEscapes)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
-    f->txtNote->setPlainText(QStringLiteral("a < b & c"));
+    f->control<VbMultiLineBox>("txtNote")->setPlainText(QStringLiteral("a < b & c"));
     const QString target = path(QStringLiteral("out.htm"));
     writeFile(QStringLiteral("out.htm"), "old");
     save.choose(target);
@@ -496,7 +496,7 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
     f->M1Print_Click();
-    ic::FormPrint* p = ic::FormPrint::instance();
+    ic::FormPrint* p = f->printWindow();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Printing options"));
@@ -512,7 +512,7 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(printer.documents().isEmpty());
     f->M1Print_Click();
-    ASSERT_EQ(ic::FormPrint::instance(), p);
+    ASSERT_EQ(f->printWindow(), p);
     EXPECT_FALSE(p->chkNote->value());
     dialog.accept();
     p->cmdPrint_Click();
@@ -529,7 +529,7 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     dialog.accept();
     printer.setFailing(true);
     boxes.answer(vbOK);
-    ic::FormPrint::instance()->cmdPrint_Click();
+    f->printWindow()->cmdPrint_Click();
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Print error"));
     EXPECT_TRUE(f->isEnabled());
 }
@@ -541,19 +541,19 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     writePicture(QStringLiteral("Case/Gate/NAND.bmp"), 90, 60);
     ic::Form1* f = startWith(kStartLines, "DE\r\n");
     ASSERT_NE(f, nullptr);
-    f->M4GateAND->trigger();
-    ic::FormGate* g = ic::FormGate::instance();
+    f->control<QAction>("M4GateAND")->trigger();
+    ic::FormGate* g = f->gateWindow();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("AND-Gatter  "));
     EXPECT_EQ(g->size(), QSize(100, 80 + 20));
     const QPoint where = g->pos();
-    f->M4GateNAND->trigger();
-    EXPECT_EQ(ic::FormGate::instance(), g);
+    f->control<QAction>("M4GateNAND")->trigger();
+    EXPECT_EQ(f->gateWindow(), g);
     EXPECT_EQ(g->pos(), where);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("NAND-Gatter  "));
 
     f->M4About_Click();
-    ic::FormAbout* a = ic::FormAbout::instance();
+    ic::FormAbout* a = f->aboutBox();
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(f->isEnabled());
     EXPECT_FALSE(g->isEnabled());
@@ -563,12 +563,12 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     a->cmdOK_Click();
     EXPECT_TRUE(f->isEnabled());
 
-    f->M3LangNL->trigger();
+    f->control<QAction>("M3LangNL")->trigger();
     f->M4Help_Click();
     f->M4Note_Click();
     writeFile(QStringLiteral("Sheets/NE555.txt"), "x");
     show(f, QStringLiteral("NE555"));
-    f->FileInfo->setListIndex(0);
+    f->control<VbFileListBox>("FileInfo")->setListIndex(0);
     f->FileInfo_DblClick();
     EXPECT_EQ(shell.opened(), (QStringList{path(QStringLiteral("ICHlpNL.pdf")), path(QStringLiteral("Note.pdf")),
                                            path(QStringLiteral("Sheets/NE555.txt"))}));
@@ -589,10 +589,10 @@ TEST_F(IcWindow, InformationFolderIsOpenedOrReportedMissing)
         QAction* lang;
         const char* title;
         const char* leadIn;
-    } cases[] = {{f->M3LangDE, "Verzeichnis nicht gefunden", "Das Verzeichnis "},
-                 {f->M3LangFR, "Répertoire introuvable", "Impossible de trouver le répertoire "},
-                 {f->M3LangNL, "Directory niet gevonden", "De directory "},
-                 {f->M3LangUK, "Directory not found", "Cannot find directory "}};
+    } cases[] = {{f->control<QAction>("M3LangDE"), "Verzeichnis nicht gefunden", "Das Verzeichnis "},
+                 {f->control<QAction>("M3LangFR"), "Répertoire introuvable", "Impossible de trouver le répertoire "},
+                 {f->control<QAction>("M3LangNL"), "Directory niet gevonden", "De directory "},
+                 {f->control<QAction>("M3LangUK"), "Directory not found", "Cannot find directory "}};
     for (const auto& c : cases) {
         c.lang->trigger();
         boxes.answer(vbOK);
@@ -612,14 +612,14 @@ TEST_F(IcWindow, AboutBoxTakesTheKeyboardAndItsTextsStandClear)
 {
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
-    for (QAction* lang : {f->M3LangDE, f->M3LangFR, f->M3LangNL, f->M3LangUK}) {
+    for (QAction* lang : {f->control<QAction>("M3LangDE"), f->control<QAction>("M3LangFR"), f->control<QAction>("M3LangNL"), f->control<QAction>("M3LangUK")}) {
         lang->trigger();
         f->M4About_Click();
-        ic::FormAbout* a = ic::FormAbout::instance();
+        ic::FormAbout* a = f->aboutBox();
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(testsupport::labelsOverDrawing(a, appframe::aboutBackground()), QStringList());
         testsupport::pressEnterInOpenedWindow(a, f);
-        EXPECT_EQ(ic::FormAbout::instance(), nullptr);
+        EXPECT_EQ(f->aboutBox(), nullptr);
         EXPECT_TRUE(f->isEnabled());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -640,8 +640,8 @@ TEST_F(IcWindow, RendersTheMainWindowWithARecord)
     ic::Form1* f = start();
     ASSERT_NE(f, nullptr);
     EXPECT_GE(f->records()->count(), 250);
-    f->txtSuch->setText(QStringLiteral("NE555"));
-    EXPECT_EQ(f->lblType->caption(), QStringLiteral("NE555"));
+    f->control<VbTextBox>("txtSuch")->setText(QStringLiteral("NE555"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("NE555"));
     const QImage shot = f->grab().toImage();
     EXPECT_TRUE(shot.save(testsupport::outputDir() + QStringLiteral("/ic_main_window.png")));
 }

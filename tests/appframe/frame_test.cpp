@@ -114,9 +114,9 @@ TEST_P(SkinAtLoad, MapsTheCodeToTheKitsSkinAndTicksItsItem)
     if (c.file)
         put(QStringLiteral("Skin.skn"), *c.file);
     pm::SetSkin(pm::kSkinGradient);   // what a code that is none of the four must leave alone
-    const int before = pm::Skin;
+    const int before = menukit::kitState().Skin;
     makeSkinMenu()->load();
-    EXPECT_EQ(pm::Skin, c.menuSkin < 0 ? before : c.menuSkin);
+    EXPECT_EQ(menukit::kitState().Skin, c.menuSkin < 0 ? before : c.menuSkin);
     EXPECT_EQ(ticked(window->skinItems), c.tickedItem);
     EXPECT_EQ(rebinds, 0);
     EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), c.file.value_or("<missing>"));   // never written at load
@@ -148,7 +148,7 @@ TEST_F(FrameFixture, ChoosingASkinTicksItAloneSetsTheKitRebindsAndWritesItsCode)
     for (const auto& c : choices) {
         window->skinItems[static_cast<size_t>(c.item)]->trigger();
         EXPECT_EQ(ticked(window->skinItems), c.item);
-        EXPECT_EQ(pm::Skin, c.menuSkin);
+        EXPECT_EQ(menukit::kitState().Skin, c.menuSkin);
         EXPECT_EQ(rebinds, ++expectedRebinds);
         EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), QByteArray(c.written));
     }
@@ -158,7 +158,7 @@ TEST_F(FrameFixture, ChoosingASkinTicksItAloneSetsTheKitRebindsAndWritesItsCode)
     platform::ScriptedMessageBoxes boxes;
     boxes.answer(platform::vbOK);
     menu->choose(2);
-    EXPECT_EQ(pm::Skin, pm::kSkinButton);
+    EXPECT_EQ(menukit::kitState().Skin, pm::kSkinButton);
     EXPECT_EQ(bytesOf(QStringLiteral("Skin.skn")), QByteArray("2\r\n"));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown()[0].text.endsWith(QStringLiteral("Skin.skn"))) << boxes.shown()[0].text.toStdString();
@@ -175,7 +175,7 @@ TEST_F(FrameFixture, WinTxtDisablesTheSkinMenuAndLeavesTheMenusUnhooked)
     EXPECT_FALSE(menukit::modMain::IsHooked());
     EXPECT_FALSE(window->skinMenu->menuAction()->isEnabled());
     EXPECT_EQ(ticked(window->skinItems), 2);   // the skin is still read
-    EXPECT_EQ(pm::Skin, pm::kSkinButton);
+    EXPECT_EQ(menukit::kitState().Skin, pm::kSkinButton);
 }
 
 TEST_F(FrameFixture, WithoutWinTxtTheMenusAreHooked)
@@ -233,7 +233,7 @@ TEST_F(FrameFixture, PicturesFollowTheCaptionsAtEachRebind)
     pictures.add(QImage(16, 16, QImage::Format_RGB32));
     EXPECT_EQ(images.count(), 2);
     pictures.rebind();
-    EXPECT_EQ(pm::MenuImages, &images);
+    EXPECT_EQ(menukit::kitState().MenuImages, &images);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("Exit")), 1);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("Language")), 0);
 

@@ -46,7 +46,7 @@ TEST_P(SkinFile, ChoosesTheSkinAtLoad)
     const SkinCase& c = GetParam();
     Form1* f = startWith(c.file);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(pm::Skin, c.menuSkin);
+    EXPECT_EQ(menukit::kitState().Skin, c.menuSkin);
     const std::pair<const char*, QAction*> items[] = {{"XP", f->control<QAction>("M3SkinXP")}, {"Standard", f->control<QAction>("M3SkinStandard")},
                                                       {"Button", f->control<QAction>("M3SkinButton")}, {"Gradient", f->control<QAction>("M3SkinGradient")}};
     for (const auto& [name, action] : items)
@@ -88,7 +88,7 @@ TEST_F(Frame, SkinChoiceWritesSkinFile)
     ASSERT_NE(f, nullptr);
     f->control<QAction>("M3SkinGradient")->trigger();
     EXPECT_EQ(readFile(QStringLiteral("Skin.skn")), QByteArray("4\r\n"));
-    EXPECT_EQ(pm::Skin, pm::kSkinGradient);
+    EXPECT_EQ(menukit::kitState().Skin, pm::kSkinGradient);
     EXPECT_TRUE(f->control<QAction>("M3SkinGradient")->isChecked());
     EXPECT_FALSE(f->control<QAction>("M3SkinStandard")->isChecked());
     f->control<QAction>("M3SkinXP")->trigger();

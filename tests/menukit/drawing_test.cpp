@@ -312,7 +312,7 @@ TEST(NCMetrics, AFailedReadKeepsZeros)
     systemParameters().available = false;
     cNCMetrics metrics;
     EXPECT_FALSE(metrics.GetMetrics());
-    EXPECT_EQ(metrics.MenuHeight(), 0);
+    EXPECT_EQ(metrics.metrics().iMenuHeight, 0);
     EXPECT_EQ(metrics.metrics().lfMenuFont.lfHeight, 0);
     systemParameters() = SystemParameters::classic();
 }

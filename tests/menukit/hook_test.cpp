@@ -30,7 +30,7 @@ QColor firstGradientStep(const QRect& item)
 
 bool isPrepared(Hmenu menu)
 {
-    return std::find(pm::PreparedMenus.begin(), pm::PreparedMenus.end(), menu) != pm::PreparedMenus.end();
+    return std::find(menukit::kitState().PreparedMenus.begin(), menukit::kitState().PreparedMenus.end(), menu) != menukit::kitState().PreparedMenus.end();
 }
 
 void open(QMenu* menu, QAction* active = nullptr)
@@ -67,7 +67,7 @@ TEST_F(HookTest, OpeningAPopupPreparesItBeforeItsClickRuns)
     bool preparedAtClick = false;
     QObject::connect(tw.file, &VbMenu::Click, [&] {
         ++clicks;
-        itemsAtClick = pm::ItemCount;
+        itemsAtClick = menukit::kitState().ItemCount;
         preparedAtClick = isPrepared(tw.file->handle());
     });
     open(tw.file);
@@ -78,12 +78,12 @@ TEST_F(HookTest, OpeningAPopupPreparesItBeforeItsClickRuns)
 
     open(tw.file);                       // prepared once until the cache is reset
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(pm::ItemCount, 6);
+    EXPECT_EQ(menukit::kitState().ItemCount, 6);
     tw.file->hide();
 
     open(tw.exportMenu);                 // a submenu is prepared when it opens
     EXPECT_TRUE(isPrepared(tw.exportMenu->handle()));
-    EXPECT_EQ(pm::ItemCount, 7);
+    EXPECT_EQ(menukit::kitState().ItemCount, 7);
     tw.exportMenu->hide();
 }
 
@@ -183,7 +183,7 @@ TEST_F(HookTest, ACaptionChangeReachesThePaintedMenu)
     tw.exit->setText(QStringLiteral("Exit"));
     tw.resetMenu();
     open(tw.file);
-    const pm::MenuItemEntry* entry = pm::Entry(int(menuItemData(tw.exit)));
+    const menukit::MenuItemEntry* entry = pm::Entry(int(menuItemData(tw.exit)));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Caption, QStringLiteral("Exit"));
     EXPECT_EQ(pm::Entry(int(menuItemData(tw.open)))->Shortcut, QStringLiteral("Ctrl+O"));
@@ -207,7 +207,7 @@ TEST_F(HookTest, AClickHandlerMayRebindWhileThePopupOpens)
     });
     open(tw.file, tw.print);
     EXPECT_TRUE(tw.print->isEnabled());
-    EXPECT_TRUE(pm::PreparedMenus.empty());   // the handler's reset came after the preparation
+    EXPECT_TRUE(menukit::kitState().PreparedMenus.empty());   // the handler's reset came after the preparation
     const QImage img = grabbed(tw.file);
     const QRect item = tw.file->actionGeometry(tw.print);
     EXPECT_EQ(px(img, item.left() + item.height(), item.top() + 2), firstGradientStep(item));
@@ -219,7 +219,7 @@ TEST_F(HookTest, HookingTwiceAndUnhookingTwiceAreHarmless)
     TestWindow tw;
     tw.load(pm::kSkinStandard);
     modMain::HookMenus();
-    EXPECT_TRUE(isProc(modMain::OldWindowProc, VbWindowProc));
+    EXPECT_TRUE(isProc(menukit::kitState().OldWindowProc, VbWindowProc));
     int clicks = 0;
     QObject::connect(tw.file, &VbMenu::Click, [&] { ++clicks; });
     open(tw.file);
@@ -228,18 +228,18 @@ TEST_F(HookTest, HookingTwiceAndUnhookingTwiceAreHarmless)
 
     modMain::UnhookMenus();
     EXPECT_TRUE(isProc(GetWindowProc(&tw.window), VbWindowProc));
-    EXPECT_EQ(pm::WorkDC->Width(), 0);
-    EXPECT_EQ(pm::WorkDC->hdc(), nullptr);
+    EXPECT_EQ(menukit::kitState().WorkDC->Width(), 0);
+    EXPECT_EQ(menukit::kitState().WorkDC->hdc(), nullptr);
     EXPECT_EQ(tw.file->style(), QApplication::style());
     modMain::UnhookMenus();
     EXPECT_TRUE(isProc(GetWindowProc(&tw.window), VbWindowProc));
     EXPECT_FALSE(modMain::IsHooked());
 
     pm::ResetMenuCache();
-    const int stored = pm::ItemCount;
+    const int stored = menukit::kitState().ItemCount;
     open(tw.file);                     // the window's own procedure: Click, no preparation
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(pm::ItemCount, stored);
+    EXPECT_EQ(menukit::kitState().ItemCount, stored);
     tw.file->hide();
 }
 
@@ -247,16 +247,16 @@ TEST_F(HookTest, WithWinTxtTheKitIsInitialisedButMenusStayPlain)
 {
     TestWindow tw;
     tw.load(pm::kSkinOfficeXP, /*hook=*/false);
-    ASSERT_NE(pm::WorkDC, nullptr);
+    ASSERT_NE(menukit::kitState().WorkDC, nullptr);
     int clicks = 0;
     QObject::connect(tw.file, &VbMenu::Click, [&] { ++clicks; });
     open(tw.file);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(pm::ItemCount, 0);
+    EXPECT_EQ(menukit::kitState().ItemCount, 0);
     EXPECT_EQ(tw.file->style(), QApplication::style());
     tw.file->hide();
     modMain::UnhookMenus();
-    EXPECT_EQ(pm::WorkDC->Width(), 0);
+    EXPECT_EQ(menukit::kitState().WorkDC->Width(), 0);
     EXPECT_TRUE(isProc(GetWindowProc(&tw.window), VbWindowProc));
 }
 
@@ -267,8 +267,8 @@ TEST_F(HookTest, TheSystemMenuIsNotPrepared)
     int clicks = 0;
     QObject::connect(tw.file, &VbMenu::Click, [&] { ++clicks; });
     SendMessage(&tw.window, WM_INITMENUPOPUP, tw.file->handle(), 0x10000);
-    EXPECT_EQ(pm::ItemCount, 0);
-    EXPECT_TRUE(pm::PreparedMenus.empty());
+    EXPECT_EQ(menukit::kitState().ItemCount, 0);
+    EXPECT_TRUE(menukit::kitState().PreparedMenus.empty());
     EXPECT_EQ(clicks, 0);
     // Other messages pass through to the window's own procedure.
     EXPECT_EQ(SendMessage(&tw.window, 0x0F, 0, 0), 0);
@@ -300,7 +300,7 @@ TEST_F(HookTest, OnlyTheTextWindows95MakesItWindows95)
         if (c.value.isValid())
             setRegistryValue(HKEY_LOCAL_MACHINE, key, QStringLiteral("Version"), c.value);
         modMain::DetectWin95();
-        EXPECT_EQ(modMain::IsWin95, c.win95) << c.value.toString().toStdString() << " " << (c.facts ? c.facts : "");
+        EXPECT_EQ(menukit::kitState().IsWin95, c.win95) << c.value.toString().toStdString() << " " << (c.facts ? c.facts : "");
     }
 }
 
@@ -309,13 +309,13 @@ TEST_F(HookTest, OnWindows95TheHookLeavesTheMenusToTheSystem)
     setOsFacts(OsFacts::fromText(QStringLiteral("1.4.0.950")));
     TestWindow tw;
     tw.load(pm::kSkinStandard);
-    ASSERT_TRUE(modMain::IsWin95);
-    EXPECT_EQ(pm::WorkDC, nullptr);         // not initialised
+    ASSERT_TRUE(menukit::kitState().IsWin95);
+    EXPECT_EQ(menukit::kitState().WorkDC, nullptr);         // not initialised
     int clicks = 0;
     QObject::connect(tw.file, &VbMenu::Click, [&] { ++clicks; });
     open(tw.file);
     EXPECT_EQ(clicks, 0);                   // the opening is swallowed
-    EXPECT_EQ(pm::ItemCount, 0);
+    EXPECT_EQ(menukit::kitState().ItemCount, 0);
     EXPECT_EQ(tw.file->style(), QApplication::style());
     EXPECT_GT(tw.file->actionGeometry(tw.open).width(), 0);
     tw.file->hide();

@@ -98,11 +98,11 @@ struct TestWindow {
     void load(int skin, bool hook = true)
     {
         using namespace menukit;
-        modMain::TwipsPerPixelX = 15;
-        modMain::TwipsPerPixelY = 15;
-        modMain::MenuWindow = &window;
+        menukit::kitState().TwipsPerPixelX = 15;
+        menukit::kitState().TwipsPerPixelY = 15;
+        menukit::kitState().MenuWindow = &window;
         modMain::DetectWin95();
-        if (!modMain::IsWin95)
+        if (!menukit::kitState().IsWin95)
             modPicMenu::InitMenuKit();
         modPicMenu::SetSkin(skin);
         if (hook)

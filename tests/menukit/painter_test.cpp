@@ -33,7 +33,7 @@ public:
     void SetUp() override
     {
         KitTest::SetUp();
-        modMain::TwipsPerPixelX = modMain::TwipsPerPixelY = 15;
+        menukit::kitState().TwipsPerPixelX = menukit::kitState().TwipsPerPixelY = 15;
         pm::InitMenuKit();
         plain = menu.addAction(QStringLiteral("Schlicht"));
         picture = menu.addAction(QStringLiteral("&Bild"));
@@ -345,14 +345,14 @@ TEST_F(PainterTest, AnItemNotInTheStoreIsPaintedWithoutCaption)
     info.fType = MFT_OWNERDRAW;
     info.dwItemData = 4711;
     ASSERT_TRUE(SetMenuItemInfo(menu.handle(), menuItemID(stranger), false, info));
-    const int countBefore = pm::ItemCount;
+    const int countBefore = menukit::kitState().ItemCount;
     const QImage img = paint(stranger, 80, 21, false);
-    EXPECT_EQ(pm::ItemCount, countBefore);
+    EXPECT_EQ(menukit::kitState().ItemCount, countBefore);
     EXPECT_EQ(countColour(img, QRect(0, 0, 81, 22), kMenu), 81 * 22);
 
     // Without its surface (after unhooking) the kit paints nothing.
-    pm::WorkDC->DestroySurface();
-    pm::WorkDC.reset();
+    menukit::kitState().WorkDC->DestroySurface();
+    menukit::kitState().WorkDC.reset();
     const QImage none = paint(plain, 80, 21, false);
     EXPECT_EQ(px(none, 10, 10), QColor(Qt::magenta));
 }
@@ -380,7 +380,7 @@ TEST_F(PainterTest, AtTwiceThePixelRatioTheItemIsDrawnWithTwiceThePixels)
             d.itemData = menuItemData(a);
             pm::PaintMenuItem(d);
             dc.end();
-            EXPECT_DOUBLE_EQ(pm::WorkDC->surface().devicePixelRatio(), 2.0);
+            EXPECT_DOUBLE_EQ(menukit::kitState().WorkDC->surface().devicePixelRatio(), 2.0);
 
             // The item covers the same logical area, with the same colours outside its caption.
             const QString where = QStringLiteral("skin %1 %2").arg(skin).arg(a->text());
@@ -400,6 +400,6 @@ TEST_F(PainterTest, AtTwiceThePixelRatioTheItemIsDrawnWithTwiceThePixels)
     }
     // Back at ratio 1 the surface is as before.
     paint(plain, w, h, false);
-    EXPECT_DOUBLE_EQ(pm::WorkDC->surface().devicePixelRatio(), 1.0);
-    EXPECT_EQ(pm::WorkDC->surface().size(), QSize(pm::WorkDC->Width(), pm::WorkDC->Height()));
+    EXPECT_DOUBLE_EQ(menukit::kitState().WorkDC->surface().devicePixelRatio(), 1.0);
+    EXPECT_EQ(menukit::kitState().WorkDC->surface().size(), QSize(menukit::kitState().WorkDC->Width(), menukit::kitState().WorkDC->Height()));
 }

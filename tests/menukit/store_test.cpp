@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         KitTest::SetUp();
-        modMain::TwipsPerPixelX = modMain::TwipsPerPixelY = 15;
+        menukit::kitState().TwipsPerPixelX = menukit::kitState().TwipsPerPixelY = 15;
         pm::InitMenuKit();
     }
     static int textWidth(const QString& s) { return QFontMetrics(pm::MenuFont()).horizontalAdvance(stripMnemonics(s)); }
@@ -39,16 +39,16 @@ TEST_F(StoreTest, APopupWithASeparatorMeasuresTheWidestCaption)
     QAction* b = menu.addAction(QStringLiteral("Bauteilliste anzeigen"));
     pm::PrepareMenu(menu.handle());
 
-    ASSERT_EQ(pm::ItemCount, 3);
+    ASSERT_EQ(menukit::kitState().ItemCount, 3);
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(pm::Entry(n)->Menu, menu.handle());
         EXPECT_EQ(pm::Entry(n)->Position, n - 1);
     }
-    EXPECT_EQ(pm::LineHeight, lineHeight());
+    EXPECT_EQ(menukit::kitState().LineHeight, lineHeight());
     const int width = textWidth(QStringLiteral("Bauteilliste anzeigen")) + 1 + 30;
-    EXPECT_EQ(measure(a), QSize(width, pm::LineHeight + 6));
+    EXPECT_EQ(measure(a), QSize(width, menukit::kitState().LineHeight + 6));
     EXPECT_EQ(measure(sep), QSize(width, 8));
-    EXPECT_EQ(measure(b), QSize(width, pm::LineHeight + 6));
+    EXPECT_EQ(measure(b), QSize(width, menukit::kitState().LineHeight + 6));
     // Every item became owner-drawn with its entry number as item data.
     EXPECT_TRUE(menuItemType(a) & MFT_OWNERDRAW);
     EXPECT_EQ(menuItemType(sep), MFT_SEPARATOR | MFT_OWNERDRAW);
@@ -104,16 +104,16 @@ TEST_F(StoreTest, APopupIsPreparedOnceUntilTheCacheIsReset)
     QAction* b = menu.addAction(QStringLiteral("Etwas länger"));
     pm::PrepareMenu(menu.handle());
     pm::PrepareMenu(menu.handle());
-    EXPECT_EQ(pm::ItemCount, 2);
-    EXPECT_EQ(pm::PreparedMenus.size(), 1u);
+    EXPECT_EQ(menukit::kitState().ItemCount, 2);
+    EXPECT_EQ(menukit::kitState().PreparedMenus.size(), 1u);
 
     // A new, wider item; after the reset the popup is stored again. The old items keep
     // their item data, and measuring finds their first entries, which hold the new widths.
     QAction* c = menu.addAction(QStringLiteral("Ein noch viel längerer Eintrag"));
     pm::ResetMenuCache();
-    EXPECT_TRUE(pm::PreparedMenus.empty());
+    EXPECT_TRUE(menukit::kitState().PreparedMenus.empty());
     pm::PrepareMenu(menu.handle());
-    ASSERT_EQ(pm::ItemCount, 5);
+    ASSERT_EQ(menukit::kitState().ItemCount, 5);
     EXPECT_EQ(menuItemData(a), quintptr(1));
     EXPECT_EQ(menuItemData(b), quintptr(2));
     EXPECT_EQ(menuItemData(c), quintptr(5));
@@ -151,8 +151,8 @@ TEST_F(StoreTest, AnItemMissingFromTheStoreMeasuresEmptyAndChangesNothing)
     m.itemID = 999999;
     EXPECT_EQ(pm::MeasureMenuItem(m), 0);
     EXPECT_EQ(m.itemWidth, 30u);
-    EXPECT_EQ(m.itemHeight, quint32(pm::LineHeight + 6));
-    EXPECT_EQ(pm::ItemCount, 1);
+    EXPECT_EQ(m.itemHeight, quint32(menukit::kitState().LineHeight + 6));
+    EXPECT_EQ(menukit::kitState().ItemCount, 1);
 
     // Not a menu item: left to the default procedure, the structure unchanged.
     MEASUREITEMSTRUCT other;
@@ -168,14 +168,14 @@ TEST(PictureBindings, CaptionsCompareWithoutLetterCase)
     menukit::ResetKitState();
     pm::SetMenuPicture(QStringLiteral("&Datei"), 3);
     pm::SetMenuPicture(QStringLiteral("&DATEI"), 5);     // replaces
-    EXPECT_EQ(pm::MenuPictures.size(), 1);
+    EXPECT_EQ(menukit::kitState().MenuPictures.size(), 1);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("&datei")), 5);
     pm::SetMenuPicture(QStringLiteral("Nichts"), -1);    // no binding: nothing
-    EXPECT_EQ(pm::MenuPictures.size(), 1);
+    EXPECT_EQ(menukit::kitState().MenuPictures.size(), 1);
     pm::SetMenuPicture(QStringLiteral("&dAtEi"), -1);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("&Datei")), -1);
     pm::SetMenuPicture(QStringLiteral("Über"), 1);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("ÜBER")), 1);
     pm::ClearMenuPictures();
-    EXPECT_TRUE(pm::MenuPictures.isEmpty());
+    EXPECT_TRUE(menukit::kitState().MenuPictures.isEmpty());
 }

@@ -125,7 +125,7 @@ TEST_P(StartUp, ReadsTheSettingsFilesAppliesTheLanguageAndTheSkin)
     EXPECT_EQ(tool.applied, QStringList{QString::fromLatin1(c.code)});
     EXPECT_EQ(tool.M1Exit->text(), QString::fromUtf8(c.exitCaption));
     EXPECT_EQ(ticked(tool.lang.items), c.langTicked);
-    EXPECT_EQ(pm::Skin, c.menuSkin);
+    EXPECT_EQ(menukit::kitState().Skin, c.menuSkin);
     EXPECT_EQ(ticked(tool.skin.items), c.skinTicked);
     EXPECT_EQ(menukit::modMain::IsHooked(), !c.winTxt);
     EXPECT_EQ(tool.skin.menu->menuAction()->isEnabled(), !c.winTxt);

@@ -1,7 +1,7 @@
 // The hits of a running search: kept back while only painting runs, put into the list
 // before a handler can run, and in sorted order placed as adding each at once would.
 
-#include "dbcore/searchhits.h"
+#include "platform/gui/searchhits.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ TEST(SearchHits, WaitWhilePaintingRunsAndReachTheListBeforeAHandler)
 {
     const auto model = records({"BC547"});
     platform::VbListBox list;
-    dbcore::SearchHits hits(&list, model.get());
+    platform::SearchHits hits(&list, model.get());
     hits.add(0);
     QPaintEvent paint(QRect(0, 0, 4, 4));
     QCoreApplication::sendEvent(&list, &paint);
@@ -81,7 +81,7 @@ TEST(SearchHits, SortedHitsGoToTheirPlacesAfterTheirEquals)
         for (const QString& hit : c.before)
             list.AddItem(hit);
         {
-            dbcore::SearchHits hits(&list, model.get(), dbcore::SearchHits::Order::Sorted);
+            platform::SearchHits hits(&list, model.get(), platform::SearchHits::Order::Sorted);
             for (int row = 0; row < model->count(); ++row)
                 hits.add(row);
         }

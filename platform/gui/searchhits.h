@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace dbcore {
+namespace platform {
 
 // A search loop asks its paced yield every this many records: asking reads the clock,
 // which costs as much as testing a record. The yields stay paced by time.
@@ -40,7 +40,7 @@ public:
     enum class Order { Found, Sorted };
 
     // The list shows the records of `records` from now on.
-    SearchHits(platform::VbListBox* list, const platform::RecordListModel* records, Order order = Order::Found)
+    SearchHits(VbListBox* list, const RecordListModel* records, Order order = Order::Found)
         : m_list(list), m_order(order)
     {
         if (m_list)
@@ -72,7 +72,7 @@ public:
             m_list->addRecordRows(batch);
             return;
         }
-        const platform::RecordListModel& records = *m_list->recordSource();
+        const RecordListModel& records = *m_list->recordSource();
         for (const int row : batch) {
             const QString hit = records.text(row);
             int at = m_list->ListCount();
@@ -104,7 +104,7 @@ private:
     // sorted record list are in order without reading their texts.
     bool appendsInOrder(const std::vector<int>& batch) const
     {
-        const platform::RecordListModel& records = *m_list->recordSource();
+        const RecordListModel& records = *m_list->recordSource();
         const int n = m_list->ListCount();
         if (n > 0 && m_list->List(n - 1).compare(records.text(batch.front()), Qt::CaseInsensitive) > 0)
             return false;
@@ -152,10 +152,10 @@ private:
     }
 
     std::function<void()> m_beforeEvents;
-    QPointer<platform::VbListBox> m_list;
+    QPointer<VbListBox> m_list;
     Order m_order;
     std::vector<int> m_pending;
     bool m_eventsRan = false;
 };
 
-} // namespace dbcore
+} // namespace platform

@@ -1,18 +1,18 @@
-#include "dbcore/language.h"
+#include "appframe/language.h"
 
 #include "appframe/settingsfiles.h"
 
-namespace dbcore {
+namespace appframe {
 
 std::optional<Language> languageOfCode(const QString& code)
 {
-    const int i = appframe::languageIndex(code);
+    const int i = languageIndex(code);
     return i >= 0 ? std::optional(static_cast<Language>(i)) : std::nullopt;
 }
 
 QString codeOf(Language language)
 {
-    return QString::fromLatin1(appframe::kLanguageCodes[static_cast<size_t>(language)]);
+    return QString::fromLatin1(kLanguageCodes[static_cast<size_t>(language)]);
 }
 
-} // namespace dbcore
+} // namespace appframe

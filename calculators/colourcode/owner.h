@@ -1,0 +1,35 @@
+#pragma once
+#include "calculators/calc/colourcode.h"
+#include "calculators/colourcode/artwork.h"
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+namespace colourcode {
+
+// What the colour picker and the colour-code chart need of the main window that opens
+// them.
+class ColourCodeOwner {
+public:
+    // The main window: the chart brings it to the front when it goes.
+    virtual QWidget& ownerWindow() = 0;
+    virtual QString ownerLangCode() const = 0;
+    // The component whose code the tool reads; resistorTool() for the resistor.
+    virtual Component component() const = 0;
+    virtual bool resistorTool() const = 0;
+    // The caption of the chart's menu item: the title of the picker and the chart.
+    virtual QString chartItemCaption() const = 0;
+    // Where the picker stands beside the main window.
+    virtual QPoint pickerPlace() const = 0;
+    // The picker chose a colour for a band: the band shows it and the value follows.
+    virtual void setBandColour(const QString& bandId, calc::CodeColour colour) = 0;
+    virtual QString chartPrintCaption() const = 0;
+    virtual QString chartCloseCaption() const = 0;
+
+protected:
+    ~ColourCodeOwner() = default;
+};
+
+} // namespace colourcode
