@@ -331,7 +331,6 @@ const dbprofile::DbProfile& diodeProfile()
         p.menuPictures = diodeMenuPictures();
         p.menuArtwork = diodeArtwork;
         p.recordIconResource = 103;
-        p.windowIcon = dbprofile::artwork::diodeSymbol;
         return p;
     }();
     return profile;

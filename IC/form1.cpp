@@ -12,6 +12,7 @@
 #include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
 #include "appframe/mainframe.h"
+#include "appframe/programicon.h"
 #include "dbprofile/artwork.h"
 #include "menukit/menukit.h"
 #include "platform/core/app.h"
@@ -75,7 +76,7 @@ Form1::Form1()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("IC"));
-    setWindowIcon(QIcon(QPixmap::fromImage(artwork::listIcon())));
+    setWindowIcon(appframe::programIcon(QStringLiteral("IC")));
     setFont(sansFont());
     buildMenus();
     buildLayout();

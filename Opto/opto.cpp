@@ -311,7 +311,6 @@ const dbprofile::DbProfile& optoProfile()
                           {QStringLiteral("M4Note"), 12},     {QStringLiteral("M4About"), 11}};
         p.menuArtwork = optoArtwork;
         p.recordIconResource = 115;
-        p.windowIcon = optoSymbol;
         p.chooser.onTop = false;
         p.chooser.okCaption = QStringLiteral("OK");
         p.chooser.texts[2].cancel = "Afbreken";

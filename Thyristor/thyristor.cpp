@@ -122,7 +122,6 @@ const dbprofile::DbProfile& thyristorProfile()
         p.printTexts[1].quantity = "     Nombre : .......... ";
         p.pictureQuestion[1].first = "Faut-il aussi imprimer le dessin de  ";
         p.menuArtwork = thyristorArtwork;
-        p.windowIcon = thyristorBadge;
         return p;
     }();
     return profile;
@@ -155,7 +154,6 @@ const dbprofile::DbProfile& triacProfile()
         p.pictureQuestion = dbprofile::sharedPictureQuestion();
         p.pictureQuestion[3].first = "Do you also want to print the diagram for ";
         p.menuArtwork = triacArtwork;
-        p.windowIcon = triacBadge;
         return p;
     }();
     return profile;

@@ -1,7 +1,9 @@
 #include "appframe/languagemenu.h"
 
+#include "appframe/controlnames.h"
 #include "appframe/failuretexts.h"
 #include "appframe/qtlanguage.h"
+#include "platform/gui/accessnames.h"
 
 #include <QAction>
 
@@ -28,6 +30,8 @@ void LanguageMenu::choose(const QString& code)
     useQtLanguage(code);
     if (m_apply)
         m_apply(code);
+    speakControlsIn(code);
+    platform::nameAllWindows();
     // Told in the new language, once the window speaks it.
     if (!saved)
         reportSettingsFailure(code, m_files.languageFile());
@@ -38,6 +42,7 @@ void LanguageMenu::tick(const QString& code)
     const int i = languageIndex(code);
     if (i >= 0)
         m_items[static_cast<size_t>(i)]->setChecked(true);
+    speakControlsIn(code);
 }
 
 } // namespace appframe

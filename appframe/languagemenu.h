@@ -22,10 +22,12 @@ public:
 
     // A code's item was chosen: ticks it alone, rewrites Lang.lng (a file that cannot be
     // written keeps its old content; the language still changes for this run), switches
-    // Qt's own texts, then hands the code on.
+    // Qt's own texts, hands the code on, then names every window's controls again in the
+    // new language.
     void choose(const QString& code);
     // Ticks the item of a code without touching the others (start-up); nothing for an
-    // unknown code.
+    // unknown code. Controls named by the program's own texts speak the code's language
+    // from then on.
     void tick(const QString& code);
 
 private:

@@ -1,5 +1,6 @@
 #include "appframe/program.h"
 
+#include "appframe/programicon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 
@@ -12,6 +13,7 @@ void prepareApplication(const QString& name, const QString& title)
     QApplication::setApplicationName(name);
     platform::AppInfo::setTitle(title);
     platform::installFontSubstitutes();
+    startOnDesktop(name);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -5,10 +5,13 @@
 #include "dbcore/formpic.h"
 
 #include "dbprofile/artwork.h"
+#include "dbprofile/captions.h"
 #include "dbdata/criteria.h"
 #include "appframe/menupictures.h"
+#include "appframe/programicon.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
+#include "platform/gui/accessnames.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/events.h"
 #include "platform/gui/twips.h"
@@ -69,8 +72,7 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     orderTabsAsRead(panelControls().Frame1, {panelControls().cmdOK, panelControls().cmdOKNew, panelControls().cmdCancel});
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
-    if (profile.windowIcon)
-        setWindowIcon(QIcon(QPixmap::fromImage(profile.windowIcon())));
+    setWindowIcon(appframe::programIcon(profile.programName));
     setHeightTwips(6525);
     wireBrowsing();
     wireSearches();
@@ -225,6 +227,26 @@ void Form1::showHeadingPictures(Language language)
     const auto& [first, second] = pictures[static_cast<size_t>(language)];
     c.Image1->setPicture(first->picture());
     c.Image2->setPicture(second->picture());
+    const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, codeOf(language));
+    // On a screen at a higher scale the strips are drawn as finely as it shows them.
+    const qreal ratio = c.Image1->devicePixelRatio();
+    if (set && !qFuzzyCompare(ratio, 1.0)) {
+        c.Image1->setPicture(dbprofile::headingPicture(m_profile, *set, 1, ratio));
+        c.Image2->setPicture(dbprofile::headingPicture(m_profile, *set, 2, ratio));
+    }
+    // The captions the strips show, for the names of the boxes below them.
+    if (set) {
+        const auto headings = [](const dbprofile::HeadingStrip& strip, const QStringList& captions) {
+            QList<platform::Heading> list;
+            for (size_t i = 0; i < strip.cellLefts.size() && i < static_cast<size_t>(captions.size()); ++i) {
+                const int right = i + 1 < strip.cellLefts.size() ? strip.cellLefts[i + 1] : strip.width;
+                list.append({strip.cellLefts[i], right - strip.cellLefts[i], captions[static_cast<qsizetype>(i)]});
+            }
+            return list;
+        };
+        platform::setHeadings(c.Image1, headings(m_profile.strip1, set->strip1));
+        platform::setHeadings(c.Image2, headings(m_profile.strip2, set->strip2));
+    }
 }
 
 void Form1::addRecordColumns(const QStringList& headers)

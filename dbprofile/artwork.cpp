@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -609,11 +610,12 @@ QImage splashPicture(const QString& productName, const QString& subtitle)
     return img;
 }
 
-QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const QStringList& titles)
+QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const QStringList& titles, qreal ratio)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || ratio <= 0)
         return {};
-    QImage img = newImage(width, height, QImage::Format_RGB32, kMask);
+    QImage img = newImage(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_RGB32, kMask);
+    img.setDevicePixelRatio(ratio);
     Pixels px(img);
     const QColor light(223, 223, 223);
     const int bottom = height - 1, right = width - 1;

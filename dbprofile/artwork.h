@@ -56,6 +56,7 @@ QImage splashPicture(const QString& productName, const QString& subtitle);
 // grey (128,128,128), the face 192,192,192. A cell's last column is the column before the
 // next cell's left edge (for the last cell, the column before the strip's last column). The
 // titles are MS Sans Serif 8.25 pt (11 px), unsmoothed, clipped to the cell's face.
-QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const QStringList& titles);
+// `ratio` device pixels to each pixel (a screen at a higher scale): the same strip, finer.
+QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const QStringList& titles, qreal ratio = 1.0);
 
 } // namespace dbprofile::artwork

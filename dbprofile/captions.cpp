@@ -12,11 +12,11 @@ const CaptionSet* captionSet(const DbProfile& profile, const QString& code)
     return nullptr;
 }
 
-QImage headingPicture(const DbProfile& profile, const CaptionSet& set, int strip)
+QImage headingPicture(const DbProfile& profile, const CaptionSet& set, int strip, qreal ratio)
 {
     const HeadingStrip& h = strip == 1 ? profile.strip1 : profile.strip2;
     return dbprofile::artwork::headingStrip(h.width, 17, QVector<int>(h.cellLefts.begin(), h.cellLefts.end()),
-                                         strip == 1 ? set.strip1 : set.strip2);
+                                         strip == 1 ? set.strip1 : set.strip2, ratio);
 }
 
 } // namespace dbprofile

@@ -10,7 +10,8 @@ namespace dbprofile {
 // for any other text.
 const CaptionSet* captionSet(const DbProfile& profile, const QString& code);
 
-// The heading strip pictures of a language: strip 1 or strip 2 of the program's profile.
-QImage headingPicture(const DbProfile& profile, const CaptionSet& set, int strip);
+// The heading strip pictures of a language: strip 1 or strip 2 of the program's profile,
+// with `ratio` device pixels to each pixel.
+QImage headingPicture(const DbProfile& profile, const CaptionSet& set, int strip, qreal ratio = 1.0);
 
 } // namespace dbprofile

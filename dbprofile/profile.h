@@ -151,8 +151,6 @@ struct DbProfile {
     std::vector<MenuPictureBinding> menuPictures = standardMenuPictures();
     QImage (*menuArtwork)(int id) = nullptr;
     int recordIconResource = 110;
-    // The window's icon; null: none of its own.
-    QImage (*windowIcon)() = nullptr;
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder = QStringLiteral("\\Abb");
     QString placeholder = QStringLiteral("Abb00");

@@ -1,4 +1,6 @@
 #include "launcher/form1.h"
+
+#include "appframe/programicon.h"
 #include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 
@@ -15,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <iterator>
 
 namespace launcher {
@@ -96,7 +99,7 @@ Form1::Form1() : QWidget(nullptr)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Lumora"));
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures::windowIcon())));
+    setWindowIcon(appframe::programIcon(QStringLiteral("Lumora")));
     setFixedSize(platform::twipsToPx(kClientWidthTwips), platform::twipsToPx(kClientHeightTwips));
 
     Image1 = new platform::VbPicture(this);
@@ -188,6 +191,16 @@ void Form1::Form_Resize()
     // An empty or unreadable Lang.lng counts as missing.
     m_LangCode = appframe::SettingsFiles(platform::AppInfo::path()).languageCode();
     appframe::useQtLanguage(m_LangCode);
+    nameButtons();
+}
+
+void Form1::nameButtons()
+{
+    const int language = std::max(0, appframe::languageIndex(m_LangCode));
+    cmdExit->setAccessibleName(QString::fromUtf8(kExitTips[language]));
+    for (const ProgramButton& entry : programButtons())
+        if (VbCommandButton* b = button(QString::fromLatin1(entry.name)))
+            b->setAccessibleName(QString::fromUtf8(entry.tips[language]));
 }
 
 void Form1::cmdProgram_Click(const ProgramButton& entry)

@@ -73,6 +73,9 @@ public:
     void Form_Resize();
     void cmdProgram_Click(const ProgramButton& entry);
     void cmdButton_MouseMove(platform::VbCommandButton* control, const char* const (&tips)[4]);
+    // The buttons' accessible names: their tooltip texts in the language of Lang.lng (the
+    // design language's for another code), so a screen reader has them before any mouse pass.
+    void nameButtons();
     void cmdExit_Click();
 
     static bool FileExist(const QString& path);

@@ -665,28 +665,4 @@ QImage backgroundTexture()
     return image;
 }
 
-QImage windowIcon()
-{
-    QImage image = transparentCanvas();
-    QPainter p(&image);
-    prepare(p);
-    QLinearGradient ground(0, 0, 32, 32);
-    ground.setColorAt(0, QColor(170, 30, 36));
-    ground.setColorAt(1, QColor(70, 5, 10));
-    p.setPen(QPen(QColor(40, 0, 4), 1));
-    p.setBrush(ground);
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-    const QColor colours[4] = {QColor(40, 185, 70), QColor(0, 205, 225), QColor(250, 215, 0), QColor(235, 235, 235)};
-    for (int i = 0; i < 4; ++i) {
-        const QPointF centre(10 + (i % 2) * 12, 10 + (i / 2) * 12);
-        QRadialGradient shade(centre - QPointF(1.5, 1.5), 6);
-        shade.setColorAt(0, colours[i].lighter(140));
-        shade.setColorAt(1, colours[i].darker(115));
-        p.setPen(QPen(colours[i].darker(200), 0.8));
-        p.setBrush(shade);
-        p.drawEllipse(centre, 4.6, 4.6);
-    }
-    return image;
-}
-
 } // namespace launcher::pictures

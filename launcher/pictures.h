@@ -34,7 +34,4 @@ QImage buttonPicture(ButtonPicture which);
 // The dark-red texture behind the buttons: 464 x 96 RGB32, the same on every call.
 QImage backgroundTexture();
 
-// The window's icon: 32 x 32 ARGB32.
-QImage windowIcon();
-
 } // namespace launcher::pictures

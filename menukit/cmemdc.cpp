@@ -1,5 +1,7 @@
 #include "menukit/cmemdc.h"
 
+#include <QtMath>
+
 namespace menukit {
 
 cMemDC::~cMemDC()
@@ -29,9 +31,10 @@ void cMemDC::CreateSurface(int width, int height)
     DestroySurface();
     // A bitmap of a zero side still selects (as a 1 x 1 one), so a width written before
     // the height is kept.
-    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+    QImage image(qCeil(qMax(width, 1) * m_ratio), qCeil(qMax(height, 1) * m_ratio), QImage::Format_RGB32);
     if (image.isNull())
         return;
+    image.setDevicePixelRatio(m_ratio);
     image.fill(Qt::black);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
@@ -39,6 +42,15 @@ void cMemDC::CreateSurface(int width, int height)
     m_dc = std::make_unique<Dc>(&m_image);
     m_width = width;
     m_height = height;
+}
+
+void cMemDC::setDevicePixelRatio(qreal ratio)
+{
+    if (ratio <= 0 || qFuzzyCompare(ratio, m_ratio))
+        return;
+    m_ratio = ratio;
+    if (m_dc)
+        CreateSurface(m_width, m_height);
 }
 
 void cMemDC::DestroySurface()

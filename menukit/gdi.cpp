@@ -308,7 +308,13 @@ bool BitBlt(Dc& dc, int x, int y, int w, int h, const QImage& source, int sx, in
         return false;
     p->save();
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(QPoint(x, y), source, QRect(sx, sy, w, h));
+    // Coordinates are logical pixels; a source drawn at a higher device pixel ratio gives
+    // each of them that many of its own.
+    const qreal ratio = source.devicePixelRatio();
+    if (qFuzzyCompare(ratio, 1.0))
+        p->drawImage(QPoint(x, y), source, QRect(sx, sy, w, h));
+    else
+        p->drawImage(QRectF(x, y, w, h), source, QRectF(sx * ratio, sy * ratio, w * ratio, h * ratio));
     p->restore();
     return true;
 }

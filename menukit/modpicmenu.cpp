@@ -230,6 +230,9 @@ intptr_t PaintMenuItem(uintptr_t wParam, intptr_t lParam)
         return 0;
     const int w = d.rcItem.right - d.rcItem.left;
     const int h = d.rcItem.bottom - d.rcItem.top;
+    // The item is drawn as finely as the menu is shown.
+    if (const QPaintDevice* target = d.hDC->device())
+        kit.WorkDC->setDevicePixelRatio(target->devicePixelRatio());
     kit.WorkDC->setWidth(w + 1);
     kit.WorkDC->setHeight(h + 1);
     Dc* dc = kit.WorkDC->hdc();

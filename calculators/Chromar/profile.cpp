@@ -13,8 +13,7 @@ colourcode::ColourCodeProfile profile()
                toolframe::ItemNames::M,
                {MenuArt::Reset, MenuArt::Exit, MenuArt::Language, MenuArt::Skin, MenuArt::ColourCode},
                3615,
-               3285,
-               colourcode::windowIcon(colourcode::Component::Resistor)};
+               3285};
     p.component = colourcode::Component::Resistor;
     p.captions = calc::resistorCaptions;
     p.chartItemDesignCaption = QStringLiteral("Farbcode");

@@ -13,8 +13,7 @@ colourcode::ColourCodeProfile profile()
                toolframe::ItemNames::M,
                {MenuArt::Reset, MenuArt::Exit, MenuArt::Language, MenuArt::Skin, MenuArt::ColourCode},
                3615,
-               1695,
-               colourcode::windowIcon(colourcode::Component::Inductor)};
+               1695};
     p.component = colourcode::Component::Inductor;
     p.captions = calc::inductorCaptions;
     p.chartItemDesignCaption = QStringLiteral("Farbc");

@@ -167,17 +167,6 @@ QCursor bandCursor()
     return QCursor(QPixmap::fromImage(img), 12, 1);
 }
 
-QImage windowIcon(Component component)
-{
-    QImage img = toolframe::iconCanvas();
-    QPainter p(&img);
-    if (component == Component::Resistor)
-        drawBandedBody(p, QRect(5, 10, 22, 12), {CodeColour::Yellow, CodeColour::Violet, CodeColour::Red}, false, false);
-    else
-        drawBandedBody(p, QRect(5, 10, 22, 12), {CodeColour::Brown, CodeColour::Black, CodeColour::Red}, true, false);
-    return img;
-}
-
 ComponentBody::ComponentBody(QWidget* parent, QRect bodyTwips, int leadY, int leadLeft, int leadRight)
     : QWidget(parent),
       m_body(platform::twipsToPx(bodyTwips.left()), platform::twipsToPx(bodyTwips.top()),

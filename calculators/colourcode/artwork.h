@@ -16,8 +16,6 @@ QImage chartPicture(Component component);
 // The pointing hand over the bands: 32 x 32, hot spot at the fingertip (12, 1).
 QCursor bandCursor();
 
-// The window icon of a tool (32 x 32).
-QImage windowIcon(Component component);
 
 // A component's body and leads as the main window shows them: a rounded rectangle in
 // #FFE0C0 with a lead on either side, coordinates in twips of the widget's parent.

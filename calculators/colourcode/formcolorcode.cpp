@@ -3,6 +3,7 @@
 #include "appframe/failuretexts.h"
 #include "calculators/colourcode/artwork.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/twips.h"
@@ -48,6 +49,9 @@ void FormColorCode::applyTexts()
 
 void FormColorCode::PrintChart(const QImage& picture)
 {
+    // Without a printer the user chooses one or a PDF file; Cancel prints nothing, silently.
+    if (!platform::printerOrDialog())
+        return;
     Printer& p = printer();
     doEvents();
     bool ok = p.print(QString());

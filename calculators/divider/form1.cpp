@@ -47,8 +47,7 @@ VbLabel* resultLabel(QWidget* parent, int left, int top, const QString& name, co
 Form1::Form1(const Profile& program)
     : ToolWindow({QString::fromLatin1(program.programName), toolframe::FrameLine::B, toolframe::ItemNames::M,
                   {MenuArt::Language, MenuArt::Reset, MenuArt::Exit, MenuArt::Skin, MenuArt::Formula},
-                  layoutFor(program.resistors).clientWidth, layoutFor(program.resistors).clientHeight,
-                  divider::windowIcon(program.resistors)}),
+                  layoutFor(program.resistors).clientWidth, layoutFor(program.resistors).clientHeight}),
       m_count(program.resistors == 3 ? 3 : 2)
 {
     const Layout& lay = layoutFor(m_count);

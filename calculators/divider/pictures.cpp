@@ -77,25 +77,4 @@ QImage schematicPicture(int resistors, std::vector<toolframe::PlacedText>* texts
     return img;
 }
 
-QImage windowIcon(int resistors)
-{
-    QImage img = toolframe::iconCanvas();
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 1));
-    const int body = resistors == 3 ? 8 : 12;
-    const int gap = resistors == 3 ? 3 : 4;
-    int y = 1;
-    p.drawLine(10, 0, 10, 31);
-    for (int i = 0; i < resistors; ++i) {
-        p.setBrush(i == 0 ? QColor(255, 255, 192) : QColor(255, 224, 96));
-        p.drawRect(6, y, 8, body);
-        y += body + gap;
-    }
-    // The tapped voltage as an arrow to the right.
-    p.setBrush(Qt::black);
-    p.drawLine(10, 16, 26, 16);
-    p.drawPolygon(QPolygon({QPoint(30, 16), QPoint(25, 12), QPoint(25, 20)}));
-    return img;
-}
-
 } // namespace divider

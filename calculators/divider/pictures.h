@@ -22,7 +22,5 @@ SchematicLayout schematicLayout(int resistors);
 // With a list, the texts drawn are noted there.
 QImage schematicPicture(int resistors, std::vector<toolframe::PlacedText>* texts = nullptr);
 
-// The window icon, 32 x 32: a divider of as many resistors.
-QImage windowIcon(int resistors);
 
 } // namespace divider

@@ -56,8 +56,7 @@ Form1::Form1(const Profile& program)
     : ToolWindow({QString::fromLatin1(program.programName), toolframe::FrameLine::A, toolframe::ItemNames::Mnu,
                   {MenuArt::Exit, MenuArt::Formula, MenuArt::Skin, MenuArt::Language, MenuArt::Help, MenuArt::About},
                   (program.circuit == Circuit::OpAmp ? kOpAmp : kTransistor).clientWidth,
-                  (program.circuit == Circuit::OpAmp ? kOpAmp : kTransistor).clientHeight,
-                  multivibrator::windowIcon(program.circuit)}),
+                  (program.circuit == Circuit::OpAmp ? kOpAmp : kTransistor).clientHeight}),
       m_description(program.circuit == Circuit::OpAmp ? calc::opAmpMultivibrator() : calc::transistorMultivibrator()),
       m_circuit(program.circuit)
 {

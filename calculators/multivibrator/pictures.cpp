@@ -132,26 +132,4 @@ QImage transistorCircuit()
 
 QImage circuitPicture(Circuit circuit) { return circuit == Circuit::OpAmp ? opAmpCircuit() : transistorCircuit(); }
 
-QImage windowIcon(Circuit circuit)
-{
-    QImage img = toolframe::iconCanvas();
-    QPainter p(&img);
-    p.setPen(QPen(QColor(0, 64, 64), 1));
-    if (circuit == Circuit::OpAmp) {
-        p.setBrush(QColor(255, 255, 192));
-        p.drawPolygon(QPolygon({QPoint(6, 1), QPoint(6, 17), QPoint(22, 9)}));
-    } else {
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(8, 1, 15, 15);
-        p.drawLine(13, 4, 13, 13);
-        p.drawLine(13, 7, 19, 3);
-        p.drawLine(13, 10, 19, 14);
-    }
-    // A square wave under the sign.
-    p.setPen(QPen(QColor(0, 128, 0), 2));
-    p.drawPolyline(QPolygon({QPoint(1, 29), QPoint(8, 29), QPoint(8, 21), QPoint(16, 21), QPoint(16, 29),
-                             QPoint(24, 29), QPoint(24, 21), QPoint(31, 21)}));
-    return img;
-}
-
 } // namespace multivibrator

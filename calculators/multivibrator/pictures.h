@@ -11,7 +11,5 @@ enum class Circuit { OpAmp, Transistor };
 // classic pair with cross-coupled capacitors.
 QImage circuitPicture(Circuit circuit);
 
-// The window icon, 32 x 32: the circuit's sign over a square wave.
-QImage windowIcon(Circuit circuit);
 
 } // namespace multivibrator

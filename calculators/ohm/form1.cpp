@@ -38,18 +38,6 @@ private:
     QColor m_colour;
 };
 
-QImage ohmIcon()
-{
-    QImage img = toolframe::iconCanvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(128, 0, 0), 3));
-    p.drawArc(QRect(6, 4, 20, 20), -45 * 16, 270 * 16);
-    p.drawLine(4, 26, 11, 26);
-    p.drawLine(21, 26, 28, 26);
-    return img;
-}
-
 VbLabel* nameLabel(QWidget* parent, const char* name, int left, int top)
 {
     auto* l = new VbLabel(parent);
@@ -87,7 +75,7 @@ VbTextBox* quantityBox(QWidget* parent, const char* name, int left, int top)
 
 Form1::Form1()
     : ToolWindow({QStringLiteral("Davuv"), toolframe::FrameLine::B, toolframe::ItemNames::M,
-                  {MenuArt::Formula, MenuArt::Exit, MenuArt::Language, MenuArt::Skin}, 5910, 1845, ohmIcon()})
+                  {MenuArt::Formula, MenuArt::Exit, MenuArt::Language, MenuArt::Skin}, 5910, 1845})
 {
     const calc::OhmCaptions& design = calc::kOhmDesign;
     setWindowTitle(QString::fromUtf8(design.title));

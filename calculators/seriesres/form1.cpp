@@ -23,7 +23,7 @@ constexpr int kTypingLimit = 4;
 Form1::Form1(const Profile& program)
     : ToolWindow({QString::fromLatin1(program.programName), toolframe::FrameLine::A, toolframe::ItemNames::M,
                   {MenuArt::Exit, MenuArt::Reset, MenuArt::Formula, MenuArt::Skin, MenuArt::Language},
-                  4650, 4320, seriesres::windowIcon(program.circuit->diode)}),
+                  4650, 4320}),
       m_circuit(*program.circuit)
 {
     const bool zener = m_circuit.diode == calc::SeriesDiode::Zener;

@@ -43,29 +43,4 @@ QImage circuitPicture(calc::SeriesDiode diode)
     return img;
 }
 
-QImage windowIcon(calc::SeriesDiode diode)
-{
-    QImage img = toolframe::iconCanvas();
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(255, 255, 192));
-    p.drawRect(12, 1, 8, 13);                  // the resistor
-    p.drawLine(16, 14, 16, 18);
-    const QColor body = diode == calc::SeriesDiode::Zener ? QColor(0, 0, 160) : QColor(220, 0, 0);
-    p.setBrush(body);
-    p.setPen(QPen(body, 1));
-    p.drawPolygon(QPolygon({QPoint(8, 18), QPoint(24, 18), QPoint(16, 28)}));   // the diode
-    p.setPen(QPen(body, 2));
-    p.drawLine(8, 29, 24, 29);
-    if (diode == calc::SeriesDiode::Led) {
-        p.setPen(QPen(QColor(255, 160, 0), 2));
-        p.drawLine(25, 20, 30, 15);
-        p.drawLine(26, 25, 31, 20);
-    } else {
-        p.drawLine(8, 29, 6, 26);
-        p.drawLine(24, 29, 26, 31);
-    }
-    return img;
-}
-
 } // namespace seriesres

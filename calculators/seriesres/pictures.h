@@ -10,7 +10,5 @@ namespace seriesres {
 // at the bottom right with its voltage marked (Uz for the zener diode, U for the LED).
 QImage circuitPicture(calc::SeriesDiode diode);
 
-// The window icon, 32 x 32: a resistor over the diode.
-QImage windowIcon(calc::SeriesDiode diode);
 
 } // namespace seriesres

@@ -53,7 +53,7 @@ public:
 
 } // namespace
 
-Form1::Form1() : FormelWindow(QStringLiteral("Capsel"), 5745, 3000, supply::capselIcon())
+Form1::Form1() : FormelWindow(QStringLiteral("Capsel"), 5745, 3000)
 {
     setWindowTitle(QString::fromUtf8(calc::kCapselDesign.title));
     QWidget* c = client();

@@ -50,11 +50,10 @@ void topEdgeLine(QWidget* client, int widthTwips)
     new platform::VbLine(client, 0, 1, platform::twipsToPx(widthTwips), 1, platform::systemColor(20));
 }
 
-FormelWindow::FormelWindow(const QString& programName, int clientWidthTwips, int clientHeightTwips,
-                           const QImage& icon)
+FormelWindow::FormelWindow(const QString& programName, int clientWidthTwips, int clientHeightTwips)
     : ToolWindow({programName, toolframe::FrameLine::A, toolframe::ItemNames::Mnu,
                   {MenuArt::Exit, MenuArt::Formula, MenuArt::Skin, MenuArt::Language}, clientWidthTwips,
-                  clientHeightTwips, icon})
+                  clientHeightTwips})
 {
     const calc::FormelMenuCaptions& design = calc::kFormelMenuDesign;
     mnuFile = menukit::addMenu(menuBar(), QString::fromUtf8(design.file));

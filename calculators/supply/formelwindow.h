@@ -40,7 +40,7 @@ public:
     QAbstractButton* defaultButton() const { return m_default; }
 
 protected:
-    FormelWindow(const QString& programName, int clientWidthTwips, int clientHeightTwips, const QImage& icon);
+    FormelWindow(const QString& programName, int clientWidthTwips, int clientHeightTwips);
 
     // The menu captions of a language code and its tick; any other code keeps them.
     void applyMenuCaptions(const QString& code);

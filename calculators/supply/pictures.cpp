@@ -273,34 +273,4 @@ QImage capselCircuit(std::vector<toolframe::PlacedText>* texts)
     return img;
 }
 
-QImage regulatorIcon()
-{
-    QImage img = toolframe::iconCanvas();
-    QPainter p(&img);
-    p.setPen(Qt::black);
-    p.setBrush(QColor(192, 192, 200));
-    p.drawRect(6, 2, 20, 10);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPoint(16, 7), 2, 2);
-    p.setBrush(QColor(64, 64, 64));
-    p.drawRect(6, 12, 20, 12);
-    for (int x : {10, 16, 22})
-        p.fillRect(x - 1, 24, 2, 7, QColor(128, 128, 128));
-    return img;
-}
-
-QImage capselIcon()
-{
-    QImage img = toolframe::iconCanvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(QColor(0, 0, 160));
-    p.drawRoundedRect(8, 3, 16, 22, 3, 3);
-    p.fillRect(19, 4, 3, 20, QColor(192, 192, 255));
-    p.drawLine(12, 25, 12, 31);
-    p.drawLine(20, 25, 20, 31);
-    return img;
-}
-
 } // namespace supply

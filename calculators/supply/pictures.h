@@ -23,8 +23,5 @@ QImage regulatorPackage(int image);
 // With a list, the texts drawn are noted there.
 QImage capselCircuit(std::vector<toolframe::PlacedText>* texts = nullptr);
 
-// The window icons (32 x 32).
-QImage regulatorIcon();
-QImage capselIcon();
 
 } // namespace supply

@@ -67,7 +67,7 @@ VbPicture* picture(QWidget* parent, const char* name, const QImage& img, int lef
 
 } // namespace
 
-Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210, supply::regulatorIcon())
+Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210)
 {
     setWindowTitle(QString::fromUtf8(calc::kRegulatorDesign.title));
     QWidget* c = client();

@@ -1,5 +1,6 @@
 #include "calculators/toolframe/program.h"
 
+#include "appframe/programicon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"
@@ -15,6 +16,7 @@ int runTool(int argc, char** argv, const char* programName, const std::function<
     QApplication::setApplicationName(QString::fromLatin1(programName));
     platform::AppInfo::setTitle(QString::fromLatin1(programName));
     platform::installFontSubstitutes();
+    appframe::startOnDesktop(QString::fromLatin1(programName));
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::unique_ptr<ToolWindow> window = make();

@@ -2,6 +2,7 @@
 
 #include "appframe/exitpath.h"
 #include "appframe/languagemenu.h"
+#include "appframe/programicon.h"
 #include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/skinmenu.h"
@@ -65,8 +66,7 @@ ToolWindow::ToolWindow(ToolProfile profile, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Form1"));
-    if (!m_profile.icon.isNull())
-        setWindowIcon(QIcon(QPixmap::fromImage(m_profile.icon)));
+    setWindowIcon(appframe::programIcon(m_profile.programName));
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(twipsToPx(m_profile.clientWidthTwips), twipsToPx(m_profile.clientHeightTwips));

@@ -47,7 +47,6 @@ struct ToolProfile {
     std::vector<MenuArt> menuPictures;   // resource bitmaps 101, 102, ... in this order
     int clientWidthTwips = 0;            // the client area below the menu bar
     int clientHeightTwips = 0;
-    QImage icon;                         // the window icon
 };
 
 // The skin and language submenus the frame works with, built by addSkinMenu and

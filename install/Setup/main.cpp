@@ -1,5 +1,6 @@
 // Setup: the installation starter on the installation medium.
 #include "install/Setup/form1.h"
+#include "appframe/programicon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Setup"));
     platform::AppInfo::setTitle(QStringLiteral("Setup"));
     platform::installFontSubstitutes();
+    appframe::startOnDesktop(QStringLiteral("Setup"));
     setup::Form1 form;
     form.Form_Load();
     return 0;

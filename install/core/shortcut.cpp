@@ -61,11 +61,15 @@ QString desktopExec(const QString& programPath)
     return escapeValue(quoted).replace(QLatin1Char('%'), QStringLiteral("%%"));
 }
 
+QString desktopIcon(const QString& programPath) { return programPath + QStringLiteral(".png"); }
+
 QByteArray desktopEntry(const QString& name, const QString& programPath, const QString& workingFolder)
 {
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=%1\nExec=%2\nPath=%3\n"
-                                        "Terminal=false\nX-Lumora-Installation=true\n")
-                             .arg(escapeValue(name), desktopExec(programPath), escapeValue(workingFolder));
+                                        "Icon=%4\nCategories=Science;Electronics;\nTerminal=false\n"
+                                        "X-Lumora-Installation=true\n")
+                             .arg(escapeValue(name), desktopExec(programPath), escapeValue(workingFolder),
+                                  escapeValue(desktopIcon(programPath)));
     return text.toUtf8();
 }
 

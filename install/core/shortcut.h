@@ -14,8 +14,13 @@ inline const QString kShortcutName = QStringLiteral("Lumora.desktop");
 // doubled (the entry's string escaping), and '%' written as "%%".
 QString desktopExec(const QString& programPath);
 
-// The whole entry: an application named Name that runs the program in its folder, marked
-// by a key of ours as written by the installation.
+// The icon file the installation lays beside a program: the program's path with ".png"
+// ("Lumora.png" beside the launcher).
+QString desktopIcon(const QString& programPath);
+
+// The whole entry: an application named Name that runs the program in its folder, shows
+// the icon beside the program, is listed among the science and electronics programs, and
+// is marked by a key of ours as written by the installation.
 QByteArray desktopEntry(const QString& name, const QString& programPath, const QString& workingFolder);
 
 // True when the entry carries the installation's key: only such an entry is replaced or

@@ -1,5 +1,6 @@
 // lumorastp: the setup wizard.
 #include "install/lumorastp/form1.h"
+#include "appframe/programicon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("lumorastp"));
     platform::AppInfo::setTitle(QStringLiteral("Setup"));
     platform::installFontSubstitutes();
+    appframe::startOnDesktop(QStringLiteral("lumorastp"));
     lumorastp::Form1 form;
     if (!form.Form_Load())
         return 0;

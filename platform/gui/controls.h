@@ -229,6 +229,7 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString& c) { m_caption = c; update(); }
     void setUseMnemonic(bool on) { m_useMnemonic = on; update(); }
+    bool useMnemonic() const { return m_useMnemonic; }
     void setCaptionFont(const QFont& f) { m_captionFont = f; update(); }
     QFont captionFont() const { return m_captionFont; }
     void setCaptionColor(const QColor& c) { m_captionColor = c; update(); }

@@ -3,16 +3,39 @@
 #include "platform/gui/printer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace platform {
 
 namespace {
 SaveDialog* installedSaveDialog = nullptr;
 PrintDialog* installedPrintDialog = nullptr;
+QString lastDialogFolder;
 }
+
+QString dialogStartFolder()
+{
+    if (!lastDialogFolder.isEmpty() && QFileInfo(lastDialogFolder).isDir())
+        return lastDialogFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void rememberDialogFolder(const QString& chosenFile)
+{
+    if (!chosenFile.isEmpty())
+        lastDialogFolder = QFileInfo(chosenFile).absolutePath();
+}
+
+void forgetDialogFolder() { lastDialogFolder.clear(); }
 
 QStringList qtNameFilters(const QString& vbFilter)
 {
@@ -45,8 +68,8 @@ std::optional<QString> QtSaveDialog::showSave(const SaveRequest& request)
         const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex - 1 : 0;
         dialog.selectNameFilter(filters[index]);
     }
-    if (!request.initialDir.isEmpty())
-        dialog.setDirectory(QString(request.initialDir).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    dialog.setDirectory(request.initialDir.isEmpty() ? dialogStartFolder()
+                                                     : QString(request.initialDir).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (!request.fileName.isEmpty())
         dialog.selectFile(QString(request.fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (dialog.exec() != QDialog::Accepted)
@@ -54,6 +77,7 @@ std::optional<QString> QtSaveDialog::showSave(const SaveRequest& request)
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
+    rememberDialogFolder(chosen.first());
     return chosen.first();
 }
 
@@ -76,14 +100,26 @@ bool QtPrintDialog::showPrinter()
         device.setPrinterName(current.printerName);
     }
     QPrintDialog dialog(&device, QApplication::activeWindow());
+    // Qt proposes the PDF file in the working folder (the program's own) when that lies in
+    // the home folder: it starts where the user keeps files instead.
+    if (current.pdfFile.isEmpty()) {
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            const QString name = QFileInfo(file->text()).fileName();
+            file->setText(QDir(dialogStartFolder()).filePath(name.isEmpty() ? QStringLiteral("print.pdf") : name));
+        }
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
+    if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty()) {
+        rememberDialogFolder(device.outputFileName());
         setCurrentPrinter(PrinterChoice{QString(), device.outputFileName()});
-    else
+    } else {
         setCurrentPrinter(PrinterChoice{device.printerName(), QString()});
+    }
     return true;
 }
+
+bool printerOrDialog() { return printer().hasPrinter() || printDialog().showPrinter(); }
 
 PrintDialog& printDialog()
 {

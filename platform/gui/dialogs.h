@@ -12,9 +12,18 @@ struct SaveRequest {
     QString filter;                    // VB filter "desc|pattern|desc|pattern" (a trailing "|" is allowed)
     int filterIndex = 1;               // 1-based; out of range selects the first
     QString fileName;                  // initial FileName ("\" is taken as a separator)
-    QString initialDir;                // InitDir; empty = the dialog's own choice
+    QString initialDir;                // InitDir; empty = dialogStartFolder()
     bool dontConfirmOverwrite = false; // the caller asks itself before replacing a file
 };
+
+// The folder a save dialog and the print dialog's PDF file start in: the folder of the last
+// file chosen in either during this run, else the user's documents folder, else the home
+// folder. Never the program's own folder, where a saved file would outlive an uninstall.
+QString dialogStartFolder();
+// Remembers the folder of a file the user chose, for the rest of the run.
+void rememberDialogFolder(const QString& chosenFile);
+// Forgets the remembered folder (tests).
+void forgetDialogFolder();
 
 // VB filter to Qt name filters: "Text|*.txt;*.csv|Alle|*.*|" -> {"Text (*.txt *.csv)", "Alle (*.*)"}.
 // A description without a pattern is dropped.
@@ -44,11 +53,17 @@ public:
     virtual bool showPrinter() = 0;
 };
 
-// The modal QPrintDialog, opened on the current printer.
+// The modal QPrintDialog, opened on the current printer; its PDF file starts in
+// dialogStartFolder() unless a PDF file is the current printer already.
 class QtPrintDialog : public PrintDialog {
 public:
     bool showPrinter() override;
 };
+
+// Before printing without a dialog: when the current printer leads nowhere (no printer
+// configured), shows the print dialog, so the user can choose a printer or a PDF file.
+// False when the user cancelled it; true when there was a printer or one was chosen.
+bool printerOrDialog();
 
 PrintDialog& printDialog();              // the installed one (Qt implementation by default)
 void setPrintDialog(PrintDialog* dialog); // nullptr restores the Qt implementation; not owned

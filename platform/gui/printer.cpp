@@ -74,6 +74,15 @@ struct QtPrinter::Item {
 QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() = default;
 
+bool QtPrinter::hasPrinter() const
+{
+    const PrinterChoice choice = currentPrinter();
+    if (!choice.pdfFile.isEmpty())
+        return true;
+    return !(choice.printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(choice.printerName))
+                .isNull();
+}
+
 bool QtPrinter::startDoc()
 {
     if (mPrinter)

@@ -67,6 +67,9 @@ public:
                       double widthTwips = -1, double heightTwips = -1);
     virtual bool endDoc() = 0;
     virtual void killDoc() = 0;
+    // True when the current printer names somewhere for documents to go: a PDF file, a
+    // printer that exists, or the system's default printer when there is one.
+    virtual bool hasPrinter() const = 0;
 
     static constexpr double twipsPerPixel = 15.0;
     static QString defaultFontName() { return QStringLiteral("Courier New"); }
@@ -97,6 +100,7 @@ public:
     bool newPage() override;
     bool endDoc() override;
     void killDoc() override;
+    bool hasPrinter() const override;
     bool documentOpen() const { return mPrinter != nullptr; }
 
 protected:

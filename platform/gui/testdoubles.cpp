@@ -95,9 +95,15 @@ RecordingPrinter::~RecordingPrinter()
         setPrinter(nullptr);
 }
 
+bool RecordingPrinter::hasPrinter() const
+{
+    const PrinterChoice choice = currentPrinter();
+    return !mNoDefaultPrinter || !choice.pdfFile.isEmpty() || !choice.printerName.isEmpty();
+}
+
 bool RecordingPrinter::startDoc()
 {
-    if (mFailing) {
+    if (mFailing || !hasPrinter()) {
         if (mOpen)
             killDoc();
         return false;

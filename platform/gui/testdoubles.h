@@ -146,6 +146,10 @@ public:
 
     // From now on every output fails (no printer, a failed job).
     void setFailing(bool failing) { mFailing = failing; }
+    // The system has no default printer: hasPrinter() is false until a PDF file or a
+    // printer is chosen, and output fails meanwhile.
+    void setNoDefaultPrinter(bool none) { mNoDefaultPrinter = none; }
+    bool hasPrinter() const override;
 
     const QList<PrintedDocument>& documents() const { return mDocuments; }
     bool documentOpen() const { return mOpen; }
@@ -163,6 +167,7 @@ private:
     QList<PrintedDocument> mDocuments;
     bool mOpen = false;
     bool mFailing = false;
+    bool mNoDefaultPrinter = false;
 };
 
 struct ShellCall {

@@ -293,7 +293,8 @@ TEST_F(TriacWindow, OwnSymbolInTheListAndTheMenu)
     const QImage icon = f->recordIcons().image(0);
     EXPECT_EQ(icon.pixelColor(4, 5), QColor(0, 255, 255));
     EXPECT_EQ(thyristor::thyristorBadge().pixelColor(3, 4), QColor(255, 255, 0));
-    EXPECT_FALSE(f->windowIcon().isNull());
+    for (const int size : {16, 32, 48})
+        EXPECT_TRUE(f->windowIcon().availableSizes().contains(QSize(size, size))) << size;
     show(f, QStringLiteral("C106D"));
     EXPECT_TRUE(f->grab().toImage().save(testsupport::outputDir() + QStringLiteral("/triac-main-window.png")));
 }

@@ -1,6 +1,7 @@
 #include "Quarvo/silicon.h"
 #include "dbcore/dbfixture.h"
 #include "dbprofile/captions.h"
+#include "support/accessnames.h"
 
 #include <QDir>
 
@@ -72,6 +73,18 @@ protected:
         EXPECT_EQ(f->control<platform::VbPicture>("Image2")->picture(), dbprofile::headingPicture(f->profile(), *set, 2));
         EXPECT_EQ(headers(f), set->headers);
         EXPECT_EQ(readFile(QStringLiteral("Lang.lng")), code.toLatin1() + "\r\n");
+
+        // A screen reader speaks the record's boxes by the strips' captions above them, and
+        // the search box by the caption of its frame, in the new language.
+        using accessnames::spokenName;
+        EXPECT_EQ(spokenName(f->control<QWidget>("txtPol")), set->strip1[0]);
+        EXPECT_EQ(spokenName(f->control<QWidget>("txtU")), set->strip1[1]);
+        EXPECT_EQ(spokenName(f->control<QWidget>("cboCase2")), set->strip1[5]);
+        EXPECT_EQ(spokenName(f->control<QWidget>("txtRep")), set->strip2[0]);
+        EXPECT_EQ(spokenName(f->control<QWidget>("txtMenge")), set->strip2[3]);
+        EXPECT_EQ(spokenName(f->control<QWidget>("Image1")), set->strip1.join(QStringLiteral(", ")).simplified());
+        EXPECT_EQ(spokenName(f->control<QWidget>("txtSuch")),
+                  platform::stripMnemonic(f->control<platform::VbFrame>("Frame3")->caption()).simplified());
     }
 };
 

@@ -177,6 +177,30 @@ TEST(Artwork, HeadingStripEdgesAndFaces)
     EXPECT_EQ(at(img, 0, 16), kBlack);
 }
 
+TEST(Artwork, HeadingStripAtTwiceThePixelRatioIsTheSameStripFiner)
+{
+    const QImage once = headingStrip(625, 17, kStrip1Lefts, kStrip1De);
+    const QImage twice = headingStrip(625, 17, kStrip1Lefts, kStrip1De, 2.0);
+    ASSERT_EQ(twice.size(), QSize(1250, 34));
+    EXPECT_DOUBLE_EQ(twice.devicePixelRatio(), 2.0);
+    EXPECT_EQ(twice.deviceIndependentSize(), QSizeF(625, 17));
+    // Edges and faces where they were, each pixel now two by two.
+    for (int i = 0; i < kStrip1Lefts.size(); ++i) {
+        const int l = kStrip1Lefts[i];
+        for (const QPoint p : {QPoint(l, 8), QPoint(l + 1, 8), QPoint(l + 5, 1), QPoint(l + 5, 15), QPoint(l + 3, 3)})
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 1)})
+                EXPECT_EQ(at(twice, 2 * p.x() + d.x(), 2 * p.y() + d.y()), at(once, p.x(), p.y())) << i;
+    }
+    // The titles are drawn at the finer resolution, not pixel-doubled.
+    bool finer = false;
+    for (int y = 4; y < 30 && !finer; y += 2)
+        for (int x = 4; x < 1240 && !finer; x += 2) {
+            const QColor c = at(twice, x, y);
+            finer = at(twice, x + 1, y) != c || at(twice, x, y + 1) != c || at(twice, x + 1, y + 1) != c;
+        }
+    EXPECT_TRUE(finer);
+}
+
 TEST(Artwork, HeadingStripCellsFollowTheirLeftEdges)
 {
     const QImage img = headingStrip(521, 17, kStrip2Lefts, kStrip2De);

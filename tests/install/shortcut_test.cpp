@@ -1,5 +1,9 @@
 #include "install/core/shortcut.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace install;
@@ -47,6 +51,30 @@ TEST(DesktopEntry, IsAnApplicationThatRunsInItsFolder)
     EXPECT_TRUE(entry.contains("\nType=Application\n"));
     EXPECT_TRUE(entry.contains("\nName=Lumora\n"));
     EXPECT_TRUE(entry.contains("\nPath=/opt/x y\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=/opt/x y/Lumora.png\n")) << "the icon laid beside the launcher";
+    EXPECT_TRUE(entry.contains("\nCategories=Science;Electronics;\n"));
+}
+
+TEST(DesktopEntry, PassesTheDesktopsValidator)
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate (Debian's desktop-file-utils) is not installed";
+    QTemporaryDir dir;
+    for (const char* folder : {"/home/ann/Lumora", "/home/ann/My Programs/Lumora", "/home/100%/Lumora"}) {
+        const QString program = QString::fromUtf8(folder) + QStringLiteral("/Lumora");
+        const QString path = dir.filePath(QStringLiteral("Lumora.desktop"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(desktopEntry(QStringLiteral("Lumora"), program, QString::fromUtf8(folder)));
+        file.close();
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(validator, {path});
+        ASSERT_TRUE(run.waitForFinished(30000));
+        const QByteArray said = run.readAll();
+        EXPECT_EQ(run.exitCode(), 0) << folder << ": " << said.toStdString();
+        EXPECT_TRUE(said.isEmpty()) << folder << ": " << said.toStdString();
+    }
 }
 
 TEST(DesktopEntry, ExecsOfOtherFormsNameNoProgram)

@@ -58,7 +58,8 @@ TEST_F(LauncherTest, WindowAndButtonsAsDesigned)
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed border";
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form.windowIcon().isNull());
+    for (const int size : {16, 32, 48})
+        EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(size, size))) << size;
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 240, 204));
     EXPECT_EQ(form.MinimizeAfterStart(), 1);
 

@@ -356,3 +356,50 @@ TEST_F(PainterTest, AnItemNotInTheStoreIsPaintedWithoutCaption)
     const QImage none = paint(plain, 80, 21, false);
     EXPECT_EQ(px(none, 10, 10), QColor(Qt::magenta));
 }
+
+TEST_F(PainterTest, AtTwiceThePixelRatioTheItemIsDrawnWithTwiceThePixels)
+{
+    const int w = 120, h = 21;
+    for (const int skin : {pm::kSkinStandard, pm::kSkinOfficeXP, pm::kSkinButton, pm::kSkinGradient}) {
+        pm::SetSkin(skin);
+        for (QAction* a : {plain, picture, checked}) {
+            const QImage once = paint(a, w, h, true);
+            // The same item onto a target of twice the pixels with the ratio set, as a menu
+            // on a screen at scale 2 paints.
+            QImage twice((w + 4) * 2, (h + 4) * 2, QImage::Format_RGB32);
+            twice.setDevicePixelRatio(2);
+            twice.fill(Qt::magenta);
+            setMenuItemHilite(a, true);
+            Dc dc(&twice);
+            DRAWITEMSTRUCT d;
+            d.CtlType = ODT_MENU;
+            d.itemID = menuItemID(a);
+            d.hwndItem = menu.handle();
+            d.hDC = &dc;
+            d.rcItem = {0, 0, w, h};
+            d.itemData = menuItemData(a);
+            pm::PaintMenuItem(d);
+            dc.end();
+            EXPECT_DOUBLE_EQ(menukit::kitState().WorkDC->surface().devicePixelRatio(), 2.0);
+
+            // The item covers the same logical area, with the same colours outside its caption.
+            const QString where = QStringLiteral("skin %1 %2").arg(skin).arg(a->text());
+            for (const QPoint p : {QPoint(w - 3, 1), QPoint(w - 3, h - 2), QPoint(1, h / 2), QPoint(w + 2, h + 2)})
+                EXPECT_EQ(px(twice, 2 * p.x(), 2 * p.y()), px(once, p.x(), p.y())) << where.toStdString();
+            // The caption is drawn at the finer resolution: not a pixel-doubled copy.
+            const QRect caption(h + 10, 2, 60, h - 4);
+            bool finer = false;
+            for (int y = caption.top(); y <= caption.bottom() && !finer; ++y)
+                for (int x = caption.left(); x <= caption.right() && !finer; ++x) {
+                    const QColor c = px(twice, 2 * x, 2 * y);
+                    finer = px(twice, 2 * x + 1, 2 * y) != c || px(twice, 2 * x, 2 * y + 1) != c ||
+                            px(twice, 2 * x + 1, 2 * y + 1) != c;
+                }
+            EXPECT_TRUE(finer) << where.toStdString();
+        }
+    }
+    // Back at ratio 1 the surface is as before.
+    paint(plain, w, h, false);
+    EXPECT_DOUBLE_EQ(menukit::kitState().WorkDC->surface().devicePixelRatio(), 1.0);
+    EXPECT_EQ(menukit::kitState().WorkDC->surface().size(), QSize(menukit::kitState().WorkDC->Width(), menukit::kitState().WorkDC->Height()));
+}

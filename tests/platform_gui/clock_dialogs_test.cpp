@@ -4,7 +4,10 @@
 #include "platform/gui/testdoubles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,6 +79,57 @@ TEST(SaveDialog, QtDialogTakesTheRequestAndCancelGivesNothing)
 
     inspectAndClose(false);
     EXPECT_FALSE(QtSaveDialog().showSave(request).has_value());
+}
+
+TEST(SaveDialog, StartsWhereTheUserKeepsFilesAndThenWhereTheLastFileWent)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    EnvGuard homeGuard("HOME", home.path());
+    EnvGuard config("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")));
+    forgetDialogFolder();
+    EXPECT_EQ(dialogStartFolder(), QDir::homePath()) << "no documents folder yet";
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    EXPECT_EQ(dialogStartFolder(), documents);
+
+    // The real dialogs start there: the save dialog in its folder with the proposed name,
+    // the print dialog's PDF file in it too.
+    QString folder, pdfFile;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            folder = dialog->directory().absolutePath();
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    SaveRequest request;
+    request.filter = QStringLiteral("HTML|*.htm|");
+    request.fileName = QStringLiteral("BC547.htm");
+    EXPECT_EQ(QtSaveDialog().showSave(request), std::optional<QString>(documents + QStringLiteral("/BC547.htm")));
+    EXPECT_EQ(folder, documents);
+    {
+        PrinterChoiceGuard keep;
+        setCurrentPrinter({});
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                if (const auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                    pdfFile = file->text();
+                dialog->reject();
+            }
+        });
+        EXPECT_FALSE(QtPrintDialog().showPrinter());
+        EXPECT_EQ(QFileInfo(pdfFile).absolutePath(), documents) << pdfFile.toStdString();
+    }
+
+    // A file chosen elsewhere moves the start there for the rest of the run; a folder that
+    // went away is passed over.
+    const QString elsewhere = home.filePath(QStringLiteral("Datenblätter"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    rememberDialogFolder(elsewhere + QStringLiteral("/BC548.htm"));
+    EXPECT_EQ(dialogStartFolder(), elsewhere);
+    ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+    EXPECT_EQ(dialogStartFolder(), documents);
+    forgetDialogFolder();
 }
 
 TEST(SaveDialog, ScriptedDialogRecordsRequests)

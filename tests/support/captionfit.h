@@ -1,11 +1,13 @@
 #pragma once
 // Checks that every caption of a window fits its control: labels, buttons, check and option
 // boxes, frames, the texts a combo box can show and the owner-drawn menu items with their
-// arrow column. Widths are measured with the font metrics the controls paint with.
+// arrow column. Widths are measured with the font metrics the controls paint with. The
+// same windows are checked for the controls' accessible names (support/accessnames.h).
 #include "menukit/menustyle.h"
 #include "menukit/modpicmenu.h"
 #include "menukit/winmenu.h"
 #include "platform/gui/controls.h"
+#include "support/accessnames.h"
 
 #include <QApplication>
 #include <QStyleOptionButton>
@@ -117,13 +119,15 @@ inline void checkMenus(QWidget* top, Misfits& m)
     }
 }
 
-// Adds a line to found for every caption of the window that does not fit.
+// Adds a line to found for every caption of the window that does not fit, and for every
+// control without an accessible name.
 inline void checkWindow(QWidget* top, const QString& where, QStringList& found)
 {
     Misfits m{where, {}};
     checkControls(top, m);
     checkMenus(top, m);
     found << m.found;
+    accessnames::checkNames(top, where, found);
 }
 
 } // namespace captionfit

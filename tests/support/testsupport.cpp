@@ -1,5 +1,6 @@
 #include "support/testsupport.h"
 
+#include "platform/gui/desktop.h"
 #include "platform/gui/fonts.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@ namespace testsupport {
 void prepareApplication()
 {
     platform::installFontSubstitutes();
+    // The windows under test follow the desktop's conventions as the programs' windows do.
+    platform::followDesktopConventions();
 }
 
 QString outputDir()

@@ -305,6 +305,43 @@ TEST_F(ColourCodeWindow, PrintSendsOnePageWithTheChartAndClosesIt)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(ColourCodeWindow, WithoutAPrinterThePrintDialogOffersOne)
+{
+    start(chromar::profile());
+    platform::RecordingPrinter printer;
+    printer.setNoDefaultPrinter(true);
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedPrintDialog dialog;
+    const platform::PrinterChoice before = platform::currentPrinter();
+    platform::setCurrentPrinter({});
+
+    // Cancel: nothing printed, nothing said, the chart closes as after a print.
+    dialog.cancel();
+    form->M1ColorCode->trigger();
+    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.timesShown(), 1);
+    EXPECT_TRUE(printer.documents().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(form->chart(), nullptr);
+
+    // A PDF file chosen in the dialog takes the chart; the next print asks no more.
+    dialog.accept(platform::PrinterChoice{QString(), QStringLiteral("/tmp/chart.pdf")});
+    form->M1ColorCode->trigger();
+    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(printer.documents().size(), 1);
+    EXPECT_TRUE(printer.documents()[0].ended);
+    form->M1ColorCode->trigger();
+    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.timesShown(), 2);
+    EXPECT_EQ(printer.documents().size(), 2);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(dialog.unscripted(), 0);
+    platform::setCurrentPrinter(before);
+}
+
 TEST_F(ColourCodeWindow, AFailedPrintoutIsDiscardedAndReported)
 {
     putLanguage("UK");

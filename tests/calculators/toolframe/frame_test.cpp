@@ -31,7 +31,7 @@ public:
         : ToolWindow({QStringLiteral("FrameTool"), line,
                       line == FrameLine::A ? toolframe::ItemNames::Mnu : toolframe::ItemNames::M,
                       {toolframe::MenuArt::Exit, toolframe::MenuArt::Skin, toolframe::MenuArt::Language},
-                      3615, 1695, toolframe::menuPicture(toolframe::MenuArt::About)})
+                      3615, 1695})
     {
         Menu1 = menukit::addMenu(menuBar(), QStringLiteral("Dat"));
         M1Exit = Menu1->addAction(QStringLiteral("Beend"));

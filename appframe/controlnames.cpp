@@ -1,0 +1,54 @@
+#include "appframe/controlnames.h"
+
+#include "appframe/settingsfiles.h"
+#include "platform/gui/accessnames.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace appframe {
+
+namespace {
+
+struct NamedControl {
+    const char* control;
+    std::array<const char*, 4> names; // in the order of kLanguageCodes
+};
+
+// The database programs' picture buttons, by what they do, and the dividers' resistor boxes
+// by the names the schematic gives them.
+constexpr NamedControl kNamedControls[] = {
+    {"cmdUp", {"Vorheriger Typ", "Type précédent", "Vorig type", "Previous type"}},
+    {"cmdDown", {"Nächster Typ", "Type suivant", "Volgend type", "Next type"}},
+    {"cmdSearch", {"Typ suchen", "Rechercher le type", "Type zoeken", "Search type"}},
+    {"cmdSafe", {"Menge speichern", "Enregistrer la quantité", "Aantal opslaan", "Store quantity"}},
+    {"cmdAbb", {"Abbildung wählen", "Choisir le schéma", "Afbeelding kiezen", "Choose diagram"}},
+    {"cmdAbb2",
+     {"Abbildung als Kriterium wählen", "Choisir le schéma comme critère", "Afbeelding als criterium kiezen",
+      "Choose diagram criterion"}},
+    {"cmdPost",
+     {"Angezeigten Typ in die Kriterien übernehmen", "Reprendre le type affiché dans les critères",
+      "Getoond type in de criteria overnemen", "Copy the shown type into the criteria"}},
+    {"cboR1", {"R1", "R1", "R1", "R1"}},
+    {"cboR2", {"R2", "R2", "R2", "R2"}},
+    {"cboR3", {"R3", "R3", "R3", "R3"}},
+};
+
+} // namespace
+
+QString controlName(const QString& control, const QString& languageCode)
+{
+    for (const NamedControl& b : kNamedControls)
+        if (control == QLatin1String(b.control))
+            return QString::fromUtf8(b.names[static_cast<size_t>(std::max(0, languageIndex(languageCode)))]);
+    return {};
+}
+
+void speakControlsIn(const QString& languageCode)
+{
+    platform::setNameSource([languageCode](const QWidget* w) { return controlName(w->objectName(), languageCode); });
+}
+
+} // namespace appframe

@@ -1,0 +1,281 @@
+#include "platform/gui/accessnames.h"
+
+#include "platform/gui/controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// The name this pass gave a widget, so that a later pass may replace it.
+constexpr char kGivenName[] = "lumora_givenAccessibleName";
+// How far a heading label may stand from the control it heads, in pixels.
+constexpr int kAboveGap = 24;
+constexpr int kLeftGap = 60;
+
+std::function<QString(const QWidget*)>& nameSource()
+{
+    static std::function<QString(const QWidget*)> source;
+    return source;
+}
+
+class HeadingList : public QObject {
+public:
+    explicit HeadingList(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("lumora_headings")); }
+    QList<Heading> headings;
+};
+
+const HeadingList* headingsOf(const QWidget* w)
+{
+    return w->findChild<HeadingList*>(QStringLiteral("lumora_headings"), Qt::FindDirectChildrenOnly);
+}
+
+// Gives a widget a name unless the program gave it one itself; an empty name takes back
+// what an earlier pass gave.
+void give(QWidget* w, const QString& name)
+{
+    const QString current = w->accessibleName();
+    const QString given = w->property(kGivenName).toString();
+    if (!current.isEmpty() && current != given)
+        return;
+    if (current != name)
+        w->setAccessibleName(name);
+    w->setProperty(kGivenName, name);
+}
+
+QString spoken(const QString& text) { return stripMnemonic(text).simplified(); }
+
+void nameOne(QWidget* w);
+
+// A label that heads a control, or may once it has a caption: each change of its caption
+// names the control again.
+void watch(const QLabel* label, QWidget* control)
+{
+    auto* caption = qobject_cast<const VbLabel*>(label);
+    const QByteArray key = "lumora_heads_" + QByteArray::number(quintptr(control), 16);
+    if (!caption || caption->property(key.constData()).toBool())
+        return;
+    const_cast<VbLabel*>(caption)->setProperty(key.constData(), true);
+    QObject::connect(caption, &VbLabel::Change, control, [control] { nameOne(control); });
+}
+
+// The caption that heads a control: a label whose buddy it is, else the nearest label or
+// heading cell just above it or just left of it among its siblings.
+QString headingOf(QWidget* control)
+{
+    const QWidget* window = control->window();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == control && !label->text().isEmpty())
+            return spoken(label->text());
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return {};
+    const QRect c = control->geometry();
+    QString best;
+    int bestGap = std::numeric_limits<int>::max();
+    auto consider = [&](int gap, const QString& caption) {
+        if (gap >= 0 && gap < bestGap && !caption.isEmpty()) {
+            bestGap = gap;
+            best = caption;
+        }
+    };
+    QList<std::pair<int, QString>> behind;
+    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // A hidden label still heads the hidden box beside it (both show in edit mode).
+        if (sibling == control)
+            continue;
+        const QRect r = sibling->geometry();
+        if (const HeadingList* list = headingsOf(sibling)) {
+            const int gap = c.top() - r.bottom() - 1;
+            if (gap > kAboveGap)
+                continue;
+            const int middle = c.center().x() - r.left();
+            for (const Heading& h : list->headings)
+                if (middle >= h.left && middle < h.left + h.width)
+                    consider(gap, h.caption.simplified());
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(sibling);
+        if (!label)
+            continue;
+        const QString caption = spoken(label->text());
+        const bool overlapsAcross = r.left() <= c.right() && r.right() >= c.left();
+        // A label that ends on the control's first row still stands above it.
+        if (overlapsAcross && r.bottom() <= c.top() && c.top() - r.bottom() - 1 <= kAboveGap) {
+            watch(label, control);
+            consider(std::max(0, c.top() - r.bottom() - 1), caption);
+        }
+        const bool besideMiddle = r.top() <= c.center().y() && r.bottom() >= c.center().y();
+        if (besideMiddle && r.right() < c.left() && c.left() - r.right() - 1 <= kLeftGap) {
+            watch(label, control);
+            consider(c.left() - r.right() - 1, caption);
+        }
+        // A text that begins above the control and runs on behind it (a wizard's page).
+        if (overlapsAcross && r.top() < c.top() && r.bottom() > c.top()) {
+            watch(label, control);
+            behind.append({c.top() - r.top(), caption});
+        }
+    }
+    if (best.isEmpty())
+        for (const auto& [gap, caption] : behind)
+            consider(gap, caption);
+    // A box without a label of its own is headed by the caption of the frame it stands in.
+    const bool box = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+                     qobject_cast<const QPlainTextEdit*>(control);
+    if (const auto* frame = qobject_cast<const VbFrame*>(parent); frame && box && best.isEmpty())
+        best = frame->useMnemonic() ? spoken(frame->caption()) : frame->caption().simplified();
+    return best;
+}
+
+bool isEntry(const QWidget* w)
+{
+    // A combo box's or spin box's own line edit speaks through its owner.
+    if (qobject_cast<const QLineEdit*>(w))
+        return !qobject_cast<const QComboBox*>(w->parentWidget()) && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           (qobject_cast<const QAbstractItemView*>(w) && !w->inherits("QComboBoxListView")) ||
+           qobject_cast<const QAbstractSlider*>(w);
+}
+
+void nameOne(QWidget* w)
+{
+    if (const HeadingList* list = headingsOf(w)) {
+        QStringList captions;
+        for (const Heading& h : list->headings)
+            if (!h.caption.simplified().isEmpty())
+                captions << h.caption.simplified();
+        give(w, captions.join(QStringLiteral(", ")));
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        // A caption is spoken by the button itself, and follows every change of it.
+        QString name;
+        if (spoken(button->text()).isEmpty()) {
+            name = w->toolTip().simplified();
+            if (name.isEmpty() && nameSource())
+                name = nameSource()(w);
+        }
+        give(w, name);
+        return;
+    }
+    if (isEntry(w)) {
+        QString name = headingOf(w);
+        if (name.isEmpty())
+            name = w->toolTip().simplified();
+        if (name.isEmpty() && nameSource())
+            name = nameSource()(w);
+        give(w, name);
+    }
+}
+
+// A combo box speaks the name of what it chooses and offers its value as the value;
+// Qt's own interface speaks the value as the name on this platform.
+class ComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = combo()->isEditable();
+        s.expandable = true;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A frame whose caption is drawn by the frame speaks that caption, whatever it shows now.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(VbFrame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty())
+            return own;
+        const auto* frame = static_cast<const VbFrame*>(widget());
+        return (frame->useMnemonic() ? stripMnemonic(frame->caption()) : frame->caption()).simplified();
+    }
+};
+
+QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (key == QLatin1String("QComboBox"))
+        return new ComboBoxAccessible(static_cast<QComboBox*>(object));
+    if (key == QLatin1String("platform::VbFrame"))
+        return new FrameAccessible(static_cast<VbFrame*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void nameControls(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        nameOne(w);
+}
+
+void nameAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        nameControls(w);
+}
+
+void setHeadings(QWidget* strip, const QList<Heading>& headings)
+{
+    auto* list = const_cast<HeadingList*>(headingsOf(strip));
+    if (!list)
+        list = new HeadingList(strip);
+    list->headings = headings;
+}
+
+void setNameSource(std::function<QString(const QWidget*)> source) { nameSource() = std::move(source); }
+
+void installAccessibleInterfaces()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(lumoraInterfaces);
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// The names a screen reader speaks for the controls of a window, in the window's current
+// language, taken from what a sighted user reads:
+// - a button, check box or option button: its caption, else its tooltip, else the name
+//   source's text for it (setNameSource);
+// - a text box, combo box, spin box, list or scroll bar: the label that heads it (a label
+//   whose buddy it is, else the nearest label just above it or just left of it in the same
+//   container, or a cell of a heading strip just above it, else a text that runs on behind
+//   it, else the caption of the frame it stands in), else its tooltip, else the name
+//   source's text for it;
+// - a frame that draws its caption: the caption; a heading strip: its captions.
+// Names the program set itself are kept; names given here earlier are replaced, so a pass
+// after a language switch speaks the new language.
+void nameControls(QWidget* window);
+// nameControls for every top-level window (after a language switch).
+void nameAllWindows();
+
+// A caption drawn into a picture (the heading strip over the record fields) and the span,
+// in the picture's own x, that it heads.
+struct Heading {
+    int left = 0;
+    int width = 0;
+    QString caption;
+};
+// Tells the names what a heading strip shows; the strip keeps the list until it is set again.
+void setHeadings(QWidget* strip, const QList<Heading>& headings);
+
+// Where the names of controls that show nothing to read (a picture button without a
+// tooltip, a box whose heading is part of a picture) come from: the program's own texts in
+// its current language. nullptr: none.
+void setNameSource(std::function<QString(const QWidget*)> source);
+
+// Lets combo boxes speak their name rather than their value, and frames their caption.
+// Part of followDesktopConventions (platform/gui/desktop.h); once per program.
+void installAccessibleInterfaces();
+
+} // namespace platform

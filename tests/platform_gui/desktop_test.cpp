@@ -1,0 +1,147 @@
+#include "platform/gui/accessnames.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/forms.h"
+#include "support/accessnames.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using accessnames::spokenName;
+
+namespace {
+
+QLabel* labelAt(QWidget* parent, const QString& text, QRect where)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(where);
+    return l;
+}
+
+template <class T>
+T* at(QWidget* parent, QRect where)
+{
+    auto* w = new T(parent);
+    w->setGeometry(where);
+    return w;
+}
+
+} // namespace
+
+TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
+{
+    QWidget window;
+    window.resize(400, 300);
+    // A box with its label left of it, one with its label above it, one with a label too
+    // far away and a tooltip, one with a label whose buddy it is.
+    labelAt(&window, QStringLiteral("Typ:"), {10, 10, 40, 20});
+    auto* left = at<QLineEdit>(&window, {55, 10, 80, 20});
+    labelAt(&window, QStringLiteral("Suchbegriff (Typ):"), {150, 10, 120, 14});
+    auto* above = at<QLineEdit>(&window, {150, 26, 100, 20});
+    labelAt(&window, QStringLiteral("weit weg"), {10, 100, 40, 20});
+    auto* far = at<QLineEdit>(&window, {200, 100, 80, 20});
+    far->setToolTip(QStringLiteral("Menge"));
+    auto* buddy = labelAt(&window, QStringLiteral("&Gehäuse"), {10, 150, 60, 20});
+    auto* box = at<QComboBox>(&window, {300, 150, 80, 20});
+    box->addItems({QStringLiteral("TO92"), QStringLiteral("TO220")});
+    buddy->setBuddy(box);
+    // Buttons: a caption, a picture with a tooltip, a caption set later.
+    auto* captioned = new QPushButton(QStringLiteral("&Drucken"), &window);
+    captioned->setGeometry(10, 200, 80, 24);
+    auto* picture = at<QPushButton>(&window, {100, 200, 24, 24});
+    picture->setToolTip(QStringLiteral("Suchen"));
+    // A heading strip drawn as a picture, a box below each of its two cells.
+    auto* strip = at<QWidget>(&window, {10, 240, 200, 17});
+    setHeadings(strip, {{0, 100, QStringLiteral("Polarität")}, {100, 100, QStringLiteral("Spannung (V)")}});
+    auto* pol = at<QLineEdit>(&window, {10, 260, 100, 20});
+    auto* u = at<QLineEdit>(&window, {110, 260, 100, 20});
+    // A name the program gave stays.
+    auto* own = at<QLineEdit>(&window, {300, 10, 80, 20});
+    own->setAccessibleName(QStringLiteral("eigener Name"));
+    labelAt(&window, QStringLiteral("Nachbar"), {250, 10, 45, 20});
+
+    nameControls(&window);
+    EXPECT_EQ(spokenName(left), QStringLiteral("Typ:"));
+    EXPECT_EQ(spokenName(above), QStringLiteral("Suchbegriff (Typ):"));
+    EXPECT_EQ(spokenName(far), QStringLiteral("Menge"));
+    EXPECT_EQ(spokenName(box), QStringLiteral("Gehäuse"));
+    EXPECT_EQ(spokenName(captioned), QStringLiteral("Drucken"));
+    EXPECT_EQ(spokenName(picture), QStringLiteral("Suchen"));
+    EXPECT_EQ(spokenName(pol), QStringLiteral("Polarität"));
+    EXPECT_EQ(spokenName(u), QStringLiteral("Spannung (V)"));
+    EXPECT_EQ(spokenName(strip), QStringLiteral("Polarität, Spannung (V)"));
+    EXPECT_EQ(spokenName(own), QStringLiteral("eigener Name"));
+    // The combo box speaks its value as its value, not as its name.
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(box);
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+    EXPECT_EQ(combo->text(QAccessible::Value), QStringLiteral("TO92"));
+
+    // A language switch: new captions, a new pass, the new names; a caption follows at once.
+    for (QLabel* l : window.findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Typ:"))
+            l->setText(QStringLiteral("Type:"));
+    picture->setToolTip(QStringLiteral("Search"));
+    setHeadings(strip, {{0, 100, QStringLiteral("Polarity")}, {100, 100, QStringLiteral("Voltage (V)")}});
+    captioned->setText(QStringLiteral("&Print"));
+    nameControls(&window);
+    EXPECT_EQ(spokenName(left), QStringLiteral("Type:"));
+    EXPECT_EQ(spokenName(picture), QStringLiteral("Search"));
+    EXPECT_EQ(spokenName(u), QStringLiteral("Voltage (V)"));
+    EXPECT_EQ(spokenName(captioned), QStringLiteral("Print"));
+    EXPECT_EQ(spokenName(own), QStringLiteral("eigener Name"));
+}
+
+TEST(AccessibleNames, GivenAsAWindowIsShownAndFramesSpeakTheirCaption)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* frame = at<VbFrame>(&window, {10, 10, 200, 100});
+    frame->setCaption(QStringLiteral("Parametersuche - &Optionen"));
+    auto* picture = at<QPushButton>(frame, {10, 30, 24, 24});
+    picture->setToolTip(QStringLiteral("Kriterien übernehmen"));
+    window.show();
+    EXPECT_EQ(spokenName(picture), QStringLiteral("Kriterien übernehmen"));
+    EXPECT_EQ(spokenName(frame), QStringLiteral("Parametersuche - Optionen"));
+    // A frame that shows data speaks it as it is, and follows every change.
+    frame->setUseMnemonic(false);
+    frame->setCaption(QStringLiteral("AT&T 1"));
+    EXPECT_EQ(spokenName(frame), QStringLiteral("AT&T 1"));
+}
+
+TEST(WindowManagerHints, ButtonsAndFunctionsFollowWhatTheWindowCanDo)
+{
+    using H = WindowManagerHints;
+    QWidget main(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    main.setFixedSize(200, 100);
+    H h = windowManagerHints(&main);
+    EXPECT_EQ(h.flags, quint32(H::Functions | H::Decorations));
+    EXPECT_EQ(h.functions, quint32(H::Move | H::Minimise | H::Close));
+    EXPECT_EQ(h.decorations, quint32(H::Border | H::Title | H::Menu | H::MinimiseButton));
+
+    // Without a fixed size, a plain window may resize and maximise.
+    QWidget plain;
+    h = windowManagerHints(&plain);
+    EXPECT_EQ(h.functions, quint32(H::Move | H::Resize | H::Minimise | H::Maximise | H::Close));
+    EXPECT_EQ(h.decorations, quint32(H::Border | H::ResizeHandle | H::Title | H::Menu | H::MinimiseButton | H::MaximiseButton));
+    // A plain window of fixed size has no maximise button.
+    plain.setFixedSize(100, 100);
+    h = windowManagerHints(&plain);
+    EXPECT_EQ(h.functions, quint32(H::Move | H::Minimise | H::Close));
+    EXPECT_FALSE(h.decorations & H::MaximiseButton);
+
+    // Close removed: no close function; only title and border are drawn.
+    QWidget wizard(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint);
+    wizard.setFixedSize(300, 200);
+    removeCloseMenu(&wizard);
+    h = windowManagerHints(&wizard);
+    EXPECT_EQ(h.flags, quint32(H::Functions | H::Decorations));
+    EXPECT_EQ(h.functions, quint32(H::Move));
+    EXPECT_EQ(h.decorations, quint32(H::Border | H::Title | H::Menu));
+}
