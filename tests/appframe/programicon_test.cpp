@@ -34,8 +34,9 @@ TEST(ProgramIcon, EveryProgramAtEverySizeOnATransparentGround)
         // Each program's icon is its own.
         const QImage at32 = programIconImage(QString::fromLatin1(name), 32);
         const QByteArray bytes(reinterpret_cast<const char*>(at32.constBits()), at32.sizeInBytes());
-        if (QByteArray(name) != "lumorastp")
+        if (QByteArray(name) != "lumorastp") {
             EXPECT_FALSE(seen.contains(bytes)) << name;
+        }
         seen.insert(bytes);
     }
     // The wizard shares the starter's icon; an unknown name gets the suite's.

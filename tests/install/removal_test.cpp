@@ -287,7 +287,7 @@ TEST_F(RemovalTest, NoRecordShowsOnlyTheGermanMessage)
 // something else: it says it cannot find Lumora and touches nothing.
 TEST_F(RemovalTest, TheInstalledPurgelRefusesARecordThatNamesAnotherFolder)
 {
-    for (const QByteArray line : {QByteArray("H:\\Daten\\"), QByteArray()}) {
+    for (const QByteArray& line : {QByteArray("H:\\Daten\\"), QByteArray()}) {
         SCOPED_TRACE(line.toStdString());
         writeFile(recordPath(), line + "\r\n\r\n15.03.2024\r\n");
         const QMap<QString, QByteArray> before = snapshot();
