@@ -105,9 +105,7 @@ FormGate* Form1::gateWindow() const { return loadedOnly(m_gate); }
 
 QObject* Form1::control(const QString& name)
 {
-    if (name == QLatin1String("Form1"))
-        return this;
-    return name.isEmpty() ? nullptr : findChild<QObject*>(name);
+    return platform::namedControl(this, QStringLiteral("Form1"), name);
 }
 
 void Form1::buildMenus()

@@ -13,6 +13,7 @@
 #include "platform/gui/filelistbox.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/multiline.h"
+#include "platform/gui/namedcontrols.h"
 #include "platform/gui/recordlist.h"
 
 #include <QMainWindow>
@@ -58,10 +59,7 @@ public:
     template <class T>
     T* control(const QString& name)
     {
-        T* typed = qobject_cast<T*>(control(name));
-        if (!typed)
-            qFatal("Form1 has no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
-        return typed;
+        return platform::typedControl<T>(control(name), "Form1", name);
     }
 
     // Data file

@@ -157,9 +157,7 @@ void Form1::wireExclusiveCriteria()
 
 QObject* Form1::control(const QString& name)
 {
-    if (name == QLatin1String("Form1"))
-        return this;
-    return name.isEmpty() ? nullptr : findChild<QObject*>(name);
+    return platform::namedControl(this, QStringLiteral("Form1"), name);
 }
 
 bool Form1::setControlCaption(const QString& name, const QString& text)

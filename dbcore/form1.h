@@ -9,6 +9,7 @@
 #include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/listbox.h"
+#include "platform/gui/namedcontrols.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/recordlist.h"
 #include "menukit/clsimagelist.h"
@@ -76,10 +77,7 @@ public:
     template <class T>
     T* control(const QString& name)
     {
-        T* typed = qobject_cast<T*>(control(name));
-        if (!typed)
-            qFatal("Form1 has no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
-        return typed;
+        return platform::typedControl<T>(control(name), "Form1", name);
     }
     // A combo box by its designed name; nullptr for a name the window does not have.
     platform::VbComboBox* comboBox(const QString& name);
