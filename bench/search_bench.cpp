@@ -58,21 +58,17 @@ struct RawRecord {
 struct DiodeRecord {
     QString type;
     QString mat;
-    QString uz;
     QString u;
     QString i;
-    QString p;
 
     // The rectifiers 1N4001 to 1N4007: about 3 % of the diode rows.
     static QString typeTerm() { return QStringLiteral("n400"); }
 
     static void readAll(const platform::RecordListModel& records, const dbcore::Form1& form, std::vector<DiodeRecord>& raw)
     {
-        const int kMat = form.col(QStringLiteral("Mat")), kUz = form.col(QStringLiteral("Uz"));
-        const int kU = form.col(QStringLiteral("U")), kI = form.col(QStringLiteral("I")), kP = form.col(QStringLiteral("P"));
+        const int kMat = form.col(QStringLiteral("Mat")), kU = form.col(QStringLiteral("U")), kI = form.col(QStringLiteral("I"));
         for (int row = 0; row < records.count(); ++row)
-            raw.push_back({records.text(row), records.field(row, kMat), records.field(row, kUz), records.field(row, kU),
-                           records.field(row, kI), records.field(row, kP)});
+            raw.push_back({records.text(row), records.field(row, kMat), records.field(row, kU), records.field(row, kI)});
     }
 };
 
@@ -399,21 +395,23 @@ void BM_TunedHfeSearch(benchmark::State& state)
     timeLoop(state, [&p, &criterion] { return tunedHfeSearch(p.raw, criterion); }, baselineHfeSearch(p.raw, criterion));
 }
 
-// ---- the diode program's parameter search: material Si, U >= 100, I >= 1, P >= 1
+// ---- the diode program's parameter search: material Si, U >= 100, I >= 1
 
-// The straightforward loop: the criteria in the window's order, material first, each
-// number read with the decimal comma; an empty field or one that is no number fails.
+// The silicon rectifiers of at least 100 V and 1 A, as a user looks for one: about 29 % of
+// the bundled diode rows (1N4002 to 1N4007, 1N540x, FR10x and the like). The straightforward
+// loop: the criteria in the window's order, material first, each number read with the
+// decimal comma; an empty field or one that is no number fails.
 QStringList baselineDiodeSearch(const std::vector<DiodeRecord>& raw)
 {
     const QString si = QStringLiteral("Si");
-    const float minU = 100, minI = 1, minP = 1;
+    const float minU = 100, minI = 1;
     auto atLeast = [](const QString& field, float min) {
         const std::optional<double> v = platform::parseDataNumber(field);
         return v && static_cast<float>(*v) >= min;
     };
     QStringList hits;
     for (const DiodeRecord& r : raw)
-        if (r.mat == si && atLeast(r.u, minU) && atLeast(r.i, minI) && atLeast(r.p, minP))
+        if (r.mat == si && atLeast(r.u, minU) && atLeast(r.i, minI))
             hits.append(r.type);
     return hits;
 }
@@ -444,7 +442,7 @@ void setDiodeCriteria(dbcore::Form1* f)
         const char* caption;
         const char* value;
     };
-    for (const AtLeast& c : {AtLeast{"cboU", "lblU", "U >=", "100"}, AtLeast{"cboI", "lblI", "I >=", "1"}, AtLeast{"cboP", "lblP", "P >=", "1"}}) {
+    for (const AtLeast& c : {AtLeast{"cboU", "lblU", "U >=", "100"}, AtLeast{"cboI", "lblI", "I >=", "1"}}) {
         f->control<platform::VbComboBox>(c.box)->setText(QString::fromLatin1(c.value));
         f->control<platform::VbLabel>(c.label)->setCaption(QString::fromLatin1(c.caption));
     }

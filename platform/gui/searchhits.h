@@ -87,10 +87,10 @@ public:
     void setBeforeEvents(std::function<void()> action) { m_beforeEvents = std::move(action); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         m_eventsRan = true;
-        if (!mayRunHandler(event))
+        if (!mayRunHandler(event) || isListsOwnCall(receiver, event))
             return false;
         if (m_beforeEvents)
             m_beforeEvents();
@@ -116,6 +116,14 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // A queued call to the hit list itself is the list's own: its scroll bars shown or
+    // hidden after their range changed. Filling the list for it would change the range
+    // again, and so lay the list out anew at every yield of a long search.
+    bool isListsOwnCall(QObject* receiver, QEvent* event) const
+    {
+        return event->type() == QEvent::MetaCall && receiver && receiver == m_list.data();
     }
 
     // Painting, layout and timers run no handler that reads the hits.
