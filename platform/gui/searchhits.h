@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStringList>
 #include <QAction>
 #include <QHash>
@@ -43,8 +44,10 @@ public:
     SearchHits(VbListBox* list, const RecordListModel* records, Order order = Order::Found)
         : m_list(list), m_order(order)
     {
-        if (m_list)
+        if (m_list) {
             m_list->setRecordSource(records);
+            countOwnCalls();
+        }
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~SearchHits() override
@@ -118,12 +121,21 @@ private:
         return true;
     }
 
-    // A queued call to the hit list itself is the list's own: its scroll bars shown or
-    // hidden after their range changed. Filling the list for it would change the range
-    // again, and so lay the list out anew at every yield of a long search.
-    bool isListsOwnCall(QObject* receiver, QEvent* event) const
+    // A scroll bar of the list whose range changes queues a call to the list, which shows or
+    // hides the bar; it runs no handler. Filling the list for it would change the range
+    // again, and so lay the list out anew at every yield of a long search. Such calls are
+    // counted as their ranges change and go by in that order, ahead of any later call.
+    bool isListsOwnCall(QObject* receiver, QEvent* event)
     {
-        return event->type() == QEvent::MetaCall && receiver && receiver == m_list.data();
+        if (event->type() != QEvent::MetaCall || m_ownCalls == 0 || !receiver || receiver != m_list.data())
+            return false;
+        --m_ownCalls;
+        return true;
+    }
+    void countOwnCalls()
+    {
+        for (QScrollBar* bar : {m_list->verticalScrollBar(), m_list->horizontalScrollBar()})
+            connect(bar, &QAbstractSlider::rangeChanged, this, [this] { ++m_ownCalls; });
     }
 
     // Painting, layout and timers run no handler that reads the hits.
@@ -164,6 +176,7 @@ private:
     Order m_order;
     std::vector<int> m_pending;
     bool m_eventsRan = false;
+    int m_ownCalls = 0;   // the list's own queued calls still to come
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
@@ -54,6 +55,35 @@ TEST(SearchHits, WaitWhilePaintingRunsAndReachTheListBeforeAHandler)
     EXPECT_TRUE(hits.eventsRan());
     EXPECT_EQ(list.List(0), QStringLiteral("BC547"));
     EXPECT_EQ(list.recordRow(0), 0);
+}
+
+TEST(SearchHits, TheListsOwnScrollBarCallLeavesTheHitsWaitingAndAQueuedHandlerDoesNot)
+{
+    // Hits in the list change its scroll range, and the scroll bar queues a call to the
+    // list; were that call taken for a handler's, every yield of a long search would fill
+    // the list and lay it out again.
+    QStringList types;
+    for (int i = 0; i < 200; ++i)
+        types << QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+    const auto model = records(types);
+    platform::VbListBox list;
+    list.resize(100, 60);
+    platform::SearchHits hits(&list, model.get());
+    for (int row = 0; row < 100; ++row)
+        hits.add(row);
+    hits.flush();
+    const int rangeBefore = list.verticalScrollBar()->maximum();
+    list.doItemsLayout();
+    ASSERT_NE(list.verticalScrollBar()->maximum(), rangeBefore) << "the layout did not change the scroll range";
+    for (int row = 100; row < 200; ++row)
+        hits.add(row);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.ListCount(), 100) << "the scroll bar's own call filled the list";
+    EXPECT_EQ(hits.count(), 200);
+    int seen = -1;
+    QTimer::singleShot(0, &list, [&] { seen = list.ListCount(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, 200) << "a handler queued to the list ran before the hits reached it";
 }
 
 TEST(SearchHits, SortedHitsGoToTheirPlacesAfterTheirEquals)
