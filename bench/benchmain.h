@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace benchdata {
 
 // The number of records a benchmark runs on: LUMORA_BENCH_RECORDS when set, else fallback.
@@ -22,6 +24,15 @@ inline int recordCount(int fallback)
 {
     static const int env = qEnvironmentVariableIntValue("LUMORA_BENCH_RECORDS");
     return env > 0 ? env : fallback;
+}
+
+// Writes a file of an installation the benchmark sets up, flushed to the disk: its bytes
+// are then not still being written back while a timed store flushes its own file, which
+// would make the store, and the safe write it is set against, pay for the set-up.
+inline bool writeSetUpFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0;
 }
 
 // Runs an input, then the program until a list shows its result (at most a second): an

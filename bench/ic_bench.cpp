@@ -129,8 +129,7 @@ public:
 private:
     static void write(const QString& path, const QByteArray& bytes)
     {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        if (!benchdata::writeSetUpFile(path, bytes))
             fail("cannot write the installation folder");
     }
 

@@ -136,8 +136,7 @@ private:
 
     void write(const QString& rel, const QByteArray& bytes)
     {
-        QFile f(m_dir.filePath(rel));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        if (!writeSetUpFile(m_dir.filePath(rel), bytes))
             fail("cannot write the installation folder");
     }
 
