@@ -168,8 +168,10 @@ public:
         m_count = store ? store->count : 0;
         if (store && store->ends.empty()) {
             const char* const text = store->text.constData();
-            m_next = text + list.m_start;
+            m_line = text + list.m_start;
+            m_next = m_line;
             m_end = text + list.m_end;
+            m_limit = text + store->text.size();
         }
     }
     // The fields it finds itself: the list finds those from here on.
@@ -182,6 +184,27 @@ public:
             return Field();
         if (!m_end || k + 1 >= kKept)
             return m_list[k];
+#if defined(__SSE2__)
+        if (m_window == Window::Unknown)
+            readWindow();
+        if (m_window == Window::Read) {
+            // Field k follows TAB number k; it ends at the next TAB or at the line's end.
+            quint64 tabs = m_tabs;
+            for (size_t i = 0; i < k && tabs; ++i)
+                tabs &= tabs - 1;
+            if (tabs) {
+                const char* const start = m_line + std::countr_zero(tabs) + 1;
+                tabs &= tabs - 1;
+                if (tabs)
+                    return Field(start, m_line + std::countr_zero(tabs) - start);
+                if (m_end - m_line <= kWindow)
+                    return Field(start, m_end - start);
+            } else if (m_end - m_line <= kWindow) {
+                return Field();   // the line holds fewer fields
+            }
+            // The field ends beyond the window: found TAB by TAB as below.
+        }
+#endif
         // Field k ends where field k + 1 begins, or at the line's end.
         while (m_found <= k + 1 && m_next)
             findTabs();
@@ -192,6 +215,32 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
+    // The TABs of the line's first kWindow bytes, read at once where the text holds that many
+    // bytes from the line's start on: most lines of a short record lie within them, and a
+    // field is then found by counting set bits, with no branch that depends on the bytes.
+    static constexpr qsizetype kWindow = 64;
+    void readWindow()
+    {
+        m_window = Window::None;
+        if (m_limit - m_line < kWindow)
+            return;
+        const __m128i tab = _mm_set1_epi8('\t');
+        quint64 tabs = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_line + 16 * i));
+            tabs |= quint64(static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)))) << (16 * i);
+        }
+        const qsizetype length = m_end - m_line;
+        if (length < kWindow)
+            tabs &= (quint64(1) << length) - 1;   // the bytes after the line are not its own
+        m_tabs = tabs;
+        m_window = Window::Read;
+    }
+    enum class Window { Unknown, Read, None };
+    Window m_window = Window::Unknown;
+    quint64 m_tabs = 0;
+#endif
     // Notes where the fields after the TABs of the next bytes begin, sixteen or eight bytes
     // at a time: a loop over bytes (or a call per field) costs a mispredicted branch at
     // every TAB, and a description runs over many bytes.
@@ -237,8 +286,10 @@ private:
 
     const FieldList& m_list;
     size_t m_count = 0;
+    const char* m_line = nullptr;
     const char* m_next = nullptr;  // where the next TAB is looked for; null past the line's last
     const char* m_end = nullptr;   // null where the fields are not found at TABs
+    const char* m_limit = nullptr; // the end of the text that holds the line
     // Where the fields found so far begin, each after its TAB.
     size_t m_found = 0;
     const char* m_starts[kKept];

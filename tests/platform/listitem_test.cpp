@@ -91,7 +91,8 @@ TEST(FieldList, ReaderFindsFieldsInAnyOrder)
 }
 
 // Fields of long lines, found across many blocks of bytes, in a line followed by more text
-// and in the line that ends the text, are the line's parts between its TABs.
+// and in the line that ends the text, are the line's parts between its TABs, by the list and
+// by a reader (asked from the last field down, and from the first up).
 TEST(FieldList, FieldsOfLongLinesAreThePartsBetweenTabs)
 {
     for (const int fields : {1, 5, 17, 40}) {
@@ -108,9 +109,15 @@ TEST(FieldList, FieldsOfLongLinesAreThePartsBetweenTabs)
                 const QList<QByteArray> parts = line.split('\t');
                 const std::string where = std::to_string(fields) + " fields of " + std::to_string(width) + (endsText ? ", ending the text" : "");
                 EXPECT_EQ(list.key().bytes(), QByteArrayView("key")) << where;
+                platform::FieldReader down(list);
+                platform::FieldReader up(list);
                 for (size_t k = 0; k < list.size(); ++k) {
                     const QByteArray expected = k + 1 < static_cast<size_t>(parts.size()) ? parts[qsizetype(k) + 1] : QByteArray();
                     EXPECT_EQ(list[k].bytes(), QByteArrayView(expected)) << where << ", field " << k;
+                    const size_t last = list.size() - 1 - k;
+                    const QByteArray expectedLast = last + 1 < static_cast<size_t>(parts.size()) ? parts[qsizetype(last) + 1] : QByteArray();
+                    EXPECT_EQ(down[last].bytes(), QByteArrayView(expectedLast)) << where << ", field " << last << " read down";
+                    EXPECT_EQ(up[k].bytes(), QByteArrayView(expected)) << where << ", field " << k << " read up";
                 }
             }
         }
