@@ -6,6 +6,7 @@
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/twips.h"
 #include "platform/core/utf8text.h"
 
 #include <array>
@@ -71,54 +72,65 @@ void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
         lines.append(PrintLine{QString(), points, bold});
 }
 
-// The diode window, narrower than the transistor window: the material and the five numbers
+// The diode window, narrower than the transistor window: the material and the four numbers
 // in the first row of the detail area, the stock quantity alone in the second; the type
 // search narrower; in the criteria panel the material, zener, reverse voltage, current and
 // power criteria on the left, the hit list on the right.
 dbcore::PanelLayout diodeLayout(const dbprofile::DbProfile& profile)
 {
-    dbcore::PanelLayout l = dbcore::transistorLayout(profile);
-    l.Image1.left = 240;
-    l.Label2 = {1320, 405};
-    l.txtType = {1800, 360, 1575, 315};
-    l.txtU = {3360, 1080, 1575, 315};
-    l.txtI = {4920, 1080, 1575, 315};
-    l.txtP = {6480, 1080, 1575, 315};
-    l.Image2.left = 240;
-    l.txtMenge = {240, 1920, 975, 285};
-    l.VScroll1 = {1230, 1920, 255, 285};
-    l.cmdSafe = {1530, 1920, 285, 285};
-    l.cmdOK = {6600, 1560, 1455, 255};
-    l.cmdOKNew = l.cmdOK;
-    l.cmdCancel = {6600, 1980, 1455, 255};
+    using K = dbcore::ControlKind;
+    using D = dbcore::ControlDecl;
+    using platform::kTwipsPerPixel;
+    dbcore::PanelLayout l;
     l.Frame3 = {120, 2760, 3015, 735};
     l.txtSuch = {120, 300, 2055, 285};
     l.cmdUp = {2160, 240, 255, 195};
     l.cmdDown = {2160, 420, 255, 195};
     l.cmdSearch = {2520, 240, 375, 375};
     l.Frame2 = {3240, 2760, 5175, 2985};
-    l.Label6 = {0, 360, 915, 255};
-    // The unit labels are named Label9 (V), Label1 (A) and Label3 (W) in this design.
-    l.lblU = {240, 1160, 615, 255};
-    l.cboU = {960, 1100, 855, 315};
-    l.Label8 = {1920, 1160};
-    l.lblI = {240, 1540, 615, 255};
-    l.cboI = {960, 1480, 855, 315};
-    l.Label9 = {1920, 1540};
-    l.lblP = {240, 1920, 615, 255};
-    l.cboP = {960, 1860, 855, 315};
-    l.Label10 = {1920, 1920};
-    l.cmdPost = {60, 2340, 255, 255};
-    l.cmdReset = {60, 2640, 255, 255};
-    l.cmdPSuch = {360, 2340, 1695, 495};
     // Right of the frame's caption, which is longest in French.
     l.chk100 = {2640, 120, 2415, 255};
     l.List1 = {2280, 360, 2775, 2160};
     l.lblCount = {2280, 2580, 2775, 255};
+    l.cmdPost = {60, 2340, 255, 255};
+    l.cmdReset = {60, 2640, 255, 255};
+    l.cmdPSuch = {360, 2340, 1695, 495};
     l.lblAVI = {7200, 2580, 1215, 255};
-    l.own = {{QStringLiteral("cboMat"), {240, 1080, 1575, 315}}, {QStringLiteral("txtUz"), {1800, 1080, 1575, 315}},
-             {QStringLiteral("cboMat2"), {960, 300, 975, 315}},  {QStringLiteral("lblUz"), {240, 780, 615, 255}},
-             {QStringLiteral("cboUz"), {960, 720, 855, 315}},    {QStringLiteral("Label8"), {1920, 780}}};
+    l.controls = dbcore::concat({dbcore::detailFrame(profile, 240), {
+        // The detail area.
+        D(K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
+        D(K::ValueBox, "txtI", {4920, 1080, 1575, 315}).typing(6),
+        D(K::ValueBox, "txtP", {6480, 1080, 1575, 315}).typing(6),
+        D(K::TypeLabel, "Label2", {1320, 405}, "Type:"),
+        D(K::TypeBox, "txtType", {1800, 360, 1575, 315}).typing(profile.typeTypingLimit),
+        D(K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
+        D(K::ValueBox, "txtMenge", {240, 1920, 975, 285}).typing(4),
+        D(K::QuantityScroll, "VScroll1", {1230, 1920, 255, 285}),
+        D(K::StoreButton, "cmdSafe", {1530, 1920, 285, 285}),
+    }, dbcore::editButtons(6600), {
+        // The criteria.
+        D(K::OperatorLabel, "lblU", {240, 1160, 615, 255}, "U >="),
+        D(K::OperatorLabel, "lblI", {240, 1540, 615, 255}, "I >="),
+        D(K::OperatorLabel, "lblP", {240, 1920, 615, 255}, "P >="),
+        D(K::CriterionCombo, "cboU", {960, 1100, 855, 315}),
+        D(K::CriterionCombo, "cboI", {960, 1480, 855, 315}),
+        D(K::CriterionCombo, "cboP", {960, 1860, 855, 315}),
+        D(K::UnitLabel, "Label9", {1920, 1160}, "V"),
+        D(K::UnitLabel, "Label1", {1920, 1540}, "A"),
+        D(K::UnitLabel, "Label3", {1920, 1920}, "W"),
+        D(K::CriterionLabel, "Label6", {0, 360, 915, 255}, "Material:"),
+        // The criteria kept for the hit-list print.
+        dbcore::printLabel("lblPrintU"), dbcore::printLabel("lblPrintI"), dbcore::printLabel("lblPrintP"),
+        // The material and the zener voltage.
+        D(K::ValueList, "cboMat", {240, 1080, 1575, 315}).reachedLast(),
+        D(K::CriterionList, "cboMat2", {960, 300, 975, 315}).reachedLast(),
+        D(K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}).reachedLast(),
+        D(K::ValueBox, "txtUz", {1800, 1080, 1575, 315}).typing(6).reachedLast(),
+        D(K::CriterionCombo, "cboUz", {960, 720, 855, 315}).reachedLast(),
+        D(K::OperatorLabel, "lblUz", {240, 780, 615, 255}, "Uz >=").reachedLast(),
+        D(K::UnitLabel, "Label8", {1920, 780}, "V").reachedLast(),
+        D(K::PrintLabel, "lblPrintUz", {}).hiddenAtStart().reachedLast(),
+    }});
     return l;
 }
 
@@ -295,26 +307,19 @@ const dbprofile::DbProfile& diodeProfile()
         };
         p.caseList.clear();
         p.powerSeries = p.currentSeries;
-        p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"), QString(),
+        p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"),
                         QStringLiteral("lblPrintMat"),
                         {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")},
                         1}};
         p.numericFields = {{QStringLiteral("Uz"), QStringLiteral("txtUz"), QStringLiteral("cboUz"),
-                            QStringLiteral("lblUz"), QStringLiteral("Uz"), QStringLiteral("Label8"), QStringLiteral("V"),
+                            QStringLiteral("lblUz"), QStringLiteral("Uz"), QStringLiteral("V"),
                             QStringLiteral("lblPrintUz"), zenerVoltages(), true}};
         p.exclusiveCriteria = {{QStringLiteral("cboUz"), QStringLiteral("cboU")}};
-        // The unit labels of the design: Label8 and Label9 "V", Label1 "A", Label3 "W"; the
-        // shared polarity caption has no counterpart.
-        p.controlNames = {{QStringLiteral("Label1"), QString()},
-                          {QStringLiteral("Label8"), QStringLiteral("Label9")},
-                          {QStringLiteral("Label9"), QStringLiteral("Label1")},
-                          {QStringLiteral("Label10"), QStringLiteral("Label3")}};
         p.postKeepsOperators = true;
         p.panelSeparatorBottomTwips = 0;
         p.aboutCountTopTwips = 2160;
         p.designCaptions = {{QStringLiteral("M3ListView"), QStringLiteral("Bauteilli")},
-                            {QStringLiteral("M3Lang"), QStringLiteral("Sprac")},
-                            {QStringLiteral("Label6"), QStringLiteral("Material:")}};
+                            {QStringLiteral("M3Lang"), QStringLiteral("Sprac")}};
         p.captions = diodeCaptionSets();
         p.strip1 = {521, {0, 104, 208, 312, 416}};
         p.strip2 = {105, {0}};

@@ -17,6 +17,7 @@
 #include "menukit/menukit.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
+#include "platform/core/utf8text.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"
@@ -114,7 +115,6 @@ void Form1::buildMenus()
     bar->setFont(sansFont());
     bar->setFixedHeight(kMenuBarPx);
     const Captions& c = designCaptions();
-    auto u = [](const char* s) { return QString::fromUtf8(s); };
     using menukit::addMenu;
     Menu1 = designName(addMenu(bar, u(c.Menu1)), "Menu1");
     M1New = designName(Menu1->addAction(u(c.M1New)), "M1New");
@@ -436,7 +436,6 @@ void Form1::applyStartupLanguage(appframe::Language language)
 void Form1::setCaptions(const Captions& set)
 {
     const Captions* c = &set;
-    auto u = [](const char* s) { return QString::fromUtf8(s); };
     Menu1->setTitle(u(c->Menu1));
     M1New->setText(u(c->M1New));
     M1Datasheet->setText(u(c->M1Datasheet));

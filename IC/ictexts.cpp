@@ -1,8 +1,11 @@
 #include "IC/ictexts.h"
 
 #include "dbprofile/langtable.h"
+#include "platform/core/utf8text.h"
 
 namespace ic {
+
+using platform::u;
 
 namespace {
 
@@ -85,8 +88,6 @@ struct AboutTexts {
 
 const AboutTexts kAbout[] = {
     {"DE", "Bauteile: "}, {"FR", "Composants: "}, {"NL", "Onderdelen: "}, {"UK", "Components: "}};
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 

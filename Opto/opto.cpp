@@ -86,28 +86,42 @@ const char* fieldLabel(const std::array<const char*, 4>& labels, const QString& 
 }
 
 // The optocoupler window: the detail boxes indented under their strips, current, input
-// element, voltage and output element in the first row; in the criteria panel the element
-// lists at the top, each below its label, the current and voltage criteria below them.
+// element, voltage and output element in the first row, the equivalent types, picture name
+// and quantity in the second; in the criteria panel the element lists at the top, each
+// below its label, the current and voltage criteria below them.
 dbcore::PanelLayout optoLayout(const dbprofile::DbProfile& profile)
 {
-    dbcore::PanelLayout l = dbcore::indentedRowsLayout(profile);
-    l.txtI = {240, 1080, 1575, 315};
-    l.txtU = {3360, 1080, 1575, 315};
-    l.Label6 = {360, 300, 1695, 255};
-    l.Label1 = {2520, 300, 1695, 255};
-    l.lblI = {360, 1140, 495, 255};
-    l.cboI = {960, 1080, 855, 315};
-    l.Label9 = {1920, 1140};
-    l.lblU = {360, 1740, 495, 255};
-    l.cboU = {960, 1680, 855, 315};
-    l.Label8 = {1920, 1740};
-    l.Label7 = {2280, 1140, 855, 255};
-    l.lblAbb2 = {3240, 1080, 855, 315};
-    l.cmdAbb2 = {3825, 1110, 255, 255};
-    l.own = {{QStringLiteral("cboEE"), {1800, 1080, 1575, 315}},
-             {QStringLiteral("cboAE"), {4920, 1080, 1575, 315}},
-             {QStringLiteral("cboEE2"), {360, 540, 1215, 315}},
-             {QStringLiteral("cboAE2"), {2520, 540, 1215, 315}}};
+    using K = dbcore::ControlKind;
+    using D = dbcore::ControlDecl;
+    using dbcore::printLabel;
+    dbcore::PanelLayout l = dbcore::wideWindow();
+    l.controls = dbcore::concat({
+        dbcore::detailFrame(profile, 240),
+        {D(K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
+         D(K::ValueBox, "txtI", {240, 1080, 1575, 315}).typing(6)},
+        dbcore::indentedSecondRow(profile),
+        {D(K::RecordPicture, "Picture1", {120, 3510, 3270, 2130}),
+         // The criteria.
+         D(K::CriterionCaption, "Label1", {2520, 300, 1695, 255}, "Ausgangselement:"),
+         D(K::OperatorLabel, "lblU", {360, 1740, 495, 255}, "U >="),
+         D(K::OperatorLabel, "lblI", {360, 1140, 495, 255}, "I >="),
+         D(K::CriterionCombo, "cboU", {960, 1680, 855, 315}),
+         D(K::CriterionCombo, "cboI", {960, 1080, 855, 315}),
+         D(K::UnitLabel, "Label8", {1920, 1740}, "V"),
+         D(K::UnitLabel, "Label9", {1920, 1140}, "mA"),
+         D(K::CriterionCaption, "Label6", {360, 300, 1695, 255}, "Eingangselement:"),
+         D(K::CriterionLabel, "Label7", {2280, 1140, 855, 255}, "Abbildung:"),
+         D(K::CriterionPicture, "lblAbb2", {3240, 1080, 855, 315}, "NONE"),
+         D(K::CriterionChooser, "cmdAbb2", {3825, 1110, 255, 255}),
+         printLabel("lblPrintU"), printLabel("lblPrintI"), printLabel("lblPrintPic"),
+         // The input and the output element.
+         D(K::ValueList, "cboEE", {1800, 1080, 1575, 315}).reachedLast(),
+         D(K::CriterionList, "cboEE2", {360, 540, 1215, 315}).reachedLast(),
+         D(K::PrintLabel, "lblPrintEE", {0, 300, 900, 255}).reachedLast(),
+         D(K::ValueList, "cboAE", {4920, 1080, 1575, 315}).reachedLast(),
+         D(K::CriterionList, "cboAE2", {2520, 540, 1215, 315}).reachedLast(),
+         D(K::PrintLabel, "lblPrintAE", {0, 300, 900, 255}).reachedLast()},
+    });
     return l;
 }
 
@@ -272,10 +286,10 @@ const dbprofile::DbProfile& optoProfile()
             {QStringLiteral("Menge"), 2, true},
         };
         p.codeLists = {
-            {QStringLiteral("EE"), QStringLiteral("cboEE"), QStringLiteral("cboEE2"), QStringLiteral("Label6"),
-             QStringLiteral("lblPrintEE"), inputElementCodes()},
-            {QStringLiteral("AE"), QStringLiteral("cboAE"), QStringLiteral("cboAE2"), QStringLiteral("Label1"),
-             QStringLiteral("lblPrintAE"), outputElementCodes()},
+            {QStringLiteral("EE"), QStringLiteral("cboEE"), QStringLiteral("cboEE2"), QStringLiteral("lblPrintEE"),
+             inputElementCodes()},
+            {QStringLiteral("AE"), QStringLiteral("cboAE"), QStringLiteral("cboAE2"), QStringLiteral("lblPrintAE"),
+             outputElementCodes()},
         };
         // Output voltage in volts, input current in milliamperes; no package or power field.
         p.caseList.clear();
@@ -293,9 +307,6 @@ const dbprofile::DbProfile& optoProfile()
         p.designCaptions = {
             {QStringLiteral("M3ListView"), QStringLiteral("Bauteilli")},
             {QStringLiteral("M3Lang"), QStringLiteral("Sprach")},
-            {QStringLiteral("Label1"), QStringLiteral("Ausgangselement:")},
-            {QStringLiteral("Label6"), QStringLiteral("Eingangselement:")},
-            {QStringLiteral("Label9"), QStringLiteral("mA")},
         };
         p.captions = captionSets();
         p.runTimeGermanHeaders = {"Type", "Eingangsstrom", "Eingangselement", "Ausgangsspannung", "Ausgangselement.",

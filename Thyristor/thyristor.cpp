@@ -67,21 +67,27 @@ std::array<CaptionSet, 4> thyristorCaptionSets()
 // The thyristor window: four boxes in the first row of the detail area, indented under a
 // strip of four cells; the second row's strip spans the equivalent types, the picture name
 // and the quantity.
-class ThyristorPanel : public dbcore::RecordPanel {
-public:
-    explicit ThyristorPanel(dbcore::PanelHost& host) : RecordPanel(host, layout(host.profile())) {}
-
-private:
-    static dbcore::PanelLayout layout(const dbprofile::DbProfile& profile)
-    {
-        dbcore::PanelLayout l = dbcore::indentedRowsLayout(profile);
-        l.txtU = {240, 1080, 1575, 315};
-        l.txtI = {1800, 1080, 1575, 315};
-        l.txtP = {3360, 1080, 1575, 315};
-        l.cboCase2 = {4920, 1080, 1575, 315};
-        return l;
-    }
-};
+dbcore::PanelLayout thyristorLayout(const dbprofile::DbProfile& profile)
+{
+    using K = dbcore::ControlKind;
+    using D = dbcore::ControlDecl;
+    using dbcore::printLabel;
+    dbcore::PanelLayout l = dbcore::wideWindow();
+    l.controls = dbcore::concat({
+        dbcore::detailFrame(profile, 240),
+        {D(K::ValueBox, "txtU", {240, 1080, 1575, 315}).typing(6),
+         D(K::ValueBox, "txtI", {1800, 1080, 1575, 315}).typing(6),
+         D(K::ValueBox, "txtP", {3360, 1080, 1575, 315}).typing(6),
+         D(K::ValueList, "cboCase2", {4920, 1080, 1575, 315})},
+        dbcore::indentedSecondRow(profile),
+        {D(K::RecordPicture, "Picture1", {120, 3510, 3270, 2130})},
+        dbcore::numberCriteria(true),
+        dbcore::packageAndPictureCriteria(true, true),
+        {printLabel("lblPrintU"), printLabel("lblPrintI"), printLabel("lblPrintP"), printLabel("lblPrintCase"),
+         printLabel("lblPrintPic")},
+    });
+    return l;
+}
 
 QImage thyristorArtwork(int id) { return id == 110 ? thyristorBadge() : dbprofile::artwork::menuResource(id); }
 QImage triacArtwork(int id) { return id == 110 ? triacBadge() : dbprofile::artwork::menuResource(id); }
@@ -111,7 +117,7 @@ const dbprofile::DbProfile& thyristorProfile()
             {QStringLiteral("Menge"), 2, true},
         };
         p.makePanel = [](dbcore::PanelHost& host) -> std::unique_ptr<dbcore::RecordPanel> {
-            return std::make_unique<ThyristorPanel>(host);
+            return std::make_unique<dbcore::RecordPanel>(host, thyristorLayout(host.profile()));
         };
         p.captions = thyristorCaptionSets();
         p.strip1 = {417, {0, 104, 208, 312}};

@@ -130,7 +130,7 @@ void Form1::nameControls()
     for (const auto& [name, object] : named) {
         if (!object)
             continue;
-        object->setObjectName(designedName(m_profile, QString::fromUtf8(name)));
+        object->setObjectName(QString::fromUtf8(name));
     }
 }
 

@@ -135,7 +135,7 @@ void Form1::Image2_Click()
 {
     const PanelControls& c = panelControls();
     // Display mode only: the boxes then have the info background.
-    if (!c.txtRep->hasSelectedText() || !c.txtRep->isReadOnly())
+    if (!c.txtRep || !c.txtRep->hasSelectedText() || !c.txtRep->isReadOnly())
         return;
     txtSuch->setText(c.txtRep->selectedText().left(15));
 }

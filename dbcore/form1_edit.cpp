@@ -44,7 +44,8 @@ void Form1::wireEditing()
     connect(c.VScroll1, &VbScrollBar::Change, this, &Form1::VScroll1_Change);
     connect(c.cmdSafe, &VbCommandButton::Click, this, &Form1::cmdSafe_Click);
     c.txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
-    c.txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
+    if (c.txtRep)
+        c.txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
     c.txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
 }
 

@@ -10,6 +10,8 @@ using namespace dbprofile;
 void Form1::wireHfe()
 {
     const PanelControls& c = panelControls();
+    if (!c.chkHFE)
+        return;
     connect(c.chkHFE, &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);
     c.txthfe->keyPress = [this](int& k) { txthfe_KeyPress(k); };
 }
@@ -31,8 +33,17 @@ void Form1::chkHFE_Click()
 
 QPoint Form1::criteriaPanelPos() const { return Frame2->pos(); }
 int Form1::hitListLeft() const { return List1->x(); }
-void Form1::uncheckHfeCriterion() { panelControls().chkHFE->setValue(0); }
-void Form1::showHfeCriterion(const QString& criterion) { panelControls().chkHFE->setCaption(dbdata::hfeCheckCaption(criterion)); }
+void Form1::uncheckHfeCriterion()
+{
+    if (platform::VbCheckBox* box = panelControls().chkHFE)
+        box->setValue(0);
+}
+
+void Form1::showHfeCriterion(const QString& criterion)
+{
+    if (platform::VbCheckBox* box = panelControls().chkHFE)
+        box->setCaption(dbdata::hfeCheckCaption(criterion));
+}
 
 void Form1::txthfe_KeyPress(int& keyAscii) { dbdata::filterHfeRecordKey(keyAscii); }
 

@@ -10,12 +10,14 @@ using namespace platform;
 
 void Form1::wirePictures()
 {
+    connect(M1Datasheet, &QAction::triggered, this, &Form1::M1Datasheet_Click);
     const PanelControls& c = panelControls();
+    if (!c.lblAbb)
+        return;   // a program without pictures
     connect(c.cmdAbb, &VbCommandButton::Click, this, &Form1::cmdAbb_Click);
     connect(c.lblAbb, &VbLabel::Click, this, &Form1::lblAbb_Click);
     connect(c.cmdAbb2, &VbCommandButton::Click, this, &Form1::cmdAbb2_Click);
     connect(c.lblAbb2, &VbLabel::Click, this, &Form1::lblAbb2_Click);
-    connect(M1Datasheet, &QAction::triggered, this, &Form1::M1Datasheet_Click);
 }
 
 // The loaded chooser, loaded anew when the last one was unloaded; nullptr when it was

@@ -42,7 +42,8 @@ void Form1::wireSearches()
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
     connect(Frame2, &VbFrame::MouseMove, this, &Form1::Frame2_MouseMove);
-    connect(panelControls().lblAbb2, &VbLabel::Change, this, &Form1::lblAbb2_Change);
+    if (VbLabel* picture = panelControls().lblAbb2)
+        connect(picture, &VbLabel::Change, this, &Form1::lblAbb2_Change);
     connect(cmdPost, &VbCommandButton::Click, this, &Form1::cmdPost_Click);
     connect(cmdReset, &VbCommandButton::Click, this, &Form1::cmdReset_Click);
     connect(cmdPSuch, &VbCommandButton::Click, this, &Form1::cmdPSuch_Click);
@@ -85,8 +86,8 @@ void Form1::cmdPost_Click()
 void Form1::cmdReset_Click()
 {
     m_panel->reset();
-    if (m_profile.hasPictures())
-        panelControls().Picture1->setFocus();
+    if (VbPicture* picture = panelControls().Picture1)
+        picture->setFocus();
     else
         txtSuch->setFocus();
 }

@@ -16,6 +16,7 @@
 #include "platform/gui/recordlist.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace dbcore {
 
@@ -41,87 +42,168 @@ T* withFont(T* w, const QFont& f)
     return w;
 }
 
-// Names a control as the program's design names it (a program may name a shared control
-// differently, or leave it unnamed).
-template <class T>
-T* named(T* w, const DbProfile& profile, const char* shared)
-{
-    w->setObjectName(designedName(profile, QString::fromLatin1(shared)));
-    return w;
-}
-
 QCursor operatorCursor() { return QCursor(QPixmap::fromImage(artwork::operatorPointer()), 0, 0); }
 
-// The controls of a numeric field beyond voltage, current and power, under the names and at
-// the places its profile and layout give.
-NumberField::Controls makeNumberControls(const PanelControls& f, QWidget* printLabels, const PanelLayout& layout,
-                                         const NumericField& numeric)
-{
-    NumberField::Controls c{};
-    c.detail = new VbTextBox(f.Frame1);
-    c.detail->setFont(sansSerif(8.25, true));
-    c.detail->setObjectName(numeric.detailControl);
-    place(c.detail, layout.ownPlace(numeric.detailControl));
-    c.detail->setTypingLimit(6);
-    c.detail->setLocked(true);
-    c.detail->setBackColor(vbColor(kInfoBackground));
-    c.detail->setAlignment(VbAlign::Center);
-    QWidget* panel = f.Label6->parentWidget();
-    c.criterion = new VbComboBox(VbComboBox::Style::DropDownCombo, panel);
-    c.criterion->setFont(sansSerif());
-    c.criterion->setObjectName(numeric.criterionControl);
-    place(c.criterion, layout.ownPlace(numeric.criterionControl));
-    c.criterion->setBackColor(vbColor(kEditBackground));
-    c.op = new VbLabel(panel);
-    c.op->setFont(sansSerif());
-    c.op->setObjectName(numeric.operatorLabel);
-    place(c.op, layout.ownPlace(numeric.operatorLabel));
-    c.op->setCaption(dbdata::operatorCaption(numeric.prefix, dbdata::NumericOp::AtLeast));
-    c.op->setAlignment(VbAlign::Right);
-    c.op->setTransparent(true);
-    c.op->setCursor(operatorCursor());
-    c.op->setMouseTracking(true);
-    auto* unit = new VbLabel(panel);
-    unit->setFont(sansSerif());
-    unit->setObjectName(numeric.unitLabel);
-    place(unit, layout.ownPlace(numeric.unitLabel));
-    unit->setAutoSize(true);
-    unit->setCaption(numeric.unit);
-    c.print = new VbLabel(printLabels);
-    c.print->setFont(sansSerif());
-    c.print->setObjectName(numeric.printLabel);
-    c.print->setBorderSingle(true);
-    c.print->hide();
-    return c;
-}
+bool inDetailArea(ControlKind k) { return k >= ControlKind::Strip && k <= ControlKind::NewRecordButton; }
+bool inCriteria(ControlKind k) { return k >= ControlKind::CriterionCaption && k <= ControlKind::CriterionChooser; }
 
-// The boxes of a code-list field: the detail drop-down, the criterion drop-down and the
-// hidden label that keeps the criterion for the print.
-std::unique_ptr<CodeField> makeCodeField(const PanelControls& f, QWidget* printLabels, const PanelLayout& layout,
-                                         PanelHost& host, const dbprofile::CodeListField& codeList)
+// A control of the record area as its declaration and kind say, in its container.
+QWidget* buildControl(const ControlDecl& d, QWidget* parent, const DbProfile& profile)
 {
-    auto* detail = new VbComboBox(VbComboBox::Style::DropDownList, f.Frame1);
-    detail->setFont(sansSerif(8.25, true));
-    detail->setObjectName(codeList.detailBox);
-    place(detail, layout.ownPlace(codeList.detailBox));
-    detail->setLocked(true);
-    detail->setBackColor(vbColor(kInfoBackground));
-    auto* criterion = new VbComboBox(VbComboBox::Style::DropDownList, f.Label6->parentWidget());
-    criterion->setFont(sansSerif());
-    criterion->setObjectName(codeList.criterionBox);
-    place(criterion, layout.ownPlace(codeList.criterionBox));
-    criterion->setBackColor(QColor(255, 224, 192));
-    auto* print = new VbLabel(printLabels);
-    print->setFont(sansSerif());
-    print->setObjectName(codeList.printLabel);
-    placeTwips(print, 0, 300, 900, 255);
-    print->setBorderSingle(true);
-    // The criterion's label stands above its box.
-    if (auto* label = qobject_cast<VbLabel*>(host.control(codeList.criterionLabel))) {
-        label->setAlignment(VbAlign::Left);
-        label->show();
+    using K = ControlKind;
+    const QColor info = vbColor(kInfoBackground);
+    const QColor edit = vbColor(kEditBackground);
+    const QColor chosen(255, 224, 192);
+    auto label = [&](VbAlign align) {
+        auto* l = withFont(new VbLabel(parent), sansSerif());
+        l->setCaption(d.caption);
+        l->setAlignment(align);
+        l->setTransparent(true);
+        return l;
+    };
+    auto option = [&](bool second) {
+        auto* o = withFont(new VbOptionButton(second ? profile.polarity.second : profile.polarity.first, parent), sansSerif());
+        o->setTextLeft(second);
+        o->setChecked(second == profile.polarity.secondAtStart);
+        return o;
+    };
+    auto combo = [&](VbComboBox::Style style, const QFont& font, const QColor& back) {
+        auto* c = withFont(new VbComboBox(style, parent), font);
+        c->setBackColor(back);
+        return c;
+    };
+    auto arrow = [&](VbCommandButton* b) {
+        place(b, d.at);
+        b->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, b->width(), b->height()));
+        return b;
+    };
+    QWidget* w = nullptr;
+    switch (d.kind) {
+    case K::DetailFrame: {
+        auto* f = new VbFrame(parent);
+        f->setCaptionFont(sansSerif(24, true));
+        f->setCaptionColor(QColor(255, 0, 0));
+        f->setUseMnemonic(false);   // it shows the record's type
+        w = f;
+        break;
     }
-    return std::make_unique<CodeField>(codeList, detail, criterion, print);
+    case K::RecordPicture: {
+        auto* p = new VbPicture(parent);
+        p->setBorder(true);
+        p->setFocusPolicy(Qt::StrongFocus);
+        w = p;
+        break;
+    }
+    case K::Strip: w = new VbPicture(parent); break;
+    case K::ValueBox:
+    case K::TextBox: {
+        auto* t = withFont(new VbTextBox(parent), sansSerif(8.25, true));
+        t->setTypingLimit(d.limit);
+        t->setLocked(true);
+        t->setBackColor(info);
+        t->setAlignment(d.kind == K::ValueBox ? VbAlign::Center : VbAlign::Left);
+        w = t;
+        break;
+    }
+    case K::ValueList: {
+        auto* c = combo(VbComboBox::Style::DropDownList, sansSerif(8.25, true), info);
+        c->setLocked(true);
+        w = c;
+        break;
+    }
+    case K::ShownFirstWord:
+    case K::ShownSecondWord:
+        w = option(d.kind == K::ShownSecondWord);
+        w->hide();
+        break;
+    case K::TypeLabel: {
+        auto* l = withFont(new VbLabel(parent), sansSerif());
+        l->setAutoSize(true);
+        l->setCaption(d.caption);
+        l->hide();
+        w = l;
+        break;
+    }
+    case K::TypeBox: {
+        auto* t = withFont(new VbTextBox(parent), sansSerif(8.25, true));
+        t->setTypingLimit(d.limit);
+        t->setBackColor(edit);
+        t->setAlignment(VbAlign::Left);
+        t->hide();
+        w = t;
+        break;
+    }
+    case K::PictureName: {
+        auto* l = withFont(new VbLabel(parent), sansSerif(8.25, true));
+        l->setBorderSingle(true);
+        l->setBackColor(info);
+        l->setAlignment(VbAlign::Center);
+        l->QLabel::setAlignment(Qt::AlignCenter);
+        l->setUseMnemonic(false);   // a picture name from the record
+        w = l;
+        break;
+    }
+    case K::PictureChooser:
+        w = arrow(withFont(new VbCommandButton(QString(), parent), sansSerif()));
+        w->hide();
+        break;
+    case K::QuantityScroll: w = new VbScrollBar(parent); break;
+    case K::StoreButton: {
+        auto* b = withFont(new VbCommandButton(QString(), parent), sansSerif());
+        // The disk picture is the one of the 315-twip button, whatever size the layout gives it.
+        const int disk = twipsToPx(315);
+        b->setPicture(artwork::buttonPicture(artwork::ButtonPicture::FloppyDisk, disk, disk));
+        w = b;
+        break;
+    }
+    case K::EditButton:
+    case K::NewRecordButton:
+        w = withFont(new VbCommandButton(d.caption, parent), sansSerif());
+        if (d.kind == K::NewRecordButton)
+            w->setEnabled(false);
+        w->hide();
+        break;
+    case K::CriterionCaption: w = label(VbAlign::Left); break;
+    case K::CriterionLabel: w = label(VbAlign::Right); break;
+    case K::CriterionFirstWord:
+    case K::CriterionSecondWord: w = option(d.kind == K::CriterionSecondWord); break;
+    case K::CriterionCheck: w = withFont(new VbCheckBox(d.caption, parent), sansSerif()); break;
+    case K::OperatorLabel:
+        w = label(VbAlign::Right);
+        w->setCursor(operatorCursor());
+        w->setMouseTracking(true);
+        break;
+    case K::CriterionCombo: w = combo(VbComboBox::Style::DropDownCombo, sansSerif(), edit); break;
+    case K::UnitLabel: {
+        auto* l = withFont(new VbLabel(parent), sansSerif());
+        l->setAutoSize(true);
+        l->setCaption(d.caption);
+        w = l;
+        break;
+    }
+    case K::CriterionList: w = combo(VbComboBox::Style::DropDownList, sansSerif(), chosen); break;
+    case K::CriterionPicture: {
+        auto* l = withFont(new VbLabel(parent), sansSerif());
+        l->setBorderSingle(true);
+        l->setUseMnemonic(false);
+        l->setBackColor(chosen);
+        l->setCaption(d.caption);
+        w = l;
+        break;
+    }
+    case K::CriterionChooser: w = arrow(new VbCommandButton(QString(), parent)); break;
+    case K::PrintLabel: {
+        auto* l = withFont(new VbLabel(parent), sansSerif());
+        l->setBorderSingle(true);
+        w = l;
+        break;
+    }
+    }
+    w->setObjectName(d.name);
+    place(w, d.at);
+    if (d.hidden)
+        w->hide();
+    return w;
 }
 
 } // namespace
@@ -130,223 +212,62 @@ RecordPanel::RecordPanel(PanelHost& host) : RecordPanel(host, transistorLayout(h
 
 RecordPanel::RecordPanel(PanelHost& host, PanelLayout layout) : m_host(host), m_layout(std::move(layout)) {}
 
+void RecordPanel::buildArea(QWidget* parent, bool (*in)(ControlKind), bool last)
+{
+    for (const ControlDecl& d : m_layout.controls)
+        if (d.last == last && in(d.kind))
+            m_built.push_back(buildControl(d, parent, m_host.profile()));
+    bindControls();
+}
+
 void RecordPanel::buildDetailArea(QWidget* client)
 {
-    const DbProfile& profile = m_host.profile();
-    const PanelLayout& l = m_layout;
-    PanelControls& f = m_c;
-    const QColor info = vbColor(kInfoBackground);
-    const QColor edit = vbColor(kEditBackground);
-    f.Frame1 = named(new VbFrame(client), profile, "Frame1");
-    place(f.Frame1, l.Frame1);
-    f.Frame1->setCaptionFont(sansSerif(24, true));
-    f.Frame1->setCaptionColor(QColor(255, 0, 0));
-    f.Frame1->setUseMnemonic(false);   // it shows the record's type
-
-    auto detailBox = [&](const char* name, const Place& at, int limit) {
-        auto* t = named(withFont(new VbTextBox(f.Frame1), sansSerif(8.25, true)), profile, name);
-        place(t, at);
-        t->setTypingLimit(limit);
-        t->setLocked(true);
-        t->setBackColor(info);
-        t->setAlignment(VbAlign::Center);
-        return t;
-    };
-    f.Image1 = named(new VbPicture(f.Frame1), profile, "Image1");
-    place(f.Image1, l.Image1);
-    f.txtPol = detailBox("txtPol", l.txtPol, 0);
-    f.txtU = detailBox("txtU", l.txtU, 6);
-    f.txtI = detailBox("txtI", l.txtI, 6);
-    f.txtP = detailBox("txtP", l.txtP, 6);
-    f.txthfe = detailBox("txthfe", l.txthfe, 12);
-    f.cboCase2 = named(withFont(new VbComboBox(VbComboBox::Style::DropDownList, f.Frame1), sansSerif(8.25, true)), profile,
-                       "cboCase2");
-    place(f.cboCase2, l.cboCase2);
-    f.cboCase2->setLocked(true);
-    f.cboCase2->setBackColor(info);
-
-    f.optNPN1 = named(withFont(new VbOptionButton(profile.polarity.first, f.Frame1), sansSerif()), profile, "optNPN1");
-    place(f.optNPN1, l.optNPN1);
-    f.optPNP1 = named(withFont(new VbOptionButton(profile.polarity.second, f.Frame1), sansSerif()), profile, "optPNP1");
-    place(f.optPNP1, l.optPNP1);
-    f.optPNP1->setTextLeft(true);
-    (profile.polarity.secondAtStart ? f.optPNP1 : f.optNPN1)->setChecked(true);
-    f.optNPN1->hide();
-    f.optPNP1->hide();
-
-    f.Label2 = named(withFont(new VbLabel(f.Frame1), sansSerif()), profile, "Label2");
-    place(f.Label2, l.Label2);
-    f.Label2->setAutoSize(true);
-    f.Label2->setCaption(QStringLiteral("Type:"));
-    f.Label2->hide();
-    f.txtType = named(withFont(new VbTextBox(f.Frame1), sansSerif(8.25, true)), profile, "txtType");
-    place(f.txtType, l.txtType);
-    f.txtType->setTypingLimit(profile.typeTypingLimit);
-    f.txtType->setBackColor(edit);
-    f.txtType->setAlignment(VbAlign::Left);
-    f.txtType->hide();
-
-    f.Image2 = named(new VbPicture(f.Frame1), profile, "Image2");
-    place(f.Image2, l.Image2);
-    f.txtRep = detailBox("txtRep", l.txtRep, 200);
-    f.txtRep->setAlignment(VbAlign::Left);
-    f.cboDar = named(withFont(new VbComboBox(VbComboBox::Style::DropDownList, f.Frame1), sansSerif(8.25, true)), profile,
-                     "cboDar");
-    place(f.cboDar, l.cboDar);
-    f.cboDar->setLocked(true);
-    f.cboDar->setBackColor(info);
-    f.lblAbb = named(withFont(new VbLabel(f.Frame1), sansSerif(8.25, true)), profile, "lblAbb");
-    place(f.lblAbb, l.lblAbb);
-    f.lblAbb->setBorderSingle(true);
-    f.lblAbb->setBackColor(info);
-    f.lblAbb->setAlignment(VbAlign::Center);
-    f.lblAbb->QLabel::setAlignment(Qt::AlignCenter);
-    f.lblAbb->setUseMnemonic(false);   // a picture name from the record
-    f.cmdAbb = named(withFont(new VbCommandButton(QString(), f.Frame1), sansSerif()), profile, "cmdAbb");
-    place(f.cmdAbb, l.cmdAbb);
-    f.cmdAbb->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, f.cmdAbb->width(), f.cmdAbb->height()));
-    f.cmdAbb->hide();
-    f.txtMenge = detailBox("txtMenge", l.txtMenge, 4);
-    f.VScroll1 = named(new VbScrollBar(f.Frame1), profile, "VScroll1");
-    place(f.VScroll1, l.VScroll1);
-    f.cmdSafe = named(withFont(new VbCommandButton(QString(), f.Frame1), sansSerif()), profile, "cmdSafe");
-    place(f.cmdSafe, l.cmdSafe);
-    // The disk picture is the one of the 315-twip button, whatever size the layout gives it.
-    const int disk = twipsToPx(315);
-    f.cmdSafe->setPicture(artwork::buttonPicture(artwork::ButtonPicture::FloppyDisk, disk, disk));
-    f.cmdOK = named(withFont(new VbCommandButton(QStringLiteral("OK"), f.Frame1), sansSerif()), profile, "cmdOK");
-    place(f.cmdOK, l.cmdOK);
-    f.cmdOK->hide();
-    f.cmdOKNew = named(withFont(new VbCommandButton(QStringLiteral("OK"), f.Frame1), sansSerif()), profile, "cmdOKNew");
-    place(f.cmdOKNew, l.cmdOKNew);
-    f.cmdOKNew->setEnabled(false);
-    f.cmdOKNew->hide();
-    f.cmdCancel = named(withFont(new VbCommandButton(QStringLiteral("Abbrechen"), f.Frame1), sansSerif()), profile, "cmdCancel");
-    place(f.cmdCancel, l.cmdCancel);
-    f.cmdCancel->hide();
+    buildArea(client, [](ControlKind k) { return k == ControlKind::DetailFrame; }, false);
+    buildArea(m_c.Frame1, inDetailArea, false);
 }
 
 void RecordPanel::buildRecordPicture(QWidget* client)
 {
-    m_c.Picture1 = named(new VbPicture(client), m_host.profile(), "Picture1");
-    place(m_c.Picture1, m_layout.Picture1);
-    m_c.Picture1->setBorder(true);
-    m_c.Picture1->setFocusPolicy(Qt::StrongFocus);
+    buildArea(client, [](ControlKind k) { return k == ControlKind::RecordPicture; }, false);
 }
 
 void RecordPanel::buildCriteria(VbFrame* panel)
 {
-    const DbProfile& profile = m_host.profile();
-    const PanelLayout& l = m_layout;
-    PanelControls& f = m_c;
-    const QColor edit = vbColor(kEditBackground);
-    auto panelLabel = [&](const char* name, const QString& caption, const Place& at, VbAlign align) {
-        auto* label = named(withFont(new VbLabel(panel), sansSerif()), profile, name);
-        place(label, at);
-        label->setCaption(caption);
-        label->setAlignment(align);
-        label->setTransparent(true);
-        return label;
-    };
-    f.Label1 = panelLabel("Label1", QStringLiteral("Polarität:"), l.Label1, VbAlign::Left);
-    f.optNPN = named(withFont(new VbOptionButton(profile.polarity.first, panel), sansSerif()), profile, "optNPN");
-    place(f.optNPN, l.optNPN);
-    f.optPNP = named(withFont(new VbOptionButton(profile.polarity.second, panel), sansSerif()), profile, "optPNP");
-    place(f.optPNP, l.optPNP);
-    f.optPNP->setTextLeft(true);
-    (profile.polarity.secondAtStart ? f.optPNP : f.optNPN)->setChecked(true);
-    f.chkHFE = named(withFont(new VbCheckBox(QStringLiteral("ß-hfe"), panel), sansSerif()), profile, "chkHFE");
-    place(f.chkHFE, l.chkHFE);
-    f.chkDarl = named(withFont(new VbCheckBox(QStringLiteral("Darlington"), panel), sansSerif()), profile, "chkDarl");
-    place(f.chkDarl, l.chkDarl);
-    f.lblU = panelLabel("lblU", QStringLiteral("U >="), l.lblU, VbAlign::Right);
-    f.lblI = panelLabel("lblI", QStringLiteral("I >="), l.lblI, VbAlign::Right);
-    f.lblP = panelLabel("lblP", QStringLiteral("P >="), l.lblP, VbAlign::Right);
-    for (VbLabel* op : {f.lblU, f.lblI, f.lblP}) {
-        op->setCursor(operatorCursor());
-        op->setMouseTracking(true);
-    }
-    auto criterionCombo = [&](const char* name, const Place& at) {
-        auto* c = named(withFont(new VbComboBox(VbComboBox::Style::DropDownCombo, panel), sansSerif()), profile, name);
-        place(c, at);
-        c->setBackColor(edit);
-        return c;
-    };
-    f.cboU = criterionCombo("cboU", l.cboU);
-    f.cboI = criterionCombo("cboI", l.cboI);
-    f.cboP = criterionCombo("cboP", l.cboP);
-    auto unitLabel = [&](const char* name, const QString& caption, const Place& at) {
-        auto* label = named(withFont(new VbLabel(panel), sansSerif()), profile, name);
-        place(label, at);
-        label->setAutoSize(true);
-        label->setCaption(caption);
-        return label;
-    };
-    f.Label8 = unitLabel("Label8", QStringLiteral("V"), l.Label8);
-    f.Label9 = unitLabel("Label9", QStringLiteral("A"), l.Label9);
-    f.Label10 = unitLabel("Label10", QStringLiteral("W"), l.Label10);
-    f.Label6 = panelLabel("Label6", QStringLiteral("Gehäuse:"), l.Label6, VbAlign::Right);
-    f.cboCase = named(withFont(new VbComboBox(VbComboBox::Style::DropDownList, panel), sansSerif()), profile, "cboCase");
-    place(f.cboCase, l.cboCase);
-    f.cboCase->setBackColor(QColor(255, 224, 192));
-    f.Label7 = panelLabel("Label7", QStringLiteral("Abbildung:"), l.Label7, VbAlign::Right);
-    f.lblAbb2 = named(withFont(new VbLabel(panel), sansSerif()), profile, "lblAbb2");
-    place(f.lblAbb2, l.lblAbb2);
-    f.lblAbb2->setBorderSingle(true);
-    f.lblAbb2->setUseMnemonic(false);
-    f.lblAbb2->setBackColor(QColor(255, 224, 192));
-    f.lblAbb2->setCaption(QStringLiteral("NONE"));
-    f.cmdAbb2 = named(new VbCommandButton(QString(), panel), profile, "cmdAbb2");
-    place(f.cmdAbb2, l.cmdAbb2);
-    f.cmdAbb2->setPicture(artwork::buttonPicture(artwork::ButtonPicture::SmallDownArrow, f.cmdAbb2->width(), f.cmdAbb2->height()));
-    hideAbsentFields();
-}
-
-void RecordPanel::hideAbsentFields()
-{
-    const DbProfile& profile = m_host.profile();
-    PanelControls& f = m_c;
-    // A program without a polarity field has neither its box, its options nor its criterion.
-    for (QWidget* w : std::initializer_list<QWidget*>{f.txtPol, f.Label1, f.optNPN, f.optPNP})
-        w->setVisible(profile.hasPolarity());
-    // A program without a Darlington field has neither its box nor its criterion.
-    f.cboDar->setVisible(profile.hasDarlington());
-    f.chkDarl->setVisible(profile.hasDarlington());
-    // Nor has a program without a current-gain field its box or criterion.
-    f.txthfe->setVisible(profile.hasHfe());
-    f.chkHFE->setVisible(profile.hasHfe());
-    // Nor the power boxes and criterion a program without that field.
-    for (QWidget* w : std::initializer_list<QWidget*>{f.txtP, f.lblP, f.cboP, f.Label10})
-        w->setVisible(profile.column(QStringLiteral("P")) >= 0);
-    // Nor a program without pictures its picture box, name, chooser and criterion; nor one
-    // without a package or equivalent types their boxes and criterion.
-    if (!profile.hasPictures())
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Picture1, f.lblAbb, f.cmdAbb, f.Label7, f.lblAbb2, f.cmdAbb2})
-            w->hide();
-    f.cboCase2->setVisible(profile.hasCase());
-    f.cboCase->setVisible(profile.hasCase());
-    f.txtRep->setVisible(profile.hasEquivalents());
+    m_criteriaPanel = panel;
+    buildArea(panel, inCriteria, false);
 }
 
 void RecordPanel::buildPrintLabels(QWidget* holder)
 {
     m_printLabels = holder;
-    const DbProfile& profile = m_host.profile();
-    const std::pair<VbLabel**, const char*> labels[] = {
-        {&m_c.lblPrintPol, "lblPrintPol"},   {&m_c.lblPrintU, "lblPrintU"},     {&m_c.lblPrintI, "lblPrintI"},
-        {&m_c.lblPrintP, "lblPrintP"},       {&m_c.lblPrintCase, "lblPrintCase"}, {&m_c.lblPrintPic, "lblPrintPic"},
-        {&m_c.lblPrintHFE, "lblPrintHFE"}, {&m_c.lblPrintDarl, "lblPrintDarl"}};
-    int left = 0;
-    for (const auto& [label, name] : labels) {
-        *label = named(withFont(new VbLabel(holder), sansSerif()), profile, name);
-        placeTwips(*label, left, 0, 900, 255);
-        (*label)->setBorderSingle(true);
-        left += 960;
+    buildArea(holder, [](ControlKind k) { return k == ControlKind::PrintLabel; }, false);
+}
+
+void RecordPanel::buildLastControls()
+{
+    for (const ControlDecl& d : m_layout.controls) {
+        if (!d.last)
+            continue;
+        QWidget* parent = d.kind == ControlKind::PrintLabel ? m_printLabels
+                          : inCriteria(d.kind)               ? static_cast<QWidget*>(m_criteriaPanel)
+                                                             : m_c.Frame1;
+        m_built.push_back(buildControl(d, parent, m_host.profile()));
     }
+    bindControls();
+}
+
+template <class T>
+T* RecordPanel::built(const QString& name) const
+{
+    for (QWidget* w : m_built)
+        if (w->objectName() == name)
+            return qobject_cast<T*>(w);
+    return nullptr;
 }
 
 void RecordPanel::buildFields()
 {
+    buildLastControls();
     const DbProfile& p = m_host.profile();
     const PanelControls& f = m_c;
     auto number = [&](const QString& name, NumberField::Controls c, const std::vector<Series>& series, bool decimal,
@@ -381,12 +302,40 @@ void RecordPanel::buildFields()
         }
         for (const dbprofile::CodeListField& codeList : p.codeLists)
             if (codeList.field == n)
-                m_fields.push_back(makeCodeField(f, m_printLabels, m_layout, m_host, codeList));
+                m_fields.push_back(std::make_unique<CodeField>(codeList, built<VbComboBox>(codeList.detailBox),
+                                                               built<VbComboBox>(codeList.criterionBox),
+                                                               built<VbLabel>(codeList.printLabel)));
         for (const NumericField& numeric : p.numericFields)
             if (numeric.field == n)
-                m_fields.push_back(std::make_unique<NumberField>(n, makeNumberControls(f, m_printLabels, m_layout, numeric),
-                                                                 numeric.prefix, numeric.unit, numeric.values, numeric.decimal));
+                m_fields.push_back(std::make_unique<NumberField>(
+                    n,
+                    NumberField::Controls{built<VbTextBox>(numeric.detailControl),
+                                          built<VbComboBox>(numeric.criterionControl),
+                                          built<VbLabel>(numeric.operatorLabel), built<VbLabel>(numeric.printLabel)},
+                    numeric.prefix, numeric.unit, numeric.values, numeric.decimal));
     }
+}
+
+void RecordPanel::bindControls()
+{
+    PanelControls& c = m_c;
+    auto bind = [this](auto*& member, const char* name) {
+        member = built<std::remove_reference_t<decltype(*member)>>(QLatin1String(name));
+    };
+    bind(c.Frame1, "Frame1"), bind(c.Image1, "Image1"), bind(c.txtPol, "txtPol"), bind(c.txtU, "txtU");
+    bind(c.txtI, "txtI"), bind(c.txtP, "txtP"), bind(c.txthfe, "txthfe"), bind(c.cboCase2, "cboCase2");
+    bind(c.optNPN1, "optNPN1"), bind(c.optPNP1, "optPNP1"), bind(c.Label2, "Label2"), bind(c.txtType, "txtType");
+    bind(c.Image2, "Image2"), bind(c.txtRep, "txtRep"), bind(c.cboDar, "cboDar"), bind(c.lblAbb, "lblAbb");
+    bind(c.cmdAbb, "cmdAbb"), bind(c.txtMenge, "txtMenge"), bind(c.VScroll1, "VScroll1"), bind(c.cmdSafe, "cmdSafe");
+    bind(c.cmdOK, "cmdOK"), bind(c.cmdOKNew, "cmdOKNew"), bind(c.cmdCancel, "cmdCancel");
+    bind(c.Picture1, "Picture1");
+    bind(c.Label1, "Label1"), bind(c.optNPN, "optNPN"), bind(c.optPNP, "optPNP"), bind(c.chkHFE, "chkHFE");
+    bind(c.chkDarl, "chkDarl"), bind(c.lblU, "lblU"), bind(c.lblI, "lblI"), bind(c.lblP, "lblP");
+    bind(c.cboU, "cboU"), bind(c.cboI, "cboI"), bind(c.cboP, "cboP"), bind(c.Label6, "Label6");
+    bind(c.cboCase, "cboCase"), bind(c.Label7, "Label7"), bind(c.lblAbb2, "lblAbb2"), bind(c.cmdAbb2, "cmdAbb2");
+    bind(c.lblPrintPol, "lblPrintPol"), bind(c.lblPrintU, "lblPrintU"), bind(c.lblPrintI, "lblPrintI");
+    bind(c.lblPrintP, "lblPrintP"), bind(c.lblPrintCase, "lblPrintCase"), bind(c.lblPrintPic, "lblPrintPic");
+    bind(c.lblPrintHFE, "lblPrintHFE"), bind(c.lblPrintDarl, "lblPrintDarl");
 }
 
 RecordPanel::~RecordPanel() = default;
@@ -509,13 +458,13 @@ DatasheetValues RecordPanel::datasheetValues() const
     DatasheetValues v;
     v.type = shown("Type");
     v.windowCaption = m_host.windowCaption();
-    v.polarityLabel = f.Label1->caption();
-    v.darlingtonLabel = f.chkDarl->text();
+    v.polarityLabel = f.Label1 ? f.Label1->caption() : QString();
+    v.darlingtonLabel = f.chkDarl ? f.chkDarl->text() : QString();
     v.withPolarity = p.hasPolarity();
     v.withDarlington = p.hasDarlington();
     v.withHfe = p.hasHfe();
     v.hfeLikeUnits = p.datasheetHfeLikeUnits;
-    v.caseLabel = f.Label6->caption();
+    v.caseLabel = f.Label6 ? f.Label6->caption() : QString();
     v.pol = shown("Pol");
     v.dar = shown("Dar");
     v.u = shown("U");

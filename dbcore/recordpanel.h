@@ -52,9 +52,9 @@ protected:
     ~PanelHost() = default;
 };
 
-// The controls a record panel builds, under their designed names: the detail area with its
-// boxes and edit buttons, the record picture, the criteria, and the hidden labels that
-// keep the criteria of the last parameter search for the hit-list print.
+// The controls of the record area that the window and the shared field kinds reach, found
+// by their designed names among those the family's layout declares; nullptr for one the
+// family does not have.
 struct PanelControls {
     platform::VbFrame* Frame1 = nullptr;
     platform::VbPicture* Image1 = nullptr;
@@ -93,9 +93,6 @@ struct PanelControls {
     platform::VbComboBox* cboU = nullptr;
     platform::VbComboBox* cboI = nullptr;
     platform::VbComboBox* cboP = nullptr;
-    platform::VbLabel* Label8 = nullptr;
-    platform::VbLabel* Label9 = nullptr;
-    platform::VbLabel* Label10 = nullptr;
     platform::VbLabel* Label6 = nullptr;
     platform::VbComboBox* cboCase = nullptr;
     platform::VbLabel* Label7 = nullptr;
@@ -113,9 +110,9 @@ struct PanelControls {
 };
 
 // The detail area and criteria panel of a main window: the program's fields by kind, in
-// record-layout order, for the fields its profile has. It builds their controls at the
-// places of its family's layout, in the areas the window gives it, in the window's tab
-// order: the detail area, the record picture, the criteria, the print labels, and last the
+// record-layout order, for the fields its profile has. It builds the controls its family's
+// layout declares, in the areas the window gives it, in the window's tab order: the detail
+// area, the record picture, the criteria, the print labels, and last the controls of the
 // profile's own fields. The window calls it to show, clear, lock, store and search a record;
 // the printouts and the datasheet take their lines from it. A record family whose layout,
 // printouts or datasheet differ derives its own panel.
@@ -135,13 +132,12 @@ public:
     void buildDetailArea(QWidget* client);
     // The record picture, in the window's client.
     void buildRecordPicture(QWidget* client);
-    // The criteria in the parameter-search panel (Frame2), before its hit list and buttons;
-    // the boxes and criteria of fields the program does not have are hidden.
+    // The criteria in the parameter-search panel (Frame2), before its hit list and buttons.
     void buildCriteria(platform::VbFrame* panel);
     // The hidden labels that keep the criteria for the hit-list print.
     void buildPrintLabels(QWidget* holder);
-    // The controls of the profile's own fields and every field of the record; after the
-    // window has named its controls.
+    // The controls Tab reaches last (the profile's own fields') and every field of the
+    // record; after the window has built its own controls.
     void buildFields();
 
     // A field by its name in the record layout; nullptr when the program has none.
@@ -186,7 +182,15 @@ protected:
     dbprofile::DatasheetValues datasheetValues() const;
 
 private:
-    void hideAbsentFields();
+    // Builds the declared controls of the kinds in(kind) into parent: those Tab reaches
+    // last, or the others.
+    void buildArea(QWidget* parent, bool (*in)(ControlKind), bool last);
+    // The controls of the program's own fields, which Tab reaches after the window's.
+    void buildLastControls();
+    void bindControls();
+    // A built control by its designed name; nullptr for none.
+    template <class T>
+    T* built(const QString& name) const;
     // Calls a member of every field, in record-layout order.
     template <class... Params, class... Args>
     void each(void (RecordField::*member)(Params...), Args... args) const
@@ -198,7 +202,9 @@ private:
     PanelHost& m_host;
     PanelLayout m_layout;
     PanelControls m_c;
+    platform::VbFrame* m_criteriaPanel = nullptr;
     QWidget* m_printLabels = nullptr;
+    std::vector<QWidget*> m_built;
     std::vector<std::unique_ptr<RecordField>> m_fields;
 };
 

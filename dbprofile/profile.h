@@ -72,7 +72,6 @@ struct CodeListField {
     QString field;           // the field's name in the record layout
     QString detailBox;       // the detail drop-down ("cboEE")
     QString criterionBox;    // the criterion drop-down ("cboEE2")
-    QString criterionLabel;  // the label beside the criterion, shown by the window
     QString printLabel;      // the hidden label that keeps the criterion for the hit-list print
     QStringList codes;       // in the order the lists offer them
     int newRecordIndex = -1; // the entry a new record starts with; -1: none
@@ -115,7 +114,6 @@ struct NumericField {
     QString criterionControl;   // "cboUz"
     QString operatorLabel;      // "lblUz"
     QString prefix;             // the operator label's prefix, "Uz"
-    QString unitLabel;          // "Label8"
     QString unit;               // "V"
     QString printLabel;         // "lblPrintUz"
     QStringList values;         // the criterion list after "NONE", as written
@@ -183,9 +181,6 @@ struct DbProfile {
     // Criterion boxes that exclude each other: a value other than "NONE" in the first sets
     // the second to "NONE", and the other way round; setting "NONE" changes nothing further.
     std::vector<std::pair<QString, QString>> exclusiveCriteria;
-    // Controls of the shared design that this program's design names differently (an empty
-    // name: the program has no such control, and it stays unnamed).
-    std::vector<std::pair<QString, QString>> controlNames;
     // cmdPost leaves the operator labels as they are (otherwise it sets them to ">=").
     bool postKeepsOperators = false;
     // The about box's count line and its place when the program has no pictures to count.

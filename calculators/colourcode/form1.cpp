@@ -4,6 +4,7 @@
 #include "calculators/colourcode/formcolor.h"
 #include "calculators/colourcode/formcolorcode.h"
 #include "menukit/menukit.h"
+#include "platform/core/utf8text.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
@@ -309,7 +310,6 @@ void Form1::M1ColorCode_Click()
 void Form1::SetLanguage()
 {
     if (const calc::ColourCodeCaptions* c = m_captions ? m_captions(langCode()) : nullptr) {
-        const auto u = [](const char* s) { return QString::fromUtf8(s); };
         setWindowTitle(u(c->title));
         Menu1->setTitle(u(c->menu1));
         M1ColorCode->setText(u(c->colourCode));

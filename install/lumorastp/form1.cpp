@@ -329,6 +329,9 @@ void Form1::cmdOK_Click()
         Frame1->setCaption(t->eulaFrame);
         txtEULA->show();
         Frame1->show();
+        // Next is off until the conditions are taken: the focus goes to the choice, not on
+        // to Cancel, so that Enter does not end the run.
+        (optYes->isChecked() ? optYes : optNo)->setFocus(Qt::TabFocusReason);
     } else if (site == QLatin1String("4")) {
         txtEULA->hide();
         Frame1->hide();
@@ -342,6 +345,7 @@ void Form1::cmdOK_Click()
         chkStartmenu->setText(t->programsShortcut);
         chkDesktop->show();
         chkStartmenu->show();
+        chkDesktop->setFocus(Qt::TabFocusReason);
     } else if (site == QLatin1String("5")) {
         chkDesktop->hide();
         chkStartmenu->hide();
@@ -374,6 +378,7 @@ void Form1::cmdOK_Click()
         for (const QString& shortcut : lastResult.keptShortcuts)
             MsgBox(t->shortcutKeptText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
         cmdOK->setEnabled(true);
+        cmdOK->setFocus();
     } else if (site == QLatin1String("6")) {
         endProgram();
     }

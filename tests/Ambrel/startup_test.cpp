@@ -40,9 +40,7 @@ TEST_F(GermaniumStart, NoDarlingtonBoxOrCriterionInAnyMode)
 {
     Form1* f = startGe("DE\r\n", germaniumRecords());
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->control<platform::VbComboBox>("cboDar")->isVisible());
-    EXPECT_FALSE(f->control<platform::VbCheckBox>("chkDarl")->isVisible());
-    EXPECT_EQ(f->control<platform::VbComboBox>("cboDar")->ListCount(), 0);
+    EXPECT_EQ(builtControls(f, {"cboDar", "chkDarl"}), QStringList());
     // The equivalent types take the Darlington box's place and reach the picture name; the
     // picture button stays on the picture name's right end.
     const dbprofile::DbProfile& p = f->profile();
@@ -55,11 +53,6 @@ TEST_F(GermaniumStart, NoDarlingtonBoxOrCriterionInAnyMode)
     show(f, QStringLiteral("AD149"));
     f->control<QAction>("M2Edit")->trigger();
     EXPECT_TRUE(f->control<platform::VbCommandButton>("cmdAbb")->isVisible());
-    EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
-    f->control<platform::VbCommandButton>("cmdCancel")->click();
-    f->control<QAction>("M1New")->trigger();
-    EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
-    EXPECT_TRUE(f->control<platform::VbCheckBox>("chkDarl")->isHidden());
     f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
 

@@ -53,15 +53,9 @@ TEST_F(DiodeWindow, StartsWithoutPictureFolderAndFillsItsLists)
         EXPECT_EQ(c->text(), QStringLiteral("NONE"));
 
     // No picture box, chooser or criterion; no package or equivalents either.
-    for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbPicture>("Picture1"),
-            f->control<platform::VbLabel>("lblAbb"), f->control<platform::VbLabel>("Label7"),
-            f->control<platform::VbLabel>("lblAbb2"), f->control<platform::VbCommandButton>("cmdAbb2"),
-                                                      f->control<platform::VbComboBox>("cboCase"),
-                                                              f->control<platform::VbComboBox>("cboCase2"),
-                                                              f->control<platform::VbTextBox>("txtRep"),
-                                                              f->control<platform::VbTextBox>("txtPol"),
-                                                              f->control<platform::VbOptionButton>("optNPN")})
-        EXPECT_FALSE(w->isVisibleTo(f)) << w->objectName().toStdString();
+    EXPECT_EQ(builtControls(f, {"Picture1", "lblAbb", "Label7", "lblAbb2", "cmdAbb2", "cboCase", "cboCase2", "txtRep",
+                                "txtPol", "optNPN"}),
+              QStringList());
     EXPECT_EQ(f->findChild<platform::VbLabel*>(QStringLiteral("lblUz"))->caption(), QStringLiteral("Uz >="));
 }
 

@@ -36,10 +36,7 @@ TEST_F(FetWindow, NineColumnsAndNoCurrentGainAnywhere)
     EXPECT_EQ(f->col(QStringLiteral("Dar")), -1);
 
     // Five boxes in the first row: the package box takes the current gain's place.
-    EXPECT_TRUE(f->control<platform::VbTextBox>("txthfe")->isHidden());
-    EXPECT_TRUE(f->control<platform::VbCheckBox>("chkHFE")->isHidden());
-    EXPECT_TRUE(f->control<platform::VbCheckBox>("chkDarl")->isHidden());
-    EXPECT_TRUE(f->control<platform::VbComboBox>("cboDar")->isHidden());
+    EXPECT_EQ(builtControls(f, {"txthfe", "chkHFE", "chkDarl", "cboDar"}), QStringList());
     const dbprofile::DbProfile& p = f->profile();
     EXPECT_EQ(layoutcheck::offTheirCells(f->control<platform::VbPicture>("Image1"), p.strip1.cellLefts,
             {f->control<platform::VbTextBox>("txtPol"), f->control<platform::VbTextBox>("txtU"),
@@ -56,7 +53,7 @@ TEST_F(FetWindow, NineColumnsAndNoCurrentGainAnywhere)
     EXPECT_GE(f->control<platform::VbTextBox>("txtRep")->geometry().right() + 1, f->control<platform::VbLabel>("lblAbb")->x());
     show(f, QStringLiteral("IRF540"));
     f->control<QAction>("M2Edit")->trigger();
-    EXPECT_TRUE(f->control<platform::VbTextBox>("txthfe")->isHidden());
+    EXPECT_EQ(builtControls(f, {"txthfe"}), QStringList());
     f->control<platform::VbCommandButton>("cmdCancel")->click();
 }
 

@@ -99,17 +99,9 @@ TEST_F(OptoWindow, EightColumnsCodeListsAndNoTransistorFields)
     EXPECT_EQ(QSet<QString>(i.begin(), i.end()).size(), 186);
     EXPECT_EQ(f->control<platform::VbLabel>("Label9")->caption(), QStringLiteral("mA"));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbTextBox>("txtPol"),
-            f->control<platform::VbOptionButton>("optNPN"), f->control<platform::VbOptionButton>("optPNP"),
-            f->control<platform::VbTextBox>("txtP"), f->control<platform::VbComboBox>("cboP"),
-            f->control<platform::VbLabel>("lblP"),
-                                                      f->control<platform::VbComboBox>("cboCase"),
-                                                              f->control<platform::VbComboBox>("cboCase2"),
-                                                              f->control<platform::VbTextBox>("txthfe"),
-                                                              f->control<platform::VbCheckBox>("chkHFE"),
-                                                              f->control<platform::VbCheckBox>("chkDarl"),
-                                                      f->control<platform::VbComboBox>("cboDar")})
-        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(builtControls(f, {"txtPol", "optNPN", "optPNP", "txtP", "cboP", "lblP", "cboCase", "cboCase2", "txthfe",
+                                "chkHFE", "chkDarl", "cboDar"}),
+              QStringList());
     for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbLabel>("Label1"), f->control<platform::VbLabel>("Label6"), cboEE2, cboAE2, cboEE, cboAE})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
 }

@@ -49,15 +49,9 @@ TEST_F(ThyWindow, EightColumnsAndTheDetailBoxesAtTheirPlaces)
 
     // Neither polarity nor current gain nor Darlington: not at start, not while editing.
     auto absent = [f] {
-        for (QWidget* w : std::initializer_list<QWidget*>{f->control<platform::VbTextBox>("txtPol"),
-                f->control<platform::VbOptionButton>("optNPN1"), f->control<platform::VbOptionButton>("optPNP1"),
-                f->control<platform::VbLabel>("Label1"), f->control<platform::VbOptionButton>("optNPN"),
-                                                          f->control<platform::VbOptionButton>("optPNP"),
-                                                                  f->control<platform::VbTextBox>("txthfe"),
-                                                                  f->control<platform::VbCheckBox>("chkHFE"),
-                                                                  f->control<platform::VbCheckBox>("chkDarl"),
-                                                                  f->control<platform::VbComboBox>("cboDar")})
-            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_EQ(builtControls(f, {"txtPol", "optNPN1", "optPNP1", "Label1", "optNPN", "optPNP", "txthfe", "chkHFE",
+                                    "chkDarl", "cboDar"}),
+                  QStringList());
     };
     absent();
     show(f, QStringLiteral("C106D"));

@@ -45,17 +45,21 @@ protected:
         checkWindow(about, where + QStringLiteral(" FormAbout"), found);
         about->cmdOK_Click();
 
-        f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
-        dbcore::FormHFE* hfe = f->hfeDialog();
-        ASSERT_NE(hfe, nullptr);
-        checkWindow(hfe, where + QStringLiteral(" FormHFE"), found);
-        hfe->cmdCancel_Click();
+        if (auto* criterion = f->findChild<platform::VbCheckBox*>(QStringLiteral("chkHFE"))) {
+            criterion->setValue(1);
+            dbcore::FormHFE* hfe = f->hfeDialog();
+            ASSERT_NE(hfe, nullptr);
+            checkWindow(hfe, where + QStringLiteral(" FormHFE"), found);
+            hfe->cmdCancel_Click();
+        }
 
-        f->control<platform::VbCommandButton>("cmdAbb2")->click();
-        dbcore::FormPic* pic = f->pictureChooser();
-        ASSERT_NE(pic, nullptr);
-        checkWindow(pic, where + QStringLiteral(" FormPic"), found);
-        pic->Unload();
+        if (auto* chooser = f->findChild<platform::VbCommandButton*>(QStringLiteral("cmdAbb2"))) {
+            chooser->click();
+            dbcore::FormPic* pic = f->pictureChooser();
+            ASSERT_NE(pic, nullptr);
+            checkWindow(pic, where + QStringLiteral(" FormPic"), found);
+            pic->Unload();
+        }
 
         dbcore::FormWait wait(f->langCode());
         wait.Form_Load();

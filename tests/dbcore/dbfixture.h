@@ -50,6 +50,17 @@ inline void openMenu(dbcore::Form1* f, const char* menu)
 // A click on a label (an operator label turns its operator).
 inline void clickLabel(platform::VbLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
 
+// Those of the named controls the window has: a program without a field has none of its
+// controls.
+inline QStringList builtControls(dbcore::Form1* f, std::initializer_list<const char*> names)
+{
+    QStringList built;
+    for (const char* name : names)
+        if (f->findChild<QWidget*>(QLatin1String(name)))
+            built << QLatin1String(name);
+    return built;
+}
+
 // A temporary installation folder for one database program, with the start-up run on it;
 // the program is the library's test program unless a derived fixture runs another
 // (useProfile, or m_profile set before SetUp).

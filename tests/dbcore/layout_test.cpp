@@ -8,6 +8,7 @@
 #include "FET/fet.h"
 #include "Opto/opto.h"
 #include "Thyristor/thyristor.h"
+#include "platform/gui/twips.h"
 #include "support/layoutcheck.h"
 
 namespace {
@@ -35,6 +36,18 @@ protected:
             found << mode + QStringLiteral(": ") + line;
     }
 
+    // The program on its bundled records, in a language.
+    dbcore::Form1* startIn(const ProgramCase& c, const char* lang)
+    {
+        useProfile(c.profile());
+        install(QByteArray(lang) + "\r\n", bundled(c.dataFile));
+        if (c.profile().pictureFolder == QLatin1String("\\ocAbb")) {
+            QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
+            QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
+        }
+        return start();
+    }
+
     // The picture buttons lie on the right end of the picture names they open the list of; the
     // search progress label stands on the criteria panel's top edge, right of its caption.
     static QList<QPair<QString, QString>> onPurpose()
@@ -48,16 +61,10 @@ protected:
 TEST_P(WindowLayout, EveryShownControlInsideItsContainerAndNoneCoversAnother)
 {
     const ProgramCase& c = GetParam();
-    useProfile(c.profile());
     QStringList found;
     // Captions differ in length from language to language; each language lays out anew.
     for (const char* lang : {"DE", "FR", "NL", "UK"}) {
-        install(QByteArray(lang) + "\r\n", bundled(c.dataFile));
-        if (c.profile().pictureFolder == QLatin1String("\\ocAbb")) {
-            QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
-            QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
-        }
-        dbcore::Form1* f = start();
+        dbcore::Form1* f = startIn(c, lang);
         ASSERT_NE(f, nullptr) << lang;
         ASSERT_EQ(f->langCode(), QLatin1String(lang));
         const QString in = QLatin1Char(' ') + QLatin1String(lang);
@@ -75,6 +82,38 @@ TEST_P(WindowLayout, EveryShownControlInsideItsContainerAndNoneCoversAnother)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dropMainWindow();
     }
+    EXPECT_TRUE(found.isEmpty()) << c.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The record area holds the controls the family's layout declares, each under its designed
+// name, of the class its kind gives, at its place, and no other named control.
+TEST_P(WindowLayout, RecordAreaHoldsWhatItsFamilyDeclares)
+{
+    const ProgramCase& c = GetParam();
+    dbcore::Form1* f = startIn(c, "DE");
+    ASSERT_NE(f, nullptr);
+    const dbcore::PanelLayout& layout = f->panel().layout();
+    QStringList found;
+    QSet<QString> declared;
+    for (const dbcore::ControlDecl& d : layout.controls) {
+        declared.insert(d.name);
+        const QList<QWidget*> named = f->findChildren<QWidget*>(d.name);
+        if (named.size() != 1) {
+            found << d.name + QStringLiteral(": %1 controls").arg(named.size());
+            continue;
+        }
+        const QWidget* w = named.front();
+        if (d.kind == dbcore::ControlKind::PrintLabel || d.at.width == 0)
+            continue;   // out of view, or sized by its caption
+        const QRect want(platform::twipsToPx(d.at.left), platform::twipsToPx(d.at.top), platform::twipsToPx(d.at.width),
+                         platform::twipsToPx(d.at.height));
+        if (w->geometry() != want)
+            found << d.name + QStringLiteral(" at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    }
+    // Every named control of the detail area is declared.
+    for (const QWidget* w : f->control<QWidget>("Frame1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && !declared.contains(w->objectName()))
+            found << w->objectName() + QStringLiteral(" built but not declared");
     EXPECT_TRUE(found.isEmpty()) << c.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -18,21 +18,28 @@ const dbprofile::DbProfile& smallProfile()
         p.fields = {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true},
                     {QStringLiteral("Uz"), 2, true},    {QStringLiteral("U"), 2, true},
                     {QStringLiteral("Menge"), 2, true}};
-        p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"), QString(),
+        p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"),
                         QStringLiteral("lblPrintMat"), {QStringLiteral("Ge"), QStringLiteral("Si")}, 1}};
         p.numericFields = {{QStringLiteral("Uz"), QStringLiteral("txtUz"), QStringLiteral("cboUz"),
-                            QStringLiteral("lblUz"), QStringLiteral("Uz"), QStringLiteral("lblUzUnit"),
-                            QStringLiteral("V"), QStringLiteral("lblPrintUz"),
+                            QStringLiteral("lblUz"), QStringLiteral("Uz"), QStringLiteral("V"), QStringLiteral("lblPrintUz"),
                             {QStringLiteral("3,3"), QStringLiteral("5,1")}, true}};
         p.pictureFolder.clear();
         p.placeholder.clear();
         p.picturePattern.clear();
         // The own fields' boxes where the absent polarity, current gain and power would stand.
         p.makePanel = [](dbcore::PanelHost& host) {
+            using K = dbcore::ControlKind;
+            using D = dbcore::ControlDecl;
             dbcore::PanelLayout layout = dbcore::transistorLayout(host.profile());
-            layout.own = {{QStringLiteral("cboMat"), layout.txtPol},   {QStringLiteral("txtUz"), layout.txthfe},
-                          {QStringLiteral("cboMat2"), layout.cboCase}, {QStringLiteral("cboUz"), layout.cboP},
-                          {QStringLiteral("lblUz"), layout.lblP},      {QStringLiteral("lblUzUnit"), layout.Label10}};
+            for (const D& own : {D(K::ValueList, "cboMat", {120, 1080, 1575, 315}),
+                                 D(K::CriterionList, "cboMat2", {3240, 1080, 855, 315}),
+                                 D(K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}),
+                                 D(K::ValueBox, "txtUz", {6360, 1080, 1575, 315}).typing(6),
+                                 D(K::CriterionCombo, "cboUz", {960, 2280, 855, 315}),
+                                 D(K::OperatorLabel, "lblUz", {360, 2340, 495, 255}, "Uz >="),
+                                 D(K::UnitLabel, "lblUzUnit", {1920, 2340}, "V"),
+                                 D(K::PrintLabel, "lblPrintUz", {}).hiddenAtStart()})
+                layout.controls.push_back(own.reachedLast());
             return std::make_unique<RecordPanel>(host, layout);
         };
         return p;
@@ -77,8 +84,7 @@ TEST_F(SmallPanel, FieldsByKindWithoutPictures)
         names << field->name();
     EXPECT_EQ(names, (QStringList{"Mat", "Uz", "U", "Menge"}));
     EXPECT_EQ(panel.field(QStringLiteral("Abb")), nullptr);
-    EXPECT_FALSE(f->control<platform::VbPicture>("Picture1")->isVisibleTo(f));
-    EXPECT_FALSE(f->control<platform::VbCommandButton>("cmdAbb2")->isVisibleTo(f));
+    EXPECT_EQ(builtControls(f, {"Picture1", "lblAbb", "cmdAbb", "lblAbb2", "cmdAbb2"}), QStringList());
 
     // A code shows only where it equals an entry; an unknown one shows nowhere.
     show(f, QStringLiteral("Z1"));

@@ -430,3 +430,43 @@ TEST_F(WizardTest, WindowShowsEveryControlAndTheButtonsWhole)
     EXPECT_EQ(form.Dir1->geometry(), QRect(twipsToPx(3600), twipsToPx(1560), twipsToPx(2775), twipsToPx(1440)));
     EXPECT_EQ(form.txtEULA->geometry(), QRect(twipsToPx(1920), twipsToPx(600), twipsToPx(6135), twipsToPx(3855)));
 }
+
+// A user with the keyboard alone: Enter goes on where it can, and on a page whose Next is
+// off it leaves the installation running; the arrow keys take the conditions.
+TEST_F(WizardTest, TheKeyboardAloneGoesThroughEveryPage)
+{
+    expectPlacesInsideHome();
+    platform::ScriptedMessageBoxes boxes;
+    platform::FixedClock clock;
+    lumorastp::Form1& form = start();
+    form.showCentred();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto press = [&form](Qt::Key key) {
+        QWidget* to = QApplication::focusWidget();
+        QTest::keyClick(to ? to : static_cast<QWidget*>(&form), key);
+    };
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.lblSite->caption(), QStringLiteral("2"));
+    form.cboDrive->setListIndex(1);
+    open(form, QStringLiteral("Programme"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.lblSite->caption(), QStringLiteral("3"));
+    // Next stays off until the conditions are taken; Enter neither goes on nor ends the run.
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(m_ended);
+    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("3"));
+    EXPECT_EQ(QApplication::focusWidget(), form.optNo);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(form.optYes->isChecked());
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.lblSite->caption(), QStringLiteral("4"));
+    EXPECT_FALSE(m_ended);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("5"));
+    EXPECT_TRUE(QFileInfo::exists(installed() + QStringLiteral("/Lang.lng")));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(m_ended);
+}

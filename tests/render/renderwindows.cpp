@@ -223,6 +223,8 @@ void renderProgram(const Program& program, const QString& tree, const QString& f
         if (!f) {
             ++g_failed;
             std::fprintf(stderr, "%s did not start\n", program.name);
+            for (const auto& box : run.boxes.shown())
+                std::fprintf(stderr, "  it told: %s\n", qPrintable(box.text));
             continue;
         }
         save(f, folder, prefix + QStringLiteral("start"));
@@ -353,7 +355,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QString tree = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(LUMORA_INSTALL_TREE);
+    // The tree as given from where the tool started: the program runs change the current folder.
+    const QString tree = QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(LUMORA_INSTALL_TREE)).absolutePath();
     QDir().mkpath(folder);
     platform::Regional::set(platform::RegionalSettings::german());
     platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
