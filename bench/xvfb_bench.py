@@ -151,6 +151,9 @@ class Program:
         self.data_path = os.path.join(self.folder, "Dat", data_file)
         with open(self.data_path, "wb") as f:
             f.write(rows)
+            # On the disk before any timing: a store must not wait for this file's write-back.
+            f.flush()
+            os.fsync(f.fileno())
         self.runtime = tempfile.mkdtemp(prefix="xvfb-runtime-")
         env = dict(os.environ, DISPLAY=screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime)
         env.pop("QT_QPA_UPDATE_IDLE_TIME", None)
