@@ -1,6 +1,7 @@
 // The check box, the option button, the command button and the scroll bar.
 #include "platform/gui/controlparts.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -66,6 +67,18 @@ VbCommandButton::VbCommandButton(const QString& caption, QWidget* parent) : QPus
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+void VbCommandButton::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        // A held key presses once: a program or a store starts once.
+        if (!e->isAutoRepeat())
+            click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 QRect VbCommandButton::captionRect() const

@@ -258,6 +258,8 @@ signals:
     void Click();
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // Enter presses the focused button, in any window, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Picture box or image: the picture at its own size from the top left, clipped, or

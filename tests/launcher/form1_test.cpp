@@ -109,6 +109,38 @@ TEST_F(LauncherTest, EveryButtonStartsItsProgramAndMinimisesTheWindow)
     EXPECT_TRUE(form.isMinimized());
 }
 
+// With the keyboard alone: Tab to a button, then Enter or Space starts its program once;
+// a held Enter starts it once.
+TEST_F(LauncherTest, EnterOrSpaceOnTheFocusedButtonStartsItsProgram)
+{
+    platform::RecordingShell shell;
+    platform::ScriptedMessageBoxes boxes;
+    launcher::Form1& form = show();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeated;
+        int starts;
+    } cases[] = {{Qt::Key_Return, Qt::NoModifier, false, 1},
+                 {Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+                 {Qt::Key_Space, Qt::NoModifier, false, 1},
+                 {Qt::Key_Return, Qt::NoModifier, true, 0},
+                 {Qt::Key_Return, Qt::ControlModifier, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + (c.repeated ? " held" : ""));
+        form.showNormal();
+        form.cmdSI->setFocus();
+        const qsizetype before = shell.started().size();
+        if (c.key == Qt::Key_Space) {
+            QTest::keyClick(form.cmdSI, c.key, c.modifiers);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.repeated);
+            QApplication::sendEvent(form.cmdSI, &press);
+        }
+        EXPECT_EQ(shell.started().size(), before + c.starts);
+    }
+}
+
 TEST_F(LauncherTest, ProgramThatCannotStartIsPassedOverSilently)
 {
     platform::RecordingShell shell;
