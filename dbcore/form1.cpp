@@ -214,7 +214,7 @@ void Form1::setTopMenusEnabled(bool on)
 // The search button is the window's default button.
 void Form1::keyPressEvent(QKeyEvent* e)
 {
-    if (!pressDefaultButton(this, e, cmdSearch))
+    if (!pressDefaultButton(e, cmdSearch))
         QMainWindow::keyPressEvent(e);
 }
 

@@ -10,14 +10,6 @@ using namespace dbprofile;
 using platform::kTwipsPerPixel;
 using K = ControlKind;
 
-const ControlDecl* PanelLayout::find(const QString& name) const
-{
-    for (const ControlDecl& c : controls)
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
 PanelLayout wideWindow()
 {
     PanelLayout l;

@@ -84,9 +84,6 @@ struct PanelLayout {
     Place Frame3, txtSuch, cmdUp, cmdDown, cmdSearch;
     Place Frame2, chk100, List1, lblCount, cmdPost, cmdReset, cmdPSuch, lblAVI;
     std::vector<ControlDecl> controls;
-
-    // The declaration of a control by its designed name; nullptr for none.
-    const ControlDecl* find(const QString& name) const;
 };
 
 // The transistor window (silicon, germanium and field-effect transistors): six boxes in the

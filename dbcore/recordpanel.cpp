@@ -217,12 +217,12 @@ void RecordPanel::buildArea(QWidget* parent, bool (*in)(ControlKind), bool last)
     for (const ControlDecl& d : m_layout.controls)
         if (d.last == last && in(d.kind))
             m_built.push_back(buildControl(d, parent, m_host.profile()));
-    bindControls();
 }
 
 void RecordPanel::buildDetailArea(QWidget* client)
 {
     buildArea(client, [](ControlKind k) { return k == ControlKind::DetailFrame; }, false);
+    m_c.Frame1 = built<VbFrame>(QStringLiteral("Frame1"));
     buildArea(m_c.Frame1, inDetailArea, false);
 }
 

@@ -187,6 +187,7 @@ private:
     void buildArea(QWidget* parent, bool (*in)(ControlKind), bool last);
     // The controls of the program's own fields, which Tab reaches after the window's.
     void buildLastControls();
+    // Finds the controls the window and the shared field kinds reach, once all are built.
     void bindControls();
     // A built control by its designed name; nullptr for none.
     template <class T>

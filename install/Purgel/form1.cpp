@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -154,13 +153,6 @@ void Form1::Form_Activate()
 }
 
 void Form1::cmdCancel_Click() { endProgram(); }
-
-void Form1::keyPressEvent(QKeyEvent* e)
-{
-    if (pressDefaultButton(this, e, nullptr))
-        return;
-    QWidget::keyPressEvent(e);
-}
 
 void Form1::cmdOK_Click()
 {

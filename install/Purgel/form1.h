@@ -48,8 +48,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    // Return or Enter presses the focused button.
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::optional<install::Installation> m_installation;

@@ -430,7 +430,7 @@ void Form1::InstallFiles()
 
 void Form1::keyPressEvent(QKeyEvent* e)
 {
-    if (pressDefaultButton(this, e, cmdOK))
+    if (pressDefaultButton(e, cmdOK))
         return;
     QWidget::keyPressEvent(e);
 }

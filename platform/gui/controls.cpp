@@ -34,14 +34,10 @@ QColor vbColor(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-bool pressDefaultButton(QWidget* form, QKeyEvent* e, QAbstractButton* defaultButton)
+bool pressDefaultButton(QKeyEvent* e, QAbstractButton* defaultButton)
 {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
         return false;
-    if (auto* b = qobject_cast<QPushButton*>(form->focusWidget()); b && b->isEnabled() && b->isVisible()) {
-        b->click();
-        return true;
-    }
     if (defaultButton && defaultButton->isEnabled() && defaultButton->isVisible()) {
         defaultButton->click();
         return true;

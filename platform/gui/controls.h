@@ -26,9 +26,10 @@ namespace platform {
 // - a length limit applies to typing and pasting only, never to text set by code;
 // - text pasted or dropped into a box is taken whole or not at all (entry rule below).
 
-// Enter in a form: a focused command button takes it; otherwise the form's default
-// button presses while it is enabled and visible. True when the key was used.
-bool pressDefaultButton(QWidget* form, QKeyEvent* e, QAbstractButton* defaultButton);
+// Enter in a form, where no focused command button took it (a command button takes Enter
+// itself): the form's default button presses while it is enabled and visible. True when the
+// key was used.
+bool pressDefaultButton(QKeyEvent* e, QAbstractButton* defaultButton);
 
 // A colour written the old way: &HBBGGRR, or &H800000nn for system colour nn.
 QColor vbColor(quint32 value);

@@ -125,7 +125,7 @@ void VbToolForm::closeEvent(QCloseEvent* e)
 
 void VbToolForm::keyPressEvent(QKeyEvent* e)
 {
-    if (!pressDefaultButton(this, e, m_defaultButton))
+    if (!pressDefaultButton(e, m_defaultButton))
         QWidget::keyPressEvent(e);
 }
 
