@@ -9,6 +9,7 @@
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace dbcore {
@@ -111,12 +112,9 @@ struct ShownHfe {
 };
 
 // All tests of a record, the current gain last. The loop passes its paced yield between
-// records, so events run after a current-gain test as after any other.
-bool testRecord(Form1& f, const dbdata::Criteria& criteria, int row, ShownHfe& shownHfe)
+// runs of records, so events run after a current-gain test as after any other.
+bool testRecord(const RecordListModel& records, const dbdata::Criteria& criteria, int row, ShownHfe& shownHfe)
 {
-    const RecordListModel& records = *f.recordList()->records();
-    if (row < 0 || row >= records.count())
-        return false;
     bool gainTested = false;
     const bool match = criteria.matches(records.item(row), &gainTested);
     if (gainTested)
@@ -172,29 +170,43 @@ void Form1::cmdPSuch_Click()
     SearchHits hits(List1, ListView1->records());
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
+    bool stopAt100 = false;
     PacedYield yield;
-    bool first = true;
-    while (true) {
-        const bool due = !first && m_scanRow % kYieldStride == 0;
-        if (due)
+    for (bool first = true;; first = false) {
+        // Events run only here, between runs of kYieldStride records: the records, the
+        // criteria and the stop are read again after them.
+        if (!first)
             hold.yieldDue();
-        const bool goOn = first ? doEvents() : due ? yield() : !isEnding();
-        first = false;
-        if (!goOn)
+        if (!(first ? doEvents() : yield()))
             return;
         const int count = ListView1->records()->count();
         if (StopSearch == 1 || m_scanRow >= count)
             break;
-        if (hits.eventsRan() || m_scanRow == 0)
+        if (hits.eventsRan() || m_scanRow == 0) {
             criteria = m_panel->criteria();
-        if (testRecord(*this, criteria, m_scanRow, shownHfe)) {
-            hits.add(m_scanRow);
-            if (chk100->value() != 0 && hits.count() >= 100)
+            stopAt100 = chk100->value() != 0;
+        }
+        // The records up to the next yield; the scan ends on the record it tested last.
+        const RecordListModel& records = *ListView1->records();
+        const int runEnd = std::min(count, (m_scanRow / kYieldStride + 1) * kYieldStride);
+        bool ended = false;
+        while (true) {
+            if (testRecord(records, criteria, m_scanRow, shownHfe)) {
+                hits.add(m_scanRow);
+                if (stopAt100 && hits.count() >= 100) {
+                    ended = true;
+                    break;
+                }
+            }
+            if (m_scanRow + 1 >= count) {
+                ended = true;
+                break;
+            }
+            if (++m_scanRow >= runEnd)
                 break;
         }
-        if (m_scanRow + 1 >= ListView1->records()->count())
+        if (ended)
             break;
-        ++m_scanRow;
     }
     shownHfe.show();
     hits.flush();

@@ -38,6 +38,15 @@ std::unique_ptr<platform::RecordListModel> records(const QStringList& types, boo
     return model;
 }
 
+// "T000", "T001" ... : more types than a small list shows.
+QStringList numberedTypes(int n)
+{
+    QStringList types;
+    for (int i = 0; i < n; ++i)
+        types << QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+    return types;
+}
+
 TEST(SearchHits, WaitWhilePaintingRunsAndReachTheListBeforeAHandler)
 {
     const auto model = records({"BC547"});
@@ -62,10 +71,7 @@ TEST(SearchHits, TheListsOwnScrollBarCallLeavesTheHitsWaitingAndAQueuedHandlerDo
     // Hits in the list change its scroll range, and the scroll bar queues a call to the
     // list; were that call taken for a handler's, every yield of a long search would fill
     // the list and lay it out again.
-    QStringList types;
-    for (int i = 0; i < 200; ++i)
-        types << QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
-    const auto model = records(types);
+    const auto model = records(numberedTypes(200));
     platform::VbListBox list;
     list.resize(100, 60);
     platform::SearchHits hits(&list, model.get());
@@ -84,6 +90,26 @@ TEST(SearchHits, TheListsOwnScrollBarCallLeavesTheHitsWaitingAndAQueuedHandlerDo
     QTimer::singleShot(0, &list, [&] { seen = list.ListCount(); });
     QCoreApplication::processEvents();
     EXPECT_EQ(seen, 200) << "a handler queued to the list ran before the hits reached it";
+}
+
+TEST(SearchHits, AShownListIsLaidOutWhenTheSearchEnds)
+{
+    // Laid out only at its next pass through the message loop, the list would be painted
+    // by the search's paint without its hits' scroll range and painted again after.
+    const auto model = records(numberedTypes(200));
+    platform::VbListBox list;
+    list.resize(100, 60);
+    list.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list.verticalScrollBar()->maximum(), 0);
+    {
+        platform::SearchHits hits(&list, model.get());
+        for (int row = 0; row < 200; ++row)
+            hits.add(row);
+    }
+    EXPECT_EQ(list.ListCount(), 200);
+    EXPECT_GT(list.verticalScrollBar()->maximum(), 0) << "the list waits for the message loop to lay its hits out";
+    EXPECT_TRUE(list.visualRect(list.model()->index(0, 0)).isValid());
 }
 
 TEST(SearchHits, SortedHitsGoToTheirPlacesAfterTheirEquals)
