@@ -12,11 +12,14 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <new>
 #include <stdexcept>
 #include <cstring>
 #include <limits>
+
+#include <unistd.h>
 
 namespace dbdata {
 
@@ -259,6 +262,31 @@ ReadStatus readBytes(QByteArrayView bytes, int fieldCount, std::vector<Record>& 
     return readText(std::move(text), fieldCount, records, pieces, skippedLines);
 }
 
+// Reads up to n bytes of the file from byte `at` on into bytes, a large read in pieces side
+// by side; the bytes it got (fewer where the file ends sooner), or -1 on an error.
+qint64 readAt(int fd, char* bytes, size_t n, size_t at = 0)
+{
+    std::atomic<qint64> got{0};
+    std::atomic<bool> failed{false};
+    platform::inParallel(n, piecesFor(static_cast<qsizetype>(n)), [&](int, size_t begin, size_t end) {
+        size_t done = begin;
+        while (done < end) {
+            const ssize_t r = ::pread(fd, bytes + done, end - done, static_cast<off_t>(at + done));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0) {
+                failed = true;
+                return;
+            }
+            if (r == 0)
+                break;
+            done += static_cast<size_t>(r);
+        }
+        got += static_cast<qint64>(done - begin);
+    });
+    return failed ? -1 : got.load();
+}
+
 ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp,
                     std::vector<qint64>* skippedLines)
 {
@@ -279,23 +307,28 @@ ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& re
     if (size > 0) {
         QByteArray text = textBuffer(static_cast<qsizetype>(size));
         char* const bytes = text.data();
-        qint64 got = 0;
-        while (got < size) {
-            const qint64 n = file.read(bytes + got, size - got);
-            if (n < 0)
-                return ReadStatus::ReadError;
-            if (n == 0)
-                break;
-            got += n;
-        }
+        const qint64 got = readAt(file.handle(), bytes, static_cast<size_t>(size));
+        if (got < 0)
+            return ReadStatus::ReadError;
         char more;
-        const qint64 beyond = file.read(&more, 1);
+        const qint64 beyond = readAt(file.handle(), &more, 1, static_cast<size_t>(size));
         if (beyond < 0)
             return ReadStatus::ReadError;
         if (got == size && beyond == 0) {
-            if (stamp)
-                *stamp = platform::stampFile(real, QByteArray::fromRawData(bytes, static_cast<qsizetype>(size)));
-            return readText(std::move(text), fieldCount, records, piecesFor(static_cast<qsizetype>(size)), skippedLines);
+            // The stamp's fingerprint is taken beside the read of the records; `held` keeps
+            // the bytes for it whatever becomes of the records meanwhile.
+            const QByteArray held = text;
+            ReadStatus status = ReadStatus::Ok;
+            platform::inParallel(2, stamp ? 2 : 1, [&](int, size_t first, size_t last) {
+                for (size_t job = first; job < last; ++job) {
+                    if (job == 0)
+                        status = readText(std::move(text), fieldCount, records, piecesFor(static_cast<qsizetype>(size)),
+                                          skippedLines);
+                    else if (stamp)
+                        *stamp = platform::stampFile(real, held);
+                }
+            });
+            return status;
         }
     }
     file.close();

@@ -227,7 +227,7 @@ void layOutInOrder(std::vector<ListItem>& items)
 {
     // The items are taken in parts side by side: each part finds the bytes of its lines
     // (and whether they all lie in one text), then copies them to its place in the new text.
-    const int parts = partsFor(items.size(), size_t(1) << 17);
+    const int parts = partsFor(items.size(), kListItemsPerPart);
     struct Part {
         const FieldStore* from = nullptr;
         bool mixed = false;

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// Lists of at least this many items per thread are sorted, checked and laid out side by
+// side: a list of 100,000 records already takes several milliseconds a pass.
+constexpr size_t kListItemsPerPart = size_t(1) << 15;
+
 // How many parts a job over n items is worth cutting into: one part per perPart items (at
 // least one), at most four and at most the hardware's threads.
 inline int partsFor(size_t n, size_t perPart)

@@ -19,9 +19,6 @@ bool sortsBefore(const ListItem& a, const ListItem& b)
     return compareAnsiCaseless(sortText(a), sortText(b)) < 0;
 }
 
-// Lists of at least this many items per thread are sorted side by side.
-constexpr size_t kSortItemsPerPart = size_t(1) << 17;
-
 // The case-folded characters of the 256 bytes ranked in their order, from 1 (case folding
 // joins at least the 26 letter pairs, so the ranks fit in a byte and 0 is free for "no
 // character").
@@ -85,7 +82,7 @@ struct KeyOrder {
 // side by side.
 bool inSortedOrder(const std::vector<ListItem>& items)
 {
-    const int parts = partsFor(items.size(), kSortItemsPerPart);
+    const int parts = partsFor(items.size(), kListItemsPerPart);
     std::atomic<bool> sorted{true};
     inParallel(items.size(), parts, [&](int, size_t begin, size_t end) {
         // Each part also checks the pair across its end.
@@ -105,7 +102,7 @@ void sortItems(std::vector<ListItem>& items)
 {
     static const SortRanks ranks;
     const size_t n = items.size();
-    const int parts = partsFor(n, kSortItemsPerPart);
+    const int parts = partsFor(n, kListItemsPerPart);
     const KeyOrder order{items};
     std::unique_ptr<SortKey[]> keys(new SortKey[n]);
     adviseLargePages(keys.get(), n * sizeof(SortKey));
@@ -144,7 +141,7 @@ void sortItems(std::vector<ListItem>& items)
                 }
                 return lo;
             };
-            inParallel(na + nb, partsFor(na + nb, kSortItemsPerPart), [&](int, size_t begin, size_t end) {
+            inParallel(na + nb, partsFor(na + nb, kListItemsPerPart), [&](int, size_t begin, size_t end) {
                 const size_t i = fromA(begin);
                 const size_t j = fromA(end);
                 std::merge(a + i, a + j, b + (begin - i), b + (end - j), out + begin, order);
