@@ -317,16 +317,16 @@ ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& re
         if (got == size && beyond == 0) {
             // The stamp's fingerprint is taken beside the read of the records; `held` keeps
             // the bytes for it whatever becomes of the records meanwhile.
+            const int pieces = piecesFor(static_cast<qsizetype>(size));
+            if (!stamp)
+                return readText(std::move(text), fieldCount, records, pieces, skippedLines);
             const QByteArray held = text;
             ReadStatus status = ReadStatus::Ok;
-            platform::inParallel(2, stamp ? 2 : 1, [&](int, size_t first, size_t last) {
-                for (size_t job = first; job < last; ++job) {
-                    if (job == 0)
-                        status = readText(std::move(text), fieldCount, records, piecesFor(static_cast<qsizetype>(size)),
-                                          skippedLines);
-                    else if (stamp)
-                        *stamp = platform::stampFile(real, held);
-                }
+            platform::inParallel(2, 2, [&](int part, size_t, size_t) {
+                if (part == 0)
+                    status = readText(std::move(text), fieldCount, records, pieces, skippedLines);
+                else
+                    *stamp = platform::stampFile(real, held);
             });
             return status;
         }

@@ -38,6 +38,9 @@ public:
     void insertRecordRow(int at, int recordRow);
     // The record that row i shows; -1 for a row holding a text.
     int recordRow(int i) const;
+    // Lays out rows added or removed since the last layout now, not at the next pass
+    // through the message loop; does nothing when none wait.
+    void layOutWaitingRows() { executeDelayedItemsLayout(); }
 
 signals:
     void Click();

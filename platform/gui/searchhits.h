@@ -54,11 +54,12 @@ public:
     {
         QCoreApplication::instance()->removeEventFilter(this);
         flush();
-        // The list lays its rows out now rather than at its next pass through the message
-        // loop, which comes after the window has painted: the search's paint then shows the
-        // hits and the scroll bar as they end up, once, instead of painting the list again.
-        if (m_filled && m_list && m_list->isVisible())
-            m_list->doItemsLayout();
+        // The list lays its new rows out now rather than at its next pass through the
+        // message loop, which comes after the window has painted: the search's paint then
+        // shows the hits and the scroll bar as they end up, once, instead of painting the
+        // list again.
+        if (m_list && m_list->isVisible())
+            m_list->layOutWaitingRows();
     }
     SearchHits(const SearchHits&) = delete;
     SearchHits& operator=(const SearchHits&) = delete;
@@ -76,7 +77,6 @@ public:
         if (!m_list || !m_list->recordSource())
             return;
         const QSignalBlocker block(m_list);
-        m_filled = true;
         if (m_order == Order::Found || appendsInOrder(batch)) {
             m_list->addRecordRows(batch);
             return;
@@ -182,7 +182,6 @@ private:
     Order m_order;
     std::vector<int> m_pending;
     bool m_eventsRan = false;
-    bool m_filled = false;   // hits went into the list
     int m_ownCalls = 0;   // the list's own queued calls still to come
 };
 
