@@ -62,6 +62,16 @@ public:
         m_rows.insert(m_rows.begin() + at, rows.begin(), rows.end());
         endInsertRows();
     }
+    void appendRecords(std::vector<int>&& rows)
+    {
+        if (!m_rows.empty() || rows.empty() || !m_source) {
+            insertRecords(count(), rows);
+            return;
+        }
+        beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+    }
 
     const RecordListModel* source() const { return m_source; }
     void setSource(const RecordListModel* records)
@@ -129,10 +139,9 @@ private:
     QPointer<const RecordListModel> m_source;
 };
 
-VbListBox::VbListBox(QWidget* parent) : QListView(parent), m_rows(new ListBoxRows(this))
+VbListBox::VbListBox(QWidget* parent) : EvenRowsView(parent), m_rows(new ListBoxRows(this))
 {
     setModel(m_rows);
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
@@ -184,6 +193,12 @@ void VbListBox::addRecordRows(std::span<const int> recordRows)
 {
     const QSignalBlocker block(this);
     m_rows->insertRecords(ListCount(), recordRows);
+}
+
+void VbListBox::addRecordRows(std::vector<int>&& recordRows)
+{
+    const QSignalBlocker block(this);
+    m_rows->appendRecords(std::move(recordRows));
 }
 
 void VbListBox::insertRecordRow(int at, int recordRow)

@@ -1,9 +1,10 @@
 #pragma once
-#include <QListView>
+#include "platform/gui/evenrowsview.h"
 
 #include <QString>
 
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -17,7 +18,7 @@ class RecordListModel;
 // Such rows follow their records while the record list changes: a record that moves keeps
 // its row, and one that is removed or whose text changes leaves its text behind, so the
 // box keeps showing what it listed.
-class VbListBox : public QListView {
+class VbListBox : public EvenRowsView {
     Q_OBJECT
 public:
     explicit VbListBox(QWidget* parent = nullptr);
@@ -33,8 +34,10 @@ public:
     // rows of the former into texts.
     void setRecordSource(const RecordListModel* records);
     const RecordListModel* recordSource() const;
-    // Appends rows that show the given records of the source, in order.
+    // Appends rows that show the given records of the source, in order. An empty box takes
+    // a moved vector over as it is, without copying it.
     void addRecordRows(std::span<const int> recordRows);
+    void addRecordRows(std::vector<int>&& recordRows);
     void insertRecordRow(int at, int recordRow);
     // The record that row i shows; -1 for a row holding a text.
     int recordRow(int i) const;

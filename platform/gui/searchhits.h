@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -65,6 +66,9 @@ public:
     SearchHits& operator=(const SearchHits&) = delete;
 
     void add(int recordRow) { m_pending.push_back(recordRow); }
+    // Room for this many hits before they first go into the list: a search that lists
+    // many then fills its hits without copying them as they grow.
+    void reserve(int hits) { m_pending.reserve(static_cast<size_t>(std::max(hits, 0))); }
     // Hits in the list and waiting for it.
     int count() const { return (m_list ? m_list->ListCount() : 0) + static_cast<int>(m_pending.size()); }
     // Puts the waiting hits into the list, in order, without running its handlers.
@@ -78,7 +82,7 @@ public:
             return;
         const QSignalBlocker block(m_list);
         if (m_order == Order::Found || appendsInOrder(batch)) {
-            m_list->addRecordRows(batch);
+            m_list->addRecordRows(std::move(batch));
             return;
         }
         const RecordListModel& records = *m_list->recordSource();
