@@ -17,8 +17,8 @@ struct NamedControl {
     std::array<const char*, 4> names; // in the order of kLanguageCodes
 };
 
-// The database programs' picture buttons, by what they do, and the dividers' resistor boxes
-// by the names the schematic gives them.
+// The database programs' picture buttons, by what they do, their list of records by what it
+// lists, and the dividers' resistor boxes by the names the schematic gives them.
 constexpr NamedControl kNamedControls[] = {
     {"cmdUp", {"Vorheriger Typ", "Type précédent", "Vorig type", "Previous type"}},
     {"cmdDown", {"Nächster Typ", "Type suivant", "Volgend type", "Next type"}},
@@ -31,6 +31,7 @@ constexpr NamedControl kNamedControls[] = {
     {"cmdPost",
      {"Angezeigten Typ in die Kriterien übernehmen", "Reprendre le type affiché dans les critères",
       "Getoond type in de criteria overnemen", "Copy the shown type into the criteria"}},
+    {"ListView1", {"Typen", "Types", "Types", "Types"}},
     {"cboR1", {"R1", "R1", "R1", "R1"}},
     {"cboR2", {"R2", "R2", "R2", "R2"}},
     {"cboR3", {"R3", "R3", "R3", "R3"}},

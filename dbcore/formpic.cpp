@@ -77,6 +77,8 @@ void FormPic::SetLanguage()
     const QString code = m_owner.langCode();
     if (const ChooserText* t = textsFor(m_profile.chooser.texts, code)) {
         setWindowTitle(QString::fromUtf8(t->caption));
+        // The list of pictures stands alone in the chooser: it speaks the chooser's title.
+        File1->setAccessibleName(windowTitle());
         cmdCancel->setCaption(QString::fromUtf8(t->cancel));
     }
 }

@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,6 +75,13 @@ void watch(const QLabel* label, QWidget* control)
     QObject::connect(caption, &VbLabel::Change, control, [control] { nameOne(control); });
 }
 
+// A list or table a user reaches; a combo box's drop-down list speaks through the box.
+bool isList(const QWidget* w)
+{
+    return qobject_cast<const QAbstractItemView*>(w) && !qobject_cast<const QHeaderView*>(w) &&
+           !w->inherits("QComboBoxListView");
+}
+
 // The caption that heads a control: a label whose buddy it is, else the nearest label or
 // heading cell just above it or just left of it among its siblings.
 QString headingOf(QWidget* control)
@@ -134,9 +142,10 @@ QString headingOf(QWidget* control)
     if (best.isEmpty())
         for (const auto& [gap, caption] : behind)
             consider(gap, caption);
-    // A box without a label of its own is headed by the caption of the frame it stands in.
+    // A box or list without a label of its own is headed by the caption of the frame it
+    // stands in.
     const bool box = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
-                     qobject_cast<const QPlainTextEdit*>(control);
+                     qobject_cast<const QPlainTextEdit*>(control) || isList(control);
     if (const auto* frame = qobject_cast<const VbFrame*>(parent); frame && box && best.isEmpty())
         best = frame->useMnemonic() ? spoken(frame->caption()) : frame->caption().simplified();
     return best;
@@ -144,13 +153,14 @@ QString headingOf(QWidget* control)
 
 bool isEntry(const QWidget* w)
 {
+    if (qobject_cast<const QHeaderView*>(w))
+        return false;   // spoken as part of its table
     // A combo box's or spin box's own line edit speaks through its owner.
     if (qobject_cast<const QLineEdit*>(w))
         return !qobject_cast<const QComboBox*>(w->parentWidget()) && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           (qobject_cast<const QAbstractItemView*>(w) && !w->inherits("QComboBoxListView")) ||
-           qobject_cast<const QAbstractSlider*>(w);
+           isList(w) || qobject_cast<const QAbstractSlider*>(w);
 }
 
 void nameOne(QWidget* w)

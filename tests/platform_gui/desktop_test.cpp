@@ -2,6 +2,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/listbox.h"
 #include "support/accessnames.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     EXPECT_EQ(spokenName(own), QStringLiteral("eigener Name"));
 }
 
-TEST(AccessibleNames, GivenAsAWindowIsShownAndFramesSpeakTheirCaption)
+TEST(AccessibleNames, GivenAsAWindowIsShownAndFramesSpeakTheirCaptionAndNameWhatTheyHold)
 {
     QWidget window;
     window.resize(300, 200);
@@ -104,9 +105,12 @@ TEST(AccessibleNames, GivenAsAWindowIsShownAndFramesSpeakTheirCaption)
     frame->setCaption(QStringLiteral("Parametersuche - &Optionen"));
     auto* picture = at<QPushButton>(frame, {10, 30, 24, 24});
     picture->setToolTip(QStringLiteral("Kriterien übernehmen"));
+    // A list without a label of its own, as the parameter search's hits.
+    auto* hits = at<VbListBox>(frame, {40, 30, 150, 60});
     window.show();
     EXPECT_EQ(spokenName(picture), QStringLiteral("Kriterien übernehmen"));
     EXPECT_EQ(spokenName(frame), QStringLiteral("Parametersuche - Optionen"));
+    EXPECT_EQ(spokenName(hits), QStringLiteral("Parametersuche - Optionen"));
     // A frame that shows data speaks it as it is, and follows every change.
     frame->setUseMnemonic(false);
     frame->setCaption(QStringLiteral("AT&T 1"));

@@ -1,13 +1,15 @@
 #pragma once
 // Checks that a screen reader finds a name for every control a user reaches in a window:
-// push buttons, check and option buttons, text boxes and combo boxes, asked through Qt's
+// push buttons, check and option buttons, text boxes, combo boxes and lists, asked through Qt's
 // accessibility interface as a screen reader asks. A combo box must not speak its value
 // as its name.
 #include "platform/gui/accessnames.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -26,7 +28,9 @@ inline bool isControl(const QWidget* w)
     if (qobject_cast<const QLineEdit*>(w))
         return !qobject_cast<const QComboBox*>(w->parentWidget());
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w);
+           qobject_cast<const QPlainTextEdit*>(w) ||
+           (qobject_cast<const QAbstractItemView*>(w) && !qobject_cast<const QHeaderView*>(w) &&
+            !w->inherits("QComboBoxListView"));
 }
 
 // Adds a line to found for every control of the window without a name. A window that is
