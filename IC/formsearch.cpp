@@ -159,8 +159,6 @@ void FormSearch::cmdGo_Click()
     doEvents();
     // The hits go into the list at their sorted places, in batches (see SearchHits).
     SearchHits hits(lstType, owner() ? owner()->searchedRecords() : nullptr, SearchHits::Order::Sorted);
-    if (owner())
-        hits.reserve(owner()->searchedRecords()->count());
     PacedYield yield;
     // Events run only inside the yields: the window, the main window and its list are
     // looked at again after each one.

@@ -168,7 +168,6 @@ void Form1::cmdPSuch_Click()
     // yields may still change the criteria: they are read again after each pass.
     ShownHfe shownHfe{[this](int row) { checkHfeAt(row); }};
     SearchHits hits(List1, ListView1->records());
-    hits.reserve(ListView1->records()->count());
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
     bool stopAt100 = false;

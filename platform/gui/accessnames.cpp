@@ -75,7 +75,8 @@ void watch(const QLabel* label, QWidget* control)
     QObject::connect(caption, &VbLabel::Change, control, [control] { nameOne(control); });
 }
 
-// A list or table a user reaches; a combo box's drop-down list speaks through the box.
+// A list or table a user reaches; a table's header speaks as part of its table and a combo
+// box's drop-down list through the box.
 bool isList(const QWidget* w)
 {
     return qobject_cast<const QAbstractItemView*>(w) && !qobject_cast<const QHeaderView*>(w) &&
@@ -153,8 +154,6 @@ QString headingOf(QWidget* control)
 
 bool isEntry(const QWidget* w)
 {
-    if (qobject_cast<const QHeaderView*>(w))
-        return false;   // spoken as part of its table
     // A combo box's or spin box's own line edit speaks through its owner.
     if (qobject_cast<const QLineEdit*>(w))
         return !qobject_cast<const QComboBox*>(w->parentWidget()) && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());

@@ -30,11 +30,7 @@ void EvenRowsView::forgetLayout()
     m_itemSize = QSize();
 }
 
-void EvenRowsView::layOutPending() const
-{
-    if (state() != CollapsingState)
-        const_cast<EvenRowsView*>(this)->executeDelayedItemsLayout();
-}
+void EvenRowsView::layOutPending() const { const_cast<EvenRowsView*>(this)->executeDelayedItemsLayout(); }
 
 QSize EvenRowsView::itemSize() const
 {
@@ -98,10 +94,17 @@ void EvenRowsView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, in
     forgetLayout();
 }
 
-bool EvenRowsView::laidOut(const QModelIndex& index) const
+bool EvenRowsView::shows(const QModelIndex& index) const
 {
     return index.isValid() && index.model() == model() && index.parent() == rootIndex() &&
-           index.column() == modelColumn() && index.row() < m_rows;
+           index.column() == modelColumn();
+}
+
+bool EvenRowsView::laidOut(const QModelIndex& index) const { return shows(index) && index.row() < m_rows; }
+
+bool EvenRowsView::enabled(const QModelIndex& index) const
+{
+    return (model()->flags(index) & Qt::ItemIsEnabled) != 0;
 }
 
 QRect EvenRowsView::itemRect(int row) const
@@ -120,7 +123,7 @@ QRect EvenRowsView::flipX(const QRect& rect) const
 
 QRect EvenRowsView::rectForIndex(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() || index.column() != modelColumn())
+    if (!shows(index))
         return QRect();
     layOutPending();
     if (!laidOut(index))
@@ -279,9 +282,7 @@ QModelIndex EvenRowsView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
     QAbstractItemModel* rows = model();
     const QModelIndex root = rootIndex();
     const int column = modelColumn();
-    auto usable = [&](int row) {
-        return (rows->flags(rows->index(row, column, root)) & Qt::ItemIsEnabled) != 0;
-    };
+    auto usable = [&](int row) { return enabled(rows->index(row, column, root)); };
     const QModelIndex current = currentIndex();
     if (!current.isValid()) {
         const int count = rows->rowCount(root);
@@ -365,7 +366,6 @@ void EvenRowsView::setSelection(const QRect& rect, QItemSelectionModel::Selectio
     QItemSelectionModel* selections = selectionModel();
     if (!selections)
         return;
-    auto enabled = [this](const QModelIndex& index) { return (model()->flags(index) & Qt::ItemIsEnabled) != 0; };
     auto rowAt = [this](QPoint point) {
         const QModelIndexList hits = intersectingSet(QRect(point + QPoint(horizontalOffset(), verticalOffset()), QSize(1, 1)));
         return hits.isEmpty() ? QModelIndex() : hits.last();
@@ -487,7 +487,7 @@ void EvenRowsView::paintEvent(QPaintEvent* event)
     const bool alternate = alternatingRowColors();
     const QStyle::State state = option.state;
     const State viewState = this->state();
-    const bool enabled = (state & QStyle::State_Enabled) != 0;
+    const bool viewEnabled = (state & QStyle::State_Enabled) != 0;
     const int maxWidth = std::max(viewport()->width(), m_contents.width());
 
     for (const QModelIndex& index : toBeRendered) {
@@ -496,9 +496,9 @@ void EvenRowsView::paintEvent(QPaintEvent* event)
         option.state = state;
         if (selections && selections->isSelected(index))
             option.state |= QStyle::State_Selected;
-        if (enabled) {
+        if (viewEnabled) {
             QPalette::ColorGroup group = QPalette::Normal;
-            if ((model()->flags(index) & Qt::ItemIsEnabled) == 0) {
+            if (!enabled(index)) {
                 option.state &= ~QStyle::State_Enabled;
                 group = QPalette::Disabled;
             }

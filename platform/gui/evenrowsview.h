@@ -45,7 +45,10 @@ private:
     void layOutPending() const;
     // The size of every row: the last row's size hint, measured once per layout.
     QSize itemSize() const;
+    // An index of this view's model, root and column; laid out once the layout reached it.
+    bool shows(const QModelIndex& index) const;
     bool laidOut(const QModelIndex& index) const;
+    bool enabled(const QModelIndex& index) const;
     // A row's place in the contents, before and after mirroring for right-to-left.
     QRect itemRect(int row) const;
     QRect rectForIndex(const QModelIndex& index) const;

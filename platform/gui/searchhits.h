@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -42,9 +41,13 @@ public:
     enum class Order { Found, Sorted };
 
     // The list shows the records of `records` from now on.
+    // Room for a hit of every record is made before the first: a search that lists many
+    // then collects them without copying them as they grow.
     SearchHits(VbListBox* list, const RecordListModel* records, Order order = Order::Found)
         : m_list(list), m_order(order)
     {
+        if (records)
+            m_pending.reserve(static_cast<size_t>(records->count()));
         if (m_list) {
             m_list->setRecordSource(records);
             countOwnCalls();
@@ -66,9 +69,6 @@ public:
     SearchHits& operator=(const SearchHits&) = delete;
 
     void add(int recordRow) { m_pending.push_back(recordRow); }
-    // Room for this many hits before they first go into the list: a search that lists
-    // many then fills its hits without copying them as they grow.
-    void reserve(int hits) { m_pending.reserve(static_cast<size_t>(std::max(hits, 0))); }
     // Hits in the list and waiting for it.
     int count() const { return (m_list ? m_list->ListCount() : 0) + static_cast<int>(m_pending.size()); }
     // Puts the waiting hits into the list, in order, without running its handlers.
