@@ -123,6 +123,8 @@ class Screen:
         sends them, from this process: starting a program for them would be timed too."""
         self.last_paint(time.monotonic())
         start = time.monotonic()
+        if VERBOSE:
+            print("timed click", f"{start:.4f}", file=sys.stderr, flush=True)
         xtest.fake_input(self.x, X.ButtonPress, 1)
         xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.flush()

@@ -204,20 +204,6 @@ int compareAnsiCaseless(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
-AnsiTerm::AnsiTerm(QStringView term)
-{
-    m_upper.reserve(term.size());
-    for (const QChar c : term) {
-        const unsigned char b = encodeOne(upperInAnsi(c));
-        // 0 is the byte of U+0000 only; any other character without a byte is never found.
-        if (b == 0 && c.unicode() != 0) {
-            m_valid = false;
-            return;
-        }
-        m_upper.append(static_cast<char>(b));
-    }
-}
-
 namespace {
 
 // For each capital byte the bytes whose capital it is, when there are at most two (twice
@@ -274,6 +260,28 @@ bool foundFrom(QByteArrayView upperTerm, QByteArrayView text, qsizetype from)
 
 } // namespace
 
+AnsiTerm::AnsiTerm(QStringView term) : m_upperOf(caseTables().upper)
+{
+    m_upper.reserve(term.size());
+    for (const QChar c : term) {
+        const unsigned char b = encodeOne(upperInAnsi(c));
+        // 0 is the byte of U+0000 only; any other character without a byte is never found.
+        if (b == 0 && c.unicode() != 0) {
+            m_valid = false;
+            return;
+        }
+        m_upper.append(static_cast<char>(b));
+    }
+    if (m_upper.isEmpty())
+        return;
+    const CapitalPairs& pairs = capitalPairs();
+    const auto first = static_cast<unsigned char>(m_upper.front());
+    const auto last = static_cast<unsigned char>(m_upper.back());
+    m_scannable = pairs.scannable[first] && pairs.scannable[last];
+    std::copy_n(pairs.pair[first], 2, m_first);
+    std::copy_n(pairs.pair[last], 2, m_last);
+}
+
 bool AnsiTerm::foundIn(QByteArrayView text) const
 {
     if (!m_valid)
@@ -281,28 +289,27 @@ bool AnsiTerm::foundIn(QByteArrayView text) const
     const qsizetype m = m_upper.size();
     if (m == 0)
         return true;
-    qsizetype i = 0;
 #if defined(__SSE2__)
-    const CapitalPairs& pairs = capitalPairs();
-    const auto* s = reinterpret_cast<const unsigned char*>(m_upper.constData());
-    const unsigned char first = s[0];
-    const unsigned char last = s[m - 1];
     const qsizetype n = text.size();
-    if (pairs.scannable[first] && pairs.scannable[last] && n >= m - 1 + 16) {
+    if (m_scannable && n >= m - 1 + 16) {
         // The places whose byte is one of the first pair and whose byte m - 1 further on one
-        // of the last, sixteen places at a time; only those are compared whole.
-        const unsigned char* upper = caseTables().upper;
+        // of the last, sixteen places at a time; only those are compared whole. The last
+        // sixteen places are looked at as one block too, without the places already seen.
+        const unsigned char* upper = m_upperOf;
+        const auto* s = reinterpret_cast<const unsigned char*>(m_upper.constData());
         const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-        const __m128i f0 = _mm_set1_epi8(static_cast<char>(pairs.pair[first][0]));
-        const __m128i f1 = _mm_set1_epi8(static_cast<char>(pairs.pair[first][1]));
-        const __m128i l0 = _mm_set1_epi8(static_cast<char>(pairs.pair[last][0]));
-        const __m128i l1 = _mm_set1_epi8(static_cast<char>(pairs.pair[last][1]));
-        for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i f0 = _mm_set1_epi8(static_cast<char>(m_first[0]));
+        const __m128i f1 = _mm_set1_epi8(static_cast<char>(m_first[1]));
+        const __m128i l0 = _mm_set1_epi8(static_cast<char>(m_last[0]));
+        const __m128i l1 = _mm_set1_epi8(static_cast<char>(m_last[1]));
+        const qsizetype lastBlock = n - (m - 1) - 16;
+        unsigned seen = 0;   // the places of this block looked at before
+        for (qsizetype i = 0;;) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + m - 1));
             const __m128i starts = _mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1));
             const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1));
-            for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(starts, ends))); mask;
+            for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(starts, ends))) & ~seen; mask;
                  mask &= mask - 1) {
                 const unsigned char* at = t + i + std::countr_zero(mask);
                 qsizetype j = 1;
@@ -311,10 +318,15 @@ bool AnsiTerm::foundIn(QByteArrayView text) const
                 if (j >= m - 1)
                     return true;
             }
+            if (i == lastBlock)
+                return false;
+            const qsizetype next = std::min(i + 16, lastBlock);
+            seen = (1u << (i + 16 - next)) - 1;
+            i = next;
         }
     }
 #endif
-    return foundFrom(QByteArrayView(m_upper), text, i);
+    return foundFrom(QByteArrayView(m_upper), text, 0);
 }
 
 bool AnsiTerm::begins(QByteArrayView text) const

@@ -53,6 +53,12 @@ public:
 private:
     QByteArray m_upper;
     bool m_valid = true;
+    // Where the term begins and ends with capitals that at most two bytes have: those
+    // bytes (twice the same where only one has it), for scanning sixteen places at a time.
+    bool m_scannable = false;
+    unsigned char m_first[2] = {};
+    unsigned char m_last[2] = {};
+    const unsigned char* m_upperOf = nullptr;   // each byte's capital
 };
 
 } // namespace platform

@@ -58,6 +58,57 @@ const char* nthTab(const char* p, const char* end, const char* limit, size_t n)
     return nullptr;
 }
 
+#if defined(__SSE2__)
+// The set bits of a 64-bit mask (see bitsIn16).
+inline size_t bitsIn64(quint64 x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<size_t>((x * 0x0101010101010101ULL) >> 56);
+}
+#endif
+
+// Field k of the line [p, end): it follows TAB number k and ends at the next TAB or at
+// end; empty when the line has fewer TABs. Bytes up to limit (at or beyond end) may be
+// read. Sixty-four bytes are looked at a time: a field is mostly found in one or two
+// steps whose only branch is whether its TABs were among them.
+Field fieldOfLine(const char* p, const char* end, const char* limit, size_t k)
+{
+    const char* start = nullptr;
+#if defined(__SSE2__)
+    for (; p < end && limit - p >= 64; p += 64) {
+        quint64 tabs = detail::tabsIn64(p);
+        if (end - p < 64)
+            tabs &= (quint64(1) << (end - p)) - 1;
+        if (!start) {
+            const size_t found = bitsIn64(tabs);
+            if (k >= found) {
+                k -= found;
+                continue;
+            }
+            for (; k > 0; --k)
+                tabs &= tabs - 1;
+            start = p + std::countr_zero(tabs) + 1;
+            tabs &= tabs - 1;
+        }
+        if (tabs)
+            return Field(start, p + std::countr_zero(tabs) - start);
+    }
+    if (p >= end)
+        return start ? Field(start, end - start) : Field();
+#endif
+    if (!start) {
+        start = nthTab(p, end, limit, k);
+        if (!start)
+            return Field();
+        ++start;
+        p = start;
+    }
+    const char* const fieldEnd = nthTab(p, end, limit, 0);
+    return Field(start, (fieldEnd ? fieldEnd : end) - start);
+}
+
 } // namespace
 
 bool Field::equals(QStringView text) const
@@ -100,14 +151,7 @@ Field FieldList::operator[](size_t k) const
     }
     // Field k follows TAB number k (the key comes first); a line that ends before has it
     // empty.
-    const char* const end = text + m_end;
-    const char* const limit = text + m_store->text.size();
-    const char* p = nthTab(text + m_start, end, limit, k);
-    if (!p)
-        return Field();
-    ++p;
-    const char* const fieldEnd = nthTab(p, end, limit, 0);
-    return Field(p, (fieldEnd ? fieldEnd : end) - p);
+    return fieldOfLine(text + m_start, text + m_end, text + m_store->text.size(), k);
 }
 
 Field FieldList::key() const

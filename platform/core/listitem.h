@@ -157,6 +157,22 @@ private:
     quint32 m_end = 0;
 };
 
+#if defined(__SSE2__)
+namespace detail {
+// The TABs of the 64 bytes from p, a set bit each.
+inline quint64 tabsIn64(const char* p)
+{
+    const __m128i tab = _mm_set1_epi8('\t');
+    quint64 tabs = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        tabs |= quint64(static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)))) << (16 * i);
+    }
+    return tabs;
+}
+} // namespace detail
+#endif
+
 // The fields of one item found as a test asks for them: each TAB of the line is looked at
 // once however many fields the test reads, and a test that ends at an early field reads no
 // further. Valid while the item lives unchanged.
@@ -225,12 +241,7 @@ private:
         m_window = Window::None;
         if (m_limit - m_line < kWindow)
             return;
-        const __m128i tab = _mm_set1_epi8('\t');
-        quint64 tabs = 0;
-        for (int i = 0; i < 4; ++i) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_line + 16 * i));
-            tabs |= quint64(static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)))) << (16 * i);
-        }
+        quint64 tabs = detail::tabsIn64(m_line);
         const qsizetype length = m_end - m_line;
         if (length < kWindow)
             tabs &= (quint64(1) << length) - 1;   // the bytes after the line are not its own

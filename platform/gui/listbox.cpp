@@ -62,10 +62,23 @@ public:
         m_rows.insert(m_rows.begin() + at, rows.begin(), rows.end());
         endInsertRows();
     }
+    std::vector<int> takeSpare()
+    {
+        std::vector<int> spare;
+        if (m_rows.empty())
+            spare.swap(m_rows);
+        return spare;
+    }
     void appendRecords(std::vector<int>&& rows)
     {
-        if (!m_rows.empty() || rows.empty() || !m_source) {
+        if (!m_rows.empty() || !m_source) {
             insertRecords(count(), rows);
+            return;
+        }
+        if (rows.empty()) {
+            // Nothing to show: only the memory is kept, where it is more.
+            if (rows.capacity() > m_rows.capacity())
+                m_rows.swap(rows);
             return;
         }
         beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
@@ -200,6 +213,8 @@ void VbListBox::addRecordRows(std::vector<int>&& recordRows)
     const QSignalBlocker block(this);
     m_rows->appendRecords(std::move(recordRows));
 }
+
+std::vector<int> VbListBox::takeSpareRows() { return m_rows->takeSpare(); }
 
 void VbListBox::insertRecordRow(int at, int recordRow)
 {

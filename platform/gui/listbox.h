@@ -35,10 +35,14 @@ public:
     void setRecordSource(const RecordListModel* records);
     const RecordListModel* recordSource() const;
     // Appends rows that show the given records of the source, in order. An empty box takes
-    // a moved vector over as it is, without copying it.
+    // a moved vector over as it is, without copying it (an empty one for its memory).
     void addRecordRows(std::span<const int> recordRows);
     void addRecordRows(std::vector<int>&& recordRows);
     void insertRecordRow(int at, int recordRow);
+    // The memory an empty box kept of the rows it held before it was cleared, handed over
+    // to collect new rows in (see addRecordRows): a box filled again and again then
+    // reuses it instead of touching new memory each time. Empty when the box holds rows.
+    std::vector<int> takeSpareRows();
     // The record that row i shows; -1 for a row holding a text.
     int recordRow(int i) const;
     // Lays out rows added or removed since the last layout now, not at the next pass

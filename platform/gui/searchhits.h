@@ -42,10 +42,13 @@ public:
 
     // The list shows the records of `records` from now on.
     // Room for a hit of every record is made before the first: a search that lists many
-    // then collects them without copying them as they grow.
+    // then collects them without copying them as they grow. A list cleared for the search
+    // lends the room its former rows took.
     SearchHits(VbListBox* list, const RecordListModel* records, Order order = Order::Found)
         : m_list(list), m_order(order)
     {
+        if (m_list)
+            m_pending = m_list->takeSpareRows();
         if (records)
             m_pending.reserve(static_cast<size_t>(records->count()));
         if (m_list) {
@@ -58,6 +61,9 @@ public:
     {
         QCoreApplication::instance()->removeEventFilter(this);
         flush();
+        // A search without hits gives the memory it was lent back.
+        if (m_list && m_pending.capacity() > 0)
+            m_list->addRecordRows(std::move(m_pending));
         // The list lays its new rows out now rather than at its next pass through the
         // message loop, which comes after the window has painted: the search's paint then
         // shows the hits and the scroll bar as they end up, once, instead of painting the

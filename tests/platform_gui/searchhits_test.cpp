@@ -112,6 +112,44 @@ TEST(SearchHits, AShownListIsLaidOutWhenTheSearchEnds)
     EXPECT_TRUE(list.visualRect(list.model()->index(0, 0)).isValid());
 }
 
+// A list cleared for the next search lends the memory its rows took: the hits of search
+// after search are collected in the same memory (new memory costs a page fault a page the
+// first time it is written), and the list takes it back with them.
+TEST(SearchHits, HitsAreCollectedInTheMemoryTheClearedListLends)
+{
+    const auto model = records(numberedTypes(300));
+    platform::VbListBox list;
+    {
+        platform::SearchHits hits(&list, model.get());
+        for (int row = 0; row < 300; ++row)
+            hits.add(row);
+    }
+    EXPECT_TRUE(list.takeSpareRows().empty()) << "a list holding rows lends none";
+    list.Clear();
+    std::vector<int> lent = list.takeSpareRows();
+    ASSERT_GE(lent.capacity(), 300u);
+    EXPECT_TRUE(lent.empty());
+    EXPECT_EQ(list.takeSpareRows().capacity(), 0u) << "lent once";
+    const int* memory = lent.data();
+    lent.assign({5, 6, 7});
+    list.addRecordRows(std::move(lent));
+    EXPECT_EQ(itemsOf(list), QStringList({"T005", "T006", "T007"}));
+    for (const int found : {120, 300, 0}) {
+        list.Clear();
+        {
+            platform::SearchHits hits(&list, model.get());
+            for (int row = 0; row < found; ++row)
+                hits.add(300 - found + row);
+        }
+        ASSERT_EQ(list.ListCount(), found);
+        if (found > 0) {
+            EXPECT_EQ(list.List(0), QStringLiteral("T%1").arg(300 - found, 3, 10, QLatin1Char('0')));
+        }
+    }
+    list.Clear();
+    EXPECT_EQ(list.takeSpareRows().data(), memory) << "a search collected its hits in new memory";
+}
+
 TEST(SearchHits, SortedHitsGoToTheirPlacesAfterTheirEquals)
 {
     // The hits are the batch's records, found in the record list's order; a sorted record
