@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -202,13 +203,7 @@ void VbListBox::setRecordSource(const RecordListModel* records) { m_rows->setSou
 
 const RecordListModel* VbListBox::recordSource() const { return m_rows->source(); }
 
-void VbListBox::addRecordRows(std::span<const int> recordRows)
-{
-    const QSignalBlocker block(this);
-    m_rows->insertRecords(ListCount(), recordRows);
-}
-
-void VbListBox::addRecordRows(std::vector<int>&& recordRows)
+void VbListBox::addRecordRows(std::vector<int> recordRows)
 {
     const QSignalBlocker block(this);
     m_rows->appendRecords(std::move(recordRows));

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include <span>
 #include <vector>
 
 namespace platform {
@@ -36,8 +35,7 @@ public:
     const RecordListModel* recordSource() const;
     // Appends rows that show the given records of the source, in order. An empty box takes
     // a moved vector over as it is, without copying it (an empty one for its memory).
-    void addRecordRows(std::span<const int> recordRows);
-    void addRecordRows(std::vector<int>&& recordRows);
+    void addRecordRows(std::vector<int> recordRows);
     void insertRecordRow(int at, int recordRow);
     // The memory an empty box kept of the rows it held before it was cleared, handed over
     // to collect new rows in (see addRecordRows): a box filled again and again then

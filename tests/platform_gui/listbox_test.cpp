@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(VbListBox, RecordRowsFollowTheirRecordsAndKeepWhatTheyShowed)
     VbListBox list;
     list.AddItem(QStringLiteral("own"));
     list.setRecordSource(model.get());
-    const int hits[] = {1, 3};
+    const std::vector<int> hits = {1, 3};
     list.addRecordRows(hits);
     list.insertRecordRow(1, 0);
     EXPECT_EQ(shown(list), (QStringList{"own", "A1", "B2", "D4"}));
@@ -100,14 +101,14 @@ TEST(VbListBox, RowsOfAFormerSourceBecomeTexts)
     auto model = records({"A1", "B2"});
     VbListBox list;
     list.setRecordSource(model.get());
-    const int hits[] = {1, 0};
+    const std::vector<int> hits = {1, 0};
     list.addRecordRows(hits);
     model->clear();
     EXPECT_EQ(shown(list), (QStringList{"B2", "A1"}));
 
     model = records({"C3"});
     list.setRecordSource(model.get());
-    const int hit[] = {0};
+    const std::vector<int> hit = {0};
     list.addRecordRows(hit);
     const auto other = records({"D4"});
     list.setRecordSource(other.get());
