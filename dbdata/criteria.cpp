@@ -2,6 +2,9 @@
 
 #include "platform/core/regional.h"
 
+#include <cstring>
+#include <span>
+
 
 namespace dbdata {
 
@@ -12,17 +15,6 @@ QStringView textAfterLastBlank(const QString& caption)
 {
     const qsizetype blank = caption.lastIndexOf(QLatin1Char(' '));
     return blank >= 1 ? QStringView(caption).sliced(blank + 1) : QStringView();
-}
-
-// The criteria's texts are a few characters: compared in place, without a call.
-bool sameBytes(QByteArrayView a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
 }
 
 const char* operatorSymbol(NumericOp op)
@@ -108,16 +100,10 @@ Criterion Criterion::currentGain(int field, std::optional<HfeCriterion> criterio
     return c;
 }
 
-bool Criterion::matches(platform::Field value) const
+bool Criterion::matchesValue(platform::Field value) const
 {
-    switch (m_kind) {
-    case Kind::Text:
-        return m_textInAnsi && sameBytes(value.bytes(), m_text);
-    case Kind::CurrentGain:
+    if (m_kind == Kind::CurrentGain)
         return m_gain && !value.isEmpty() && hfeMatches(*m_gain, value.bytes());
-    case Kind::Numeric:
-        break;
-    }
     const std::optional<float> v = platform::parseDataSingle(value.bytes());
     if (!v)
         return false;
@@ -127,6 +113,18 @@ bool Criterion::matches(platform::Field value) const
     case NumericOp::Equal: return *v == m_value;
     case NumericOp::None: break;
     }
+    return true;
+}
+
+bool Criterion::shortText(quint64& word, quint64& mask, qsizetype& size) const
+{
+    if (m_kind != Kind::Text || !m_textInAnsi || m_field < 0 || m_text.size() > 8)
+        return false;
+    size = m_text.size();
+    word = 0;
+    std::memcpy(&word, m_text.constData(), static_cast<size_t>(size));
+    mask = 0;
+    std::memset(&mask, 0xFF, static_cast<size_t>(size));
     return true;
 }
 
@@ -163,12 +161,56 @@ void Criteria::addCurrentGain(const QString& field, std::optional<HfeCriterion> 
     add(Criterion::currentGain(fieldIndex(field), std::move(criterion)));
 }
 
+void Criteria::add(Criterion criterion)
+{
+    ShortText t{static_cast<size_t>(criterion.field()), 0, 0, 0};
+    if (m_shortTexts.size() == m_criteria.size() && criterion.shortText(t.word, t.mask, t.size))
+        m_shortTexts.push_back(t);
+    m_criteria.push_back(std::move(criterion));
+}
+
+Criteria::Outcome Criteria::matchShortTexts(const Record& record) const
+{
+#if defined(__SSE2__)
+    // Eight bytes past the window: a field that starts in it can be read as a word.
+    platform::LineWindow window;
+    if (!window.read(record.fields, 8))
+        return Outcome::Undecided;
+    bool met = true;
+    for (const ShortText& t : m_shortTexts) {
+        const char* start = nullptr;
+        const char* end = nullptr;
+        if (t.field < window.count() && !window.find(t.field, start, end))
+            return Outcome::Undecided;
+        if (!start)
+            start = end = window.line();   // a field the line lacks is empty
+        quint64 bytes;
+        std::memcpy(&bytes, start, 8);
+        met &= (end - start == t.size) & (((bytes ^ t.word) & t.mask) == 0);
+    }
+    return met ? Outcome::Met : Outcome::Failed;
+#else
+    Q_UNUSED(record);
+    return Outcome::Undecided;
+#endif
+}
+
 bool Criteria::matches(const Record& record, bool* reachedCurrentGain) const
 {
     if (reachedCurrentGain)
         *reachedCurrentGain = false;
+    auto first = m_criteria.begin();
+    if (!m_shortTexts.empty()) {
+        switch (matchShortTexts(record)) {
+        case Outcome::Failed: return false;
+        case Outcome::Met: first += static_cast<std::ptrdiff_t>(m_shortTexts.size()); break;
+        case Outcome::Undecided: break;
+        }
+    }
+    if (first == m_criteria.end())
+        return true;
     platform::FieldReader fields(record.fields);
-    for (const Criterion& c : m_criteria) {
+    for (const Criterion& c : std::span(first, m_criteria.end())) {
         if (c.kind() == Criterion::Kind::CurrentGain && reachedCurrentGain)
             *reachedCurrentGain = true;
         if (!c.matches(c.field() < 0 ? platform::Field() : fields[static_cast<size_t>(c.field())]))

@@ -49,10 +49,30 @@ public:
 
     Kind kind() const { return m_kind; }
     int field() const { return m_field; }
-    // Whether the record's field (field()) meets the criterion.
-    bool matches(platform::Field value) const;
+    // Whether the record's field (field()) meets the criterion. A text is compared here,
+    // inline: it is the test a search makes most.
+    bool matches(platform::Field value) const
+    {
+        if (m_kind != Kind::Text)
+            return matchesValue(value);
+        if (!m_textInAnsi || value.size() != m_text.size())
+            return false;
+        const char* const a = value.bytes().data();
+        const char* const b = m_text.constData();
+        for (qsizetype i = 0; i < value.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+
+    // A text test of up to eight bytes as words to compare with a field's first eight bytes:
+    // the text, and a mask of its bytes. False for other tests.
+    bool shortText(quint64& word, quint64& mask, qsizetype& size) const;
 
 private:
+    // The tests of a number and of the current gain.
+    bool matchesValue(platform::Field value) const;
+
     Kind m_kind = Kind::Text;
     int m_field = -1;
     NumericOp m_op = NumericOp::None;
@@ -82,7 +102,7 @@ public:
     // "Yes" for a Darlington type, "No" otherwise, where the layout has the field.
     void addDarlington(const QString& field, bool darlington);
     void addCurrentGain(const QString& field, std::optional<HfeCriterion> criterion);
-    void add(Criterion criterion) { m_criteria.push_back(std::move(criterion)); }
+    void add(Criterion criterion);
 
     const std::vector<Criterion>& criteria() const { return m_criteria; }
 
@@ -92,8 +112,20 @@ public:
     bool matches(const Record& record, bool* reachedCurrentGain) const;
 
 private:
+    // The criteria before the first that is no short text, tested at once on a line's first
+    // bytes: no branch on a field's bytes until all of them are known.
+    struct ShortText {
+        size_t field;
+        quint64 word;
+        quint64 mask;
+        qsizetype size;
+    };
+    enum class Outcome { Met, Failed, Undecided };
+    Outcome matchShortTexts(const Record& record) const;
+
     QStringList m_names;
     std::vector<Criterion> m_criteria;
+    std::vector<ShortText> m_shortTexts;
 };
 
 } // namespace dbdata

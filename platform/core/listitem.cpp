@@ -154,6 +154,31 @@ Field FieldList::operator[](size_t k) const
     return fieldOfLine(text + m_start, text + m_end, text + m_store->text.size(), k);
 }
 
+Field FieldReader::field(size_t k)
+{
+    if (!m_started) {
+        m_started = true;
+        const FieldStore* const store = m_list.m_store.data();
+        m_count = store ? store->count : 0;
+        if (store && store->ends.empty()) {
+            const char* const text = store->text.constData();
+            m_next = text + m_list.m_start;
+            m_end = text + m_list.m_end;
+        }
+    }
+    if (k >= m_count)
+        return Field();
+    if (!m_end || k + 1 >= kKept)
+        return m_list[k];
+    // Field k ends where field k + 1 begins, or at the line's end.
+    while (m_found <= k + 1 && m_next)
+        findTabs();
+    if (m_found <= k)
+        return Field();
+    const char* const start = m_starts[k];
+    return Field(start, (m_found > k + 1 ? m_starts[k + 1] - 1 : m_end) - start);
+}
+
 Field FieldList::key() const
 {
     if (!m_store)

@@ -146,6 +146,7 @@ public:
 
 private:
     friend class FieldReader;
+    friend class LineWindow;
     friend void layOutInOrder(std::vector<ListItem>& items);
     friend class FileLines;
     // Replaces the key and fields by the given bytes, in a store of this list's own.
@@ -163,14 +164,77 @@ namespace detail {
 inline quint64 tabsIn64(const char* p)
 {
     const __m128i tab = _mm_set1_epi8('\t');
-    quint64 tabs = 0;
-    for (int i = 0; i < 4; ++i) {
+    const auto tabsIn16 = [tab, p](int i) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        tabs |= quint64(static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)))) << (16 * i);
-    }
-    return tabs;
+        return quint64(static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))));
+    };
+    // Written out: a loop of four is left a loop, with its counter in the way.
+    return tabsIn16(0) | tabsIn16(1) << 16 | tabsIn16(2) << 32 | tabsIn16(3) << 48;
 }
 } // namespace detail
+#endif
+
+#if defined(__SSE2__)
+// The first 64 bytes of an item's line as a data file holds it, their TABs read at once: most
+// lines of a short record lie within them, and a field there is found by counting set bits,
+// with no branch that depends on the bytes.
+class LineWindow {
+public:
+    static constexpr qsizetype kBytes = 64;
+
+    // Reads the window where the text that holds the line has kBytes bytes from the line's
+    // start on, and `slack` bytes more; false where it has not, or the item was built from
+    // values.
+    bool read(const FieldList& list, qsizetype slack = 0)
+    {
+        const FieldStore* const store = list.m_store.data();
+        if (!store || !store->ends.empty())
+            return false;
+        const char* const text = store->text.constData();
+        m_line = text + list.m_start;
+        if (text + store->text.size() - m_line < kBytes + slack)
+            return false;
+        m_end = text + list.m_end;
+        m_count = store->count;
+        quint64 tabs = detail::tabsIn64(m_line);
+        const qsizetype length = m_end - m_line;
+        if (length < kBytes)
+            tabs &= (quint64(1) << length) - 1;   // the bytes after the line are not its own
+        m_tabs = tabs;
+        return true;
+    }
+    // The fields the item holds.
+    size_t count() const { return m_count; }
+    const char* line() const { return m_line; }
+    // Field k (k < count()) where the window decides it: true with its start and end, a null
+    // start where the line ends before TAB k; false where the field ends beyond the window.
+    bool find(size_t k, const char*& start, const char*& end) const
+    {
+        // Field k follows TAB number k; it ends at the next TAB or at the line's end.
+        quint64 tabs = m_tabs;
+        for (size_t i = 0; i < k && tabs; ++i)
+            tabs &= tabs - 1;
+        const bool whole = m_end - m_line <= kBytes;
+        if (!tabs) {
+            start = end = nullptr;
+            return whole;
+        }
+        start = m_line + std::countr_zero(tabs) + 1;
+        tabs &= tabs - 1;
+        if (!tabs) {
+            end = m_end;
+            return whole;
+        }
+        end = m_line + std::countr_zero(tabs);
+        return true;
+    }
+
+private:
+    const char* m_line = nullptr;
+    const char* m_end = nullptr;
+    quint64 m_tabs = 0;
+    size_t m_count = 0;
+};
 #endif
 
 // The fields of one item found as a test asks for them: each TAB of the line is looked at
@@ -178,79 +242,32 @@ inline quint64 tabsIn64(const char* p)
 // further. Valid while the item lives unchanged.
 class FieldReader {
 public:
-    explicit FieldReader(const FieldList& list) : m_list(list)
-    {
-        const FieldStore* store = list.m_store.data();
-        m_count = store ? store->count : 0;
-        if (store && store->ends.empty()) {
-            const char* const text = store->text.constData();
-            m_line = text + list.m_start;
-            m_next = m_line;
-            m_end = text + list.m_end;
-            m_limit = text + store->text.size();
-        }
-    }
+    explicit FieldReader(const FieldList& list) : m_list(list) {}
     // The fields it finds itself: the list finds those from here on.
     static constexpr size_t kKept = 32;
 
-    // Field k; empty when there is no such field.
+    // Field k; empty when there is no such field. A field that lies in the line's first
+    // bytes is found here, inline; others by field().
     Field operator[](size_t k)
     {
-        if (k >= m_count)
-            return Field();
-        if (!m_end || k + 1 >= kKept)
-            return m_list[k];
 #if defined(__SSE2__)
-        if (m_window == Window::Unknown)
-            readWindow();
-        if (m_window == Window::Read) {
-            // Field k follows TAB number k; it ends at the next TAB or at the line's end.
-            quint64 tabs = m_tabs;
-            for (size_t i = 0; i < k && tabs; ++i)
-                tabs &= tabs - 1;
-            if (tabs) {
-                const char* const start = m_line + std::countr_zero(tabs) + 1;
-                tabs &= tabs - 1;
-                if (tabs)
-                    return Field(start, m_line + std::countr_zero(tabs) - start);
-                if (m_end - m_line <= kWindow)
-                    return Field(start, m_end - start);
-            } else if (m_end - m_line <= kWindow) {
-                return Field();   // the line holds fewer fields
-            }
-            // The field ends beyond the window: found TAB by TAB as below.
-        }
+        if (m_windowState == WindowState::Unknown)
+            m_windowState = m_window.read(m_list) ? WindowState::Read : WindowState::None;
+        const char* start;
+        const char* end;
+        if (m_windowState == WindowState::Read && k < m_window.count() && k + 1 < kKept && m_window.find(k, start, end))
+            return start ? Field(start, end - start) : Field();
 #endif
-        // Field k ends where field k + 1 begins, or at the line's end.
-        while (m_found <= k + 1 && m_next)
-            findTabs();
-        if (m_found <= k)
-            return Field();
-        const char* const start = m_starts[k];
-        return Field(start, (m_found > k + 1 ? m_starts[k + 1] - 1 : m_end) - start);
+        return field(k);
     }
 
 private:
+    // Field k found TAB by TAB, or by the list.
+    Field field(size_t k);
 #if defined(__SSE2__)
-    // The TABs of the line's first kWindow bytes, read at once where the text holds that many
-    // bytes from the line's start on: most lines of a short record lie within them, and a
-    // field is then found by counting set bits, with no branch that depends on the bytes.
-    static constexpr qsizetype kWindow = 64;
-    void readWindow()
-    {
-        m_window = Window::None;
-        if (m_limit - m_line < kWindow)
-            return;
-        quint64 tabs = detail::tabsIn64(m_line);
-        const qsizetype length = m_end - m_line;
-        if (length < kWindow)
-            tabs &= (quint64(1) << length) - 1;   // the bytes after the line are not its own
-        m_tabs = tabs;
-        m_window = Window::Read;
-    }
-    enum class Window { Unknown, Read, None };
-    Window m_window = Window::Unknown;
-    quint64 m_tabs = 0;
+    enum class WindowState { Unknown, Read, None };
+    WindowState m_windowState = WindowState::Unknown;
+    LineWindow m_window;
 #endif
     // Notes where the fields after the TABs of the next bytes begin, sixteen or eight bytes
     // at a time: a loop over bytes (or a call per field) costs a mispredicted branch at
@@ -296,11 +313,10 @@ private:
     }
 
     const FieldList& m_list;
+    bool m_started = false;        // whether the fields below were set from the list
     size_t m_count = 0;
-    const char* m_line = nullptr;
     const char* m_next = nullptr;  // where the next TAB is looked for; null past the line's last
     const char* m_end = nullptr;   // null where the fields are not found at TABs
-    const char* m_limit = nullptr; // the end of the text that holds the line
     // Where the fields found so far begin, each after its TAB.
     size_t m_found = 0;
     const char* m_starts[kKept];

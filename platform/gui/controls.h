@@ -228,7 +228,8 @@ class VbFrame : public QWidget {
 public:
     explicit VbFrame(QWidget* parent = nullptr);
     QString caption() const { return m_caption; }
-    void setCaption(const QString& c) { m_caption = c; update(); }
+    // Repaints only the band the caption is drawn in.
+    void setCaption(const QString& c);
     void setUseMnemonic(bool on) { m_useMnemonic = on; update(); }
     bool useMnemonic() const { return m_useMnemonic; }
     void setCaptionFont(const QFont& f) { m_captionFont = f; update(); }
@@ -272,7 +273,13 @@ public:
     QImage picture() const { return m_picture; }
     void setPicture(const QImage& img) { m_picture = img; update(); }
     bool loadPicture(const QString& path);         // false (picture unchanged) on failure
-    void clear() { m_picture = QImage(); update(); }
+    void clear()
+    {
+        if (m_picture.isNull())
+            return;
+        m_picture = QImage();
+        update();
+    }
     void setStretch(bool on) { m_stretch = on; update(); }
     void setBorder(bool on) { m_border = on; update(); }
     void setBackColor(const QColor& c) { m_back = c; update(); }

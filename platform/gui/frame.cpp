@@ -11,6 +11,16 @@ VbFrame::VbFrame(QWidget* parent) : QWidget(parent)
     m_captionFont = font();
 }
 
+void VbFrame::setCaption(const QString& c)
+{
+    if (c == m_caption)
+        return;
+    m_caption = c;
+    // The caption and the top of the etched lines, which start half a caption lower when
+    // there is one, lie within one caption's height: the rest of the frame stays as it is.
+    update(0, 0, width(), std::max(QFontMetrics(m_captionFont).height(), 2));
+}
+
 void VbFrame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -22,8 +22,8 @@
 namespace platform {
 
 // A search loop asks its paced yield every this many records: asking reads the clock,
-// which costs as much as testing a record. The yields stay paced by time.
-constexpr int kYieldStride = 32;
+// which costs as much as testing a few records. The yields stay paced by time.
+constexpr int kYieldStride = 256;
 
 // The hits of a running search, added to the hit list in batches instead of one by one.
 // A hit is a record of the list's record source, held by its row there (see VbListBox).

@@ -1,4 +1,5 @@
 #include "dbdata/criteria.h"
+#include "dbdata/datafile.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,76 @@ TEST(Criteria, EveryCriterionMustHold)
         r.fields.set(k, QString::fromUtf8(spoilt[k]));
         EXPECT_FALSE(criteria.matches(r)) << "field " << k;
     }
+}
+
+// Records read from a data file's bytes meet the criteria exactly as the same records built
+// from values: short lines and long ones, fields the line lacks, texts of eight bytes and of
+// more, a text the code page cannot hold, and the file's last line, after which the text
+// holds no more bytes.
+TEST(Criteria, LinesOfADataFileMeetCriteriaAsTheirValues)
+{
+    const QByteArray longType(70, 'L');
+    const QList<QByteArray> lines{
+        "\tBC547\tnpn\tNo\t45\t0,1\t0,5\t110-800\tt01\tTO92",
+        "\tBC557\tpnp\tNo\t45\t0,1\t0,5\t110-800\tt01\tTO92",
+        "\tTIP122\tnpn\tYes\t100\t5\t65\t1000\tt13\tTO220",
+        "\tX\tnpnp\tNo",                        // a longer text that starts as the criterion
+        "\tX\tnp\tNo",                          // a shorter one
+        "\tX\tnpn",                              // Darlington missing
+        "\tX\tnpn\tNo\t\t\t\t\t\tPACKAGE8",     // a package of eight bytes
+        "\tX\tnpn\tNo\t\t\t\t\t\tPACKAGE89",    // nine
+        "\t" + longType + "\tnpn\tNo",            // fields after the line's first 64 bytes
+        "\t" + QByteArray(58, 'S') + "\tnpn\tNo", // a field that starts in them and ends after
+        "\tX\t\tNo",                              // an empty polarity
+        "",                                       // an empty line: every field empty
+        "\tY\tnpn\tNo\t\t\t\t\t\tPACKAGE8",     // the last line
+    };
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    std::vector<Record> read;
+    ASSERT_EQ(dbdata::readRecords(bytes, 10, read), dbdata::ReadStatus::Ok);
+    ASSERT_EQ(read.size(), size_t(lines.size()));
+
+    const auto criteria = [](auto add) {
+        Criteria c(kNames);
+        add(c);
+        return c;
+    };
+    const Criteria sets[] = {
+        criteria([](Criteria& c) {
+            c.addPolarity(QStringLiteral("Pol"), QStringLiteral("npn"));
+            c.addDarlington(QStringLiteral("Dar"), false);
+        }),
+        criteria([](Criteria& c) { c.addDarlington(QStringLiteral("Dar"), true); }),
+        criteria([](Criteria& c) { c.addPolarity(QStringLiteral("Pol"), QString()); }),
+        criteria([](Criteria& c) { c.addText(QStringLiteral("Geh"), QStringLiteral("PACKAGE8")); }),
+        criteria([](Criteria& c) { c.addText(QStringLiteral("Geh"), QStringLiteral("PACKAGE89")); }),
+        criteria([](Criteria& c) { c.addText(QStringLiteral("Code"), QStringLiteral("x")); }),
+        criteria([](Criteria& c) { c.addPolarity(QStringLiteral("Pol"), QStringLiteral("np\u03A9")); }),
+        criteria([](Criteria& c) {
+            c.addPolarity(QStringLiteral("Pol"), QStringLiteral("npn"));
+            c.addNumeric(QStringLiteral("Uz"), QStringLiteral("Uz >="), QStringLiteral("45"));
+            c.addCurrentGain(QStringLiteral("Hfe"), dbdata::HfeCriterion::parse(QStringLiteral(">100")));
+        }),
+    };
+    for (size_t s = 0; s < std::size(sets); ++s) {
+        for (const Record& r : read) {
+            Record values;
+            for (size_t k = 0; k < r.fields.size(); ++k)
+                values.fields.set(k, r.fields[k].toString());
+            bool reachedRead = false;
+            bool reachedValues = false;
+            const std::string where = "set " + std::to_string(s) + ", line " + r.fields.line().toByteArray().toStdString();
+            EXPECT_EQ(sets[s].matches(r, &reachedRead), sets[s].matches(values, &reachedValues)) << where;
+            EXPECT_EQ(reachedRead, reachedValues) << where;
+        }
+    }
+    // The first set picks out the lines it should.
+    int hits = 0;
+    for (const Record& r : read)
+        hits += sets[0].matches(r);
+    EXPECT_EQ(hits, 6);
 }
 
 } // namespace
