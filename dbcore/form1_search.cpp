@@ -167,7 +167,7 @@ void Form1::cmdPSuch_Click()
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
     ShownHfe shownHfe{[this](int row) { checkHfeAt(row); }};
-    SearchHits hits(List1, ListView1->records());
+    SearchHits hits(List1, ListView1->records(), SearchHits::Order::Found, &hold);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
     bool stopAt100 = false;

@@ -2,6 +2,7 @@
 #include "platform/gui/controls.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
@@ -21,7 +22,7 @@ void VbFrame::setCaption(const QString& c)
     update(0, 0, width(), std::max(QFontMetrics(m_captionFont).height(), 2));
 }
 
-void VbFrame::paintEvent(QPaintEvent*)
+void VbFrame::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const QFontMetrics fm(m_captionFont);
@@ -35,7 +36,9 @@ void VbFrame::paintEvent(QPaintEvent*)
     p.drawLine(1, top + 1, 1, height() - 3);
     p.drawLine(0, height() - 1, width() - 1, height() - 1);
     p.drawLine(width() - 1, top, width() - 1, height() - 1);
-    if (!m_caption.isEmpty()) {
+    // A paint below the caption's band (a control in the frame repainted) leaves the caption
+    // out: measuring and shaping its text is most of the frame's painting.
+    if (!m_caption.isEmpty() && e->rect().top() < fm.height()) {
         const int w = fm.horizontalAdvance(m_useMnemonic ? stripMnemonic(m_caption) : m_caption);
         p.fillRect(QRect(6, 0, w + 4, fm.height()), palette().color(QPalette::Window));
         p.setFont(m_captionFont);

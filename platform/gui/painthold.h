@@ -69,6 +69,8 @@ public:
         quietly({control}, [control, on] { control->setEnabled(on); });
     }
 
+    // Whether the window's painting is still held back.
+    bool holding() const { return m_holding; }
     // Called where the search yields: ends the hold once it has lasted kPaintHoldMs.
     void yieldDue()
     {

@@ -44,8 +44,12 @@ public:
     // Room for a hit of every record is made before the first: a search that lists many
     // then collects them without copying them as they grow. A list cleared for the search
     // lends the room its former rows took.
-    SearchHits(VbListBox* list, const RecordListModel* records, Order order = Order::Found)
-        : m_list(list), m_order(order)
+    // With the window's paint hold, the list's own timers wait while the hold lasts: a list
+    // cleared for the search is not laid out empty (its scroll bar hidden, the window laid
+    // out anew) only to be laid out again with its hits before anything was painted.
+    SearchHits(VbListBox* list, const RecordListModel* records, Order order = Order::Found,
+               const PaintHold* hold = nullptr)
+        : m_list(list), m_order(order), m_hold(hold)
     {
         if (m_list)
             m_pending = m_list->takeSpareRows();
@@ -109,6 +113,10 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         m_eventsRan = true;
+        // The list's delayed layout fires again at every pass until it has run; the list
+        // lays its hits out when the search ends, or the timer runs once the hold is over.
+        if (event->type() == QEvent::Timer && m_hold && m_hold->holding() && receiver == m_list.data())
+            return true;
         if (!mayRunHandler(event) || isListsOwnCall(receiver, event))
             return false;
         if (m_beforeEvents)
@@ -190,6 +198,7 @@ private:
     std::function<void()> m_beforeEvents;
     QPointer<VbListBox> m_list;
     Order m_order;
+    const PaintHold* m_hold;
     std::vector<int> m_pending;
     bool m_eventsRan = false;
     int m_ownCalls = 0;   // the list's own queued calls still to come

@@ -112,6 +112,52 @@ TEST(SearchHits, AShownListIsLaidOutWhenTheSearchEnds)
     EXPECT_TRUE(list.visualRect(list.model()->index(0, 0)).isValid());
 }
 
+// While the window's paint is held, a list cleared for the search is not laid out empty: its
+// scroll bar would hide, and show again with the hits, before anything was painted. Once
+// the hold is over (a long search) the empty list is laid out at the next pass.
+TEST(SearchHits, AClearedListWaitsForItsHitsWhileThePaintIsHeld)
+{
+    const auto model = records(numberedTypes(200));
+    QWidget window;
+    window.resize(200, 100);
+    auto* list = new platform::VbListBox(&window);
+    list->setGeometry(10, 10, 100, 60);
+    const auto fill = [&](const platform::PaintHold* hold) {
+        platform::SearchHits hits(list, model.get(), platform::SearchHits::Order::Found, hold);
+        for (int row = 0; row < 200; ++row)
+            hits.add(row);
+    };
+    fill(nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+
+    int hidden = 0;
+    QObject::connect(bar, &QAbstractSlider::rangeChanged, bar, [&](int, int max) { hidden += max == 0; });
+    {
+        platform::PaintHold hold(&window);
+        list->Clear();
+        platform::SearchHits hits(list, model.get(), platform::SearchHits::Order::Found, &hold);
+        QCoreApplication::processEvents();   // the search's first yield
+        for (int row = 0; row < 200; ++row)
+            hits.add(row);
+    }
+    EXPECT_EQ(hidden, 0) << "the cleared list was laid out empty during the hold";
+    EXPECT_EQ(list->ListCount(), 200);
+    EXPECT_GT(bar->maximum(), 0);
+
+    {
+        platform::PaintHold hold(&window);
+        list->Clear();
+        platform::SearchHits hits(list, model.get(), platform::SearchHits::Order::Found, &hold);
+        hold.release();   // the search has run longer than the hold
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->maximum(), 0) << "the empty list is not shown as it is";
+    }
+}
+
 // A list cleared for the next search lends the memory its rows took: the hits of search
 // after search are collected in the same memory (new memory costs a page fault a page the
 // first time it is written), and the list takes it back with them.
