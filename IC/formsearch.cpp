@@ -156,9 +156,10 @@ void FormSearch::cmdGo_Click()
     const bool package = m_mode == SearchMode::Package;
     const size_t field = static_cast<size_t>(searchField(m_mode));
     QString term = package ? cboCase->text() : txtSuch->text();
+    // The hits go into the list at their sorted places, in batches (see SearchHits); the
+    // cleared list waits for them from here on while the window's paint is held.
+    SearchHits hits(lstType, owner() ? owner()->searchedRecords() : nullptr, SearchHits::Order::Sorted, &hold);
     doEvents();
-    // The hits go into the list at their sorted places, in batches (see SearchHits).
-    SearchHits hits(lstType, owner() ? owner()->searchedRecords() : nullptr, SearchHits::Order::Sorted);
     PacedYield yield;
     // Events run only inside the yields: the window, the main window and its list are
     // looked at again after each one.

@@ -44,9 +44,10 @@ public:
     // Room for a hit of every record is made before the first: a search that lists many
     // then collects them without copying them as they grow. A list cleared for the search
     // lends the room its former rows took.
-    // With the window's paint hold, the list's own timers wait while the hold lasts: a list
-    // cleared for the search is not laid out empty (its scroll bar hidden, the window laid
-    // out anew) only to be laid out again with its hits before anything was painted.
+    // With the window's paint hold (which outlives the hits), the list's own timers wait while
+    // the hold lasts: a list cleared for the search is not laid out empty (its scroll bar
+    // hidden, the window laid out anew) only to be laid out again with its hits before
+    // anything was painted.
     SearchHits(VbListBox* list, const RecordListModel* records, Order order = Order::Found,
                const PaintHold* hold = nullptr)
         : m_list(list), m_order(order), m_hold(hold)
