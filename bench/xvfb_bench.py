@@ -16,8 +16,12 @@ writes, so a shorter wait could end before the store has); its figure is the tim
 timed click was sent to the last paint. The steps before it (menus, a record chosen, a
 quantity typed) are xdotool's; the timed click is sent through the same X test extension
 by this script, so starting xdotool is not timed. The table gives
-the median of the runs and their range; there are no goals to meet (see the README for the
-offscreen goals), the figures are what a user sees.
+the median of the runs and their range. After each timed store the script writes the same
+bytes the safe way itself (a new file flushed to the disk and renamed over one of the same
+size, the folder flushed), so each store is set against a write taken on the disk as it was
+then. Goals: a search under 10 ms at up to 100,000 records and under 100 ms at up to
+1,000,000; a store at 1,000,000 records within 1.5x the safe write (the medians). The script
+names every goal missed and then exits 1.
 """
 import os
 import random
@@ -41,6 +45,7 @@ QUIET = 1.0   # seconds without a paint that end a step before a timed click
 TIMED_QUIET = 5.0   # the same after a timed click: a store or search holds the window's paints while it runs
 CURSOR = 256  # paints of at most this many pixels are a text cursor's blink (8 to 10 x 13 here)
 VERBOSE = os.environ.get("LUMORA_BENCH_VERBOSE") == "1"
+STORE_GOAL = 1.5   # a store at 1,000,000 records against the safe write of the same file
 
 
 def bundled_rows(name):
@@ -151,11 +156,14 @@ class Program:
             else:
                 os.symlink(source, target)
         self.data_path = os.path.join(self.folder, "Dat", data_file)
-        with open(self.data_path, "wb") as f:
-            f.write(rows)
-            # On the disk before any timing: a store must not wait for this file's write-back.
-            f.flush()
-            os.fsync(f.fileno())
+        # The file the safe writes replace, as large as the data file a store replaces.
+        self.reference_path = os.path.join(self.folder, "safe-write")
+        for path in (self.data_path, self.reference_path):
+            with open(path, "wb") as f:
+                f.write(rows)
+                # On the disk before any timing: a store must not wait for this file's write-back.
+                f.flush()
+                os.fsync(f.fileno())
         self.runtime = tempfile.mkdtemp(prefix="xvfb-runtime-")
         env = dict(os.environ, DISPLAY=screen.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime)
         env.pop("QT_QPA_UPDATE_IDLE_TIME", None)
@@ -194,6 +202,29 @@ class Program:
         st = os.stat(self.data_path)
         return st.st_ino, st.st_mtime_ns, st.st_size
 
+    def safe_write(self):
+        """Milliseconds to write the data file's bytes the way a store writes them: a new file
+        beside the reference file, flushed to the disk, renamed over it, the folder flushed."""
+        with open(self.data_path, "rb") as f:
+            data = f.read()
+        temporary = self.reference_path + ".tmp"
+        start = time.monotonic()
+        fd = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+        try:
+            view = memoryview(data)
+            while view:
+                view = view[os.write(fd, view):]
+            os.fsync(fd)
+        finally:
+            os.close(fd)
+        os.rename(temporary, self.reference_path)
+        folder = os.open(self.folder, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            os.fsync(folder)
+        finally:
+            os.close(folder)
+        return 1000.0 * (time.monotonic() - start)
+
     def at(self, x, y):
         """xdotool arguments that move the mouse to (x, y) of the main window."""
         return ["mousemove", str(self.left + x), str(self.top + y)]
@@ -221,8 +252,10 @@ class Program:
 def runs_of(program, runs, prepare, x, y, stores=False):
     """Times a click at (x, y) of the main window `runs` times, prepare() before each; the
     mouse rests on the place before the timed click. A store must have rewritten the data
-    file by the time its last paint was seen."""
+    file by the time its last paint was seen; after each one the same bytes are written the
+    safe way. Returns the clicks' times and, for stores, the safe writes' times."""
     times = []
+    writes = []
     for _ in range(runs):
         prepare()
         program.screen.xdotool(*program.at(x, y))
@@ -233,7 +266,9 @@ def runs_of(program, runs, prepare, x, y, stores=False):
             sys.exit("a timed store did not rewrite the data file (is the window laid out as this script expects?)")
         if t is not None:
             times.append(t)
-    return times
+            if stores:
+                writes.append(program.safe_write())
+    return times, writes
 
 
 # Places in the main windows (pixels from the window's top left), as the windows lay their
@@ -258,7 +293,7 @@ def ic_cases(p, runs):
     sx, sy = search
     p.click(sx + 116, sy + 178)
     p.type("vcc")
-    found = runs_of(p, runs, lambda: None, sx + 63, sy + 218)
+    found, _ = runs_of(p, runs, lambda: None, sx + 63, sy + 218)
     p.click(sx + 178, sy + 218)   # close
     # A stock store: a record shown, its quantity typed, the store button.
     counter = iter(range(1, 1000))
@@ -267,18 +302,19 @@ def ic_cases(p, runs):
         p.click(50, 52 + 18 * 2)
         p.click(64, 408)
         p.type(str(next(counter)))
-    stored = runs_of(p, runs, quantity, 142, 408, stores=True)
-    return [("pin assignment search for \"vcc\" in the search window", found), ("stock store (the quantity of a record)", stored)]
+    stored, writes = runs_of(p, runs, quantity, 142, 408, stores=True)
+    return [("pin assignment search for \"vcc\" in the search window", found, None),
+            ("stock store (the quantity of a record)", stored, writes)]
 
 
 def database_cases(p, runs, term, at):
     # The type search: the term in the search box, the search button.
     p.click(*at["txtSuch"])
     p.type(term)
-    typed = runs_of(p, runs, lambda: None, *at["cmdSearch"])
+    typed, _ = runs_of(p, runs, lambda: None, *at["cmdSearch"])
     # The parameter search with every criterion "NONE", the stop at 100 hits off.
     p.click(*at["chk100"])
-    listed = runs_of(p, runs, lambda: None, *at["cmdPSuch"])
+    listed, _ = runs_of(p, runs, lambda: None, *at["cmdPSuch"])
     counter = iter(range(1, 1000))
 
     def quantity():
@@ -286,9 +322,10 @@ def database_cases(p, runs, term, at):
         p.click(*at["List1"])   # the first hit: its record is shown
         p.click(*at["txtMenge"])
         p.type(str(next(counter)))
-    stored = runs_of(p, runs, quantity, *at["cmdSafe"], stores=True)
-    return [(f"type search for \"{term}\"", typed), ("parameter search without a criterion, every hit listed", listed),
-            ("stock store (the quantity of a record)", stored)]
+    stored, writes = runs_of(p, runs, quantity, *at["cmdSafe"], stores=True)
+    return [(f"type search for \"{term}\"", typed, None),
+            ("parameter search without a criterion, every hit listed", listed, None),
+            ("stock store (the quantity of a record)", stored, writes)]
 
 
 QUARVO = {"txtSuch": (90, 232), "cmdSearch": (204, 232), "chk100": (518, 219), "cmdPSuch": (448, 371),
@@ -319,6 +356,7 @@ def main():
     build = os.path.abspath(build)
     rows_out = []
     shapes = []
+    missed = []
     for name in names:
         executable, data_file, cases = PROGRAMS[name]
         for n in counts:
@@ -328,22 +366,38 @@ def main():
             try:
                 program = Program(build, screen, executable, data_file, rows)
                 try:
-                    for label, times in cases(program, runs):
+                    for label, times, writes in cases(program, runs):
                         if not times:
                             sys.exit(f"{name}: {label}: nothing was painted")
-                        rows_out.append((f"{name}: {label}, {n:,} records", statistics.median(times), min(times), max(times),
-                                         len(times)))
+                        case = f"{name}: {label}, {n:,} records"
+                        median = statistics.median(times)
+                        if writes is None:
+                            limit = 10.0 if n <= 100000 else 100.0
+                            goal = f"< {limit:g} ms"
+                            write = ratio = "-"
+                            if median >= limit:
+                                missed.append(f"{case} over {limit:g} ms")
+                        else:
+                            written = statistics.median(writes)
+                            write, ratio = f"{written:,.1f}", f"{median / written:.2f}"
+                            goal = f"{STORE_GOAL:g}" if n >= 1000000 else "-"
+                            if n >= 1000000 and median / written > STORE_GOAL:
+                                missed.append(f"{case} over {STORE_GOAL:g}x the safe write")
+                        rows_out.append((case, median, min(times), max(times), write, ratio, goal))
                 finally:
                     program.close()
             finally:
                 screen.close()
     print(f"`bench/xvfb_bench.py {' '.join(args)}`".replace(" `", "`") + f" (median of {runs} runs)\n")
     print("Rows: " + "; ".join(shapes) + ".\n")
-    print("| case | ms | fastest | slowest |")
-    print("|---|--:|--:|--:|")
-    for case, median, fastest, slowest, _ in rows_out:
-        print(f"| {case} | {median:,.1f} | {fastest:,.1f} | {slowest:,.1f} |")
-
+    print("| case | ms | fastest | slowest | safe write of the same file, ms | ratio | goal |")
+    print("|---|--:|--:|--:|--:|--:|--:|")
+    for case, median, fastest, slowest, write, ratio, goal in rows_out:
+        print(f"| {case} | {median:,.1f} | {fastest:,.1f} | {slowest:,.1f} | {write} | {ratio} | {goal} |")
+    if missed:
+        print("\nGoals MISSED: " + "; ".join(missed) + ".")
+        sys.exit(1)
+    print("\nGoals met.")
 
 if __name__ == "__main__":
     main()
