@@ -190,6 +190,15 @@ void nameOne(QWidget* w)
         if (name.isEmpty() && nameSource())
             name = nameSource()(w);
         give(w, name);
+        return;
+    }
+    // Any other control the Tab key stops at (a picture that takes the focus) shows nothing
+    // to read: its tooltip, else the name source's text for it.
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+        QString name = w->toolTip().simplified();
+        if (name.isEmpty() && nameSource())
+            name = nameSource()(w);
+        give(w, name);
     }
 }
 

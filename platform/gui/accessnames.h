@@ -17,7 +17,9 @@ namespace platform {
 //   container, or a cell of a heading strip just above it, else a text that runs on behind
 //   it, else the caption of the frame it stands in), else its tooltip, else the name
 //   source's text for it;
-// - a frame that draws its caption: the caption; a heading strip: its captions.
+// - a frame that draws its caption: the caption; a heading strip: its captions;
+// - any other control the Tab key stops at (a picture): its tooltip, else the name
+//   source's text for it.
 // Names the program set itself are kept; names given here earlier are replaced, so a pass
 // after a language switch speaks the new language.
 void nameControls(QWidget* window);

@@ -65,6 +65,12 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     auto* own = at<QLineEdit>(&window, {300, 10, 80, 20});
     own->setAccessibleName(QStringLiteral("eigener Name"));
     labelAt(&window, QStringLiteral("Nachbar"), {250, 10, 45, 20});
+    // A picture the Tab key stops at speaks its tooltip; one it passes by is not named.
+    auto* shown = at<QWidget>(&window, {300, 240, 60, 40});
+    shown->setFocusPolicy(Qt::StrongFocus);
+    shown->setToolTip(QStringLiteral("Abbildung des Typs"));
+    auto* passed = at<QWidget>(&window, {300, 190, 60, 40});
+    passed->setToolTip(QStringLiteral("Hintergrund"));
 
     nameControls(&window);
     EXPECT_EQ(spokenName(left), QStringLiteral("Typ:"));
@@ -77,6 +83,8 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     EXPECT_EQ(spokenName(u), QStringLiteral("Spannung (V)"));
     EXPECT_EQ(spokenName(strip), QStringLiteral("Polarität, Spannung (V)"));
     EXPECT_EQ(spokenName(own), QStringLiteral("eigener Name"));
+    EXPECT_EQ(spokenName(shown), QStringLiteral("Abbildung des Typs"));
+    EXPECT_EQ(passed->accessibleName(), QString());
     // The combo box speaks its value as its value, not as its name.
     QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(box);
     EXPECT_EQ(combo->role(), QAccessible::ComboBox);

@@ -1,6 +1,7 @@
 #pragma once
 // Checks that a screen reader finds a name for every control a user reaches in a window:
-// push buttons, check and option buttons, text boxes, combo boxes and lists, asked through Qt's
+// push buttons, check and option buttons, text boxes, combo boxes, lists and any other widget
+// the Tab key stops at (a picture that takes the focus), asked through Qt's
 // accessibility interface as a screen reader asks. A combo box must not speak its value
 // as its name.
 #include "platform/gui/accessnames.h"
@@ -27,10 +28,13 @@ inline bool isControl(const QWidget* w)
 {
     if (qobject_cast<const QLineEdit*>(w))
         return !qobject_cast<const QComboBox*>(w->parentWidget());
+    if (qobject_cast<const QComboBox*>(w->parentWidget()))
+        return false;   // a combo box's own parts speak through it
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) ||
            (qobject_cast<const QAbstractItemView*>(w) && !qobject_cast<const QHeaderView*>(w) &&
-            !w->inherits("QComboBoxListView"));
+            !w->inherits("QComboBoxListView")) ||
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 // Adds a line to found for every control of the window without a name. A window that is
