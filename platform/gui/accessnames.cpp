@@ -162,6 +162,16 @@ bool isEntry(const QWidget* w)
            isList(w) || qobject_cast<const QAbstractSlider*>(w);
 }
 
+// The name of a control that shows nothing to read: its tooltip, else the name source's
+// text for it.
+QString unreadName(const QWidget* w)
+{
+    QString name = w->toolTip().simplified();
+    if (name.isEmpty() && nameSource())
+        name = nameSource()(w);
+    return name;
+}
+
 void nameOne(QWidget* w)
 {
     if (const HeadingList* list = headingsOf(w)) {
@@ -174,32 +184,18 @@ void nameOne(QWidget* w)
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         // A caption is spoken by the button itself, and follows every change of it.
-        QString name;
-        if (spoken(button->text()).isEmpty()) {
-            name = w->toolTip().simplified();
-            if (name.isEmpty() && nameSource())
-                name = nameSource()(w);
-        }
-        give(w, name);
+        give(w, spoken(button->text()).isEmpty() ? unreadName(w) : QString());
         return;
     }
     if (isEntry(w)) {
-        QString name = headingOf(w);
-        if (name.isEmpty())
-            name = w->toolTip().simplified();
-        if (name.isEmpty() && nameSource())
-            name = nameSource()(w);
-        give(w, name);
+        const QString heading = headingOf(w);
+        give(w, heading.isEmpty() ? unreadName(w) : heading);
         return;
     }
     // Any other control the Tab key stops at (a picture that takes the focus) shows nothing
-    // to read: its tooltip, else the name source's text for it.
-    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-        QString name = w->toolTip().simplified();
-        if (name.isEmpty() && nameSource())
-            name = nameSource()(w);
-        give(w, name);
-    }
+    // to read.
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+        give(w, unreadName(w));
 }
 
 // A combo box speaks the name of what it chooses and offers its value as the value;
