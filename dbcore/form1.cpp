@@ -409,20 +409,11 @@ void Form1::buildCriteriaPanel()
 
 void Form1::etchPanelSeparators()
 {
-    const DbProfile& profile = m_profile;
-    auto etched = [&](int x1, int y1, int x2, int y2, int offset, bool vertical) {
-        const QColor dark = systemColor(3), light = systemColor(5);
-        new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1), twipsToPx(x2), twipsToPx(y2), dark);
-        if (vertical)
-            new VbLine(Frame2, twipsToPx(x1 + offset), twipsToPx(y1), twipsToPx(x2 + offset), twipsToPx(y2), light);
-        else
-            new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
-    };
-    if (profile.panelSeparatorBottomTwips > 0) {
-        etched(2280, 240, 2280, profile.panelSeparatorBottomTwips, 15, true);
-        etched(120, 900, 2160, 900, 15, false);
-        etched(2400, 900, 4080, 900, 10, false);
-        etched(2400, 2160, 4080, 2160, 10, false);
+    const QColor dark = systemColor(3), light = systemColor(5);
+    for (const Separator& s : m_panel->separators()) {
+        new VbLine(Frame2, twipsToPx(s.x1), twipsToPx(s.y1), twipsToPx(s.x2), twipsToPx(s.y2), dark);
+        const int dx = s.vertical ? s.offset : 0, dy = s.vertical ? 0 : s.offset;
+        new VbLine(Frame2, twipsToPx(s.x1 + dx), twipsToPx(s.y1 + dy), twipsToPx(s.x2 + dx), twipsToPx(s.y2 + dy), light);
     }
 }
 

@@ -201,9 +201,7 @@ private:
     void txtSuch_KeyPress(int& keyAscii);
     void lblOperator_Click(platform::VbLabel* label);
     void lblOperator_MouseMove(platform::VbLabel* label);
-    void txthfe_KeyPress(int& keyAscii);
     void txtType_KeyPress(int& keyAscii);
-    void txtRep_KeyPress(int& keyAscii);
     void txtMenge_KeyPress(int& keyAscii);
 
     // Sets the captions of the window's controls, each addressed by its designed name, in

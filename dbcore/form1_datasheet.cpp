@@ -48,7 +48,8 @@ void Form1::M1Datasheet_Click()
     const QDate today = platform::clock().now().date();
     const QString date = shortDate(today.year(), today.month(), today.day());
     // A picture name that could lead outside the picture folder refers to the placeholder.
-    QString picture = c.lblAbb ? picturePath(c.lblAbb->caption()) : QString();
+    const RecordField* pictureField = m_panel->field(FieldRole::Picture);
+    QString picture = pictureField ? picturePath(pictureField->shownText()) : QString();
     if (picture.isEmpty())
         picture = picturePath(m_profile.placeholder);
     writeDatasheet(path, m_panel->datasheet(langCode(), picture, date).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

@@ -44,8 +44,6 @@ void Form1::wireEditing()
     connect(c.VScroll1, &VbScrollBar::Change, this, &Form1::VScroll1_Change);
     connect(c.cmdSafe, &VbCommandButton::Click, this, &Form1::cmdSafe_Click);
     c.txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
-    if (c.txtRep)
-        c.txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
     c.txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
 }
 
@@ -228,12 +226,6 @@ void Form1::txtType_Change()
 void Form1::txtType_KeyPress(int& keyAscii)
 {
     if (keyAscii > 0 && keyAscii < 0x10000 && m_profile.typeDroppedKeys.contains(QChar(keyAscii)))
-        keyAscii = 0;
-}
-
-void Form1::txtRep_KeyPress(int& keyAscii)
-{
-    if (keyAscii == ' ')
         keyAscii = 0;
 }
 

@@ -72,7 +72,8 @@ void printHitList(Form1& f)
 QImage recordPicture(const Form1& f)
 {
     QImage picture;
-    const QString name = f.panel().shownText(QStringLiteral("Abb"));
+    const RecordField* field = f.panel().field(FieldRole::Picture);
+    const QString name = field ? field->shownText() : QString();
     if (!name.isEmpty()) {
         const QString path = f.picturePath(name);
         if (!path.isEmpty() && picture.load(path))

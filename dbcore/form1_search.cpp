@@ -1,6 +1,8 @@
 // The parameter-search criteria panel and the parameter search run.
 #include "dbcore/form1.h"
 
+#include "dbcore/fieldkinds.h"
+
 #include "dbprofile/captions.h"
 #include "dbprofile/langtable.h"
 #include "dbdata/criteria.h"
@@ -43,8 +45,8 @@ void Form1::wireSearches()
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
     connect(Frame2, &VbFrame::MouseMove, this, &Form1::Frame2_MouseMove);
-    if (VbLabel* picture = panelControls().lblAbb2)
-        connect(picture, &VbLabel::Change, this, &Form1::lblAbb2_Change);
+    if (const PictureField* picture = m_panel->fieldOf<PictureField>())
+        connect(picture->controls().lblAbb2, &VbLabel::Change, this, &Form1::lblAbb2_Change);
     connect(cmdPost, &VbCommandButton::Click, this, &Form1::cmdPost_Click);
     connect(cmdReset, &VbCommandButton::Click, this, &Form1::cmdReset_Click);
     connect(cmdPSuch, &VbCommandButton::Click, this, &Form1::cmdPSuch_Click);
@@ -73,9 +75,9 @@ void Form1::Frame2_MouseMove()
 
 void Form1::lblAbb2_Change()
 {
-    const PanelControls& c = panelControls();
-    if (c.lblAbb2->caption() == QLatin1String("Abb00"))
-        c.lblAbb2->setCaption(QStringLiteral("NONE"));
+    VbLabel* criterion = m_panel->fieldOf<PictureField>()->controls().lblAbb2;
+    if (criterion->caption() == QLatin1String("Abb00"))
+        criterion->setCaption(QStringLiteral("NONE"));
 }
 
 void Form1::cmdPost_Click()
@@ -87,8 +89,8 @@ void Form1::cmdPost_Click()
 void Form1::cmdReset_Click()
 {
     m_panel->reset();
-    if (VbPicture* picture = panelControls().Picture1)
-        picture->setFocus();
+    if (const PictureField* picture = m_panel->fieldOf<PictureField>())
+        picture->controls().Picture1->setFocus();
     else
         txtSuch->setFocus();
 }
