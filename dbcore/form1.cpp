@@ -3,6 +3,7 @@
 #include "dbcore/formabout.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
+#include "dbcore/output.h"
 
 #include "dbprofile/artwork.h"
 #include "dbprofile/captions.h"
@@ -75,12 +76,12 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     setWindowIcon(appframe::programIcon(profile.programName));
     setHeightTwips(6525);
     wireBrowsing();
-    wireSearches();
+    m_search = new ParameterSearch(*this);
     wireHfe();
     wireEditing();
     wirePictures();
     wireLanguage();
-    wirePrinting();
+    new RecordOutput(*this);
     wireFrame();
     wireExclusiveCriteria();
 }
@@ -133,8 +134,6 @@ void Form1::nameControls()
         object->setObjectName(QString::fromUtf8(name));
     }
 }
-
-std::vector<VbLabel*> Form1::operatorLabels() const { return m_panel->operatorLabels(); }
 
 void Form1::wireExclusiveCriteria()
 {

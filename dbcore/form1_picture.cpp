@@ -18,7 +18,6 @@ const PictureField::Controls& pictureOf(const RecordPanel& panel) { return panel
 
 void Form1::wirePictures()
 {
-    connect(M1Datasheet, &QAction::triggered, this, &Form1::M1Datasheet_Click);
     const PictureField* picture = m_panel->fieldOf<PictureField>();
     if (!picture)
         return;   // a program without pictures
