@@ -188,6 +188,13 @@ void nameOne(QWidget* w)
         return;
     }
     if (isEntry(w)) {
+        // The program's own name for a box or list says what it holds, where a caption
+        // near it may head something else.
+        const QString own = nameSource() ? nameSource()(w) : QString();
+        if (!own.isEmpty()) {
+            give(w, own);
+            return;
+        }
         const QString heading = headingOf(w);
         give(w, heading.isEmpty() ? unreadName(w) : heading);
         return;
