@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -292,8 +293,13 @@ void nameControls(QWidget* window)
 {
     if (!window)
         return;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        nameOne(w);
+    // Naming a control may replace parts of another (a combo box's list): each control is
+    // looked at only while it still exists.
+    const QList<QWidget*> found = window->findChildren<QWidget*>();
+    QList<QPointer<QWidget>> controls(found.begin(), found.end());
+    for (const QPointer<QWidget>& w : controls)
+        if (w)
+            nameOne(w);
 }
 
 void nameAllWindows()
