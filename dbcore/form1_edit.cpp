@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/painthold.h"
 
@@ -77,6 +78,7 @@ void Form1::M2Edit_Click()
     Frame3->setEnabled(false);
     UnlockFields();
     setTopMenusEnabled(false);
+    focusFirstTabStop(panelControls().Frame1);
 }
 
 void Form1::M1New_Click()
