@@ -80,8 +80,6 @@ def calculator(name, **kw):
     return Program(name, "AddApp/" + name, "calculator", **kw)
 
 
-BANDS_ITEM = (r"colour bands|band pictures|\"\?\"", "colour-code tools' bands (colour-code helper)")
-
 PROGRAMS = [
     Program("Lumora", "Lumora", "launcher",
             expected_failures=[(r"^filler in window \"Lumora\" has no name$", "launcher's focus sink (IC helper)")]),
@@ -96,8 +94,8 @@ PROGRAMS = [
     database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("modify", "search"),
              expected_failures=[(r"scroll bar", "IC's quantity scroll bar name (IC helper)"),
                                 (r"search window", "IC's search window (IC helper)")]),
-    calculator("Chromar", bands=4, steps=("colour picker",), expected_failures=[BANDS_ITEM]),
-    calculator("Wendix", bands=3, expected_failures=[BANDS_ITEM]),
+    calculator("Chromar", bands=4, steps=("colour picker",)),
+    calculator("Wendix", bands=3),
     calculator("Splitra"),
     calculator("Splitra3"),
     calculator("Tolvik"),
