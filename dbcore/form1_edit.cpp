@@ -2,7 +2,7 @@
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
 
-#include "appframe/failuretexts.h"
+#include "dbcore/datamessages.h"
 #include "dbcore/formwait.h"
 #include "dbprofile/langtable.h"
 
@@ -288,7 +288,7 @@ void Form1::cmdSafe_Click()
 
 void Form1::reportWriteFailure()
 {
-    appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
+    dbcore::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 
 QWidget* Form1::openWaitBox()

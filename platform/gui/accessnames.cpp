@@ -152,10 +152,11 @@ Caption headingOf(QWidget* control)
     if (best.text.isEmpty())
         for (const auto& [gap, caption, label] : behind)
             consider(gap, caption, label);
-    // A box or list without a label of its own is headed by the caption of the frame it
-    // stands in.
+    // A box, list or scroll bar without a label of its own is headed by the caption of the
+    // frame it stands in.
     const bool box = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
-                     qobject_cast<const QPlainTextEdit*>(control) || isList(control);
+                     qobject_cast<const QPlainTextEdit*>(control) || isList(control) ||
+                     qobject_cast<const QAbstractSlider*>(control);
     if (const auto* frame = qobject_cast<const VbFrame*>(parent); frame && box && best.text.isEmpty()) {
         const QString caption = frame->useMnemonic() ? spoken(frame->caption()) : frame->caption().simplified();
         if (!caption.isEmpty())

@@ -81,8 +81,7 @@ def calculator(name, **kw):
 
 
 PROGRAMS = [
-    Program("Lumora", "Lumora", "launcher",
-            expected_failures=[(r"^filler in window \"Lumora\" has no name$", "launcher's focus sink (IC helper)")]),
+    Program("Lumora", "Lumora", "launcher"),
     database("Quarvo", "Quarvo", steps=("modify", "delete box", "current gain")),
     database("Ambrel", "Ambrel", steps=("modify", "picture chooser")),
     database("FET", "FET", steps=("modify", "about")),
@@ -91,9 +90,7 @@ PROGRAMS = [
     database("Opto", "Opto", forbidden={"DE": ["Parametersuche - Optionen", "Ausgangselement:"],
                                         "UK": ["Parameter search - Options", "Output element:"]}),
     database("Dioden", "Dioden"),
-    database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("modify", "search"),
-             expected_failures=[(r"scroll bar", "IC's quantity scroll bar name (IC helper)"),
-                                (r"search window", "IC's search window (IC helper)")]),
+    database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("modify", "search")),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
     calculator("Splitra"),
