@@ -81,8 +81,6 @@ def calculator(name, **kw):
     return Program(name, "AddApp/" + name, "calculator", **kw)
 
 
-BANDS_ITEM = (r"colour bands|band pictures|\"\?\"", "colour-code tools' bands (colour-code helper)")
-
 PROGRAMS = [
     Program("Lumora", "Lumora", "launcher"),
     database("Quarvo", "Quarvo", steps=("modify", "delete box", "current gain")),
@@ -93,8 +91,8 @@ PROGRAMS = [
     database("Opto", "Opto"),
     database("Dioden", "Dioden"),
     database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("modify", "search")),
-    calculator("Chromar", bands=4, steps=("colour picker",), expected_failures=[BANDS_ITEM]),
-    calculator("Wendix", bands=3, expected_failures=[BANDS_ITEM]),
+    calculator("Chromar", bands=4, steps=("colour picker",)),
+    calculator("Wendix", bands=3),
     calculator("Splitra"),
     calculator("Splitra3"),
     calculator("Tolvik"),
