@@ -13,6 +13,8 @@ namespace appframe {
 
 // The data file is missing at start.
 void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+// Something that is no ordinary file (a folder, a device, a FIFO) stands at the data file's name.
+void notOrdinaryFileMessage(const QString& code, const QString& path, QString& text, QString& title);
 // The picture folder lacks its placeholder picture; no text for another code (false).
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
 // The data file could not be read at all (notRead) or only in part.

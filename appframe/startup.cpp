@@ -7,6 +7,7 @@
 #include "platform/gui/msgbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace appframe {
 
@@ -57,7 +58,12 @@ StepResult requireDataFile(const QString& code, const QString& path)
     if (platform::FileExist(path))
         return StepResult::next();
     QString text, title;
-    dataFileMessage(code, QDir::toNativeSeparators(path), text, title);
+    // Followed through a link: what the program would read.
+    const QFileInfo found(platform::resolveExisting(path));
+    if (found.exists() && !found.isFile())
+        notOrdinaryFileMessage(code, QDir::toNativeSeparators(path), text, title);
+    else
+        dataFileMessage(code, QDir::toNativeSeparators(path), text, title);
     return StepResult::fail(text, title);
 }
 
