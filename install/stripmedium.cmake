@@ -2,6 +2,7 @@
 # program and every program of the installation tree) and keeps each one's debug
 # information apart, below DEBUG_DIR at the same relative path with ".debug" added, linked
 # from the stripped program, so that a crash of an installed program can still be read.
+# Fails when the medium then holds more than 50 MB.
 # Run with -DMEDIUM=<medium folder> -DDEBUG_DIR=<folder> -DOBJCOPY=<objcopy> -DSTRIP=<strip>.
 foreach(var MEDIUM DEBUG_DIR OBJCOPY STRIP)
   if(NOT ${var})
@@ -34,3 +35,17 @@ foreach(relative ${files})
     message(FATAL_ERROR "stripmedium: could not strip ${path}")
   endif()
 endforeach()
+
+# The medium stays small: a larger one fails the build.
+set(total 0)
+foreach(relative ${files})
+  if(NOT IS_SYMLINK ${MEDIUM}/${relative})
+    file(SIZE ${MEDIUM}/${relative} size)
+    math(EXPR total "${total} + ${size}")
+  endif()
+endforeach()
+math(EXPR totalMB "${total} / 1048576")
+if(total GREATER 52428800)
+  message(FATAL_ERROR "stripmedium: the medium holds ${totalMB} MB, more than 50 MB")
+endif()
+message(STATUS "The medium holds ${totalMB} MB")
