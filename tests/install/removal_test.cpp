@@ -177,7 +177,8 @@ TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
     second.form->cmdOK_Click();
     ASSERT_EQ(second.boxes.shown().size(), 2);
     // Lang.lng went with the first run: German.
-    EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
+    EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
+                                                           "Installationsordner: H:\\Programme\\Lumora\\"));
     EXPECT_FALSE(QFileInfo::exists(installed()));
     EXPECT_FALSE(QFileInfo::exists(recordPath()));
 }
