@@ -2,7 +2,7 @@
 // The kinds of record field a record panel drives: each shows, locks, stores and searches
 // the controls the panel built for it.
 #include "dbcore/recordfield.h"
-#include "dbcore/recordpanel.h"
+#include "dbcore/panelhost.h"
 
 #include "dbcore/formhfe.h"
 #include "dbdata/criteria.h"

@@ -468,6 +468,8 @@ void Form1::buildWorkingControls()
     placeTwips(Text2, 3960, below, 900, 285);
     Text2->setText(QStringLiteral("Text2"));
     Text2->setFocusPolicy(Qt::NoFocus);   // out of view: Tab must not lose the focus in it
+    Text2->hide();
+    keepUnnamed(Text2);
 
     Picture2 = new QWidget(client);
     placeTwips(Picture2, 120, below + 400, 8000, 300);

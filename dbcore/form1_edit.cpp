@@ -2,13 +2,14 @@
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
 
-#include "appframe/failuretexts.h"
+#include "dbcore/datamessages.h"
 #include "dbcore/formwait.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/painthold.h"
 
@@ -77,6 +78,7 @@ void Form1::M2Edit_Click()
     Frame3->setEnabled(false);
     UnlockFields();
     setTopMenusEnabled(false);
+    focusFirstTabStop(panelControls().Frame1);
 }
 
 void Form1::M1New_Click()
@@ -286,7 +288,7 @@ void Form1::cmdSafe_Click()
 
 void Form1::reportWriteFailure()
 {
-    appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
+    dbcore::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 
 QWidget* Form1::openWaitBox()

@@ -395,13 +395,6 @@ QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
     return platform::dataFileText(records, static_cast<size_t>(std::max(fieldCount, 0)));
 }
 
-bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path)
-{
-    const QString real = platform::resolveExisting(path);
-    const platform::FolderLock lock(real);
-    return lock.held() && platform::writeFileAtomic(real, encodeRecords(records, fieldCount));
-}
-
 namespace {
 
 // Rewrites the file with the bytes encode gives, under the folder's lock and only while it

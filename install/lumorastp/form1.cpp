@@ -304,6 +304,10 @@ void Form1::cmdOK_Click()
         lbl1->setCaption(t->locationTitle);
         lbl2->setCaption(t->locationText);
         Label1->setCaption(t->pathCaption);
+        // The folder list speaks the line that asks for a folder, not the page's title; the
+        // drive box the path's caption, not the whole text behind it.
+        Dir1->setAccessibleName(t->locationText.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).trimmed());
+        Label1->setBuddy(cboDrive);
     } else if (site == QLatin1String("3")) {
         if (!checkLocation())
             return;
