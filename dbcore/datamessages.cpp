@@ -6,6 +6,7 @@
 #include "platform/gui/msgbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,6 +28,15 @@ const MessageTexts kDataFile[] = {
     {"Erreur de fichier", "Impossible de trouver le fichier ", "", "Ce fichier est indispensable !", " manque."},
     {"Bestandsfout", "Het bestand ", " is niet gevonden.", "Dit bestand is vereist voor deze toepassing !", " ontbreekt."},
     {"File error", "Cannot find file ", "", "This file is necessary for using this application !", " missing."},
+};
+
+// Something other than a regular file (a folder, a device, a FIFO) stands at the data
+// file's name: the title, the text before the path, the text after it, the closing line.
+const MessageTexts kNotOrdinary[] = {
+    {"Dateifehler", "Die Datei ", " ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner, ein Gerät oder eine Pipe).", "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", ""},
+    {"Erreur de fichier", "Le fichier ", " n'est pas un fichier ordinaire (mais par exemple un dossier, un périphérique ou un tube).", "Ce fichier est indispensable !", ""},
+    {"Bestandsfout", "Het bestand ", " is geen gewoon bestand (maar bijvoorbeeld een map, een apparaat of een pipe).", "Dit bestand is vereist voor deze toepassing !", ""},
+    {"File error", "The file ", " is no ordinary file (but, for example, a folder, a device or a pipe).", "This file is necessary for using this application !", ""},
 };
 
 const MessageTexts kPicture[] = {
@@ -60,6 +70,25 @@ struct WriteTexts {
     const char* changed;
     const char* kept;
     const char* busy;
+};
+
+struct SaveTextsNotFlushed {
+    const char* title;
+    const char* first;
+    const char* last;
+};
+
+// The file was written, but its folder could not be flushed: the title, the first line
+// before the path and the closing line.
+const SaveTextsNotFlushed kNotFlushed[] = {
+    {"Speichern nicht gesichert", "Die Datendatei wurde geschrieben, aber es ist noch nicht sicher, dass sie auf dem Datenträger steht:",
+     "Bei einem Stromausfall oder Systemabsturz kann die Änderung noch verloren gehen. Speichern Sie erneut, um sicherzugehen."},
+    {"Enregistrement non garanti", "Le fichier de données a été écrit, mais il n'est pas encore certain qu'il soit sur le disque :",
+     "En cas de coupure de courant ou de plantage du système, la modification peut encore être perdue. Enregistrez à nouveau pour en être sûr."},
+    {"Opslaan niet gewaarborgd", "Het gegevensbestand is geschreven, maar het is nog niet zeker dat het op de schijf staat:",
+     "Bij een stroomstoring of systeemcrash kan de wijziging nog verloren gaan. Sla opnieuw op om zeker te zijn."},
+    {"Saving not confirmed", "The data file was written, but it is not yet known to be safe on the disk:",
+     "A power loss or a system crash may still lose the change. Store again to be sure."},
 };
 
 const WriteTexts kWrite[] = {
@@ -111,6 +140,13 @@ void dataFileMessage(const QString& code, const QString& path, QString& text, QS
     text = u(m.a) + kQuote + path + kQuote + u(m.b) + kBreak + u(m.c) + kBreak + kQuote + path + kQuote + u(m.d);
 }
 
+void notOrdinaryFileMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const MessageTexts& m = rowFor(kNotOrdinary, code);
+    title = u(m.title);
+    text = u(m.a) + kQuote + path + kQuote + u(m.b) + kBreak + u(m.c);
+}
+
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
 {
     if (appframe::languageIndex(code) < 0)
@@ -142,6 +178,12 @@ void incompleteReadMessage(const QString& code, bool notRead, const QString& pat
 
 void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title)
 {
+    if (why == dbdata::WriteFailure::NotFlushed) {
+        const SaveTextsNotFlushed& n = rowFor(kNotFlushed, code);
+        title = u(n.title);
+        text = u(n.first) + kBreak + path + kBreak + u(n.last);
+        return;
+    }
     const WriteTexts& t = rowFor(kWrite, code);
     const char* first = why == dbdata::WriteFailure::NotLoaded        ? t.notLoaded
                         : why == dbdata::WriteFailure::ChangedOutside ? t.changed
@@ -163,7 +205,12 @@ appframe::StepResult requireDataFile(const QString& code, const QString& path)
     if (platform::FileExist(path))
         return appframe::StepResult::next();
     QString text, title;
-    dataFileMessage(code, QDir::toNativeSeparators(path), text, title);
+    // Followed through a link: what the program would read.
+    const QFileInfo found(platform::resolveExisting(path));
+    if (found.exists() && !found.isFile())
+        notOrdinaryFileMessage(code, QDir::toNativeSeparators(path), text, title);
+    else
+        dataFileMessage(code, QDir::toNativeSeparators(path), text, title);
     return appframe::StepResult::fail(text, title);
 }
 

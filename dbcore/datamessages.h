@@ -13,6 +13,8 @@ namespace dbcore {
 
 // The data file is missing at start.
 void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+// Something that is no ordinary file (a folder, a device, a FIFO) stands at the data file's name.
+void notOrdinaryFileMessage(const QString& code, const QString& path, QString& text, QString& title);
 // The picture folder lacks its placeholder picture; no text for another code (false).
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
 // The data file could not be read at all (notRead) or only in part.
@@ -28,7 +30,8 @@ void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QS
 void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path);
 
 // The data file step of a database program's start-up: goes on when the file is there,
-// else ends the program with the missing-file message in the language of the code.
+// else ends the program with the missing-file message in the language of the code (or the
+// message that it is no ordinary file, when something else stands at its name).
 appframe::StepResult requireDataFile(const QString& code, const QString& path);
 
 // After the data file was read: a file read in part or not at all is told to the user

@@ -411,10 +411,12 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
     if (!platform::fileMatchesStamp(real, stamp))
         return WriteStatus::ChangedOutside;
     const auto bytes = encode();
-    if (!platform::writeFileAtomic(real, bytes))
+    const platform::Replaced replaced = platform::replaceFileAtomic(real, bytes);
+    if (replaced == platform::Replaced::Failed)
         return WriteStatus::Failed;
+    // The new file is in place either way: the next store checks against it.
     stamp = newStamp(real, bytes);
-    return WriteStatus::Written;
+    return replaced == platform::Replaced::Safe ? WriteStatus::Written : WriteStatus::NotFlushed;
 }
 
 } // namespace

@@ -42,6 +42,8 @@ enum class WriteStatus {
     Failed,          // the file could not be written; it is unchanged
     ChangedOutside,  // the file is no longer the one of the stamp: it was not written
     Busy,            // another program held the folder's lock past the wait: not written
+    NotFlushed,      // written, and the stamp is the new file's, but its folder could not be
+                     // flushed: not yet known to outlive a power loss
 };
 
 // Rewrites the file from the records through a temporary file, under the folder's lock

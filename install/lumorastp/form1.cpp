@@ -267,10 +267,11 @@ bool Form1::checkLocation()
         lblPfad->setCaption(chosen.letter.isNull() ? QString() : chosen.windowsText());
         return false;
     }
-    // A folder left by a run that never finished is taken back by the copy job; anything
-    // else of that name, a finished installation too, keeps the installation out.
+    // A folder left by a run that never finished is taken back by the copy job, an empty
+    // one too; anything else of that name, a finished installation too, keeps the
+    // installation out.
     const install::DriveFolder target = chosen.child(QStringLiteral("Lumora"));
-    if (DirExists(target.localPath()) && !install::unfinishedInstallation(target)) {
+    if (DirExists(target.localPath()) && !install::unfinishedInstallation(target) && !install::isEmptyLeftover(target)) {
         if (t)
             MsgBox(t->existsText, vbCritical, t->existsTitle);
         lblSite->setCaption(QStringLiteral("2"));

@@ -9,12 +9,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QPointer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -86,6 +86,11 @@ bool isList(const QWidget* w)
            !w->inherits("QComboBoxListView");
 }
 
+// A hidden label this pass made to carry a combo box's caption (see captionCombo): it heads
+// nothing itself.
+constexpr char kCaptionCarrier[] = "lumora_caption_";
+bool isCaptionCarrier(const QLabel* label) { return label->objectName().startsWith(QLatin1String(kCaptionCarrier)); }
+
 // The caption that heads a control, and the label that shows it where a label does.
 struct Caption {
     QString text;
@@ -99,7 +104,7 @@ Caption headingOf(QWidget* control)
 {
     const QWidget* window = control->window();
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy() == control && !label->text().isEmpty())
+        if (label->buddy() == control && !label->text().isEmpty() && !isCaptionCarrier(label))
             return {spoken(label->text()), label};
     QWidget* parent = control->parentWidget();
     if (!parent)
@@ -130,7 +135,7 @@ Caption headingOf(QWidget* control)
             continue;
         }
         auto* label = qobject_cast<QLabel*>(sibling);
-        if (!label)
+        if (!label || isCaptionCarrier(label))
             continue;
         const QString caption = spoken(label->text());
         const bool overlapsAcross = r.left() <= c.right() && r.right() >= c.left();
@@ -176,7 +181,7 @@ void captionCombo(QComboBox* box, const Caption& heading, const QString& name)
     QWidget* parent = box->parentWidget();
     if (!parent)
         return;
-    const QString key = QStringLiteral("lumora_caption_%1").arg(quintptr(box), 0, 16);
+    const QString key = QLatin1String(kCaptionCarrier) + QString::number(quintptr(box), 16);
     QLabel* hidden = parent->findChild<QLabel*>(key, Qt::FindDirectChildrenOnly);
     if (heading.label && (!heading.label->buddy() || heading.label->buddy() == box)) {
         heading.label->setBuddy(box);
@@ -293,10 +298,11 @@ void nameControls(QWidget* window)
 {
     if (!window)
         return;
-    // Naming a control may replace parts of another (a combo box's list): each control is
-    // looked at only while it still exists.
-    const QList<QWidget*> found = window->findChildren<QWidget*>();
-    QList<QPointer<QWidget>> controls(found.begin(), found.end());
+    // Naming a combo box may take back a hidden caption label made for it earlier: each
+    // control is named only while it still exists.
+    QList<QPointer<QWidget>> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        controls << w;
     for (const QPointer<QWidget>& w : controls)
         if (w)
             nameOne(w);

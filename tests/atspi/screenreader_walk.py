@@ -52,6 +52,7 @@ EDIT_ROLES = {"text", "entry", "password text", "spin button", "combo box", "edi
 # Menu texts by language.
 MODIFY = {"DE": "Ändern", "UK": "Modify"}
 DELETE = {"DE": "Löschen", "UK": "Delete"}
+NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
 
 HIT_LIST_FRAME = {"DE": "Parametersuche - Optionen", "UK": "Parameter search - Options"}
 
@@ -80,8 +81,6 @@ def calculator(name, **kw):
     return Program(name, "AddApp/" + name, "calculator", **kw)
 
 
-BANDS_ITEM = (r"colour bands|band pictures|\"\?\"", "colour-code tools' bands (colour-code helper)")
-
 PROGRAMS = [
     Program("Lumora", "Lumora", "launcher"),
     database("Quarvo", "Quarvo", steps=("modify", "delete box", "current gain")),
@@ -89,12 +88,11 @@ PROGRAMS = [
     database("FET", "FET", steps=("modify", "about")),
     database("Thyristor", "Thyristor"),
     database("Triac", "Triac"),
-    database("Opto", "Opto", forbidden={"DE": ["Parametersuche - Optionen", "Ausgangselement:"],
-                                        "UK": ["Parameter search - Options", "Output element:"]}),
+    database("Opto", "Opto"),
     database("Dioden", "Dioden"),
     database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("modify", "search")),
-    calculator("Chromar", bands=4, steps=("colour picker",), expected_failures=[BANDS_ITEM]),
-    calculator("Wendix", bands=3, expected_failures=[BANDS_ITEM]),
+    calculator("Chromar", bands=4, steps=("colour picker",)),
+    calculator("Wendix", bands=3),
     calculator("Splitra"),
     calculator("Splitra3"),
     calculator("Tolvik"),
@@ -542,11 +540,15 @@ class Run:
 
     def step_modify(self):
         a = pyatspi()
-        # The focus starts on a button, so that a focus Modify leaves alone is seen.
-        button = next((o for w in windows(self.app) for o, _ in descendants(w) if role(o) == "push button"
-                       and has(o, a.STATE_SHOWING) and has(o, a.STATE_ENABLED)), None)
-        if button is not None:
-            give_focus(button)
+        # Modify acts on the record shown: the next type button shows one. The focus starts on
+        # that button, so that a focus Modify leaves alone is seen.
+        button = find(self.app, ("push button",), NEXT_TYPE[self.lang])
+        if button is None:
+            self.problem(f"no button \"{NEXT_TYPE[self.lang]}\" to show a record")
+            return
+        press(button)
+        time.sleep(0.3)
+        give_focus(button)
         item = self.menu_item(MODIFY[self.lang])
         if item is None or not press(item):
             self.problem(f"no menu item \"{MODIFY[self.lang]}\" to press")

@@ -2,7 +2,12 @@
 // language of the code, German for any other code, with the path where the message names one.
 #include "dbcore/datamessages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +74,50 @@ TEST(DataMessages, SkippedLinesAreCountedAndNamed)
         EXPECT_EQ(parts[1], QStringLiteral("/x/Dat/Si.zdt")) << c.code;
         EXPECT_EQ(parts[2], QString::fromUtf8(c.line)) << c.code;
     }
+}
+
+// A store that wrote the file but could not flush its folder is told as what it is: written,
+// not yet known to be safe; never as a failed write.
+TEST(FailureTexts, AWriteNotKnownToBeSafeIsToldSoInEachLanguage)
+{
+    const QList<QPair<QString, QString>> firstLines{
+        {QStringLiteral("DE"), QStringLiteral("Die Datendatei wurde geschrieben, aber es ist noch nicht sicher, dass sie auf dem Datenträger steht:")},
+        {QStringLiteral("FR"), QStringLiteral("Le fichier de données a été écrit, mais il n'est pas encore certain qu'il soit sur le disque :")},
+        {QStringLiteral("NL"), QStringLiteral("Het gegevensbestand is geschreven, maar het is nog niet zeker dat het op de schijf staat:")},
+        {QStringLiteral("UK"), QStringLiteral("The data file was written, but it is not yet known to be safe on the disk:")},
+    };
+    for (const auto& [code, first] : firstLines) {
+        QString text, title;
+        dbcore::writeFailureMessage(code, dbdata::WriteFailure::NotFlushed, QStringLiteral("/d/Si.zdt"), text, title);
+        EXPECT_TRUE(text.startsWith(first + QStringLiteral("\n\n/d/Si.zdt\n\n"))) << text.toStdString();
+        QString failedText, failedTitle;
+        dbcore::writeFailureMessage(code, dbdata::WriteFailure::Failed, QStringLiteral("/d/Si.zdt"), failedText, failedTitle);
+        EXPECT_NE(title, failedTitle);
+    }
+}
+
+// A data file whose name holds a folder, a FIFO or a device is no ordinary file, and the
+// start says so rather than calling it missing.
+TEST(FailureTexts, ADataFileThatIsNoOrdinaryFileIsNotCalledMissing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Dat/Si.zdt"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Dat/Ge.zdt"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("Dat/FET.zdt"))));
+    for (const char* name : {"Si.zdt", "Ge.zdt", "FET.zdt"}) {
+        const QString path = dir.filePath(QStringLiteral("Dat/") + QLatin1String(name));
+        const appframe::StepResult de = dbcore::requireDataFile(QStringLiteral("DE"), path);
+        EXPECT_FALSE(de.ok);
+        EXPECT_EQ(de.text, QStringLiteral("Die Datei \"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner, "
+                                          "ein Gerät oder eine Pipe).\n\nDiese Datei ist zur Verwendung dieser Anwendung "
+                                          "notwendig !")
+                               .arg(QDir::toNativeSeparators(path)));
+        EXPECT_FALSE(dbcore::requireDataFile(QStringLiteral("FR"), path).text.contains(QStringLiteral("manque")));
+        EXPECT_TRUE(dbcore::requireDataFile(QStringLiteral("UK"), path).text.contains(QStringLiteral("is no ordinary file")));
+    }
+    const appframe::StepResult missing = dbcore::requireDataFile(QStringLiteral("DE"), dir.filePath(QStringLiteral("Dat/IC.zdt")));
+    EXPECT_TRUE(missing.text.contains(QStringLiteral("konnte nicht gefunden werden")));
 }
 
 } // namespace

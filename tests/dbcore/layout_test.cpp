@@ -113,9 +113,10 @@ TEST_P(WindowLayout, RecordAreaHoldsWhatItsFamilyDeclares)
         if (w->geometry() != want)
             found << d.name + QStringLiteral(" at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
     }
-    // Every named control of the detail area is declared.
+    // Every named control of the detail area is declared (the platform's own helpers aside).
     for (const QWidget* w : f->control<QWidget>("Frame1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->objectName().isEmpty() && !declared.contains(w->objectName()))
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("lumora_")) &&
+            !declared.contains(w->objectName()))
             found << w->objectName() + QStringLiteral(" built but not declared");
     EXPECT_TRUE(found.isEmpty()) << c.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
 }
