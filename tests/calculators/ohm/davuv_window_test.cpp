@@ -34,11 +34,6 @@ protected:
         static const char* const kItems[] = {"M2URI", "M2UPI", "M2IUR", "M2IPU", "M2RUI", "M2PUI"};
         return form->control<QAction>(QString::fromLatin1(kItems[formula]));
     }
-    template <class T = platform::VbLabel>
-    T* named(const char* name) const
-    {
-        return form->control<T>(QString::fromLatin1(name));
-    }
     int tickedFormula() const
     {
         int found = -1;

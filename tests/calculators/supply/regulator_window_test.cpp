@@ -251,8 +251,9 @@ TEST_F(RegulatorWindow, EscapePressesExitWhichEndsAtTheTimersTick)
     start();
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->exitTimer->enabled());
-    emit form->exitTimer->Timer();
+    auto* timer = form->control<platform::VbTimer>(QStringLiteral("tmrExit"));
+    EXPECT_TRUE(timer->enabled());
+    emit timer->Timer();
     EXPECT_TRUE(ended);
 }
 
