@@ -12,6 +12,8 @@
 #include "support/testsupport.h"
 #include "support/windowshot.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -159,12 +161,12 @@ TEST_F(CapselWindow, EnglishSwitchChangesCaptionsNotVoltagesOrResults)
     type(named<platform::VbComboBox>("I"), QStringLiteral("1"));
     named<platform::VbCommandButton>("Command1")->click();
     const QStringList shown = lines();
-    form->lang.items[3]->trigger();
+    named<QAction>("mnuLangUK")->trigger();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Electrolytic charging capacitor calculation"));
     EXPECT_EQ(named<platform::VbCommandButton>("Command1")->caption(), QStringLiteral("Calculate"));
     EXPECT_EQ(named<platform::VbCommandButton>("Command2")->caption(), QStringLiteral("Reset"));
-    EXPECT_FALSE(form->lang.items[0]->isChecked());
-    EXPECT_TRUE(form->lang.items[3]->isChecked());
+    EXPECT_FALSE(named<QAction>("mnuLangDE")->isChecked());
+    EXPECT_TRUE(named<QAction>("mnuLangUK")->isChecked());
     EXPECT_EQ(lines(), shown);
     EXPECT_EQ(named<platform::VbLabel>("Label3")->caption(), QStringLiteral("16.9 Vs"));
 }
@@ -175,8 +177,8 @@ TEST_F(CapselWindow, OtherCodeKeepsTheDesignMenusWithTheirPictures)
     start();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Capsel - Berechnung"));
     EXPECT_EQ(named<platform::VbCommandButton>("Command1")->caption(), QStringLiteral("Berechnen"));
-    EXPECT_EQ(form->mnuFile->menuAction()->text(), QStringLiteral("&Dat"));
-    for (QAction* item : form->lang.items)
+    EXPECT_EQ(named<QMenu>("mnuFile")->menuAction()->text(), QStringLiteral("&Dat"));
+    for (QAction* item : named<QMenu>("mnuLang")->actions())
         EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Beend")), 0);
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Forme")), 1);
@@ -190,7 +192,7 @@ TEST_F(CapselWindow, FormulaBoxShowsTheFifteenLinesUnderTheItemsCaption)
     start();
     platform::ScriptedMessageBoxes boxes;
     boxes.answer(platform::vbOK);
-    form->mnuFormel->trigger();
+    named<QAction>("mnuFormel")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Formula"));
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
