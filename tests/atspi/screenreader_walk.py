@@ -53,6 +53,7 @@ EDIT_ROLES = {"text", "entry", "password text", "spin button", "combo box", "edi
 MODIFY = {"DE": "Ändern", "UK": "Modify"}
 DELETE = {"DE": "Löschen", "UK": "Delete"}
 NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
+CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
 
 HIT_LIST_FRAME = {"DE": "Parametersuche - Optionen", "UK": "Parameter search - Options"}
 
@@ -556,8 +557,13 @@ class Run:
         time.sleep(0.4)
         f = wait_for(lambda: focused(self.app), 1.5)
         if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in (
-                "text", "entry", "combo box", "spin button", "password text"):
+                "text", "entry", "combo box", "spin button", "password text", "radio button", "check box"):
             self.problem(f"after Modify the focus is on {self.where(f) if f else 'nothing'}, not in a field")
+        # Cancel leaves edit mode, so that the steps after it find the menus enabled again.
+        cancel = find(self.app, ("push button",), CANCEL[self.lang])
+        if cancel is None or not press(cancel):
+            self.problem(f"no button \"{CANCEL[self.lang]}\" leaves edit mode")
+        time.sleep(0.3)
 
     def step_delete_box(self):
         before = {name(w) for w in windows(self.app)}
