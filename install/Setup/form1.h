@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/gui/controls.h"
 #include "platform/gui/filelistbox.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QWidget>
 
@@ -17,6 +18,23 @@ public:
 
     // The whole run; the window is closed at its end.
     void Form_Load();
+
+    // The medium's folder the run started from, with one trailing separator; empty before
+    // the run.
+    QString sourcePath() const { return SourcePath; }
+
+    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
+    // window does not have.
+    QObject* control(const QString& name);
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        return platform::typedControl<T>(control(name), "Form1", name);
+    }
+
+private:
     void RunSetupAndWait();
     void CloseDriveWindows();
     static QString GetSystemDir();

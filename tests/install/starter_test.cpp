@@ -50,13 +50,13 @@ TEST_F(StarterTest, TheRunWaitsLeavesTheMarkerCopiesAndStartsTheWizard)
                               QStringLiteral("file:///d:/"), QStringLiteral("file:///D:/")});
     setup::Form1 form;
     form.Form_Load();
-    EXPECT_EQ(form.SourcePath, medium() + QLatin1Char('/'));
+    EXPECT_EQ(form.sourcePath(), medium() + QLatin1Char('/'));
     ASSERT_EQ(shell.waited().size(), 1);
     EXPECT_EQ(shell.waited()[0].path, medium() + QStringLiteral("/finst/Setup"));
     EXPECT_TRUE(QFileInfo(markerPath()).isFile());
     EXPECT_EQ(QFileInfo(markerPath()).size(), 0);
     EXPECT_EQ(shell.quitWindows(), (QStringList{QStringLiteral("file:///D:/Lumora"), QStringLiteral("file:///D:/")}));
-    EXPECT_EQ(form.lstWindows->ListCount(), 4);
+    EXPECT_EQ(form.control<platform::VbListBox>("lstWindows")->ListCount(), 4);
     EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/Lumora.inf")), "[Lumora]\r\n");
     EXPECT_EQ(readFile(systemFolder() + QStringLiteral("/runtime.dat")), "runtime");
     EXPECT_FALSE(QFileInfo::exists(systemFolder() + QStringLiteral("/.hidden")));
@@ -147,9 +147,9 @@ TEST_F(StarterTest, TheWindowShowsItsPictureAndTextWhole)
     setup::Form1 form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Lumora"));
     EXPECT_FALSE(form.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
-    EXPECT_EQ(form.Label1->caption(), QStringLiteral("Please wait"));
-    EXPECT_TRUE(form.rect().contains(form.Image1->geometry()));
-    EXPECT_TRUE(form.rect().contains(form.Label1->geometry()));
+    EXPECT_EQ(form.control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Please wait"));
+    EXPECT_TRUE(form.rect().contains(form.control<platform::VbPicture>("Image1")->geometry()));
+    EXPECT_TRUE(form.rect().contains(form.control<platform::VbLabel>("Label1")->geometry()));
 }
 
 // The copy into the system folder does not yield: the window must already be on the
@@ -168,7 +168,7 @@ TEST_F(StarterTest, PleaseWaitIsDrawnBeforeTheCopyBegins)
     platform::RecordingShell shell;
     setup::Form1 form;
     Watch watch;
-    form.Label1->installEventFilter(&watch);
+    form.control<platform::VbLabel>("Label1")->installEventFilter(&watch);
     FailingFileOps ops;
     int copies = 0;
     bool drawnAtFirstCopy = false;
