@@ -3,6 +3,7 @@
 #include "install/core/texts.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/filelistbox.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QWidget>
 
@@ -21,18 +22,39 @@ public:
     // The start: false when there is no installation that may be removed (after the
     // German message); the program then ends without its window.
     bool Form_Load();
+    // The window comes to the front: the texts in the installed language, the focus on
+    // Cancel, the shortcut folders.
     void Form_Activate();
-    void cmdOK_Click();
-    void cmdCancel_Click();
     void showCentred();
-
-    static bool FileExist(const QString& path);
 
     // The language of the texts: the installed one, German for any other code.
     install::Language language() const;
 
-    // The uninstaller's own file: removed last, and its folder searched for an
-    // installation that never finished when the record names none.
+    // The uninstaller's own file (the running program's by default): removed last, and its
+    // folder searched for an installation that never finished when the record names none.
+    void setProgramFile(const QString& path) { programFile = path; }
+
+    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
+    // window does not have.
+    QObject* control(const QString& name);
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        return platform::typedControl<T>(control(name), "Form1", name);
+    }
+
+protected:
+    bool event(QEvent* e) override;
+
+private slots:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+private:
+    static bool FileExist(const QString& path);
+
     QString programFile;
 
     platform::VbPicture* Image1 = nullptr;
@@ -46,10 +68,6 @@ public:
     platform::VbLabel* lblStartmenu = nullptr;
     platform::VbFileListBox* File1 = nullptr;
 
-protected:
-    bool event(QEvent* e) override;
-
-private:
     std::optional<install::Installation> m_installation;
     std::optional<install::RemovalResult> m_removal;
     // Whether the next activation runs Form_Activate: the first one does, and one that

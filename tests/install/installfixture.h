@@ -62,6 +62,20 @@ private:
     QMap<QByteArray, QByteArray> m_savedEnv;
 };
 
+// Presses a window's proceed button (Next, Finish) as a click would.
+template <class Form>
+void next(Form& form)
+{
+    form.template control<platform::VbCommandButton>(QStringLiteral("cmdOK"))->click();
+}
+
+// The caption of a window's label, by its designed name.
+template <class Form>
+QString caption(Form& form, const char* label)
+{
+    return form.template control<platform::VbLabel>(QString::fromUtf8(label))->caption();
+}
+
 // Thrown from a step to end a run on the spot, leaving the disk as a killed process would.
 struct StopRun {};
 
@@ -172,13 +186,16 @@ struct PurgelRun {
             form->Form_Activate();
         return loaded;
     }
+    // A button or the caption of a label of the window, by its designed name.
+    platform::VbCommandButton* button(const char* name) const { return form->control<platform::VbCommandButton>(name); }
+    QString caption(const char* name) const { return ::caption(*form, name); }
     // Presses the proceed button and answers Yes; the result message's text, "" when the
     // boxes were not the question and the result.
     QString removeConfirmed()
     {
         boxes.answer(platform::vbYes);
         boxes.answer(platform::vbOK);
-        form->cmdOK_Click();
+        button("cmdOK")->click();
         return boxes.shown().size() == 2 ? boxes.shown()[1].text : QString();
     }
 };

@@ -36,19 +36,18 @@ TEST_F(RemovalTest, PurgelAsksInTheInstalledLanguageAndRemovesEverything)
     ASSERT_TRUE(run.start());
     purgel::Form1& form = *run.form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Purgel 4.0.0"));
-    EXPECT_EQ(form.lblPfad->caption(), kFolder);
-    EXPECT_EQ(form.lblLang->caption(), QStringLiteral("FR"));
-    EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Continuer"));
-    EXPECT_EQ(form.cmdCancel->text(), QStringLiteral("Annuler"));
-    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Désinstallation"));
-    EXPECT_EQ(form.lblDesktop->caption(), desktop() + QLatin1Char('/'));
-    EXPECT_EQ(form.lblStartmenu->caption(), applications() + QLatin1Char('/'));
-    EXPECT_EQ(form.findChild<platform::VbLabel*>(QStringLiteral("lblStartmenü")), form.lblStartmenu);
+    EXPECT_EQ(run.caption("lblPfad"), kFolder);
+    EXPECT_EQ(run.caption("lblLang"), QStringLiteral("FR"));
+    EXPECT_EQ(run.button("cmdOK")->text(), QStringLiteral("Continuer"));
+    EXPECT_EQ(run.button("cmdCancel")->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(run.caption("lbl1"), QStringLiteral("Désinstallation"));
+    EXPECT_EQ(run.caption("lblDesktop"), desktop() + QLatin1Char('/'));
+    EXPECT_EQ(run.caption("lblStartmenü"), applications() + QLatin1Char('/'));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
 
     run.boxes.answer(platform::vbYes);
     run.boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    run.button("cmdOK")->click();
     ASSERT_EQ(run.boxes.shown().size(), 2);
     EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Confirmez la désinstallation"));
     EXPECT_EQ(run.boxes.shown()[0].defaultButton, platform::vbNo);
@@ -67,9 +66,9 @@ TEST_F(RemovalTest, TheButtonsStandWholeInTheWindow)
 {
     PurgelRun run;
     ASSERT_TRUE(run.start());
-    for (QWidget* w : std::initializer_list<QWidget*>{run.form->cmdOK, run.form->cmdCancel, run.form->lbl1, run.form->lbl2, run.form->Image1})
-        EXPECT_TRUE(run.form->rect().contains(w->geometry())) << w->objectName().toStdString();
-    EXPECT_GE(run.form->lblPfad->y(), run.form->height()) << "working values lie below the client area";
+    for (const char* name : {"cmdOK", "cmdCancel", "lbl1", "lbl2", "Image1"})
+        EXPECT_TRUE(run.form->rect().contains(run.form->control<QWidget>(name)->geometry())) << name;
+    EXPECT_GE(run.form->control<platform::VbLabel>("lblPfad")->y(), run.form->height()) << "working values lie below the client area";
 }
 
 TEST_F(RemovalTest, NoAndCancelLeaveEverything)
@@ -79,11 +78,11 @@ TEST_F(RemovalTest, NoAndCancelLeaveEverything)
         PurgelRun run;
         ASSERT_TRUE(run.start());
         run.boxes.answer(platform::vbNo);
-        run.form->cmdOK_Click();
+        run.button("cmdOK")->click();
         EXPECT_FALSE(run.ended);
-        EXPECT_TRUE(run.form->cmdOK->isEnabled());
-        EXPECT_TRUE(run.form->cmdCancel->isEnabled());
-        run.form->cmdCancel_Click();
+        EXPECT_TRUE(run.button("cmdOK")->isEnabled());
+        EXPECT_TRUE(run.button("cmdCancel")->isEnabled());
+        run.button("cmdCancel")->click();
         EXPECT_TRUE(run.ended);
         EXPECT_TRUE(run.boxes.unscripted().isEmpty());
     }
@@ -96,8 +95,8 @@ TEST_F(RemovalTest, ReturnOnTheFocusedCancelButtonCancels)
     PurgelRun run;
     ASSERT_TRUE(run.start());
     run.form->show();
-    run.form->cmdCancel->setFocus();
-    QTest::keyClick(run.form->cmdCancel, Qt::Key_Return);
+    run.button("cmdCancel")->setFocus();
+    QTest::keyClick(run.button("cmdCancel"), Qt::Key_Return);
     EXPECT_TRUE(run.ended);
     EXPECT_TRUE(run.boxes.shown().isEmpty());
     EXPECT_EQ(snapshot(), before);
@@ -111,22 +110,22 @@ TEST_F(RemovalTest, ReturningFromTheQuestionKeepsTheFocusOnNext)
     ASSERT_TRUE(run.start());
     run.form->show();
     QApplication::setActiveWindow(run.form.get());
-    EXPECT_TRUE(run.form->cmdCancel->hasFocus());
-    run.form->cmdOK->setFocus();
+    EXPECT_TRUE(run.button("cmdCancel")->hasFocus());
+    run.button("cmdOK")->setFocus();
 
     QMessageBox question;
     question.show();
     QApplication::setActiveWindow(&question);
     question.hide();
     QApplication::setActiveWindow(run.form.get());
-    EXPECT_TRUE(run.form->cmdOK->hasFocus());
+    EXPECT_TRUE(run.button("cmdOK")->hasFocus());
 
     QApplication::setActiveWindow(nullptr);   // another program
     QApplication::setActiveWindow(run.form.get());
-    EXPECT_TRUE(run.form->cmdOK->hasFocus());
+    EXPECT_TRUE(run.button("cmdOK")->hasFocus());
 
     run.boxes.answer(platform::vbNo);
-    QTest::keyClick(run.form->cmdOK, Qt::Key_Return);
+    QTest::keyClick(run.button("cmdOK"), Qt::Key_Return);
     EXPECT_EQ(run.boxes.shown().size(), 1);
     EXPECT_FALSE(run.ended);
 }
@@ -135,12 +134,12 @@ TEST_F(RemovalTest, AnUnknownLanguageStillAsksInGerman)
 {
     writeFile(installed() + QStringLiteral("/Lang.lng"), "XX\r\n");
     PurgelRun run;
-    run.form->programFile = installed() + QStringLiteral("/Purgel");
+    run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
     ASSERT_TRUE(run.start());
-    EXPECT_EQ(run.form->lblLang->caption(), QStringLiteral("XX"));
-    EXPECT_EQ(run.form->cmdOK->text(), QStringLiteral("Weiter"));
+    EXPECT_EQ(run.caption("lblLang"), QStringLiteral("XX"));
+    EXPECT_EQ(run.button("cmdOK")->text(), QStringLiteral("Weiter"));
     run.boxes.answer(platform::vbNo);
-    run.form->cmdOK_Click();
+    run.button("cmdOK")->click();
     ASSERT_EQ(run.boxes.shown().size(), 1);
     EXPECT_EQ(run.boxes.shown()[0].text, QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?\n\n"
                                                         "Entfernt wird die Installation in:\nH:\\Programme\\Lumora\\"));
@@ -174,7 +173,7 @@ TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
     ASSERT_TRUE(second.start());
     second.boxes.answer(platform::vbYes);
     second.boxes.answer(platform::vbOK);
-    second.form->cmdOK_Click();
+    second.button("cmdOK")->click();
     ASSERT_EQ(second.boxes.shown().size(), 2);
     // Lang.lng went with the first run: German.
     EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
@@ -296,7 +295,7 @@ TEST_F(RemovalTest, TheInstalledPurgelRefusesARecordThatNamesAnotherFolder)
         writeFile(recordPath(), line + "\r\n\r\n15.03.2024\r\n");
         const QMap<QString, QByteArray> before = snapshot();
         PurgelRun run;
-        run.form->programFile = installed() + QStringLiteral("/Purgel");
+        run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
         run.boxes.answer(platform::vbOK);
         EXPECT_FALSE(run.start());
         ASSERT_EQ(run.boxes.shown().size(), 1);
@@ -359,9 +358,9 @@ TEST_F(RemovalTest, PurgelNamesTheFolderItRemovesAndSaysWhenItIsNotItsOwn)
     const QString newer = home() + QStringLiteral("/Neu/Lumora");
 
     PurgelRun run;
-    run.form->programFile = installed() + QStringLiteral("/Purgel");
+    run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
     ASSERT_TRUE(run.start());
-    EXPECT_EQ(run.form->lblLang->caption(), QStringLiteral("UK"));
+    EXPECT_EQ(run.caption("lblLang"), QStringLiteral("UK"));
     const QString result = run.removeConfirmed();
     ASSERT_EQ(run.boxes.shown().size(), 2);
     EXPECT_EQ(run.boxes.shown()[0].text,

@@ -168,9 +168,9 @@ TEST_F(InstallTest, PurgelInTheFolderOfAKilledRunRemovesIt)
     EXPECT_FALSE(refused.start()) << "an uninstaller elsewhere finds nothing";
 
     PurgelRun run;
-    run.form->programFile = installed() + QStringLiteral("/Purgel");
+    run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
     ASSERT_TRUE(run.start());
-    EXPECT_EQ(run.form->lblPfad->caption(), kFolder);
+    EXPECT_EQ(run.caption("lblPfad"), kFolder);
     EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
                                                         "Installationsordner: H:\\Programme\\Lumora\\"));
     EXPECT_EQ(snapshot(), before);
@@ -189,7 +189,7 @@ TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
     writeFile(installed() + QStringLiteral("/Dat/mine.zdt"), "the user's");
     {
         PurgelRun run;
-        run.form->programFile = purgel;
+        run.form->setProgramFile(purgel);
         ASSERT_TRUE(run.start());
         // The uninstaller and its manifest stay for the second run, and are not named.
         EXPECT_EQ(run.removeConfirmed(), QStringLiteral("The Lumora could not be completely removed from your system.\n\n"
@@ -202,7 +202,7 @@ TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
 
     QFile::remove(installed() + QStringLiteral("/Dat/mine.zdt"));
     PurgelRun second;
-    second.form->programFile = purgel;
+    second.form->setProgramFile(purgel);
     ASSERT_TRUE(second.start());
     EXPECT_EQ(second.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
                                                         "Installationsordner: H:\\Programme\\Lumora\\"));
