@@ -159,6 +159,8 @@ void Form1::showCentred()
 
 bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
 
+QObject* Form1::control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
+
 bool Form1::DirExists(const QString& path)
 {
     // Names on the drives are told apart regardless of letter case, as on the old platform.
@@ -365,22 +367,22 @@ void Form1::cmdOK_Click()
         doEvents();
         cmdOK->setCaption(t->finishButton);
         // The failed item shortened to one line of the text, then the reason on its own.
-        const QString reason = install::failureReason(*t, lastResult.failedError);
-        const QString item = fittedPath(lastResult.failedItem, lbl2) + (reason.isEmpty() ? QString() : kCrLf + reason);
-        if (lastResult.installed)
+        const QString reason = install::failureReason(*t, m_lastResult.failedError);
+        const QString item = fittedPath(m_lastResult.failedItem, lbl2) + (reason.isEmpty() ? QString() : kCrLf + reason);
+        if (m_lastResult.installed)
             lbl2->setCaption(t->finishText);
-        else if (lastResult.rolledBack)
+        else if (m_lastResult.rolledBack)
             lbl2->setCaption(t->failedText.arg(item));
         else
             lbl2->setCaption(t->failedText.arg(item).section(kCrLf, 0, -2) + kCrLf + t->leftBehindText);
-        QStringList failedShortcuts = lastResult.failedShortcuts;
-        if (lastResult.noDesktopFolder)
+        QStringList failedShortcuts = m_lastResult.failedShortcuts;
+        if (m_lastResult.noDesktopFolder)
             failedShortcuts.prepend(t->noDesktopFolder);
-        if (lastResult.noProgramsFolder)
+        if (m_lastResult.noProgramsFolder)
             failedShortcuts.append(t->noProgramsFolder);
         for (const QString& shortcut : failedShortcuts)
             MsgBox(t->shortcutFailedText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
-        for (const QString& shortcut : lastResult.keptShortcuts)
+        for (const QString& shortcut : m_lastResult.keptShortcuts)
             MsgBox(t->shortcutKeptText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
         cmdOK->setEnabled(true);
         cmdOK->setFocus();
@@ -423,10 +425,10 @@ void Form1::InstallFiles()
         txtZiel->setText(request.programsFolder + QLatin1Char('/') + install::kShortcutName);
     }
     if (folder) {
-        lastResult = install::installFiles(request, [] { doEvents(); });
+        m_lastResult = install::installFiles(request, [] { doEvents(); });
     } else {
-        lastResult = install::InstallResult{};
-        lastResult.failedItem = lblPfad->caption();
+        m_lastResult = install::InstallResult{};
+        m_lastResult.failedItem = lblPfad->caption();
     }
 
     Animation1->setAutoPlay(false);

@@ -4,6 +4,7 @@
 #include "install/dirlist.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/filelistbox.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -23,6 +24,24 @@ public:
     bool Form_Load();
     void showCentred();
 
+    // What the last installation run did.
+    const install::InstallResult& lastResult() const { return m_lastResult; }
+
+    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
+    // window does not have.
+    QObject* control(const QString& name);
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        return platform::typedControl<T>(control(name), "Form1", name);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private slots:
     void cboLang_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -30,6 +49,8 @@ public:
     void Dir1_Change();
     void optYes_Click();
     void optNo_Click();
+
+private:
     void FillDriveList();
     void FillFolderLabels();
     void InstallFiles();
@@ -40,8 +61,13 @@ public:
     // The desktop (16) or the Programs folder (2); "" for another number or no folder.
     static QString SpecialFolderPath(int csidl);
 
+    const install::WizardTexts* texts() const;
+    // The chosen folder as the folder list stands in it.
+    install::DriveFolder chosenFolder() const;
+    bool checkLocation();
+
     QString SourcePath;
-    install::InstallResult lastResult;
+    install::InstallResult m_lastResult;
 
     platform::VbPicture* Image1 = nullptr;
     platform::VbLabel* lbl1 = nullptr;
@@ -67,15 +93,6 @@ public:
     platform::VbLabel* lblStartmenu = nullptr;
     platform::VbTextBox* txtQuell = nullptr;
     platform::VbTextBox* txtZiel = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    const install::WizardTexts* texts() const;
-    // The chosen folder as the folder list stands in it.
-    install::DriveFolder chosenFolder() const;
-    bool checkLocation();
 };
 
 } // namespace lumorastp

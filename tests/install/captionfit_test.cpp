@@ -52,22 +52,23 @@ TEST_F(InstallCaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         writeFile(markerPath(), QByteArray());
         lumorastp::Form1 wizard;
         ASSERT_TRUE(wizard.Form_Load());
-        wizard.cboLang->setListIndex(language);
+        wizard.control<platform::VbComboBox>("cboLang")->setListIndex(language);
         wizard.showCentred();
         captionfit::checkWindow(&wizard, where + QStringLiteral("wizard language"), found);
-        wizard.cmdOK_Click();
+        next(wizard);
         captionfit::checkWindow(&wizard, where + QStringLiteral("wizard welcome"), found);
-        wizard.cmdOK_Click();
+        next(wizard);
         captionfit::checkWindow(&wizard, where + QStringLiteral("wizard location"), found);
-        wizard.cboDrive->setListIndex(1);
-        for (int row = 0; row < wizard.Dir1->count(); ++row)
-            if (wizard.Dir1->item(row)->text().trimmed() == QLatin1String("Programme"))
-                wizard.Dir1->openRow(row);
-        wizard.cmdOK_Click();
+        wizard.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+        auto* folders = wizard.control<install::VbDirListBox>("Dir1");
+        for (int row = 0; row < folders->count(); ++row)
+            if (folders->item(row)->text().trimmed() == QLatin1String("Programme"))
+                folders->openRow(row);
+        next(wizard);
         captionfit::checkWindow(&wizard, where + QStringLiteral("wizard conditions"), found);
-        wizard.optYes->setValue(true);
-        wizard.cmdOK_Click();
-        ASSERT_TRUE(wizard.chkDesktop->isVisible()) << where.toStdString();
+        wizard.control<platform::VbOptionButton>("optYes")->setValue(true);
+        next(wizard);
+        ASSERT_TRUE(wizard.control<platform::VbCheckBox>("chkDesktop")->isVisible()) << where.toStdString();
         captionfit::checkWindow(&wizard, where + QStringLiteral("wizard shortcuts"), found);
 
         // The uninstaller of an installation in that language.

@@ -48,27 +48,28 @@ protected:
     lumorastp::Form1& toLocation(int language)
     {
         lumorastp::Form1& form = start();
-        form.cboLang->setListIndex(language);
-        form.cmdOK_Click();
-        form.cmdOK_Click();
+        form.control<platform::VbComboBox>("cboLang")->setListIndex(language);
+        next(form);
+        next(form);
         return form;
     }
     // On to the shortcuts page: drive H, the conditions accepted.
     lumorastp::Form1& toShortcuts(int language)
     {
         lumorastp::Form1& form = toLocation(language);
-        form.cboDrive->setListIndex(1);
-        form.cmdOK_Click();
-        form.optYes->setValue(true);
-        form.cmdOK_Click();
+        form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+        next(form);
+        form.control<platform::VbOptionButton>("optYes")->setValue(true);
+        next(form);
         return form;
     }
     // Opens the folder of that name in the folder list.
     static void open(lumorastp::Form1& form, const QString& name)
     {
-        for (int row = 0; row < form.Dir1->count(); ++row) {
-            if (form.Dir1->item(row)->text().trimmed() == name) {
-                form.Dir1->openRow(row);
+        auto* folders = form.control<install::VbDirListBox>("Dir1");
+        for (int row = 0; row < folders->count(); ++row) {
+            if (folders->item(row)->text().trimmed() == name) {
+                folders->openRow(row);
                 return;
             }
         }
@@ -107,78 +108,78 @@ TEST_F(WizardTest, TheWholeRunInstallsTheSuite)
     EXPECT_FALSE(QFileInfo::exists(markerPath()));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Setup 4.0"));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(items(form.cboLang), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Français"),
-                                                QStringLiteral("Dutch"), QStringLiteral("English")}));
-    EXPECT_EQ(form.cboLang->text(), QStringLiteral("Deutsch"));
-    EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Weiter"));
-    EXPECT_EQ(form.cmdCancel->text(), QStringLiteral("Abbrechen"));
-    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("\r\n\r\n\r\nSelect Language"));
-    form.cboLang->setListIndex(3);
-    EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Next"));
-    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("\r\n\r\n\r\nSelect Language"));
+    EXPECT_EQ(items(form.control<platform::VbComboBox>("cboLang")),
+              (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Dutch"),
+                           QStringLiteral("English")}));
+    EXPECT_EQ(form.control<platform::VbComboBox>("cboLang")->text(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdOK")->text(), QStringLiteral("Weiter"));
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdCancel")->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(caption(form, "lbl1"), QStringLiteral("\r\n\r\n\r\nSelect Language"));
+    form.control<platform::VbComboBox>("cboLang")->setListIndex(3);
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdOK")->text(), QStringLiteral("Next"));
+    EXPECT_EQ(caption(form, "lbl1"), QStringLiteral("\r\n\r\n\r\nSelect Language"));
 
     form.showCentred();
     QTest::keyClick(&form, Qt::Key_Return);   // Enter presses Next
-    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("1"));
-    EXPECT_TRUE(form.cboLang->isHidden());
-    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Welcome to the Lumora setup program."));
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("1"));
+    EXPECT_TRUE(form.control<platform::VbComboBox>("cboLang")->isHidden());
+    EXPECT_EQ(caption(form, "lbl1"), QStringLiteral("Welcome to the Lumora setup program."));
 
-    form.cmdOK_Click();
-    EXPECT_EQ(items(form.cboDrive), (QStringList{QStringLiteral("C:\\"), QStringLiteral("H:\\")}));
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("C:\\"));
-    EXPECT_EQ(form.Label1->caption(), QStringLiteral("Installation path:"));
-    form.cboDrive->setListIndex(1);
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\"));
+    next(form);
+    EXPECT_EQ(items(form.control<platform::VbComboBox>("cboDrive")), (QStringList{QStringLiteral("C:\\"), QStringLiteral("H:\\")}));
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("C:\\"));
+    EXPECT_EQ(caption(form, "Label1"), QStringLiteral("Installation path:"));
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\"));
     open(form, QStringLiteral("Programme"));
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme"));
-    form.Dir1->setFocus();
-    form.Dir1->setCurrentRow(form.Dir1->count() - 1);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme"));
+    auto* folders = form.control<install::VbDirListBox>("Dir1");
+    folders->setFocus();
+    folders->setCurrentRow(folders->count() - 1);
 
     // Something named Lumora in any case: the message, and the location page stays.
     writeFile(home() + QStringLiteral("/Programme/LUMORA"), "planted");
     boxes.answer(platform::vbOK);
-    QTest::keyClick(form.Dir1, Qt::Key_Return);   // Enter in the folder list presses Next
+    QTest::keyClick(folders, Qt::Key_Return);   // Enter in the folder list presses Next
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Invalid installation path"));
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\"));
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme\\"));
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Critical);
-    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("2"));
-    EXPECT_TRUE(form.Dir1->isVisible());
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
+    EXPECT_TRUE(folders->isVisible());
     QFile::remove(home() + QStringLiteral("/Programme/LUMORA"));
 
-    form.cmdOK_Click();
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\Lumora\\"));
-    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Conditions of use"));
-    EXPECT_EQ(form.txtEULA->toPlainText(), QStringLiteral("Conditions UK\nLine two\n"));
-    EXPECT_FALSE(form.cmdOK->isEnabled());
-    form.optYes->setValue(true);
-    EXPECT_TRUE(form.cmdOK->isEnabled());
-    form.optNo->setValue(true);
-    EXPECT_FALSE(form.cmdOK->isEnabled());
-    form.optYes->setValue(true);
+    next(form);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme\\Lumora\\"));
+    EXPECT_EQ(caption(form, "lbl1"), QStringLiteral("Conditions of use"));
+    EXPECT_EQ(form.control<QPlainTextEdit>("txtEULA")->toPlainText(), QStringLiteral("Conditions UK\nLine two\n"));
+    EXPECT_FALSE(form.control<platform::VbCommandButton>("cmdOK")->isEnabled());
+    form.control<platform::VbOptionButton>("optYes")->setValue(true);
+    EXPECT_TRUE(form.control<platform::VbCommandButton>("cmdOK")->isEnabled());
+    form.control<platform::VbOptionButton>("optNo")->setValue(true);
+    EXPECT_FALSE(form.control<platform::VbCommandButton>("cmdOK")->isEnabled());
+    form.control<platform::VbOptionButton>("optYes")->setValue(true);
 
-    form.cmdOK_Click();
-    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Shortcuts"));
-    EXPECT_TRUE(form.chkDesktop->isVisible());
-    EXPECT_EQ(form.lblDesktop->caption(), desktop() + QLatin1Char('/'));
-    EXPECT_EQ(form.lblStartmenu->caption(), applications() + QLatin1Char('/'));
-    // The controls keep their designed names.
-    EXPECT_EQ(form.findChild<platform::VbLabel*>(QStringLiteral("lblStartmenü")), form.lblStartmenu);
-    EXPECT_EQ(form.findChild<platform::VbCheckBox*>(QStringLiteral("chkStartmenü")), form.chkStartmenu);
-    form.chkStartmenu->setValue(0);
+    next(form);
+    EXPECT_EQ(caption(form, "lbl1"), QStringLiteral("Shortcuts"));
+    EXPECT_TRUE(form.control<platform::VbCheckBox>("chkDesktop")->isVisible());
+    EXPECT_EQ(caption(form, "lblDesktop"), desktop() + QLatin1Char('/'));
+    // The controls keep their designed names, umlaut and all.
+    EXPECT_EQ(caption(form, "lblStartmenü"), applications() + QLatin1Char('/'));
+    form.control<platform::VbCheckBox>("chkStartmenü")->setValue(0);
 
-    form.cmdOK_Click();
-    EXPECT_EQ(form.lbl2->caption(), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
-    EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Finish"));
-    EXPECT_TRUE(form.cmdOK->isEnabled());
-    EXPECT_FALSE(form.cmdCancel->isEnabled());
-    EXPECT_FALSE(form.Animation1->isVisible());
+    next(form);
+    EXPECT_EQ(caption(form, "lbl2"), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdOK")->text(), QStringLiteral("Finish"));
+    EXPECT_TRUE(form.control<platform::VbCommandButton>("cmdOK")->isEnabled());
+    EXPECT_FALSE(form.control<platform::VbCommandButton>("cmdCancel")->isEnabled());
+    EXPECT_FALSE(form.control<install::VbAnimation>("Animation1")->isVisible());
     EXPECT_EQ(readFile(recordPath()), "H:\\Programme\\Lumora\\\r\n\r\n15.03.2024\r\n");
     EXPECT_EQ(readFile(installed() + QStringLiteral("/Lang.lng")), "UK\r\n");
     EXPECT_TRUE(QFileInfo(desktop() + QLatin1Char('/') + kShortcutName).isFile());
     EXPECT_FALSE(QFileInfo::exists(applications()));
     EXPECT_FALSE(m_ended);
-    form.cmdOK_Click();
+    next(form);
     EXPECT_TRUE(m_ended);
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
@@ -187,19 +188,19 @@ TEST_F(WizardTest, AFailedCopyIsToldAndNothingStays)
 {
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toLocation(0);
-    form.cboDrive->setListIndex(1);
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
     open(form, QStringLiteral("Programme"));
     const QMap<QString, QByteArray> before = snapshot();
-    form.cmdOK_Click();
-    form.optYes->setValue(true);
-    form.cmdOK_Click();
+    next(form);
+    form.control<platform::VbOptionButton>("optYes")->setValue(true);
+    next(form);
     FailingFileOps ops;
     ops.failPath = QStringLiteral("/Dat/Si.zdt");
-    form.cmdOK_Click();
-    EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("Die Installation ist fehlgeschlagen.")));
-    EXPECT_TRUE(form.lbl2->caption().contains(QStringLiteral("H:\\Programme\\Lumora\\Dat\\Si.zdt"))) << form.lbl2->caption().toStdString();
-    EXPECT_FALSE(form.lbl2->caption().contains(QStringLiteral("erfolgreich")));
-    EXPECT_EQ(form.cmdOK->text(), QStringLiteral("Fertigstellen"));
+    next(form);
+    EXPECT_TRUE(caption(form, "lbl2").startsWith(QStringLiteral("Die Installation ist fehlgeschlagen.")));
+    EXPECT_TRUE(caption(form, "lbl2").contains(QStringLiteral("H:\\Programme\\Lumora\\Dat\\Si.zdt"))) << caption(form, "lbl2").toStdString();
+    EXPECT_FALSE(caption(form, "lbl2").contains(QStringLiteral("erfolgreich")));
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdOK")->text(), QStringLiteral("Fertigstellen"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
@@ -227,10 +228,10 @@ TEST_F(WizardTest, AFailureTellsItsReasonInTheLanguage)
         FailingFileOps ops;
         ops.failPath = QStringLiteral("/Case/Gate/and.bmp");
         ops.failError = c.error;
-        form.cmdOK_Click();
-        const QStringList lines = form.lbl2->caption().split(kCrLf);
+        next(form);
+        const QStringList lines = caption(form, "lbl2").split(kCrLf);
         const qsizetype at = lines.indexOf(QString::fromUtf8(c.reason));
-        ASSERT_GT(at, 0) << form.lbl2->caption().toStdString();
+        ASSERT_GT(at, 0) << caption(form, "lbl2").toStdString();
         EXPECT_TRUE(lines[at - 1].endsWith(QStringLiteral("H:\\Lumora\\Case\\Gate\\and.bmp")));
         EXPECT_EQ(snapshot(), before);
     }
@@ -245,9 +246,9 @@ TEST_F(WizardTest, AVeryLongPathLeavesTheMessageVisible)
     QString deep = home() + QStringLiteral("/plain");
     while (deep.size() < 4200)
         deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
-    form.lblDesktop->setCaption(deep);
+    form.control<platform::VbLabel>("lblDesktop")->setCaption(deep);
     boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    next(form);
     ASSERT_EQ(boxes.shown().size(), 1);
     const QString text = boxes.shown()[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("The shortcut could not be created:\n\n")));
@@ -271,15 +272,15 @@ TEST_F(WizardTest, TheFolderOfAKilledRunCanBeChosenAgain)
     platform::FixedClock clock;
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toLocation(3);
-    form.cboDrive->setListIndex(1);
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
     open(form, QStringLiteral("Programme"));
-    form.cmdOK_Click();
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\Lumora\\"));
-    form.optYes->setValue(true);
-    form.cmdOK_Click();
-    form.cmdOK_Click();
+    next(form);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme\\Lumora\\"));
+    form.control<platform::VbOptionButton>("optYes")->setValue(true);
+    next(form);
+    next(form);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(form.lbl2->caption(), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
+    EXPECT_EQ(caption(form, "lbl2"), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
     const std::optional<Installation> found = checkInstallation(QStringLiteral("H:\\Programme\\Lumora\\"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->files.count(QStringLiteral("Purgel")), 1);
@@ -292,10 +293,10 @@ TEST_F(WizardTest, AFileThatCannotBeTakenBackIsToldToo)
     FailingFileOps ops;
     ops.failPath = QStringLiteral("/Dat/Si.zdt");
     ops.failRemovalPath = QStringLiteral("/Abb/th01.bmp");
-    form.cmdOK_Click();
-    EXPECT_FALSE(form.lastResult.rolledBack);
-    EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("The installation failed.")));
-    EXPECT_TRUE(form.lbl2->caption().endsWith(QStringLiteral("Some of the files it had created could not be removed.")));
+    next(form);
+    EXPECT_FALSE(form.lastResult().rolledBack);
+    EXPECT_TRUE(caption(form, "lbl2").startsWith(QStringLiteral("The installation failed.")));
+    EXPECT_TRUE(caption(form, "lbl2").endsWith(QStringLiteral("Some of the files it had created could not be removed.")));
     EXPECT_FALSE(QFileInfo::exists(recordPath()));
 }
 
@@ -306,11 +307,11 @@ TEST_F(WizardTest, AFailedShortcutIsReportedInTheLanguage)
     writeFile(desktop(), "planted");
     lumorastp::Form1& form = toShortcuts(2);
     boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    next(form);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Snelkoppeling"));
     EXPECT_TRUE(boxes.shown()[0].text.endsWith(desktop() + QLatin1Char('/') + kShortcutName));
-    EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("De installatie is geslaagd.")));
+    EXPECT_TRUE(caption(form, "lbl2").startsWith(QStringLiteral("De installatie is geslaagd.")));
     EXPECT_EQ(readFile(recordPath()).left(12), "H:\\Lumora\\\r\n");
 }
 
@@ -321,11 +322,11 @@ TEST_F(WizardTest, AKeptShortcutOfTheUsersOwnIsToldWithItsReason)
     writeFile(desktop() + QLatin1Char('/') + kShortcutName, "[Desktop Entry]\nType=Application\nName=Mine\nExec=mine\n");
     lumorastp::Form1& form = toShortcuts(3);
     boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    next(form);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("A shortcut of your own with this name was kept; no new one was "
                                                     "made:\n\n") + desktop() + QLatin1Char('/') + kShortcutName);
-    EXPECT_TRUE(form.lbl2->caption().startsWith(QStringLiteral("Installation completed successfully.")));
+    EXPECT_TRUE(caption(form, "lbl2").startsWith(QStringLiteral("Installation completed successfully.")));
 }
 
 // A finished installation in the chosen folder is a folder that exists, whatever the record
@@ -341,13 +342,13 @@ TEST_F(WizardTest, AFinishedInstallationIsAnExistingFolderWhateverTheRecordSays)
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toLocation(0);
     const QMap<QString, QByteArray> before = snapshot();
-    form.cboDrive->setListIndex(1);
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
     open(form, QStringLiteral("Programme"));
     boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    next(form);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Ungültiger Installationspfad"));
-    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("2"));
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -356,9 +357,9 @@ TEST_F(WizardTest, AMissingDesktopFolderIsToldAsSuch)
 {
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toShortcuts(3);
-    form.lblDesktop->setCaption(QString());
+    form.control<platform::VbLabel>("lblDesktop")->setCaption(QString());
     boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    next(form);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Shortcut"));
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("The shortcut could not be created:\n\nNo desktop folder is set."));
@@ -374,13 +375,13 @@ TEST_F(WizardTest, WithoutAFixedDriveNoPathIsTaken)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Kein Festplattenlaufwerk vorhanden !"));
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Setup"));
-    EXPECT_EQ(form.cboDrive->count(), 0);
+    EXPECT_EQ(form.control<platform::VbComboBox>("cboDrive")->count(), 0);
     const QMap<QString, QByteArray> before = snapshot();
     boxes.answer(platform::vbOK);
-    form.cmdOK_Click();
+    next(form);
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("Kein Festplattenlaufwerk vorhanden !"));
-    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("2"));
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -393,17 +394,18 @@ TEST_F(WizardTest, TheFolderListOffersOnlyFoldersAnInstallationMayUse)
     QFile::link(home() + QStringLiteral("/Daten"), home() + QStringLiteral("/Verweis"));
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toLocation(0);
-    form.cboDrive->setListIndex(1);
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
     QStringList shown;
-    for (int row = 1; row < form.Dir1->count(); ++row)
-        shown.append(form.Dir1->item(row)->text().trimmed());
+    auto* folders = form.control<install::VbDirListBox>("Dir1");
+    for (int row = 1; row < folders->count(); ++row)
+        shown.append(folders->item(row)->text().trimmed());
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Daten"), QStringLiteral("Desktop"), QStringLiteral("drive_c"),
                                   QStringLiteral("medium"), QStringLiteral("Mit Blank"), QStringLiteral("Programme")}));
     open(form, QStringLiteral("Mit Blank"));
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Mit Blank"));
-    form.Dir1->openRow(0);
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\"));
-    EXPECT_EQ(form.Dir1->item(0)->text(), QStringLiteral("H:\\"));
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Mit Blank"));
+    folders->openRow(0);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\"));
+    EXPECT_EQ(folders->item(0)->text(), QStringLiteral("H:\\"));
 }
 
 TEST_F(WizardTest, AMissingConditionsFileSkipsThatPage)
@@ -411,12 +413,12 @@ TEST_F(WizardTest, AMissingConditionsFileSkipsThatPage)
     QFile::remove(medium() + QStringLiteral("/EULA/FR.txt"));
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toLocation(1);
-    form.cboDrive->setListIndex(1);
-    form.cmdOK_Click();
-    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("4"));
-    EXPECT_EQ(form.lbl1->caption(), QStringLiteral("Raccourcis"));
-    EXPECT_EQ(form.chkStartmenu->text(), QStringLiteral("Placer un raccourci dans le menu Démarrage"));
-    EXPECT_TRUE(form.cmdOK->isEnabled());
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+    next(form);
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("4"));
+    EXPECT_EQ(caption(form, "lbl1"), QStringLiteral("Raccourcis"));
+    EXPECT_EQ(form.control<platform::VbCheckBox>("chkStartmenü")->text(), QStringLiteral("Placer un raccourci dans le menu Démarrage"));
+    EXPECT_TRUE(form.control<platform::VbCommandButton>("cmdOK")->isEnabled());
 }
 
 TEST_F(WizardTest, WindowShowsEveryControlAndTheButtonsWhole)
@@ -424,11 +426,11 @@ TEST_F(WizardTest, WindowShowsEveryControlAndTheButtonsWhole)
     lumorastp::Form1& form = start();
     using platform::twipsToPx;
     EXPECT_EQ(form.width(), twipsToPx(8175 - 90));
-    EXPECT_EQ(form.cmdOK->geometry(), QRect(twipsToPx(2040), twipsToPx(5640), twipsToPx(1335), twipsToPx(375)));
-    EXPECT_EQ(form.cmdCancel->geometry(), QRect(twipsToPx(6600), twipsToPx(5640), twipsToPx(1335), twipsToPx(375)));
-    EXPECT_GE(form.height(), form.cmdOK->geometry().bottom() + 1);
-    EXPECT_EQ(form.Dir1->geometry(), QRect(twipsToPx(3600), twipsToPx(1560), twipsToPx(2775), twipsToPx(1440)));
-    EXPECT_EQ(form.txtEULA->geometry(), QRect(twipsToPx(1920), twipsToPx(600), twipsToPx(6135), twipsToPx(3855)));
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdOK")->geometry(), QRect(twipsToPx(2040), twipsToPx(5640), twipsToPx(1335), twipsToPx(375)));
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdCancel")->geometry(), QRect(twipsToPx(6600), twipsToPx(5640), twipsToPx(1335), twipsToPx(375)));
+    EXPECT_GE(form.height(), form.control<platform::VbCommandButton>("cmdOK")->geometry().bottom() + 1);
+    EXPECT_EQ(form.control<install::VbDirListBox>("Dir1")->geometry(), QRect(twipsToPx(3600), twipsToPx(1560), twipsToPx(2775), twipsToPx(1440)));
+    EXPECT_EQ(form.control<QPlainTextEdit>("txtEULA")->geometry(), QRect(twipsToPx(1920), twipsToPx(600), twipsToPx(6135), twipsToPx(3855)));
 }
 
 // A user with the keyboard alone: Enter goes on where it can, and on a page whose Next is
@@ -448,24 +450,24 @@ TEST_F(WizardTest, TheKeyboardAloneGoesThroughEveryPage)
     };
     press(Qt::Key_Return);
     press(Qt::Key_Return);
-    ASSERT_EQ(form.lblSite->caption(), QStringLiteral("2"));
-    form.cboDrive->setListIndex(1);
+    ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
     open(form, QStringLiteral("Programme"));
     press(Qt::Key_Return);
-    ASSERT_EQ(form.lblSite->caption(), QStringLiteral("3"));
+    ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("3"));
     // Next stays off until the conditions are taken; Enter neither goes on nor ends the run.
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     EXPECT_FALSE(m_ended);
-    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("3"));
-    EXPECT_EQ(QApplication::focusWidget(), form.optNo);
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("3"));
+    EXPECT_EQ(QApplication::focusWidget(), form.control<platform::VbOptionButton>("optNo"));
     press(Qt::Key_Up);
-    EXPECT_TRUE(form.optYes->isChecked());
+    EXPECT_TRUE(form.control<platform::VbOptionButton>("optYes")->isChecked());
     press(Qt::Key_Return);
-    ASSERT_EQ(form.lblSite->caption(), QStringLiteral("4"));
+    ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("4"));
     EXPECT_FALSE(m_ended);
     press(Qt::Key_Return);
-    EXPECT_EQ(form.lblSite->caption(), QStringLiteral("5"));
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("5"));
     EXPECT_TRUE(QFileInfo::exists(installed() + QStringLiteral("/Lang.lng")));
     press(Qt::Key_Return);
     EXPECT_TRUE(m_ended);
@@ -487,11 +489,11 @@ TEST_F(WizardTest, AnEmptyLumoraFolderLeftByAStoppedRunIsTaken)
     ASSERT_TRUE(QDir(installed()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     platform::ScriptedMessageBoxes boxes;
     lumorastp::Form1& form = toLocation(0);
-    form.cboDrive->setListIndex(1);
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
     open(form, QStringLiteral("Programme"));
-    form.cmdOK_Click();
+    next(form);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\Lumora\\"));
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme\\Lumora\\"));
     platform::FixedClock clock;
     EXPECT_TRUE(installFiles(request()).installed);
 }
