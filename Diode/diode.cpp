@@ -132,21 +132,12 @@ dbcore::PanelLayout diodeLayout(const dbprofile::DbProfile& profile)
         D(A::Criteria, K::UnitLabel, "Label8", {1920, 780}, "V").reachedLast(),
         D(A::PrintRow, K::PrintLabel, "lblPrintUz", {}).hiddenAtStart().reachedLast(),
     }});
-    dbcore::FieldDecl material(dbcore::FieldKind::Code, QStringLiteral("Mat"));
-    material.detail = QStringLiteral("cboMat");
-    material.criterion = QStringLiteral("cboMat2");
-    material.print = QStringLiteral("lblPrintMat");
-    material.caption = QStringLiteral("Label6");
-    material.values = {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")};
-    material.newRecordIndex = 1;
-    dbcore::FieldDecl zener(dbcore::FieldKind::Number, QStringLiteral("Uz"));
-    zener.detail = QStringLiteral("txtUz");
-    zener.criterion = QStringLiteral("cboUz");
-    zener.op = QStringLiteral("lblUz");
-    zener.print = QStringLiteral("lblPrintUz");
+    const dbcore::FieldDecl material = dbcore::codeField(
+        QStringLiteral("Mat"), QStringLiteral("Label6"),
+        {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")}, 1);
+    dbcore::FieldDecl zener =
+        dbcore::numberField(QStringLiteral("Uz"), dbcore::FieldRole::None, QStringLiteral("V"), zenerVoltages());
     zener.prefix = QStringLiteral("Uz");
-    zener.unit = QStringLiteral("V");
-    zener.values = zenerVoltages();
     l.fields = {material, zener, dbcore::voltageField(profile), dbcore::currentField(profile),
                 dbcore::powerField(profile), dbcore::quantityField()};
     return l;

@@ -123,18 +123,10 @@ dbcore::PanelLayout optoLayout(const dbprofile::DbProfile& profile)
          D(A::Criteria, K::CriterionList, "cboAE2", {2520, 540, 1215, 315}).reachedLast(),
          D(A::PrintRow, K::PrintLabel, "lblPrintAE", {0, 300, 900, 255}).reachedLast()},
     });
-    auto element = [](const char* column, const char* caption, QStringList codes) {
-        const QString c = QString::fromLatin1(column);
-        dbcore::FieldDecl f(dbcore::FieldKind::Code, c);
-        f.detail = QStringLiteral("cbo") + c;
-        f.criterion = QStringLiteral("cbo") + c + QLatin1Char('2');
-        f.print = QStringLiteral("lblPrint") + c;
-        f.caption = QString::fromLatin1(caption);
-        f.values = std::move(codes);
-        return f;
-    };
-    l.fields = {dbcore::currentField(profile), element("EE", "Label6", inputElementCodes()),
-                dbcore::voltageField(profile), element("AE", "Label1", outputElementCodes()),
+    l.fields = {dbcore::currentField(profile),
+                dbcore::codeField(QStringLiteral("EE"), QStringLiteral("Label6"), inputElementCodes()),
+                dbcore::voltageField(profile),
+                dbcore::codeField(QStringLiteral("AE"), QStringLiteral("Label1"), outputElementCodes()),
                 dbcore::pictureField(), dbcore::equivalentsField(), dbcore::quantityField()};
     l.separators = dbcore::wideSeparators(profile.panelSeparatorBottomTwips);
     return l;

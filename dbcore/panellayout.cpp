@@ -128,37 +128,51 @@ std::vector<Separator> wideSeparators(int bottom)
 
 namespace {
 
-FieldDecl numberField(const char* column, FieldRole role, const char* suffix, QString unit,
-                      const std::vector<Series>& series, bool decimal)
+// A series' criterion list after its "NONE".
+QStringList seriesValues(const std::vector<Series>& series) { return valueList(series).mid(1); }
+
+} // namespace
+
+FieldDecl numberField(const QString& column, FieldRole role, QString unit, QStringList values, bool decimal)
 {
-    FieldDecl f(FieldKind::Number, QString::fromLatin1(column), role);
-    const QString s = QString::fromLatin1(suffix);
-    f.detail = QStringLiteral("txt") + s;
-    f.criterion = QStringLiteral("cbo") + s;
-    f.op = QStringLiteral("lbl") + s;
-    f.print = QStringLiteral("lblPrint") + s;
+    FieldDecl f(FieldKind::Number, column, role);
+    f.detail = QStringLiteral("txt") + column;
+    f.criterion = QStringLiteral("cbo") + column;
+    f.op = QStringLiteral("lbl") + column;
+    f.print = QStringLiteral("lblPrint") + column;
     f.unit = std::move(unit);
-    f.values = valueList(series).mid(1);   // the list after its "NONE"
+    f.values = std::move(values);
     f.decimal = decimal;
     return f;
 }
 
-} // namespace
+FieldDecl codeField(const QString& column, const QString& caption, QStringList values, int newRecordIndex)
+{
+    FieldDecl f(FieldKind::Code, column);
+    f.detail = QStringLiteral("cbo") + column;
+    f.criterion = QStringLiteral("cbo") + column + QLatin1Char('2');
+    f.print = QStringLiteral("lblPrint") + column;
+    f.caption = caption;
+    f.values = std::move(values);
+    f.newRecordIndex = newRecordIndex;
+    return f;
+}
 
 FieldDecl voltageField(const DbProfile& profile)
 {
-    return numberField("U", FieldRole::Voltage, "U", QStringLiteral("V"), profile.voltageSeries, false);
+    return numberField(QStringLiteral("U"), FieldRole::Voltage, QStringLiteral("V"), seriesValues(profile.voltageSeries),
+                       false);
 }
 
 FieldDecl currentField(const DbProfile& profile)
 {
-    return numberField("I", FieldRole::Current, "I", QString::fromUtf8(profile.currentUnit), profile.currentSeries,
-                       true);
+    return numberField(QStringLiteral("I"), FieldRole::Current, QString::fromUtf8(profile.currentUnit),
+                       seriesValues(profile.currentSeries));
 }
 
 FieldDecl powerField(const DbProfile& profile)
 {
-    return numberField("P", FieldRole::Power, "P", QStringLiteral("W"), profile.powerSeries, true);
+    return numberField(QStringLiteral("P"), FieldRole::Power, QStringLiteral("W"), seriesValues(profile.powerSeries));
 }
 
 FieldDecl packageField(const DbProfile& profile)

@@ -212,6 +212,16 @@ FieldDecl packageField(const dbprofile::DbProfile& profile);
 FieldDecl pictureField();
 FieldDecl equivalentsField();
 FieldDecl quantityField();
+// A number field whose controls are named after its column: the detail box "txt", the
+// criterion list "cbo", the operator label "lbl" and the print label "lblPrint", each
+// followed by the column ("txtUz", "cboUz", ...). Values are the criterion list after
+// "NONE".
+FieldDecl numberField(const QString& column, FieldRole role, QString unit, QStringList values, bool decimal = true);
+// A code-list field named after its column the same way: the detail list "cbo", the
+// criterion list "cbo" with "2" after the column, the print label "lblPrint"; caption names
+// the label that captions the criterion ("" for none), newRecordIndex the entry a new
+// record starts with (-1: none).
+FieldDecl codeField(const QString& column, const QString& caption, QStringList values, int newRecordIndex = -1);
 // The label that keeps a shared criterion ("lblPrintU") for the hit-list print, in its
 // place in the out-of-view row.
 ControlDecl printLabel(const char* name);

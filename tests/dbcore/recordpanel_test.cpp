@@ -38,21 +38,11 @@ const dbprofile::DbProfile& smallProfile()
                                  D(A::Criteria, K::UnitLabel, "lblUzUnit", {1920, 2340}, "V"),
                                  D(A::PrintRow, K::PrintLabel, "lblPrintUz", {}).hiddenAtStart()})
                 layout.controls.push_back(own.reachedLast());
-            dbcore::FieldDecl material(dbcore::FieldKind::Code, QStringLiteral("Mat"));
-            material.detail = QStringLiteral("cboMat");
-            material.criterion = QStringLiteral("cboMat2");
-            material.print = QStringLiteral("lblPrintMat");
-            material.values = {QStringLiteral("Ge"), QStringLiteral("Si")};
-            material.newRecordIndex = 1;
-            dbcore::FieldDecl zener(dbcore::FieldKind::Number, QStringLiteral("Uz"));
-            zener.detail = QStringLiteral("txtUz");
-            zener.criterion = QStringLiteral("cboUz");
-            zener.op = QStringLiteral("lblUz");
-            zener.print = QStringLiteral("lblPrintUz");
+            layout.fields.push_back(
+                dbcore::codeField(QStringLiteral("Mat"), QString(), {QStringLiteral("Ge"), QStringLiteral("Si")}, 1));
+            dbcore::FieldDecl zener = dbcore::numberField(QStringLiteral("Uz"), dbcore::FieldRole::None, QStringLiteral("V"),
+                                                          {QStringLiteral("3,3"), QStringLiteral("5,1")});
             zener.prefix = QStringLiteral("Uz");
-            zener.unit = QStringLiteral("V");
-            zener.values = {QStringLiteral("3,3"), QStringLiteral("5,1")};
-            layout.fields.push_back(material);
             layout.fields.push_back(zener);
             return std::make_unique<RecordPanel>(host, layout);
         };
