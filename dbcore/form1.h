@@ -178,6 +178,7 @@ private:
     QWidget& aboutOwnerWindow() override { return *this; }
     QString aboutItemCaption() const override;
     int recordCount() const override;
+    bool hasPictures() const override { return m_panel->declared(FieldKind::Picture) != nullptr; }
     QString windowCaption() const override { return windowTitle(); }
     QMainWindow& searchWindow() override { return *this; }
     bool typeSearchRunning() const override { return m_browser->running(); }
