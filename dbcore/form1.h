@@ -208,7 +208,7 @@ private:
     std::unique_ptr<menukit::clsImageList> MenuImages;
     platform::VbTimer* Timer1 = nullptr;
 
-const dbprofile::DbProfile& m_profile;
+    const dbprofile::DbProfile& m_profile;
     int m_heightTwips = 6525;
     bool m_fullView = false;
     dbdata::RecordFile m_dataFile{static_cast<int>(m_profile.fields.size())};
