@@ -1,9 +1,10 @@
 #include "dbcore/form1.h"
 
+#include "dbcore/datamessages.h"
 #include "dbcore/formabout.h"
-#include "dbcore/formhfe.h"
-#include "dbcore/formpic.h"
+#include "dbcore/gaincriterion.h"
 #include "dbcore/output.h"
+#include "dbcore/picturechoice.h"
 
 #include "dbprofile/artwork.h"
 #include "dbprofile/captions.h"
@@ -40,11 +41,12 @@ T* withFont(T* w, const QFont& f)
     return w;
 }
 
-// A secondary window counts from its loading until it starts to unload.
-template <class Dialog>
-Dialog* loadedOnly(const QPointer<Dialog>& dialog)
+// A control under its designed name.
+template <class T>
+T* named(T* control, const char* name)
 {
-    return dialog && dialog->isLoaded() ? dialog.data() : nullptr;
+    control->setObjectName(QString::fromUtf8(name));
+    return control;
 }
 
 } // namespace
@@ -56,7 +58,8 @@ std::unique_ptr<Form1> Form1::load(const DbProfile& profile)
     return f;
 }
 
-Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile)
+Form1::Form1(const DbProfile& profile)
+    : QMainWindow(nullptr), m_profile(profile), m_browser(std::make_unique<RecordBrowser>(*this))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -67,19 +70,18 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     m_panel = profile.makePanel ? profile.makePanel(host) : std::make_unique<RecordPanel>(host);
     buildLayout();
     buildWorkingControls();
-    nameControls();
     m_panel->buildFields();
     // Tab goes through the record as it reads: the new type first, then the fields, then OK and Cancel.
-    orderTabsAsRead(panelControls().Frame1, {panelControls().cmdOK, panelControls().cmdOKNew, panelControls().cmdCancel});
+    orderTabsAsRead(m_panel->controls().Frame1, {m_panel->controls().cmdOK, m_panel->controls().cmdOKNew, m_panel->controls().cmdCancel});
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
     setWindowIcon(appframe::programIcon(profile.programName));
     setHeightTwips(6525);
-    wireBrowsing();
-    m_search = new ParameterSearch(*this);
-    wireHfe();
-    wireEditing();
-    wirePictures();
+    m_browser->wire();
+    m_search = new ParameterSearch(*this, this);
+    m_gain = std::make_unique<GainCriterion>(*this);
+    m_editor = std::make_unique<RecordEditor>(*this);
+    m_pictures = std::make_unique<PictureChoice>(*this);
     wireLanguage();
     new RecordOutput(*this);
     wireFrame();
@@ -92,14 +94,21 @@ Form1::~Form1()
     if (menukit::kitState().MenuWindow == this)
         menukit::ResetKitState();
     // The secondary windows go with the window they serve.
-    delete m_hfeDialog.data();
-    delete m_pictureChooser.data();
+    m_gain.reset();
+    m_pictures.reset();
     delete m_aboutBox.data();
 }
 
-FormHFE* Form1::hfeDialog() const { return loadedOnly(m_hfeDialog); }
-FormPic* Form1::pictureChooser() const { return loadedOnly(m_pictureChooser); }
-FormAbout* Form1::aboutBox() const { return loadedOnly(m_aboutBox); }
+FormHFE* Form1::hfeDialog() const { return m_gain ? m_gain->dialog() : nullptr; }
+FormPic* Form1::pictureChooser() const { return m_pictures ? m_pictures->chooser() : nullptr; }
+// The box counts from its loading until it starts to unload.
+FormAbout* Form1::aboutBox() const { return m_aboutBox && m_aboutBox->isLoaded() ? m_aboutBox.data() : nullptr; }
+
+bool Form1::searchRunning() const { return m_browser->running() || (m_search && m_search->running()); }
+
+void Form1::CheckHFE() { checkHfeAt(m_search->running() ? m_search->scanRow() : ListView1->selectedRow()); }
+
+void Form1::checkHfeAt(int row) { m_gain->checkAt(row); }
 
 void Form1::setHeightTwips(int twips)
 {
@@ -108,31 +117,6 @@ void Form1::setHeightTwips(int twips)
     const int outerW = twipsToPx(m_profile.windowWidthTwips);
     const int outerH = twipsToPx(twips);
     setFixedSize(outerW - 2 * kFramePx, outerH - 2 * kFramePx - kCaptionPx);
-}
-
-void Form1::nameControls()
-{
-    const std::pair<const char*, QObject*> named[] = {
-        {"client", client}, {"Frame3", Frame3}, {"txtSuch", txtSuch}, {"cmdUp", cmdUp}, {"cmdDown", cmdDown},
-        {"cmdSearch", cmdSearch}, {"Frame2", Frame2}, {"chk100", chk100}, {"List1", List1}, {"lblCount", lblCount},
-        {"cmdPost", cmdPost}, {"cmdReset", cmdReset}, {"cmdPSuch", cmdPSuch}, {"lblAVI", lblAVI},
-        {"ListView1", ListView1}, {"lblLang", lblLang}, {"lblIndex", lblIndex}, {"lblhfeMin", lblhfeMin},
-        {"lblhfeMax", lblhfeMax}, {"Text2", Text2}, {"Picture2", Picture2}, {"Picture3", Picture3},
-        {"imgDE1", imgDE1}, {"imgDE2", imgDE2}, {"imgFR1", imgFR1}, {"imgFR2", imgFR2}, {"imgNL1", imgNL1},
-        {"imgNL2", imgNL2}, {"imgUK1", imgUK1}, {"imgUK2", imgUK2}, {"Timer1", Timer1}, {"Timer2", Timer2},
-        {"Menü1", Menu1}, {"M1New", M1New}, {"M1leer1", M1leer1}, {"M1Datasheet", M1Datasheet}, {"M1leer2", M1leer2},
-        {"M1Print", M1Print}, {"M1PrintTyp", M1PrintTyp}, {"M1PrintList", M1PrintList}, {"M1leer3", M1leer3},
-        {"M1Exit", M1Exit}, {"Menü2", Menu2}, {"M2Edit", M2Edit}, {"M2Del", M2Del}, {"Menü3", Menu3},
-        {"M3ListView", M3ListView}, {"M3leer1", M3leer1}, {"M3Skin", M3Skin}, {"M3SkinXP", M3SkinXP},
-        {"M3SkinStandard", M3SkinStandard}, {"M3SkinButton", M3SkinButton}, {"M3SkinGradient", M3SkinGradient},
-        {"M3leer2", M3leer2}, {"M3Lang", M3Lang}, {"M3LangDE", M3LangDE}, {"M3LangFR", M3LangFR},
-        {"M3LangNL", M3LangNL}, {"M3LangUK", M3LangUK}, {"Menü4", Menu4}, {"M4Help", M4Help}, {"M4leer1", M4leer1},
-        {"M4Note", M4Note}, {"M4leer2", M4leer2}, {"M4About", M4About}, {"Menü5", Menu5}, {"M5Btl", M5Btl}};
-    for (const auto& [name, object] : named) {
-        if (!object)
-            continue;
-        object->setObjectName(QString::fromUtf8(name));
-    }
 }
 
 void Form1::wireExclusiveCriteria()
@@ -189,8 +173,6 @@ QString Form1::picturePath(const QString& name) const
 
 QString Form1::dataFilePath() const { return resolvePath(AppInfo::path(), m_profile.dataFile); }
 
-bool Form1::FileExist(const QString& dateiname) { return platform::FileExist(dateiname); }
-
 dbdata::ReadStatus Form1::lvw_ReadData(VbListView* lvw, const QString& sDataFile, bool bAppend, dbdata::PendingRead* ahead)
 {
     return m_dataFile.read(lvw->records()->store(), sDataFile, bAppend, ahead);
@@ -201,29 +183,30 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
     return m_dataFile.write(lvw->records()->store(), sDataFile);
 }
 
+void Form1::reportWriteFailure() { dbcore::reportWriteFailure(langCode(), m_dataFile, dataFilePath()); }
+
 // The menus themselves are disabled, not only their menu-bar actions: a menu keeps its
 // action in step with its own enabled state, so disabling and enabling the window (a
 // secondary window open meanwhile) would otherwise enable the top menus again.
 void Form1::setTopMenusEnabled(bool on)
 {
-    for (QMenu* m : {Menu1, Menu2, Menu3, Menu4})
-        m->setEnabled(on);
+    for (const char* name : {"Menü1", "Menü2", "Menü3", "Menü4"})
+        menuNamed(name)->setEnabled(on);
 }
 
 // The search button is the window's default button.
 void Form1::keyPressEvent(QKeyEvent* e)
 {
-    if (!pressDefaultButton(e, cmdSearch))
+    if (!pressDefaultButton(e, m_browser->searchButton()))
         QMainWindow::keyPressEvent(e);
 }
 
 void Form1::showHeadingPictures(Language language)
 {
-    const PanelControls& c = panelControls();
-    const std::pair<VbPicture*, VbPicture*> pictures[] = {{imgDE1, imgDE2}, {imgFR1, imgFR2}, {imgNL1, imgNL2}, {imgUK1, imgUK2}};
-    const auto& [first, second] = pictures[static_cast<size_t>(language)];
-    c.Image1->setPicture(first->picture());
-    c.Image2->setPicture(second->picture());
+    const PanelControls& c = m_panel->controls();
+    const QString img = QStringLiteral("img") + codeOf(language);
+    c.Image1->setPicture(control<VbPicture>(img + QLatin1Char('1'))->picture());
+    c.Image2->setPicture(control<VbPicture>(img + QLatin1Char('2'))->picture());
     const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, codeOf(language));
     // On a screen at a higher scale the strips are drawn as finely as it shows them.
     const qreal ratio = c.Image1->devicePixelRatio();
@@ -260,7 +243,7 @@ void Form1::addRecordColumns(const QStringList& headers)
 
 void Form1::Form_Load()
 {
-    const PanelControls& c = panelControls();
+    const PanelControls& c = m_panel->controls();
     // Compact view; the list stays hidden.
     setHeightTwips(6525);
     m_panel->setTypingLimit(m_profile.criterionTypingLimit);
@@ -274,63 +257,72 @@ void Form1::buildMenus()
     QMenuBar* bar = menuBar();
     bar->setFont(sansSerif());
     bar->setFixedHeight(kMenuBarPx);
-    auto item = [](QMenu* menu, const QString& caption) { return menu->addAction(caption); };
-
     using menukit::addMenu;
-    Menu1 = addMenu(bar, QStringLiteral("&Datei"));
-    M1New = item(Menu1, QStringLiteral("Neu"));
-    M1leer1 = Menu1->addSeparator();
-    M1Datasheet = item(Menu1, QStringLiteral("Datas"));
-    M1leer2 = Menu1->addSeparator();
-    M1Print = addMenu(Menu1, QStringLiteral("Drucken"));
-    M1PrintTyp = item(M1Print, QStringLiteral(" "));
-    M1PrintList = item(M1Print, QStringLiteral("Ergebnisliste"));
-    M1leer3 = Menu1->addSeparator();
-    M1Exit = item(Menu1, QStringLiteral("Beenden"));
+    using menukit::VbMenu;
+    const auto item = [](QMenu* menu, const char* name, const QString& caption) {
+        return named(menu->addAction(caption), name);
+    };
+    const auto separator = [](QMenu* menu, const char* name) { named(menu->addSeparator(), name); };
+    const auto menu = [](auto* parent, const char* name, const QString& caption) {
+        VbMenu* m = named(addMenu(parent, caption), name);
+        m->setFont(sansSerif());
+        return m;
+    };
 
-    Menu2 = addMenu(bar, QStringLiteral("&Bearbeiten"));
-    M2Edit = item(Menu2, QStringLiteral("Ändern"));
-    M2Del = item(Menu2, QStringLiteral("Löschen"));
+    VbMenu* Menu1 = menu(bar, "Menü1", QStringLiteral("&Datei"));
+    item(Menu1, "M1New", QStringLiteral("Neu"));
+    separator(Menu1, "M1leer1");
+    item(Menu1, "M1Datasheet", QStringLiteral("Datas"));
+    separator(Menu1, "M1leer2");
+    VbMenu* M1Print = menu(Menu1, "M1Print", QStringLiteral("Drucken"));
+    item(M1Print, "M1PrintTyp", QStringLiteral(" "));
+    item(M1Print, "M1PrintList", QStringLiteral("Ergebnisliste"));
+    separator(Menu1, "M1leer3");
+    item(Menu1, "M1Exit", QStringLiteral("Beenden"));
 
-    Menu3 = addMenu(bar, QStringLiteral("&Optionen"));
-    M3ListView = item(Menu3, QStringLiteral("Bauteilliste anzeigen"));
-    M3leer1 = Menu3->addSeparator();
-    M3Skin = addMenu(Menu3, QStringLiteral("Skin"));
-    M3SkinXP = item(M3Skin, QStringLiteral("OfficeXP"));
-    M3SkinStandard = item(M3Skin, QStringLiteral("Standard"));
-    M3SkinButton = item(M3Skin, QStringLiteral("Button"));
-    M3SkinGradient = item(M3Skin, QStringLiteral("Gradient"));
-    M3leer2 = Menu3->addSeparator();
-    M3Lang = addMenu(Menu3, QStringLiteral("Sprache"));
-    M3LangDE = item(M3Lang, QStringLiteral("deutsch"));
-    M3LangFR = item(M3Lang, QStringLiteral("français"));
-    M3LangNL = item(M3Lang, QStringLiteral("dutch"));
-    M3LangUK = item(M3Lang, QStringLiteral("english"));
+    VbMenu* Menu2 = menu(bar, "Menü2", QStringLiteral("&Bearbeiten"));
+    item(Menu2, "M2Edit", QStringLiteral("Ändern"));
+    item(Menu2, "M2Del", QStringLiteral("Löschen"));
 
-    Menu4 = addMenu(bar, QStringLiteral("&?"));
-    M4Help = item(Menu4, QStringLiteral("Hilfe"));
-    M4leer1 = Menu4->addSeparator();
+    VbMenu* Menu3 = menu(bar, "Menü3", QStringLiteral("&Optionen"));
+    item(Menu3, "M3ListView", QStringLiteral("Bauteilliste anzeigen"));
+    separator(Menu3, "M3leer1");
+    VbMenu* M3Skin = menu(Menu3, "M3Skin", QStringLiteral("Skin"));
+    // The skins and the languages are ticked, one of each.
+    const auto ticked = [&item](QMenu* m, const char* name, const QString& caption) {
+        item(m, name, caption)->setCheckable(true);
+    };
+    ticked(M3Skin, "M3SkinXP", QStringLiteral("OfficeXP"));
+    ticked(M3Skin, "M3SkinStandard", QStringLiteral("Standard"));
+    ticked(M3Skin, "M3SkinButton", QStringLiteral("Button"));
+    ticked(M3Skin, "M3SkinGradient", QStringLiteral("Gradient"));
+    separator(Menu3, "M3leer2");
+    VbMenu* M3Lang = menu(Menu3, "M3Lang", QStringLiteral("Sprache"));
+    ticked(M3Lang, "M3LangDE", QStringLiteral("deutsch"));
+    ticked(M3Lang, "M3LangFR", QStringLiteral("français"));
+    ticked(M3Lang, "M3LangNL", QStringLiteral("dutch"));
+    ticked(M3Lang, "M3LangUK", QStringLiteral("english"));
+
+    VbMenu* Menu4 = menu(bar, "Menü4", QStringLiteral("&?"));
+    item(Menu4, "M4Help", QStringLiteral("Hilfe"));
+    separator(Menu4, "M4leer1");
     if (!m_profile.notePrefix.isEmpty()) {
-        M4Note = item(Menu4, QStringLiteral("Abkürz"));
-        M4leer2 = Menu4->addSeparator();
+        item(Menu4, "M4Note", QStringLiteral("Abkürz"));
+        separator(Menu4, "M4leer2");
     }
-    M4About = item(Menu4, QStringLiteral("Über"));
+    item(Menu4, "M4About", QStringLiteral("Über"));
 
+    // A stock menu that is hidden from the start and offers no command.
     if (m_profile.stockMenu) {
-        Menu5 = addMenu(bar, QStringLiteral("Lager"));
-        M5Btl = item(Menu5, QStringLiteral("nur vorhandene Typen anzeigen"));
+        VbMenu* Menu5 = named(addMenu(bar, QStringLiteral("Lager")), "Menü5");
+        item(Menu5, "M5Btl", QStringLiteral("nur vorhandene Typen anzeigen"));
         Menu5->menuAction()->setVisible(false);
     }
-
-    for (QAction* a : {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient, M3LangDE, M3LangFR, M3LangNL, M3LangUK})
-        a->setCheckable(true);
-    for (QMenu* m : {Menu1, Menu2, Menu3, Menu4, M1Print, M3Skin, M3Lang})
-        m->setFont(sansSerif());
 }
 
 void Form1::buildLayout()
 {
-    client = new QWidget(this);
+    client = named(new QWidget(this), "client");
     setCentralWidget(client);
 
     // Decorative strip across the top: grey above black.
@@ -338,39 +330,13 @@ void Form1::buildLayout()
     new VbLine(client, 0, 1, 4000, 1, QColor(0, 0, 0));
 
     m_panel->buildDetailArea(client);
-    buildTypeSearch();
+    m_browser->buildTypeSearch(client);
     m_panel->buildRecordPicture(client);
     buildCriteriaPanel();
-    etchPanelSeparators();
     buildRecordList();
 
-    Timer1 = new VbTimer(100, this);
-    Timer2 = new VbTimer(100, this);
-}
-
-void Form1::buildTypeSearch()
-{
-    const PanelLayout& l = m_panel->layout();
-    const QColor edit = vbColor(kEditBackground);
-    Frame3 = new VbFrame(client);
-    placeTwips(Frame3, l.Frame3.left, l.Frame3.top, l.Frame3.width, l.Frame3.height);
-    Frame3->setCaptionFont(sansSerif());
-    Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
-    txtSuch = withFont(new VbTextBox(Frame3), sansSerif(8.25, true));
-    placeTwips(txtSuch, l.txtSuch.left, l.txtSuch.top, l.txtSuch.width, l.txtSuch.height);
-    txtSuch->setTypingLimit(15);
-    txtSuch->setBackColor(edit);
-    txtSuch->setForeColor(QColor(0, 0, 0));
-    cmdUp = new VbCommandButton(QString(), Frame3);
-    placeTwips(cmdUp, l.cmdUp.left, l.cmdUp.top, l.cmdUp.width, l.cmdUp.height);
-    cmdUp->setPicture(artwork::buttonPicture(artwork::ButtonPicture::UpTriangle, cmdUp->width(), cmdUp->height()));
-    cmdDown = new VbCommandButton(QString(), Frame3);
-    placeTwips(cmdDown, l.cmdDown.left, l.cmdDown.top, l.cmdDown.width, l.cmdDown.height);
-    cmdDown->setPicture(artwork::buttonPicture(artwork::ButtonPicture::DownTriangle, cmdDown->width(), cmdDown->height()));
-    cmdSearch = new VbCommandButton(QString(), Frame3);
-    placeTwips(cmdSearch, l.cmdSearch.left, l.cmdSearch.top, l.cmdSearch.width, l.cmdSearch.height);
-    cmdSearch->setPicture(artwork::buttonPicture(artwork::ButtonPicture::Binoculars, cmdSearch->width(), cmdSearch->height()));
-    cmdSearch->setEnabled(false);
+    Timer1 = named(new VbTimer(100, this), "Timer1");
+    named(new VbTimer(100, this), "Timer2");
 }
 
 void Form1::buildCriteriaPanel()
@@ -378,41 +344,42 @@ void Form1::buildCriteriaPanel()
     const PanelLayout& l = m_panel->layout();
     const QColor info = vbColor(kInfoBackground);
     const QColor listBack = vbColor(kListBackground);
-    Frame2 = new VbFrame(client);
+    auto* Frame2 = named(new VbFrame(client), "Frame2");
     placeTwips(Frame2, l.Frame2.left, l.Frame2.top, l.Frame2.width, l.Frame2.height);
     Frame2->setCaptionFont(sansSerif());
     Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
     Frame2->setMouseTracking(true);
     m_panel->buildCriteria(Frame2);
-    auto at = [](QWidget* w, const Place& p) { placeTwips(w, p.left, p.top, p.width, p.height); };
-    chk100 = withFont(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), vbFont(QStringLiteral("Arial"), 6.75));
-    at(chk100, l.chk100);
+    // A control of the panel under its designed name, in its font and place.
+    const auto at = [](auto* w, const char* name, const QFont& font, const Place& p) {
+        named(w, name)->setFont(font);
+        placeTwips(w, p.left, p.top, p.width, p.height);
+        return w;
+    };
+    auto* chk100 = at(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), "chk100",
+                      vbFont(QStringLiteral("Arial"), 6.75), l.chk100);
     chk100->setChecked(true);
     chk100->setForeColor(systemColor(12));
-    List1 = withFont(new VbListBox(Frame2), courierFont());
-    at(List1, l.List1);
-    setBackColor(List1, listBack);
-    lblCount = withFont(new VbLabel(Frame2), sansSerif());
-    at(lblCount, l.lblCount);
+    setBackColor(at(new VbListBox(Frame2), "List1", courierFont(), l.List1), listBack);
+    auto* lblCount = at(new VbLabel(Frame2), "lblCount", sansSerif(), l.lblCount);
     lblCount->setBorderSingle(true);
     lblCount->setBackColor(info);
     lblCount->QLabel::setAlignment(Qt::AlignCenter);
-    cmdPost = new VbCommandButton(QString(), Frame2);
-    at(cmdPost, l.cmdPost);
+    auto* cmdPost = named(new VbCommandButton(QString(), Frame2), "cmdPost");
+    placeTwips(cmdPost, l.cmdPost.left, l.cmdPost.top, l.cmdPost.width, l.cmdPost.height);
     cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, cmdPost->width(), cmdPost->height()));
-    cmdReset = withFont(new VbCommandButton(QStringLiteral("R"), Frame2), sansSerif());
-    at(cmdReset, l.cmdReset);
-    cmdPSuch = withFont(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), sansSerif());
-    at(cmdPSuch, l.cmdPSuch);
+    at(new VbCommandButton(QStringLiteral("R"), Frame2), "cmdReset", sansSerif(), l.cmdReset);
+    at(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), "cmdPSuch", sansSerif(), l.cmdPSuch);
+    etchPanelSeparators(Frame2);
 }
 
-void Form1::etchPanelSeparators()
+void Form1::etchPanelSeparators(QWidget* panel)
 {
     const QColor dark = systemColor(3), light = systemColor(5);
     for (const Separator& s : m_panel->separators()) {
-        new VbLine(Frame2, twipsToPx(s.x1), twipsToPx(s.y1), twipsToPx(s.x2), twipsToPx(s.y2), dark);
+        new VbLine(panel, twipsToPx(s.x1), twipsToPx(s.y1), twipsToPx(s.x2), twipsToPx(s.y2), dark);
         const int dx = s.vertical ? s.offset : 0, dy = s.vertical ? 0 : s.offset;
-        new VbLine(Frame2, twipsToPx(s.x1 + dx), twipsToPx(s.y1 + dy), twipsToPx(s.x2 + dx), twipsToPx(s.y2 + dy), light);
+        new VbLine(panel, twipsToPx(s.x1 + dx), twipsToPx(s.y1 + dy), twipsToPx(s.x2 + dx), twipsToPx(s.y2 + dy), light);
     }
 }
 
@@ -421,12 +388,12 @@ void Form1::buildRecordList()
     const PanelLayout& l = m_panel->layout();
     const DbProfile& profile = m_profile;
     const QColor listBack = vbColor(kListBackground);
-    lblAVI = withFont(new VbLabel(client), courierFont());
+    auto* lblAVI = withFont(named(new VbLabel(client), "lblAVI"), courierFont());
     placeTwips(lblAVI, l.lblAVI.left, l.lblAVI.top, l.lblAVI.width, l.lblAVI.height);
     lblAVI->setForeColor(systemColor(13));
     lblAVI->setTransparent(true);
 
-    ListView1 = withFont(new VbListView(client), courierFont());
+    ListView1 = withFont(named(new VbListView(client), "ListView1"), courierFont());
     placeTwips(ListView1, 120, 5880, profile.listWidthTwips, 2055);
     setBackColor(ListView1->viewport(), listBack);
     ImageList1.Add(profile.menuResource(profile.recordIconResource), QColor(192, 192, 192));
@@ -440,34 +407,31 @@ void Form1::buildWorkingControls()
 {
     // Out of view below the client area at either height.
     const int below = 9000;
-    auto working = [&](QWidget* parent, int left, const QString& caption, bool border) {
-        auto* l = withFont(new VbLabel(parent), sansSerif());
-        placeTwips(l, left, parent == client ? below : 0, 900, 255);
+    auto working = [&](const char* name, int left, const QString& caption, bool border) {
+        auto* l = withFont(named(new VbLabel(client), name), sansSerif());
+        placeTwips(l, left, below, 900, 255);
         l->setCaption(caption);
         l->setBorderSingle(border);
         return l;
     };
-    lblLang = working(client, 120, QString(), true);
-    lblIndex = working(client, 1080, QStringLiteral("lblIndex"), false);
-    lblIndex->hide();
-    lblhfeMin = working(client, 2040, QStringLiteral("lblhfeMin"), true);
-    lblhfeMin->hide();
-    lblhfeMax = working(client, 3000, QStringLiteral("lblhfeMax"), true);
-    lblhfeMax->hide();
-    Text2 = withFont(new VbTextBox(client), sansSerif());
+    lblLang = working("lblLang", 120, QString(), true);
+    working("lblIndex", 1080, QStringLiteral("lblIndex"), false)->hide();
+    working("lblhfeMin", 2040, QStringLiteral("lblhfeMin"), true)->hide();
+    working("lblhfeMax", 3000, QStringLiteral("lblhfeMax"), true)->hide();
+    auto* Text2 = withFont(named(new VbTextBox(client), "Text2"), sansSerif());
     placeTwips(Text2, 3960, below, 900, 285);
     Text2->setText(QStringLiteral("Text2"));
     Text2->setFocusPolicy(Qt::NoFocus);   // out of view: Tab must not lose the focus in it
     Text2->hide();
     keepUnnamed(Text2);
 
-    Picture2 = new QWidget(client);
+    auto* Picture2 = named(new QWidget(client), "Picture2");
     placeTwips(Picture2, 120, below + 400, 8000, 300);
     m_panel->buildPrintLabels(Picture2);
 
-    Picture3 = new QWidget(client);
+    auto* Picture3 = named(new QWidget(client), "Picture3");
     placeTwips(Picture3, 120, below + 800, 9400, 600);
-    buildHeadingPictures();
+    buildHeadingPictures(Picture3);
 }
 
 } // namespace dbcore

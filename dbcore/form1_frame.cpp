@@ -23,8 +23,11 @@ using namespace platform;
 void Form1::wireFrame()
 {
     MenuImages = std::make_unique<menukit::clsImageList>();
-    appframe::FrameMenus menus{{}, M3Skin, {M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient},
-                               {M3LangDE, M3LangFR, M3LangNL, M3LangUK}};
+    appframe::FrameMenus menus{{},
+                               menuNamed("M3Skin"),
+                               {menuItem("M3SkinXP"), menuItem("M3SkinStandard"), menuItem("M3SkinButton"),
+                                menuItem("M3SkinGradient")},
+                               {menuItem("M3LangDE"), menuItem("M3LangFR"), menuItem("M3LangNL"), menuItem("M3LangUK")}};
     // The profile's bindings, each item by its designed name (a submenu by its menu action).
     for (const MenuPictureBinding& b : m_profile.menuPictures) {
         QObject* o = control(b.control);
@@ -41,13 +44,13 @@ void Form1::wireFrame()
                                      [this] { Form_Activate(); }, [this] { ListView1->records()->clear(); }};
     m_frame = new appframe::MainFrame(this, *MenuImages, std::move(menus), Timer1, std::move(handlers));
 
-    connect(Menu1, &menukit::VbMenu::Click, this, &Form1::Menu1_Click);
-    connect(Menu2, &menukit::VbMenu::Click, this, &Form1::Menu2_Click);
-    connect(M3ListView, &QAction::triggered, this, &Form1::M3ListView_Click);
-    connect(M4Help, &QAction::triggered, this, &Form1::M4Help_Click);
-    if (M4Note)
-        connect(M4Note, &QAction::triggered, this, &Form1::M4Note_Click);
-    connect(M1Exit, &QAction::triggered, this, &Form1::M1Exit_Click);
+    connect(menuNamed("Menü1"), &menukit::VbMenu::Click, this, &Form1::Menu1_Click);
+    connect(menuNamed("Menü2"), &menukit::VbMenu::Click, this, &Form1::Menu2_Click);
+    connect(menuItem("M3ListView"), &QAction::triggered, this, &Form1::M3ListView_Click);
+    connect(menuItem("M4Help"), &QAction::triggered, this, &Form1::M4Help_Click);
+    if (!m_profile.notePrefix.isEmpty())
+        connect(menuItem("M4Note"), &QAction::triggered, this, &Form1::M4Note_Click);
+    connect(menuItem("M1Exit"), &QAction::triggered, this, &Form1::M1Exit_Click);
 }
 
 void Form1::loadFrame()
@@ -59,26 +62,27 @@ void Form1::ResetMenu() { m_frame->resetMenu(); }
 
 void Form1::Form_Activate()
 {
-    txtSuch->setFocus();
+    m_browser->focusSearchBox();
     ResetMenu();
 }
 
 void Form1::Menu1_Click()
 {
-    const PanelControls& c = panelControls();
+    const PanelControls& c = m_panel->controls();
     const bool shown = !c.Frame1->caption().isEmpty();
-    M1PrintTyp->setEnabled(shown);
-    M1PrintTyp->setText(shown ? literalCaption(c.Frame1->caption()) : QStringLiteral(" "));
-    M1Datasheet->setEnabled(shown);
-    M1PrintList->setEnabled(List1->ListCount() > 0);
+    QAction* printRecord = menuItem("M1PrintTyp");
+    printRecord->setEnabled(shown);
+    printRecord->setText(shown ? literalCaption(c.Frame1->caption()) : QStringLiteral(" "));
+    menuItem("M1Datasheet")->setEnabled(shown);
+    menuItem("M1PrintList")->setEnabled(control<VbListBox>(QStringLiteral("List1"))->ListCount() > 0);
     ResetMenu();
 }
 
 void Form1::Menu2_Click()
 {
-    const bool shown = !panelControls().Frame1->caption().isEmpty();
-    M2Edit->setEnabled(shown);
-    M2Del->setEnabled(shown);
+    const bool shown = !m_panel->controls().Frame1->caption().isEmpty();
+    menuItem("M2Edit")->setEnabled(shown);
+    menuItem("M2Del")->setEnabled(shown);
 }
 
 void Form1::M3ListView_Click()

@@ -18,7 +18,7 @@ using namespace platform;
 
 void Form1::wireLanguage()
 {
-    connect(M4About, &QAction::triggered, this, &Form1::M4About_Click);
+    connect(menuItem("M4About"), &QAction::triggered, this, &Form1::M4About_Click);
 }
 
 void Form1::applyCaptions(const dbprofile::CaptionSet& set)
@@ -40,17 +40,16 @@ void Form1::applyStartupLanguage(Language language)
     addRecordColumns(set->headers);
 }
 
-void Form1::buildHeadingPictures()
+// Each language's two strips, named imgDE1, imgDE2, imgFR1, ...
+void Form1::buildHeadingPictures(QWidget* holder)
 {
-    const std::pair<const char*, std::array<VbPicture**, 2>> strips[] = {
-        {"DE", {&imgDE1, &imgDE2}}, {"FR", {&imgFR1, &imgFR2}}, {"NL", {&imgNL1, &imgNL2}}, {"UK", {&imgUK1, &imgUK2}}};
-    for (const auto& [code, pair] : strips) {
+    for (const char* code : {"DE", "FR", "NL", "UK"}) {
         const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, QString::fromLatin1(code));
         for (int strip = 1; strip <= 2; ++strip) {
-            VbPicture* p = new VbPicture(Picture3);
+            VbPicture* p = new VbPicture(holder);
+            p->setObjectName(QStringLiteral("img%1%2").arg(QString::fromLatin1(code)).arg(strip));
             p->resize(strip == 1 ? m_profile.strip1.width : m_profile.strip2.width, 17);
             p->setPicture(dbprofile::headingPicture(m_profile, *set, strip));
-            *pair[static_cast<size_t>(strip - 1)] = p;
         }
     }
 }
@@ -81,6 +80,11 @@ void Form1::SetLanguage(Language language)
 }
 
 int Form1::recordCount() const { return ListView1->records()->count(); }
+
+QString Form1::aboutItemCaption() const
+{
+    return findChild<QAction*>(QStringLiteral("M4About"))->text();
+}
 
 void Form1::M4About_Click()
 {

@@ -95,7 +95,7 @@ void FormAbout::Form_Load()
         Label4->setCaption(QString::fromUtf8(t->records) + countText(m_owner.recordCount()));
 
     // A program without pictures counts only its records.
-    if (!m_profile.hasPictures()) {
+    if (!m_owner.hasPictures()) {
         Label5->hide();
         Label4->move(Label4->x(), twipsToPx(m_profile.aboutCountTopTwips));
         return;

@@ -18,6 +18,8 @@ public:
     // The caption of the menu item that opens the box (with its "&").
     virtual QString aboutItemCaption() const = 0;
     virtual int recordCount() const = 0;
+    // The window has a picture field: the box counts the pictures too.
+    virtual bool hasPictures() const = 0;
 
 protected:
     ~AboutBoxOwner() = default;

@@ -77,7 +77,7 @@ QWidget* frmSplash::load()
         })
         .step([&] {
             const DbProfile& profile = f->profile();
-            if (!profile.hasPictures())
+            if (!f->panel().declared(FieldKind::Picture))
                 return appframe::StepResult::next();
             const QString placeholder = resolvePath(
                 AppInfo::path(), profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"));

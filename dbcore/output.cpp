@@ -153,7 +153,7 @@ void RecordOutput::M1PrintTyp_Click()
     PrintingScope scope(m_printing);
     const QString code = m_window.langCode();
     // Without pictures there is nothing to ask: the record goes straight to the print dialog.
-    if (!m_window.profile().hasPictures()) {
+    if (!m_window.panel().declared(FieldKind::Picture)) {
         printRecord(false);
         return;
     }

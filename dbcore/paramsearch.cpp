@@ -1,7 +1,7 @@
 // The parameter-search criteria panel and the parameter search run.
 #include "dbcore/paramsearch.h"
 
-#include "dbcore/form1.h"
+#include "dbcore/recordpanel.h"
 
 #include "dbcore/fieldkinds.h"
 
@@ -12,6 +12,12 @@
 
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
+#include "platform/gui/namedcontrols.h"
+#include "platform/gui/painthold.h"
+#include "platform/gui/recordlist.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <functional>
@@ -40,21 +46,28 @@ const SearchTexts kSearchTexts[] = {
 
 } // namespace
 
-ParameterSearch::ParameterSearch(Form1& window) : QObject(&window), m_window(window)
+template <class T>
+T* ParameterSearch::control(const char* name)
+{
+    const QString designed = QString::fromLatin1(name);
+    return platform::typedControl<T>(m_window.control(designed), "Form1", designed);
+}
+
+ParameterSearch::ParameterSearch(SearchHost& window, QObject* parent) : QObject(parent), m_window(window)
 {
     for (VbLabel* l : window.panel().operatorLabels()) {
         connect(l, &VbLabel::Click, this, [this, l] { lblOperator_Click(l); });
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
-    connect(window.control<VbFrame>(QStringLiteral("Frame2")), &VbFrame::MouseMove, this,
+    connect(control<VbFrame>("Frame2"), &VbFrame::MouseMove, this,
             &ParameterSearch::Frame2_MouseMove);
     if (const PictureField* picture = window.panel().fieldOf<PictureField>())
         connect(picture->controls().lblAbb2, &VbLabel::Change, this, &ParameterSearch::lblAbb2_Change);
-    connect(window.control<VbCommandButton>(QStringLiteral("cmdPost")), &VbCommandButton::Click, this,
+    connect(control<VbCommandButton>("cmdPost"), &VbCommandButton::Click, this,
             &ParameterSearch::cmdPost_Click);
-    connect(window.control<VbCommandButton>(QStringLiteral("cmdReset")), &VbCommandButton::Click, this,
+    connect(control<VbCommandButton>("cmdReset"), &VbCommandButton::Click, this,
             &ParameterSearch::cmdReset_Click);
-    connect(window.control<VbCommandButton>(QStringLiteral("cmdPSuch")), &VbCommandButton::Click, this,
+    connect(control<VbCommandButton>("cmdPSuch"), &VbCommandButton::Click, this,
             &ParameterSearch::cmdPSuch_Click);
 }
 
@@ -89,7 +102,7 @@ void ParameterSearch::lblAbb2_Change()
 void ParameterSearch::cmdPost_Click()
 {
     m_window.panel().post(m_window.profile().postKeepsOperators);
-    m_window.control<VbCommandButton>(QStringLiteral("cmdPSuch"))->setFocus();
+    control<VbCommandButton>("cmdPSuch")->setFocus();
 }
 
 void ParameterSearch::cmdReset_Click()
@@ -98,7 +111,7 @@ void ParameterSearch::cmdReset_Click()
     if (const PictureField* picture = m_window.panel().fieldOf<PictureField>())
         picture->controls().Picture1->setFocus();
     else
-        m_window.control<VbTextBox>(QStringLiteral("txtSuch"))->setFocus();
+        control<VbTextBox>("txtSuch")->setFocus();
 }
 
 namespace {
@@ -130,49 +143,49 @@ bool testRecord(const RecordListModel& records, const dbdata::Criteria& criteria
     return match;
 }
 
+} // namespace
+
 // The criteria controls, locked while a run is under way so that one hit list never mixes
 // the results of two sets of criteria. A disabled operator label takes no clicks.
-void setCriteriaEnabled(Form1& f, PaintHold& hold, bool on)
+void ParameterSearch::setCriteriaEnabled(PaintHold& hold, bool on)
 {
-    hold.quietly({f.control<QWidget>(QStringLiteral("Frame2"))}, [&f, on] {
-        f.panel().setCriteriaEnabled(on);
+    hold.quietly({control<QWidget>("Frame2")}, [this, on] {
+        m_window.panel().setCriteriaEnabled(on);
         for (const char* name : {"chk100", "cmdPost", "cmdReset"})
-            f.control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
+            control<QWidget>(name)->setEnabled(on);
     });
 }
 
-} // namespace
-
 void ParameterSearch::cmdPSuch_Click()
 {
-    Form1& w = m_window;
-    auto* cmdPSuch = w.control<VbCommandButton>(QStringLiteral("cmdPSuch"));
-    auto* lblCount = w.control<VbLabel>(QStringLiteral("lblCount"));
-    auto* List1 = w.control<VbListBox>(QStringLiteral("List1"));
-    auto* ListView1 = w.control<VbListView>(QStringLiteral("ListView1"));
-    auto* chk100 = w.control<VbCheckBox>(QStringLiteral("chk100"));
-    w.control<VbTimer>(QStringLiteral("Timer2"))->setEnabled(true);
+    SearchHost& w = m_window;
+    auto* cmdPSuch = control<VbCommandButton>("cmdPSuch");
+    auto* lblCount = control<VbLabel>("lblCount");
+    auto* List1 = control<VbListBox>("List1");
+    auto* ListView1 = control<VbListView>("ListView1");
+    auto* chk100 = control<VbCheckBox>("chk100");
+    control<VbTimer>("Timer2")->setEnabled(true);
     const SearchTexts* texts = textsFor(kSearchTexts, w.langCode());
     if (m_running) {
         // A second press while a run is under way stops it at the next record.
         m_stop = true;
         return;
     }
-    if (w.m_typeSearchRunning)
+    if (w.typeSearchRunning())
         return;
     m_running = true;
-    PaintHold hold(&w);
+    PaintHold hold(&w.searchWindow());
     if (texts) {
         cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
         lblCount->setCaption(QString::fromUtf8(texts->running));
     }
     hold.setEnabled(List1, false);
-    setCriteriaEnabled(w, hold, false);
+    setCriteriaEnabled(hold, false);
     ListView1->hide();
-    hold.setEnabled(w.control<QWidget>(QStringLiteral("Frame3")), false);
-    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(false); });
+    hold.setEnabled(control<QWidget>("Frame3"), false);
+    hold.quietly({w.searchWindow().menuBar()}, [&w] { w.setTopMenusEnabled(false); });
     List1->Clear();
-    w.ClearFields();
+    w.panel().clearShown();
 
     w.panel().keepForPrint();
 
@@ -229,11 +242,11 @@ void ParameterSearch::cmdPSuch_Click()
 
 void ParameterSearch::endParamSearch(PaintHold& hold)
 {
-    Form1& w = m_window;
-    auto* cmdPSuch = w.control<VbCommandButton>(QStringLiteral("cmdPSuch"));
-    auto* lblCount = w.control<VbLabel>(QStringLiteral("lblCount"));
-    auto* List1 = w.control<VbListBox>(QStringLiteral("List1"));
-    auto* ListView1 = w.control<VbListView>(QStringLiteral("ListView1"));
+    SearchHost& w = m_window;
+    auto* cmdPSuch = control<VbCommandButton>("cmdPSuch");
+    auto* lblCount = control<VbLabel>("lblCount");
+    auto* List1 = control<VbListBox>("List1");
+    auto* ListView1 = control<VbListView>("ListView1");
     // The scan ends on the record it tested last.
     if (m_scanRow < ListView1->records()->count()) {
         ListView1->selectRow(m_scanRow);
@@ -251,13 +264,13 @@ void ParameterSearch::endParamSearch(PaintHold& hold)
         const QString own = set ? set->caption(QStringLiteral("cmdPSuch")) : QString();
         cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
     }
-    hold.setEnabled(w.control<QWidget>(QStringLiteral("Frame3")), true);
+    hold.setEnabled(control<QWidget>("Frame3"), true);
     ListView1->setVisible(w.fullView());
-    setCriteriaEnabled(w, hold, true);
-    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(true); });
+    setCriteriaEnabled(hold, true);
+    hold.quietly({w.searchWindow().menuBar()}, [&w] { w.setTopMenusEnabled(true); });
     hold.setEnabled(List1, true);
-    w.control<VbTimer>(QStringLiteral("Timer2"))->setEnabled(false);
-    w.control<VbLabel>(QStringLiteral("lblAVI"))->setCaption(QString());
+    control<VbTimer>("Timer2")->setEnabled(false);
+    control<VbLabel>("lblAVI")->setCaption(QString());
 }
 
 } // namespace dbcore

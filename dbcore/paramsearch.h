@@ -2,7 +2,11 @@
 // The parameter search of a database window: the criteria panel's buttons and operator
 // labels, and the search run that fills the hit list.
 #include <QObject>
+#include <QString>
 
+class QMainWindow;
+
+namespace dbprofile { struct DbProfile; }
 namespace platform {
 class PaintHold;
 class VbLabel;
@@ -10,13 +14,35 @@ class VbLabel;
 
 namespace dbcore {
 
-class Form1;
+class RecordPanel;
+
+// What the parameter search needs of the window it serves.
+class SearchHost {
+public:
+    virtual const dbprofile::DbProfile& profile() const = 0;
+    virtual RecordPanel& panel() const = 0;
+    // A control of the window by its designed name; nullptr for none.
+    virtual QObject* control(const QString& name) = 0;
+    virtual QString langCode() const = 0;
+    // The window, held still while a run goes on, and its menu bar.
+    virtual QMainWindow& searchWindow() = 0;
+    // The record list stays shown after a run in the full view.
+    virtual bool fullView() const = 0;
+    virtual void setTopMenusEnabled(bool on) = 0;
+    // A type search is under way: no parameter search starts meanwhile.
+    virtual bool typeSearchRunning() const = 0;
+    // Leaves the current-gain test of the record at row in the window's working boxes.
+    virtual void checkHfeAt(int row) = 0;
+
+protected:
+    ~SearchHost() = default;
+};
 
 class ParameterSearch : public QObject {
     Q_OBJECT
 public:
-    // Serves the criteria panel of a built window.
-    explicit ParameterSearch(Form1& window);
+    // Serves the criteria panel of a built window; a child of the window.
+    ParameterSearch(SearchHost& window, QObject* parent);
 
     bool running() const { return m_running; }
     // The record the run tests; -1 before the first run.
@@ -33,8 +59,12 @@ private:
     void lblOperator_Click(platform::VbLabel* label);
     void lblOperator_MouseMove(platform::VbLabel* label);
     void endParamSearch(platform::PaintHold& hold);
+    void setCriteriaEnabled(platform::PaintHold& hold, bool on);
+    // A control of the window by its designed name and type.
+    template <class T>
+    T* control(const char* name);
 
-    Form1& m_window;
+    SearchHost& m_window;
     bool m_running = false;
     // A press of the search button during a run stops it at the next record.
     bool m_stop = false;

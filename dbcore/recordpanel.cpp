@@ -468,6 +468,13 @@ void RecordPanel::fillLists() { each(&RecordField::fillLists); }
 
 void RecordPanel::clear() { each(&RecordField::clear); }
 
+void RecordPanel::clearShown()
+{
+    m_c.Frame1->setCaption(QString());
+    m_c.txtType->setText(QString());
+    clear();
+}
+
 void RecordPanel::show(const RecordListModel& records, int row)
 {
     const DbProfile& p = m_host.profile();

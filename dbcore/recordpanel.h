@@ -98,6 +98,9 @@ public:
     void setTypingLimit(int limit);
     void fillLists();
     void clear();
+    // Shows no record: the detail area's caption, the new record's type and every field
+    // emptied.
+    void clearShown();
     void show(const platform::RecordListModel& records, int row);
     void setLocked(bool locked);
     void startNew();

@@ -125,6 +125,42 @@ TEST_F(Frame, FileAndEditMenusFollowTheShownRecord)
     EXPECT_EQ(f->menuImages()->count(), 17);
 }
 
+// Every menu, submenu, item and separator carries its designed name, in the designed order,
+// and the window finds each by that name.
+TEST_F(Frame, MenusCarryTheirDesignedNamesInOrder)
+{
+    Form1* f = startWith(QByteArray("1\r\n"));
+    ASSERT_NE(f, nullptr);
+    // A menu's name, then its entries (a submenu by its own name and entries, in brackets).
+    std::function<QStringList(const QMenu*)> walk = [&walk](const QMenu* menu) {
+        QStringList names{menu->objectName()};
+        for (const QAction* a : menu->actions()) {
+            if (const QMenu* sub = a->menu())
+                names << QStringLiteral("[") + walk(sub).join(QLatin1Char(' ')) + QStringLiteral("]");
+            else
+                names << a->objectName();
+        }
+        return names;
+    };
+    QStringList bar;
+    for (const QAction* a : f->menuBar()->actions())
+        bar << walk(a->menu()).join(QLatin1Char(' '));
+    EXPECT_EQ(bar.join(QLatin1Char('\n')).toStdString(),
+              "Menü1 M1New M1leer1 M1Datasheet M1leer2 [M1Print M1PrintTyp M1PrintList] M1leer3 M1Exit\n"
+              "Menü2 M2Edit M2Del\n"
+              "Menü3 M3ListView M3leer1 [M3Skin M3SkinXP M3SkinStandard M3SkinButton M3SkinGradient] M3leer2 "
+              "[M3Lang M3LangDE M3LangFR M3LangNL M3LangUK]\n"
+              "Menü4 M4Help M4leer1 M4About\n"
+              "Menü5 M5Btl");
+    for (const QString& line : bar)
+        for (QString name : line.split(QLatin1Char(' '))) {
+            name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+            QObject* found = f->control(name);
+            EXPECT_TRUE(qobject_cast<QMenu*>(found) || qobject_cast<QAction*>(found)) << qPrintable(name);
+        }
+    EXPECT_EQ(f->control(QStringLiteral("M4Note")), nullptr);   // no second help document
+}
+
 TEST_F(Frame, OpeningTheFileMenuRunsItsClickAfterThePreparation)
 {
     Form1* f = startWith(QByteArray("1\r\n"));

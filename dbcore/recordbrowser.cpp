@@ -1,14 +1,19 @@
 // Showing a record, moving between records, the type search box and the type search.
-#include "dbcore/form1.h"
+#include "dbcore/recordbrowser.h"
 
 #include "dbcore/fieldkinds.h"
+#include "dbcore/form1.h"
 
+#include "dbprofile/artwork.h"
 #include "platform/gui/searchhits.h"
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/painthold.h"
+#include "platform/gui/twips.h"
 
 namespace dbcore {
 
@@ -16,56 +21,93 @@ using namespace dbprofile;
 
 using namespace platform;
 
-void Form1::wireBrowsing()
+RecordBrowser::RecordBrowser(Form1& window) : m_window(window) {}
+
+void RecordBrowser::buildTypeSearch(QWidget* client)
 {
-    connect(ListView1, &VbListView::Click, this, &Form1::ListView1_Click);
-    connect(ListView1, &VbListView::KeyDown, this, &Form1::ListView1_KeyDown);
-    connect(ListView1, &VbListView::KeyUp, this, &Form1::ListView1_KeyUp);
-    connect(cmdUp, &VbCommandButton::Click, this, &Form1::cmdUp_Click);
-    connect(cmdDown, &VbCommandButton::Click, this, &Form1::cmdDown_Click);
-    connect(List1, &VbListBox::Click, this, &Form1::List1_Click);
-    connect(panelControls().Image2, &VbPicture::Click, this, &Form1::Image2_Click);
-    connect(txtSuch, &VbTextBox::Change, this, &Form1::txtSuch_Change);
-    connect(txtSuch, &VbTextBox::GotFocus, this, &Form1::txtSuch_GotFocus);
+    const PanelLayout& l = m_window.panel().layout();
+    const auto at = [](QWidget* w, const Place& p) { placeTwips(w, p.left, p.top, p.width, p.height); };
+    const auto button = [&](const char* name, const Place& p, artwork::ButtonPicture picture) {
+        auto* b = new VbCommandButton(QString(), Frame3);
+        b->setObjectName(QString::fromLatin1(name));
+        at(b, p);
+        b->setPicture(artwork::buttonPicture(picture, b->width(), b->height()));
+        return b;
+    };
+    Frame3 = new VbFrame(client);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    at(Frame3, l.Frame3);
+    Frame3->setCaptionFont(sansSerif());
+    Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
+    txtSuch = new VbTextBox(Frame3);
+    txtSuch->setObjectName(QStringLiteral("txtSuch"));
+    txtSuch->setFont(sansSerif(8.25, true));
+    at(txtSuch, l.txtSuch);
+    txtSuch->setTypingLimit(15);
+    txtSuch->setBackColor(vbColor(kEditBackground));
+    txtSuch->setForeColor(QColor(0, 0, 0));
+    cmdUp = button("cmdUp", l.cmdUp, artwork::ButtonPicture::UpTriangle);
+    cmdDown = button("cmdDown", l.cmdDown, artwork::ButtonPicture::DownTriangle);
+    cmdSearch = button("cmdSearch", l.cmdSearch, artwork::ButtonPicture::Binoculars);
+    cmdSearch->setEnabled(false);
+}
+
+void RecordBrowser::wire()
+{
+    Form1& w = m_window;
+    ListView1 = w.control<VbListView>(QStringLiteral("ListView1"));
+    List1 = w.control<VbListBox>(QStringLiteral("List1"));
+    Frame2 = w.control<VbFrame>(QStringLiteral("Frame2"));
+    chk100 = w.control<VbCheckBox>(QStringLiteral("chk100"));
+    lblCount = w.control<VbLabel>(QStringLiteral("lblCount"));
+    lblAVI = w.control<VbLabel>(QStringLiteral("lblAVI"));
+    lblIndex = w.control<VbLabel>(QStringLiteral("lblIndex"));
+    Timer2 = w.control<VbTimer>(QStringLiteral("Timer2"));
+    connect(ListView1, &VbListView::Click, this, &RecordBrowser::ListView1_Click);
+    connect(ListView1, &VbListView::KeyDown, this, &RecordBrowser::ListView1_KeyDown);
+    connect(ListView1, &VbListView::KeyUp, this, &RecordBrowser::ListView1_KeyUp);
+    connect(cmdUp, &VbCommandButton::Click, this, &RecordBrowser::cmdUp_Click);
+    connect(cmdDown, &VbCommandButton::Click, this, &RecordBrowser::cmdDown_Click);
+    connect(List1, &VbListBox::Click, this, &RecordBrowser::List1_Click);
+    connect(w.panel().controls().Image2, &VbPicture::Click, this, &RecordBrowser::Image2_Click);
+    connect(txtSuch, &VbTextBox::Change, this, &RecordBrowser::txtSuch_Change);
+    connect(txtSuch, &VbTextBox::GotFocus, this, &RecordBrowser::txtSuch_GotFocus);
     txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
-    connect(cmdSearch, &VbCommandButton::Click, this, &Form1::cmdSearch_Click);
-    connect(Timer2, &VbTimer::Timer, this, &Form1::Timer2_Timer);
+    connect(cmdSearch, &VbCommandButton::Click, this, &RecordBrowser::cmdSearch_Click);
+    connect(Timer2, &VbTimer::Timer, this, &RecordBrowser::Timer2_Timer);
     List1->setRecordSource(ListView1->records());
 }
 
-void Form1::ClearFields()
-{
-    const PanelControls& c = panelControls();
-    c.Frame1->setCaption(QString());
-    c.txtType->setText(QString());
-    m_panel->clear();
-}
+void RecordBrowser::focusSearchBox() { txtSuch->setFocus(); }
 
-void Form1::ListView1_Click()
+void RecordBrowser::ListView1_Click()
 {
-    ClearFields();
+    m_window.panel().clearShown();
     const RecordListModel* records = ListView1->records();
     const int row = ListView1->selectedRow();
     if (row < 0 || row >= records->count()) {
         lblIndex->setCaption(QString());
         // No record: the picture box shows the placeholder.
-        if (RecordField* picture = m_panel->fieldOf<PictureField>())
+        if (RecordField* picture = m_window.panel().fieldOf<PictureField>())
             picture->show(QString());
         return;
     }
     lblIndex->setCaption(QString::number(row + 1));
-    panelControls().Frame1->setCaption(records->text(row));
-    m_panel->show(*records, row);
+    m_window.panel().controls().Frame1->setCaption(records->text(row));
+    m_window.panel().show(*records, row);
 }
 
-void Form1::ListView1_KeyDown(int) { ListView1_Click(); }
-void Form1::ListView1_KeyUp(int) { ListView1_Click(); }
+void RecordBrowser::ListView1_KeyDown(int) { ListView1_Click(); }
+void RecordBrowser::ListView1_KeyUp(int) { ListView1_Click(); }
 
-void Form1::cmdUp_Click()
+void RecordBrowser::cmdUp_Click() { step(ListView1->selectedRow() - 1); }
+
+void RecordBrowser::cmdDown_Click() { step(ListView1->selectedRow() + 1); }
+
+void RecordBrowser::step(int row)
 {
-    const int row = ListView1->selectedRow();
-    if (row > 0)
-        ListView1->selectRow(row - 1);
+    if (row >= 0 && row < ListView1->records()->count())
+        ListView1->selectRow(row);
     ListView1->ensureVisible(ListView1->selectedRow());
     ListView1_Click();
     txtSuch->setFocus();
@@ -73,19 +115,7 @@ void Form1::cmdUp_Click()
         ListView1->setFocus();
 }
 
-void Form1::cmdDown_Click()
-{
-    const int row = ListView1->selectedRow();
-    if (row + 1 < ListView1->records()->count())
-        ListView1->selectRow(row + 1);
-    ListView1->ensureVisible(ListView1->selectedRow());
-    ListView1_Click();
-    txtSuch->setFocus();
-    if (ListView1->isVisible())
-        ListView1->setFocus();
-}
-
-void Form1::List1_Click()
+void RecordBrowser::List1_Click()
 {
     const int hit = List1->ListIndex();
     if (hit < 0)
@@ -133,40 +163,41 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
     return -1;
 }
 
-void Form1::Image2_Click()
+void RecordBrowser::Image2_Click()
 {
-    const FieldDecl* equivalents = m_panel->declared(FieldRole::Equivalents);
-    auto* box = equivalents ? qobject_cast<VbTextBox*>(control(equivalents->detail)) : nullptr;
+    const FieldDecl* equivalents = m_window.panel().declared(FieldRole::Equivalents);
+    auto* box = equivalents ? qobject_cast<VbTextBox*>(m_window.control(equivalents->detail)) : nullptr;
     // Display mode only: the boxes then have the info background.
     if (!box || !box->hasSelectedText() || !box->isReadOnly())
         return;
     txtSuch->setText(box->selectedText().left(15));
 }
 
-void Form1::txtSuch_Change()
+void RecordBrowser::txtSuch_Change()
 {
     cmdSearch->setEnabled(!txtSuch->text().isEmpty());
     if (txtSuch->text().isEmpty())
-        ClearFields();
+        m_window.panel().clearShown();
 }
 
-void Form1::txtSuch_GotFocus() { txtSuch->selectAll(); }
+void RecordBrowser::txtSuch_GotFocus() { txtSuch->selectAll(); }
 
-void Form1::txtSuch_KeyPress(int& keyAscii)
+void RecordBrowser::txtSuch_KeyPress(int& keyAscii)
 {
     if (keyAscii == 32 || keyAscii == 42)
         keyAscii = 0;
 }
 
-void Form1::cmdSearch_Click()
+void RecordBrowser::cmdSearch_Click()
 {
-    if (searchRunning())
+    Form1& w = m_window;
+    if (w.searchRunning())
         return;
-    m_typeSearchRunning = true;
-    PaintHold hold(this);
-    ClearFields();
+    m_running = true;
+    PaintHold hold(&w);
+    m_window.panel().clearShown();
     Timer2->setEnabled(true);
-    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(false); });
+    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(false); });
     hold.setEnabled(Frame2, false);
     hold.setEnabled(Frame3, false);
     hold.setEnabled(ListView1, false);
@@ -202,7 +233,7 @@ void Form1::cmdSearch_Click()
     hold.setEnabled(chk100, true);
     hold.setEnabled(Frame2, true);
     hold.setEnabled(Frame3, true);
-    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(true); });
+    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(true); });
     hold.setEnabled(ListView1, true);
     Timer2->setEnabled(false);
     lblAVI->setCaption(QString());
@@ -210,12 +241,12 @@ void Form1::cmdSearch_Click()
     lblCount->setCaption(hits == 1 ? QStringLiteral("1 Typ gefunden")
                                    : format(static_cast<double>(hits), u"#,##0") + QStringLiteral(" Typen gefunden"));
     txtSuch->setFocus();
-    m_typeSearchRunning = false;
+    m_running = false;
     if (hits == 1)
         List1->setListIndex(0);
 }
 
-void Form1::Timer2_Timer()
+void RecordBrowser::Timer2_Timer()
 {
     static const QString states[] = {
         QString(), QStringLiteral("|"), QStringLiteral("||"), QStringLiteral("|||"), QStringLiteral(" |||"),

@@ -1,0 +1,97 @@
+#include "dbcore/gaincriterion.h"
+
+#include "dbcore/fieldkinds.h"
+#include "dbcore/form1.h"
+#include "dbdata/hfe.h"
+
+namespace dbcore {
+
+using namespace dbprofile;
+
+using platform::VbLabel;
+using platform::VbTextBox;
+
+GainCriterion::GainCriterion(Form1& window) : m_window(window)
+{
+    if (const CurrentGainField* gain = window.panel().fieldOf<CurrentGainField>())
+        connect(gain->check(), &platform::VbCheckBox::Click, this, &GainCriterion::chkHFE_Click);
+}
+
+GainCriterion::~GainCriterion() { delete m_dialog.data(); }
+
+// A dialog counts from its loading until it starts to unload.
+FormHFE* GainCriterion::dialog() const { return m_dialog && m_dialog->isLoaded() ? m_dialog.data() : nullptr; }
+
+void GainCriterion::chkHFE_Click()
+{
+    platform::VbCheckBox* check = m_window.panel().fieldOf<CurrentGainField>()->check();
+    if (check->value() != 0) {
+        FormHFE* loaded = FormHFE::load(*this, dialog());
+        m_dialog = loaded;
+        m_window.setEnabled(false);
+        loaded->open();
+    } else {
+        check->setCaption(dbdata::hfeCheckCaption());
+        if (FormHFE* loaded = dialog())
+            loaded->Unload();
+    }
+}
+
+QWidget& GainCriterion::hfeOwnerWindow() { return m_window; }
+QString GainCriterion::langCode() const { return m_window.langCode(); }
+QPoint GainCriterion::criteriaPanelPos() const { return m_window.control<QWidget>(QStringLiteral("Frame2"))->pos(); }
+int GainCriterion::hitListLeft() const { return m_window.control<QWidget>(QStringLiteral("List1"))->x(); }
+
+void GainCriterion::uncheckHfeCriterion()
+{
+    if (const CurrentGainField* gain = m_window.panel().fieldOf<CurrentGainField>())
+        gain->check()->setValue(0);
+}
+
+void GainCriterion::showHfeCriterion(const QString& criterion)
+{
+    if (const CurrentGainField* gain = m_window.panel().fieldOf<CurrentGainField>())
+        gain->check()->setCaption(dbdata::hfeCheckCaption(criterion));
+}
+
+QString GainCriterion::valueAt(int row) const
+{
+    const platform::RecordListModel* records = m_window.recordList()->records();
+    const CurrentGainField* gain = m_window.panel().fieldOf<CurrentGainField>();
+    const int k = gain ? m_window.col(gain->name()) : -1;
+    return row >= 0 && row < records->count() && k >= 0 ? records->subItem(row, k) : QString();
+}
+
+void GainCriterion::checkAt(int row)
+{
+    auto* Text2 = m_window.control<VbTextBox>(QStringLiteral("Text2"));
+    // Every record is judged on its own: no bounds of an earlier record remain.
+    m_window.control<VbLabel>(QStringLiteral("lblhfeMin"))->setCaption(QString());
+    m_window.control<VbLabel>(QStringLiteral("lblhfeMax"))->setCaption(QString());
+
+    const QString value = valueAt(row);
+    Text2->setText(value);
+
+    // Without a loaded dialog there is no criterion, and nothing matches.
+    const FormHFE* loaded = dialog();
+    if (value.isEmpty() || !loaded)
+        return;
+
+    const dbdata::HfeTestResult result = dbdata::testHfe(loaded->criterion(), value);
+    Text2->setText(result.trimmed);
+    if (result.parts)
+        SplitHFERange();
+    if (result.match)
+        Text2->setText(QStringLiteral("OK"));
+}
+
+void GainCriterion::SplitHFERange()
+{
+    const QString range = m_window.control<VbTextBox>(QStringLiteral("Text2"))->text();
+    if (const std::optional<dbdata::HfeRangeParts> parts = dbdata::splitHfeRange(range)) {
+        m_window.control<VbLabel>(QStringLiteral("lblhfeMin"))->setCaption(parts->min);
+        m_window.control<VbLabel>(QStringLiteral("lblhfeMax"))->setCaption(parts->max);
+    }
+}
+
+} // namespace dbcore

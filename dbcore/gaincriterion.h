@@ -1,0 +1,51 @@
+#pragma once
+// The current-gain criterion of a database window: its check box opens the current-gain
+// dialog, which holds the criterion while it stays loaded, and the test of a record's
+// current gain against it.
+#include "dbcore/formhfe.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace dbcore {
+
+class Form1;
+
+class GainCriterion : public QObject, private HfeDialogOwner {
+    Q_OBJECT
+public:
+    // Serves the current-gain field of a built window (a window without one never opens
+    // the dialog, and its records never match).
+    explicit GainCriterion(Form1& window);
+    // The dialog goes with the window it serves.
+    ~GainCriterion() override;
+
+    // The loaded dialog; nullptr for none.
+    FormHFE* dialog() const;
+    // Tests the current gain of the record at row against the loaded dialog's criterion;
+    // leaves "OK" in Text2 on a match, otherwise the record's value as trimmed (empty for
+    // no record), and the bounds of a range in lblhfeMin and lblhfeMax.
+    void checkAt(int row);
+
+private slots:
+    void chkHFE_Click();
+
+private:
+    // The current-gain text of the record at row; empty when there is no such record.
+    QString valueAt(int row) const;
+    // Splits the range text in Text2 at its last inner dash into lblhfeMin and lblhfeMax;
+    // without such a dash the labels keep their captions.
+    void SplitHFERange();
+
+    QWidget& hfeOwnerWindow() override;
+    QString langCode() const override;
+    QPoint criteriaPanelPos() const override;
+    int hitListLeft() const override;
+    void uncheckHfeCriterion() override;
+    void showHfeCriterion(const QString& criterion) override;
+
+    Form1& m_window;
+    QPointer<FormHFE> m_dialog;
+};
+
+} // namespace dbcore

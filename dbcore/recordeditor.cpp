@@ -1,0 +1,302 @@
+// Record editing (edit, new, delete), display and edit mode of the detail area, the key
+// filters of the detail boxes and the stock quantity with its store button.
+#include "dbcore/recordeditor.h"
+
+#include "dbcore/form1.h"
+
+#include "dbcore/datamessages.h"
+#include "dbcore/formwait.h"
+#include "dbprofile/langtable.h"
+
+#include "platform/core/files.h"
+#include "platform/core/regional.h"
+#include "platform/gui/events.h"
+#include "platform/gui/forms.h"
+#include "platform/gui/msgbox.h"
+#include "platform/gui/painthold.h"
+
+#include <cmath>
+
+namespace dbcore {
+
+using namespace dbprofile;
+
+using namespace platform;
+
+bool isStockQuantity(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+RecordEditor::RecordEditor(Form1& window) : m_window(window)
+{
+    const PanelControls& c = window.panel().controls();
+    const auto item = [&window](const char* name) { return window.control<QAction>(QString::fromLatin1(name)); };
+    connect(item("M2Edit"), &QAction::triggered, this, &RecordEditor::M2Edit_Click);
+    connect(item("M1New"), &QAction::triggered, this, &RecordEditor::M1New_Click);
+    connect(item("M2Del"), &QAction::triggered, this, &RecordEditor::M2Del_Click);
+    connect(c.cmdOK, &VbCommandButton::Click, this, &RecordEditor::cmdOK_Click);
+    connect(c.cmdOKNew, &VbCommandButton::Click, this, &RecordEditor::cmdOKNew_Click);
+    connect(c.cmdCancel, &VbCommandButton::Click, this, &RecordEditor::cmdCancel_Click);
+    connect(c.txtType, &VbTextBox::Change, this, &RecordEditor::txtType_Change);
+    connect(c.txtMenge, &VbTextBox::Change, this, &RecordEditor::txtMenge_Change);
+    connect(c.VScroll1, &VbScrollBar::Change, this, &RecordEditor::VScroll1_Change);
+    connect(c.cmdSafe, &VbCommandButton::Click, this, &RecordEditor::cmdSafe_Click);
+    c.txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
+    c.txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
+}
+
+void RecordEditor::setSearchPanelsEnabled(bool on)
+{
+    for (const char* name : {"Frame2", "Frame3"})
+        m_window.control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
+}
+
+int RecordEditor::shownRow()
+{
+    bool converted = false;
+    const int row = m_window.control<VbLabel>(QStringLiteral("lblIndex"))->caption().trimmed().toInt(&converted) - 1;
+    return converted && row >= 0 && row < m_window.recordList()->records()->count() ? row : -1;
+}
+
+void RecordEditor::UnlockFields()
+{
+    const PanelControls& c = m_window.panel().controls();
+    m_window.panel().setLocked(false);
+    c.cmdOK->show();
+    c.cmdCancel->show();
+    m_window.recordList()->setEnabled(false);
+    c.cmdSafe->setEnabled(false);
+}
+
+void RecordEditor::LockFields()
+{
+    const PanelControls& c = m_window.panel().controls();
+    m_window.panel().setLocked(true);
+    c.cmdOK->hide();
+    c.cmdCancel->hide();
+    m_window.recordList()->setEnabled(true);
+}
+
+void RecordEditor::M2Edit_Click()
+{
+    // The menu offers it only while a record is shown.
+    if (m_window.panel().controls().Frame1->caption().isEmpty())
+        return;
+    setSearchPanelsEnabled(false);
+    UnlockFields();
+    m_window.setTopMenusEnabled(false);
+    focusFirstTabStop(m_window.panel().controls().Frame1);
+}
+
+void RecordEditor::M1New_Click()
+{
+    const PanelControls& c = m_window.panel().controls();
+    setSearchPanelsEnabled(false);
+    m_window.panel().clearShown();
+    c.Label2->show();
+    c.txtType->show();
+    UnlockFields();
+    m_window.panel().startNew();
+    c.txtType->setFocus();
+    txtType_Change();
+    // cmdOKNew lies over cmdOK and is the only OK: cmdOK must take neither click nor key.
+    c.cmdOK->hide();
+    c.cmdOKNew->show();
+    c.cmdOKNew->raise();
+    m_window.setTopMenusEnabled(false);
+}
+
+bool RecordEditor::editStoreShown(bool quantityOnly)
+{
+    // The window is locked while the record is stored, and painted once when it is back in
+    // display mode: not locked after the store, then unlocked.
+    PaintHold hold(&m_window);
+    hold.setEnabled(&m_window, false);
+    RecordListModel* records = m_window.recordList()->records();
+    bool ok = true;
+    const int row = shownRow();
+    if (row >= 0) {
+        m_window.panel().store(*records, row, quantityOnly, false);
+        ok = m_window.lvw_WriteData(m_window.recordList(), m_window.dataFilePath());
+    }
+    doEvents();
+    if (isEnding())
+        return ok;
+    leaveEditMode(hold);
+    return ok;
+}
+
+// Back to display mode after a record was stored: nothing shown, everything enabled.
+void RecordEditor::leaveEditMode(PaintHold& hold)
+{
+    LockFields();
+    m_window.panel().clearShown();
+    hold.quietly({&m_window}, [this] {
+        setSearchPanelsEnabled(true);
+        m_window.setTopMenusEnabled(true);
+        m_window.setEnabled(true);
+        m_window.panel().controls().cmdSafe->setEnabled(true);
+    });
+}
+
+void RecordEditor::cmdOK_Click()
+{
+    if (!editStoreShown(false) && !isEnding())
+        m_window.reportWriteFailure();
+}
+
+void RecordEditor::cmdOKNew_Click()
+{
+    const PanelControls& c = m_window.panel().controls();
+    if (c.txtType->text().isEmpty()) {
+        const MessageText& m = textsOrFirst(m_window.profile().typeMissingMessage, m_window.langCode());
+        MsgBox(QString::fromUtf8(m.text), vbOKOnly | vbInformation, QString::fromUtf8(m.title));
+        c.txtType->setFocus();
+        return;
+    }
+    PaintHold hold(&m_window);
+    hold.setEnabled(&m_window, false);
+    RecordListModel* records = m_window.recordList()->records();
+    // Sorting the list and then adding the record at the top puts the list in the order
+    // that adding first and sorting after gives: the sorted list takes the record straight
+    // to its place, before the records of equal type.
+    records->setSorted(true);
+    const int row = records->add(0, QString(), c.txtType->storedText());
+    if (row >= 0)
+        m_window.panel().store(*records, row, false, true);
+    c.Label2->hide();
+    c.txtType->hide();
+    c.cmdOKNew->hide();
+    const bool ok = m_window.lvw_WriteData(m_window.recordList(), m_window.dataFilePath());
+    doEvents();
+    if (isEnding())
+        return;
+    leaveEditMode(hold);
+    if (!ok)
+        m_window.reportWriteFailure();
+}
+
+void RecordEditor::cmdCancel_Click()
+{
+    const PanelControls& c = m_window.panel().controls();
+    c.Label2->hide();
+    c.txtType->hide();
+    c.cmdOKNew->hide();
+    m_window.recordList()->records()->setSorted(true);
+    setSearchPanelsEnabled(true);
+    doEvents();
+    if (isEnding())
+        return;
+    LockFields();
+    doEvents();
+    if (isEnding())
+        return;
+    m_window.panel().clearShown();
+    doEvents();
+    if (isEnding())
+        return;
+    m_window.setTopMenusEnabled(true);
+    c.cmdSafe->setEnabled(true);
+}
+
+void RecordEditor::M2Del_Click()
+{
+    // Display mode only, with a shown record that is the selected one.
+    if (m_window.panel().controls().Frame1->caption().isEmpty() || m_window.searchRunning())
+        return;
+    RecordListModel* records = m_window.recordList()->records();
+    const int selected = m_window.recordList()->selectedRow();
+    if (selected < 0 || selected >= records->count())
+        return;
+    const DeleteQuestion& d = textsOrFirst(m_window.profile().deleteQuestion, m_window.langCode());
+    const QString text = QString::fromUtf8(d.sentence) + QStringLiteral("\n\n") + QString::fromUtf8(d.start)
+                         + QLatin1Char('"') + records->text(selected) + QLatin1Char('"') + QString::fromUtf8(d.end);
+    if (MsgBox(text, vbYesNo | vbQuestion, QString::fromUtf8(d.title)) != vbYes)
+        return;
+    const int row = shownRow();
+    const bool removed = row >= 0;
+    if (removed)
+        records->remove(row);
+    m_window.panel().clearShown();
+    m_window.control<VbLabel>(QStringLiteral("lblIndex"))->setCaption(QString());
+    if (removed && !m_window.lvw_WriteData(m_window.recordList(), m_window.dataFilePath()))
+        m_window.reportWriteFailure();
+}
+
+void RecordEditor::txtType_Change()
+{
+    const PanelControls& c = m_window.panel().controls();
+    c.cmdOKNew->setEnabled(m_window.profile().newRecordOkAlwaysEnabled || !c.txtType->text().isEmpty());
+}
+
+void RecordEditor::txtType_KeyPress(int& keyAscii)
+{
+    if (keyAscii > 0 && keyAscii < 0x10000 && m_window.profile().typeDroppedKeys.contains(QChar(keyAscii)))
+        keyAscii = 0;
+}
+
+void RecordEditor::txtMenge_KeyPress(int& keyAscii) { numberKey(keyAscii, false, true); }
+
+void RecordEditor::txtMenge_Change()
+{
+    const PanelControls& c = m_window.panel().controls();
+    const double n = val(c.txtMenge->text());
+    if (n >= -c.VScroll1->maximum() && n <= -c.VScroll1->minimum())
+        c.VScroll1->setValue(-static_cast<int>(std::nearbyint(n)));
+}
+
+void RecordEditor::VScroll1_Change()
+{
+    const PanelControls& c = m_window.panel().controls();
+    // The arrows count only a quantity that is a whole number from 0 to 9999; any other
+    // text stays as it is.
+    if (!isStockQuantity(c.txtMenge->text()))
+        return;
+    c.txtMenge->setText(QString::number(-c.VScroll1->value()));
+}
+
+void RecordEditor::cmdSafe_Click()
+{
+    const PanelControls& c = m_window.panel().controls();
+    if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
+        return;
+    QWidget* wait = openWaitBox();
+    m_window.setEnabled(false);
+    doEvents();
+    const QString type = c.Frame1->caption();
+    bool ok = true;
+    if (!isEnding()) {
+        ok = editStoreShown(true);
+        doEvents();
+    }
+    if (!isEnding()) {
+        auto* txtSuch = m_window.control<VbTextBox>(QStringLiteral("txtSuch"));
+        txtSuch->setText(QString());
+        const int limit = txtSuch->typingLimit();
+        txtSuch->setText(limit > 0 ? upperCase(type).left(limit) : upperCase(type));
+        doEvents();
+    }
+    if (!isEnding())
+        m_window.setEnabled(true);
+    closeWaitBox(wait);
+    if (!isEnding() && !ok)
+        m_window.reportWriteFailure();
+}
+
+QWidget* RecordEditor::openWaitBox()
+{
+    auto* wait = new FormWait(m_window.langCode());
+    wait->Form_Load();
+    wait->show();
+    return wait;
+}
+
+void RecordEditor::closeWaitBox(QWidget* box) { static_cast<FormWait*>(box)->Unload(); }
+
+} // namespace dbcore
