@@ -23,6 +23,7 @@ then. Goals: a search under 10 ms at up to 100,000 records and under 100 ms at u
 1,000,000; a store at 1,000,000 records within 1.5x the safe write (the medians). The script
 names every goal missed and then exits 1.
 """
+import collections
 import os
 import random
 import select
@@ -45,7 +46,8 @@ QUIET = 1.0   # seconds without a paint that end a step before a timed click
 TIMED_QUIET = 5.0   # the same after a timed click: a store or search holds the window's paints while it runs
 CURSOR = 256  # paints of at most this many pixels are a text cursor's blink (8 to 10 x 13 here)
 VERBOSE = os.environ.get("LUMORA_BENCH_VERBOSE") == "1"
-STORE_GOAL = 1.5   # a store at 1,000,000 records against the safe write of the same file
+STORE_GOAL = 1.5   # a store at 1,000,000 records against the steady safe write of the same file
+STEADY_MOST = 20   # safe writes at most for the steady one
 
 
 def bundled_rows(name):
@@ -202,11 +204,13 @@ class Program:
         st = os.stat(self.data_path)
         return st.st_ino, st.st_mtime_ns, st.st_size
 
-    def safe_write(self):
-        """Milliseconds to write the data file's bytes the way a store writes them: a new file
-        beside the reference file, flushed to the disk, renamed over it, the folder flushed."""
+    def data(self):
         with open(self.data_path, "rb") as f:
-            data = f.read()
+            return f.read()
+
+    def safe_write(self, data):
+        """Milliseconds to write the bytes the way a store writes them: a new file beside the
+        reference file, flushed to the disk, renamed over it, the folder flushed."""
         temporary = self.reference_path + ".tmp"
         start = time.monotonic()
         fd = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
@@ -249,30 +253,83 @@ class Program:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
+def changed_line(before, after):
+    """The one line of the data file that a store changed: (the line before, the line after).
+    Exits when the store changed anything else or nothing."""
+    old = before.split(b"\r\n")
+    new = after.split(b"\r\n")
+    if len(old) == len(new):
+        changed = [(a, b) for a, b in zip(old, new) if a != b]
+    else:
+        changed = []
+    if len(changed) != 1:
+        # The records may have been written in another order: compared as sets of lines.
+        gone = collections.Counter(old)
+        gone.subtract(collections.Counter(new))
+        removed = [line for line, n in gone.items() if n > 0 for _ in range(n)]
+        added = [line for line, n in gone.items() if n < 0 for _ in range(-n)]
+        if len(removed) != 1 or len(added) != 1:
+            sys.exit(f"a timed store changed {len(removed)} lines and added {len(added)}, not one record's quantity")
+        changed = [(removed[0], added[0])]
+    return changed[0]
+
+
+def check_quantity(before, after, steps):
+    """Exits unless the store changed exactly one record, and only its quantity (the last
+    field), to `steps` more than it was."""
+    old, new = changed_line(before, after)
+    old_fields, new_fields = old.split(b"\t"), new.split(b"\t")
+    if old_fields[:-1] != new_fields[:-1]:
+        sys.exit(f"a timed store changed more than the quantity: {old!r} became {new!r}")
+    expected = min(int(old_fields[-1] or b"0") + steps, 9999)
+    if new_fields[-1] != str(expected).encode():
+        sys.exit(f"a timed store wrote the quantity {new_fields[-1]!r}, not {expected} ({old!r} before)")
+
+
+def steady_write(program):
+    """The safe write of the data file's bytes repeated until its time settles: the last
+    three within a tenth of their median, at most STEADY_MOST times. Returns their median
+    and how many writes it took."""
+    data = program.data()
+    times = []
+    while len(times) < STEADY_MOST:
+        times.append(program.safe_write(data))
+        last = sorted(times[-3:])
+        if len(last) == 3 and last[2] - last[0] <= 0.1 * last[1]:
+            break
+    return statistics.median(times[-3:]), len(times)
+
+
 def runs_of(program, runs, prepare, x, y, stores=False):
     """Times a click at (x, y) of the main window `runs` times, prepare() before each; the
-    mouse rests on the place before the timed click. A store must have rewritten the data
-    file by the time its last paint was seen; after each one the same bytes are written the
-    safe way. Returns the clicks' times and, for stores, the safe writes' times."""
+    mouse rests on the place before the timed click. For a store prepare() returns how many
+    steps the quantity went up; the data file must then hold that new quantity in the shown
+    record, and nothing else changed, by the time its last paint was seen. After each store
+    the same bytes are written the safe way. Returns the clicks' times and, for stores, the
+    safe writes' times."""
     times = []
     writes = []
     for _ in range(runs):
-        prepare()
+        steps = prepare()
         program.screen.xdotool(*program.at(x, y))
         program.screen.last_paint(time.monotonic())
-        before = program.data_stamp()
+        if stores:
+            before = program.data()
         t = program.screen.timed_click()
-        if stores and program.data_stamp() == before:
-            sys.exit("a timed store did not rewrite the data file (is the window laid out as this script expects?)")
+        if stores:
+            after = program.data()
         if t is not None:
             times.append(t)
             if stores:
-                writes.append(program.safe_write())
+                writes.append(program.safe_write(after))
+        if stores:
+            check_quantity(before, after, steps)
     return times, writes
 
 
 # Places in the main windows (pixels from the window's top left), as the windows lay their
 # controls out in twips.
+IC_UP = (120, 403)   # the upper arrow of the quantity's scroll bar
 def ic_cases(p, runs):
     # The search window for pin assignments: Edit, Search, Pinout.
     p.click(72, 7)
@@ -295,16 +352,15 @@ def ic_cases(p, runs):
     p.type("vcc")
     found, _ = runs_of(p, runs, lambda: None, sx + 63, sy + 218)
     p.click(sx + 178, sy + 218)   # close
-    # A stock store: a record shown, its quantity typed, the store button.
-    counter = iter(range(1, 1000))
-
+    # A stock store: a record shown, its quantity one up (the upper arrow of the quantity's
+    # scroll bar: the quantity box is locked while a record is shown), the store button.
     def quantity():
         p.click(50, 52 + 18 * 2)
-        p.click(64, 408)
-        p.type(str(next(counter)))
+        p.click(*IC_UP)
+        return 1
     stored, writes = runs_of(p, runs, quantity, 142, 408, stores=True)
-    return [("pin assignment search for \"vcc\" in the search window", found, None),
-            ("stock store (the quantity of a record)", stored, writes)]
+    return [("pin assignment search for \"vcc\" in the search window", found, None, None),
+            ("stock store (the quantity of a record)", stored, writes, steady_write(p))]
 
 
 def database_cases(p, runs, term, at):
@@ -315,23 +371,21 @@ def database_cases(p, runs, term, at):
     # The parameter search with every criterion "NONE", the stop at 100 hits off.
     p.click(*at["chk100"])
     listed, _ = runs_of(p, runs, lambda: None, *at["cmdPSuch"])
-    counter = iter(range(1, 1000))
-
     def quantity():
         p.click(*at["cmdSearch"])   # a store clears the hit list: the type search again
         p.click(*at["List1"])   # the first hit: its record is shown
-        p.click(*at["txtMenge"])
-        p.type(str(next(counter)))
+        p.click(*at["VScroll1 up"])   # its quantity one up
+        return 1
     stored, writes = runs_of(p, runs, quantity, *at["cmdSafe"], stores=True)
-    return [(f"type search for \"{term}\"", typed, None),
-            ("parameter search without a criterion, every hit listed", listed, None),
-            ("stock store (the quantity of a record)", stored, writes)]
+    return [(f"type search for \"{term}\"", typed, None, None),
+            ("parameter search without a criterion, every hit listed", listed, None, None),
+            ("stock store (the quantity of a record)", stored, writes, steady_write(p))]
 
 
 QUARVO = {"txtSuch": (90, 232), "cmdSearch": (204, 232), "chk100": (518, 219), "cmdPSuch": (448, 371),
-          "List1": (560, 236), "txtMenge": (465, 165), "cmdSafe": (526, 165)}
+          "List1": (560, 236), "VScroll1 up": (504, 159), "cmdSafe": (526, 165)}
 DIODEN = {"txtSuch": (85, 232), "cmdSearch": (188, 232), "chk100": (399, 219), "cmdPSuch": (296, 375),
-          "List1": (420, 236), "txtMenge": (57, 164), "cmdSafe": (119, 164)}
+          "List1": (420, 236), "VScroll1 up": (98, 158), "cmdSafe": (119, 164)}
 
 PROGRAMS = {
     "IC": ("IC", "IC.zdt", ic_cases),
@@ -366,7 +420,7 @@ def main():
             try:
                 program = Program(build, screen, executable, data_file, rows)
                 try:
-                    for label, times, writes in cases(program, runs):
+                    for label, times, writes, steady in cases(program, runs):
                         if not times:
                             sys.exit(f"{name}: {label}: nothing was painted")
                         case = f"{name}: {label}, {n:,} records"
@@ -374,26 +428,27 @@ def main():
                         if writes is None:
                             limit = 10.0 if n <= 100000 else 100.0
                             goal = f"< {limit:g} ms"
-                            write = ratio = "-"
+                            write = ratio = settled = steady_ratio = "-"
                             if median >= limit:
                                 missed.append(f"{case} over {limit:g} ms")
                         else:
                             written = statistics.median(writes)
                             write, ratio = f"{written:,.1f}", f"{median / written:.2f}"
+                            settled, steady_ratio = f"{steady[0]:,.1f} ({steady[1]})", f"{median / steady[0]:.2f}"
                             goal = f"{STORE_GOAL:g}" if n >= 1000000 else "-"
-                            if n >= 1000000 and median / written > STORE_GOAL:
-                                missed.append(f"{case} over {STORE_GOAL:g}x the safe write")
-                        rows_out.append((case, median, min(times), max(times), write, ratio, goal))
+                            if n >= 1000000 and median / steady[0] > STORE_GOAL:
+                                missed.append(f"{case} over {STORE_GOAL:g}x the steady safe write")
+                        rows_out.append((case, median, min(times), max(times), write, ratio, settled, steady_ratio, goal))
                 finally:
                     program.close()
             finally:
                 screen.close()
     print(f"`bench/xvfb_bench.py {' '.join(args)}`".replace(" `", "`") + f" (median of {runs} runs)\n")
     print("Rows: " + "; ".join(shapes) + ".\n")
-    print("| case | ms | fastest | slowest | safe write of the same file, ms | ratio | goal |")
-    print("|---|--:|--:|--:|--:|--:|--:|")
-    for case, median, fastest, slowest, write, ratio, goal in rows_out:
-        print(f"| {case} | {median:,.1f} | {fastest:,.1f} | {slowest:,.1f} | {write} | {ratio} | {goal} |")
+    print("| case | ms | fastest | slowest | safe write just after, ms | ratio | steady safe write, ms (writes) | ratio | goal |")
+    print("|---|--:|--:|--:|--:|--:|--:|--:|--:|")
+    for case, median, fastest, slowest, write, ratio, settled, steady_ratio, goal in rows_out:
+        print(f"| {case} | {median:,.1f} | {fastest:,.1f} | {slowest:,.1f} | {write} | {ratio} | {settled} | {steady_ratio} | {goal} |")
     if missed:
         print("\nGoals MISSED: " + "; ".join(missed) + ".")
         sys.exit(1)
