@@ -17,6 +17,7 @@
 #include <new>
 #include <stdexcept>
 #include <cstring>
+#include <future>
 #include <limits>
 
 #include <unistd.h>
@@ -415,10 +416,22 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
     const platform::FolderLock lock(real);
     if (!lock.held())
         return lock.busy() ? WriteStatus::Busy : WriteStatus::Failed;
-    if (!platform::fileMatchesStamp(real, stamp))
-        return WriteStatus::ChangedOutside;
+    // The file is compared with the stamp while the new copy is written beside it; the copy
+    // replaces it only once the comparison has passed.
     const auto bytes = encode();
-    if (!platform::writeFileAtomic(real, bytes))
+    std::future<bool> check = std::async([&real, &stamp] { return platform::fileMatchesStamp(real, stamp); });
+    bool matches = true;
+    bool checked = false;
+    const bool written = platform::writeFileAtomic(real, bytes, [&] {
+        matches = check.get();
+        checked = true;
+        return matches;
+    });
+    if (!checked)
+        matches = check.get();
+    if (!matches)
+        return WriteStatus::ChangedOutside;
+    if (!written)
         return WriteStatus::Failed;
     stamp = newStamp(real, bytes);
     return WriteStatus::Written;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,8 +78,10 @@ private:
 // either complete or unchanged. An existing regular file keeps its permissions. A
 // symlink at the name is itself replaced by a regular file (its target is never written);
 // a folder, device, FIFO or socket at the name is never opened, and the write fails. False
-// on any failure; no temporary file is left behind then.
-bool writeFileAtomic(const QString& path, const TextPieces& bytes);
+// on any failure; no temporary file is left behind then. With mayReplace, the copy replaces
+// the file only when mayReplace(), called once the copy is on the disk, returns true (a
+// check of the file that ran meanwhile); otherwise the copy is removed and the write fails.
+bool writeFileAtomic(const QString& path, const TextPieces& bytes, const std::function<bool()>& mayReplace = {});
 inline bool writeFileAtomic(const QString& path, const QByteArray& bytes) { return writeFileAtomic(path, TextPieces(bytes)); }
 
 // Writes every line followed by CR LF, encoded in Windows-1252, atomically.
