@@ -13,14 +13,17 @@ LUMORA_BENCH_VERBOSE=1 prints every input and paint on the standard error.
 A case ends once the screen has had no paint for five seconds (a text cursor's blink, a
 rectangle of a few pixels, does not count; a store holds the window's paints while it
 writes, so a shorter wait could end before the store has); its figure is the time from just before the
-timed click was sent to the last paint. The steps before it (menus, a record chosen, a
-quantity typed) are xdotool's; the timed click is sent through the same X test extension
+timed click was sent to the last paint. The steps before it (menus, a record chosen, the
+quantity raised with its scroll bar's upper arrow: the quantity box is locked while a record
+is shown) are xdotool's; the timed click is sent through the same X test extension
 by this script, so starting xdotool is not timed. The table gives
-the median of the runs and their range. After each timed store the script writes the same
-bytes the safe way itself (a new file flushed to the disk and renamed over one of the same
-size, the folder flushed), so each store is set against a write taken on the disk as it was
-then. Goals: a search under 10 ms at up to 100,000 records and under 100 ms at up to
-1,000,000; a store at 1,000,000 records within 1.5x the safe write (the medians). The script
+the median of the runs and their range. After each timed store the script checks that the
+data file changed in the shown record's quantity alone, to one more than before, and writes
+the same bytes the safe way itself (a new file flushed to the disk and renamed over one of
+the same size, the folder flushed), once just after the store and, after the runs, again and
+again until the write's time settles (the steady safe write). Goals: a search under 10 ms at
+up to 100,000 records and under 100 ms at up to 1,000,000; a store at 1,000,000 records
+within 1.5x the steady safe write (the medians). The script
 names every goal missed and then exits 1.
 """
 import collections
