@@ -79,6 +79,7 @@ void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
 dbcore::PanelLayout diodeLayout(const dbprofile::DbProfile& profile)
 {
     using K = dbcore::ControlKind;
+    using A = dbcore::Area;
     using D = dbcore::ControlDecl;
     using platform::kTwipsPerPixel;
     dbcore::PanelLayout l;
@@ -98,39 +99,56 @@ dbcore::PanelLayout diodeLayout(const dbprofile::DbProfile& profile)
     l.lblAVI = {7200, 2580, 1215, 255};
     l.controls = dbcore::concat({dbcore::detailFrame(profile, 240), {
         // The detail area.
-        D(K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
-        D(K::ValueBox, "txtI", {4920, 1080, 1575, 315}).typing(6),
-        D(K::ValueBox, "txtP", {6480, 1080, 1575, 315}).typing(6),
-        D(K::TypeLabel, "Label2", {1320, 405}, "Type:"),
-        D(K::TypeBox, "txtType", {1800, 360, 1575, 315}).typing(profile.typeTypingLimit),
-        D(K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
-        D(K::ValueBox, "txtMenge", {240, 1920, 975, 285}).typing(4),
-        D(K::QuantityScroll, "VScroll1", {1230, 1920, 255, 285}),
-        D(K::StoreButton, "cmdSafe", {1530, 1920, 285, 285}),
+        D(A::Detail, K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
+        D(A::Detail, K::ValueBox, "txtI", {4920, 1080, 1575, 315}).typing(6),
+        D(A::Detail, K::ValueBox, "txtP", {6480, 1080, 1575, 315}).typing(6),
+        D(A::Detail, K::TypeLabel, "Label2", {1320, 405}, "Type:"),
+        D(A::Detail, K::TypeBox, "txtType", {1800, 360, 1575, 315}).typing(profile.typeTypingLimit),
+        D(A::Detail, K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
+        D(A::Detail, K::ValueBox, "txtMenge", {240, 1920, 975, 285}).typing(4),
+        D(A::Detail, K::QuantityScroll, "VScroll1", {1230, 1920, 255, 285}),
+        D(A::Detail, K::StoreButton, "cmdSafe", {1530, 1920, 285, 285}),
     }, dbcore::editButtons(6600), {
         // The criteria.
-        D(K::OperatorLabel, "lblU", {240, 1160, 615, 255}, "U >="),
-        D(K::OperatorLabel, "lblI", {240, 1540, 615, 255}, "I >="),
-        D(K::OperatorLabel, "lblP", {240, 1920, 615, 255}, "P >="),
-        D(K::CriterionCombo, "cboU", {960, 1100, 855, 315}),
-        D(K::CriterionCombo, "cboI", {960, 1480, 855, 315}),
-        D(K::CriterionCombo, "cboP", {960, 1860, 855, 315}),
-        D(K::UnitLabel, "Label9", {1920, 1160}, "V"),
-        D(K::UnitLabel, "Label1", {1920, 1540}, "A"),
-        D(K::UnitLabel, "Label3", {1920, 1920}, "W"),
-        D(K::CriterionLabel, "Label6", {0, 360, 915, 255}, "Material:"),
+        D(A::Criteria, K::OperatorLabel, "lblU", {240, 1160, 615, 255}, "U >="),
+        D(A::Criteria, K::OperatorLabel, "lblI", {240, 1540, 615, 255}, "I >="),
+        D(A::Criteria, K::OperatorLabel, "lblP", {240, 1920, 615, 255}, "P >="),
+        D(A::Criteria, K::CriterionCombo, "cboU", {960, 1100, 855, 315}),
+        D(A::Criteria, K::CriterionCombo, "cboI", {960, 1480, 855, 315}),
+        D(A::Criteria, K::CriterionCombo, "cboP", {960, 1860, 855, 315}),
+        D(A::Criteria, K::UnitLabel, "Label9", {1920, 1160}, "V"),
+        D(A::Criteria, K::UnitLabel, "Label1", {1920, 1540}, "A"),
+        D(A::Criteria, K::UnitLabel, "Label3", {1920, 1920}, "W"),
+        D(A::Criteria, K::CriterionLabel, "Label6", {0, 360, 915, 255}, "Material:"),
         // The criteria kept for the hit-list print.
         dbcore::printLabel("lblPrintU"), dbcore::printLabel("lblPrintI"), dbcore::printLabel("lblPrintP"),
         // The material and the zener voltage.
-        D(K::ValueList, "cboMat", {240, 1080, 1575, 315}).reachedLast(),
-        D(K::CriterionList, "cboMat2", {960, 300, 975, 315}).reachedLast(),
-        D(K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}).reachedLast(),
-        D(K::ValueBox, "txtUz", {1800, 1080, 1575, 315}).typing(6).reachedLast(),
-        D(K::CriterionCombo, "cboUz", {960, 720, 855, 315}).reachedLast(),
-        D(K::OperatorLabel, "lblUz", {240, 780, 615, 255}, "Uz >=").reachedLast(),
-        D(K::UnitLabel, "Label8", {1920, 780}, "V").reachedLast(),
-        D(K::PrintLabel, "lblPrintUz", {}).hiddenAtStart().reachedLast(),
+        D(A::Detail, K::ValueList, "cboMat", {240, 1080, 1575, 315}).reachedLast(),
+        D(A::Criteria, K::CriterionList, "cboMat2", {960, 300, 975, 315}).reachedLast(),
+        D(A::PrintRow, K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}).reachedLast(),
+        D(A::Detail, K::ValueBox, "txtUz", {1800, 1080, 1575, 315}).typing(6).reachedLast(),
+        D(A::Criteria, K::CriterionCombo, "cboUz", {960, 720, 855, 315}).reachedLast(),
+        D(A::Criteria, K::OperatorLabel, "lblUz", {240, 780, 615, 255}, "Uz >=").reachedLast(),
+        D(A::Criteria, K::UnitLabel, "Label8", {1920, 780}, "V").reachedLast(),
+        D(A::PrintRow, K::PrintLabel, "lblPrintUz", {}).hiddenAtStart().reachedLast(),
     }});
+    dbcore::FieldDecl material(dbcore::FieldKind::Code, QStringLiteral("Mat"));
+    material.detail = QStringLiteral("cboMat");
+    material.criterion = QStringLiteral("cboMat2");
+    material.print = QStringLiteral("lblPrintMat");
+    material.caption = QStringLiteral("Label6");
+    material.values = {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")};
+    material.newRecordIndex = 1;
+    dbcore::FieldDecl zener(dbcore::FieldKind::Number, QStringLiteral("Uz"));
+    zener.detail = QStringLiteral("txtUz");
+    zener.criterion = QStringLiteral("cboUz");
+    zener.op = QStringLiteral("lblUz");
+    zener.print = QStringLiteral("lblPrintUz");
+    zener.prefix = QStringLiteral("Uz");
+    zener.unit = QStringLiteral("V");
+    zener.values = zenerVoltages();
+    l.fields = {material, zener, dbcore::voltageField(profile), dbcore::currentField(profile),
+                dbcore::powerField(profile), dbcore::quantityField()};
     return l;
 }
 
@@ -197,7 +215,7 @@ QStringList DiodePanel::datasheet(const QString&, const QString&, const QString&
     QStringList lines = dbprofile::datasheetOpening(shownText(QStringLiteral("Type")));
     lines << QStringLiteral("<hr><br>")
           << QStringLiteral("<b><u>") + htmlEscape(host().windowCaption()) + QStringLiteral(":</b></u><br>")
-          << htmlEscape(controls().Label6->caption()) + QLatin1Char(' ') + htmlEscape(shownText(QStringLiteral("Mat")))
+          << htmlEscape(criterionCaption(QStringLiteral("Mat"))) + QLatin1Char(' ') + htmlEscape(shownText(QStringLiteral("Mat")))
                  + QStringLiteral("<br>");
     const QString uz = shownText(QStringLiteral("Uz"));
     if (!uz.isEmpty())
@@ -307,13 +325,6 @@ const dbprofile::DbProfile& diodeProfile()
         };
         p.caseList.clear();
         p.powerSeries = p.currentSeries;
-        p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"),
-                        QStringLiteral("lblPrintMat"),
-                        {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")},
-                        1}};
-        p.numericFields = {{QStringLiteral("Uz"), QStringLiteral("txtUz"), QStringLiteral("cboUz"),
-                            QStringLiteral("lblUz"), QStringLiteral("Uz"), QStringLiteral("V"),
-                            QStringLiteral("lblPrintUz"), zenerVoltages(), true}};
         p.exclusiveCriteria = {{QStringLiteral("cboUz"), QStringLiteral("cboU")}};
         p.postKeepsOperators = true;
         p.panelSeparatorBottomTwips = 0;

@@ -9,10 +9,10 @@
 #include "IC/formsearch.h"
 #include "IC/ictexts.h"
 #include "appframe/exitpath.h"
-#include "appframe/failuretexts.h"
 #include "appframe/languagemenu.h"
 #include "appframe/mainframe.h"
 #include "appframe/programicon.h"
+#include "dbcore/datamessages.h"
 #include "dbprofile/artwork.h"
 #include "menukit/menukit.h"
 #include "platform/core/app.h"
@@ -497,7 +497,7 @@ void Form1::writeAndReport()
 {
     if (lvw_WriteData(ListView1, dataFilePath()) || isEnding())
         return;
-    appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
+    dbcore::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 
 // The record display

@@ -82,30 +82,34 @@ public:
     QString caseFolder() const override;
     QString sheetsFolder() const;
 
-    // Set-up and frame
+    // Loads the built window: the information-file list, the quantity range and the menus.
     void Form_Load();
-    void ResetMenu();
+
+    // The start-up language: lblLang holds its code, its item is ticked, its captions set.
+    void applyStartupLanguage(appframe::Language language);
+    QString langCode() const override { return lblLang->caption(); }
+
+    // What the datasheet and the printout show of the shown record, taken now.
+    RecordSnapshot snapshot() const override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private slots:
+    // Frame
     void Form_Activate();
     void Menu1_Click();
     void M1Exit_Click();
     void Timer1_Timer();
     void Form_Resize();
 
-    // The start-up language: lblLang holds its code, its item is ticked, its captions set.
-    void applyStartupLanguage(appframe::Language language);
-    QString langCode() const override { return lblLang->caption(); }
-
     // Browsing
     void ListView1_Click();
-    void ShowCasePicture();
     void txtSuch_Change();
     void cmdUp_Click();
     void cmdDown_Click();
     void cboCase_Click();
-    void DecodeNote();
-    void DecodePin();
-    void EncodeNote();
-    void EncodePin();
     void txtMenge_Change();
     void VScroll1_Change();
 
@@ -131,16 +135,6 @@ public:
     void M3InfoFolder_Click();
     void FileInfo_DblClick();
     void M4About_Click();
-    void M4Gate_Click(const char* name);
-
-    // What the datasheet and the printout show of the shown record, taken now.
-    RecordSnapshot snapshot() const override;
-    // Closes the search and gate windows where they are open (a running search stops).
-    void closeSearchAndGate();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     // The window's parts, named as designed.
@@ -215,6 +209,16 @@ private:
     QAction* M4GateNOR = nullptr;
     QAction* M4GateOR = nullptr;
     QAction* M4About = nullptr;
+
+    void ResetMenu();
+    void M4Gate_Click(const char* name);
+    void ShowCasePicture();
+    void DecodeNote();
+    void DecodePin();
+    void EncodeNote();
+    void EncodePin();
+    // Closes the search and gate windows where they are open (a running search stops).
+    void closeSearchAndGate();
 
     void buildMenus();
     // Sets the captions of a caption set in the set's order.

@@ -96,6 +96,8 @@ void Form1::M2Edit_Click()
     cmdOK2->setVisible(true);
     cmdCancel->setVisible(true);
     cmdOK->setEnabled(false);
+    // The keyboard goes on where the record begins, as for a new record.
+    txtType->setFocus();
 }
 
 void Form1::addFromEntryBoxes()

@@ -7,6 +7,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <optional>
@@ -90,6 +91,7 @@ FormSearch::FormSearch(SearchWindowOwner& owner, SearchMode mode, const QString&
     connect(cmdStop, &VbCommandButton::Click, this, &FormSearch::cmdStop_Click);
     connect(cmdCancel, &VbCommandButton::Click, this, &FormSearch::cmdCancel_Click);
     connect(lstType, &VbListBox::DblClick, this, &FormSearch::lstType_DblClick);
+    lstType->installEventFilter(this);
     connect(Timer1, &VbTimer::Timer, this, &FormSearch::Timer1_Timer);
 }
 
@@ -236,6 +238,23 @@ void FormSearch::lstType_DblClick()
     if (row < 0 || !f)
         return;
     f->showSearchHit(lstType->List(row));
+}
+
+bool FormSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter or Space on a hit takes it over as a double click does; the key goes no
+    // further, so Enter does not start the search again.
+    if (watched == lstType && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool take = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (take && mods == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                lstType_DblClick();
+            return true;
+        }
+    }
+    return VbToolForm::eventFilter(watched, event);
 }
 
 void FormSearch::Timer1_Timer()

@@ -30,8 +30,8 @@ protected:
 };
 
 // The search window: finds the records whose type, description, pin assignment or package
-// contains a text and lists their types, sorted; a double-click hands a hit to the main
-// window's type box. Its mode is fixed when it opens. It stays on top beside the main
+// contains a text and lists their types, sorted; a double-click, or Enter or Space, hands a
+// hit to the main window's type box. Its mode is fixed when it opens. It stays on top beside the main
 // window, has no Close item (only its own button or the main window close it), and its
 // search yields to the message loop as it goes, so its stop button stays live; closing
 // the window stops a running search.
@@ -67,6 +67,7 @@ public:
 protected:
     void Form_Unload() override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void endSearch();

@@ -8,6 +8,7 @@
 #include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
+#include "dbcore/datamessages.h"
 #include "dbdata/pendingread.h"
 #include "platform/core/app.h"
 #include "platform/gui/twips.h"
@@ -60,13 +61,13 @@ QWidget* frmSplash::load()
             f = &mainWindow();
             f->addColumns();
             dataFile = f->dataFilePath();
-            return appframe::requireDataFile(LangCode, dataFile);
+            return dbcore::requireDataFile(LangCode, dataFile);
         })
         .yield()
         .step([&] {
             VbListView* list = f->control<VbListView>(QStringLiteral("ListView1"));
             const dbdata::ReadStatus read = f->lvw_ReadData(list, dataFile, false, m_read.get());
-            appframe::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
+            dbcore::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
             return appframe::StepResult::next();
         })
         .yield();

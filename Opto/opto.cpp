@@ -92,36 +92,51 @@ const char* fieldLabel(const std::array<const char*, 4>& labels, const QString& 
 dbcore::PanelLayout optoLayout(const dbprofile::DbProfile& profile)
 {
     using K = dbcore::ControlKind;
+    using A = dbcore::Area;
     using D = dbcore::ControlDecl;
     using dbcore::printLabel;
     dbcore::PanelLayout l = dbcore::wideWindow();
     l.controls = dbcore::concat({
         dbcore::detailFrame(profile, 240),
-        {D(K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
-         D(K::ValueBox, "txtI", {240, 1080, 1575, 315}).typing(6)},
+        {D(A::Detail, K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueBox, "txtI", {240, 1080, 1575, 315}).typing(6)},
         dbcore::indentedSecondRow(profile),
-        {D(K::RecordPicture, "Picture1", {120, 3510, 3270, 2130}),
+        {D(A::Window, K::RecordPicture, "Picture1", {120, 3510, 3270, 2130}),
          // The criteria.
-         D(K::CriterionCaption, "Label1", {2520, 300, 1695, 255}, "Ausgangselement:"),
-         D(K::OperatorLabel, "lblU", {360, 1740, 495, 255}, "U >="),
-         D(K::OperatorLabel, "lblI", {360, 1140, 495, 255}, "I >="),
-         D(K::CriterionCombo, "cboU", {960, 1680, 855, 315}),
-         D(K::CriterionCombo, "cboI", {960, 1080, 855, 315}),
-         D(K::UnitLabel, "Label8", {1920, 1740}, "V"),
-         D(K::UnitLabel, "Label9", {1920, 1140}, "mA"),
-         D(K::CriterionCaption, "Label6", {360, 300, 1695, 255}, "Eingangselement:"),
-         D(K::CriterionLabel, "Label7", {2280, 1140, 855, 255}, "Abbildung:"),
-         D(K::CriterionPicture, "lblAbb2", {3240, 1080, 855, 315}, "NONE"),
-         D(K::CriterionChooser, "cmdAbb2", {3825, 1110, 255, 255}),
+         D(A::Criteria, K::CriterionCaption, "Label1", {2520, 300, 1695, 255}, "Ausgangselement:"),
+         D(A::Criteria, K::OperatorLabel, "lblU", {360, 1740, 495, 255}, "U >="),
+         D(A::Criteria, K::OperatorLabel, "lblI", {360, 1140, 495, 255}, "I >="),
+         D(A::Criteria, K::CriterionCombo, "cboU", {960, 1680, 855, 315}),
+         D(A::Criteria, K::CriterionCombo, "cboI", {960, 1080, 855, 315}),
+         D(A::Criteria, K::UnitLabel, "Label8", {1920, 1740}, "V"),
+         D(A::Criteria, K::UnitLabel, "Label9", {1920, 1140}, "mA"),
+         D(A::Criteria, K::CriterionCaption, "Label6", {360, 300, 1695, 255}, "Eingangselement:"),
+         D(A::Criteria, K::CriterionLabel, "Label7", {2280, 1140, 855, 255}, "Abbildung:"),
+         D(A::Criteria, K::CriterionPicture, "lblAbb2", {3240, 1080, 855, 315}, "NONE"),
+         D(A::Criteria, K::CriterionChooser, "cmdAbb2", {3825, 1110, 255, 255}),
          printLabel("lblPrintU"), printLabel("lblPrintI"), printLabel("lblPrintPic"),
          // The input and the output element.
-         D(K::ValueList, "cboEE", {1800, 1080, 1575, 315}).reachedLast(),
-         D(K::CriterionList, "cboEE2", {360, 540, 1215, 315}).reachedLast(),
-         D(K::PrintLabel, "lblPrintEE", {0, 300, 900, 255}).reachedLast(),
-         D(K::ValueList, "cboAE", {4920, 1080, 1575, 315}).reachedLast(),
-         D(K::CriterionList, "cboAE2", {2520, 540, 1215, 315}).reachedLast(),
-         D(K::PrintLabel, "lblPrintAE", {0, 300, 900, 255}).reachedLast()},
+         D(A::Detail, K::ValueList, "cboEE", {1800, 1080, 1575, 315}).reachedLast(),
+         D(A::Criteria, K::CriterionList, "cboEE2", {360, 540, 1215, 315}).reachedLast(),
+         D(A::PrintRow, K::PrintLabel, "lblPrintEE", {0, 300, 900, 255}).reachedLast(),
+         D(A::Detail, K::ValueList, "cboAE", {4920, 1080, 1575, 315}).reachedLast(),
+         D(A::Criteria, K::CriterionList, "cboAE2", {2520, 540, 1215, 315}).reachedLast(),
+         D(A::PrintRow, K::PrintLabel, "lblPrintAE", {0, 300, 900, 255}).reachedLast()},
     });
+    auto element = [](const char* column, const char* caption, QStringList codes) {
+        const QString c = QString::fromLatin1(column);
+        dbcore::FieldDecl f(dbcore::FieldKind::Code, c);
+        f.detail = QStringLiteral("cbo") + c;
+        f.criterion = QStringLiteral("cbo") + c + QLatin1Char('2');
+        f.print = QStringLiteral("lblPrint") + c;
+        f.caption = QString::fromLatin1(caption);
+        f.values = std::move(codes);
+        return f;
+    };
+    l.fields = {dbcore::currentField(profile), element("EE", "Label6", inputElementCodes()),
+                dbcore::voltageField(profile), element("AE", "Label1", outputElementCodes()),
+                dbcore::pictureField(), dbcore::equivalentsField(), dbcore::quantityField()};
+    l.separators = dbcore::wideSeparators(profile.panelSeparatorBottomTwips);
     return l;
 }
 
@@ -284,12 +299,6 @@ const dbprofile::DbProfile& optoProfile()
             {QStringLiteral("Abb"), 2, true},
             {QStringLiteral("Vergleichstypen"), 4, false},
             {QStringLiteral("Menge"), 2, true},
-        };
-        p.codeLists = {
-            {QStringLiteral("EE"), QStringLiteral("cboEE"), QStringLiteral("cboEE2"), QStringLiteral("lblPrintEE"),
-             inputElementCodes()},
-            {QStringLiteral("AE"), QStringLiteral("cboAE"), QStringLiteral("cboAE2"), QStringLiteral("lblPrintAE"),
-             outputElementCodes()},
         };
         // Output voltage in volts, input current in milliamperes; no package or power field.
         p.caseList.clear();

@@ -70,22 +70,27 @@ std::array<CaptionSet, 4> thyristorCaptionSets()
 dbcore::PanelLayout thyristorLayout(const dbprofile::DbProfile& profile)
 {
     using K = dbcore::ControlKind;
+    using A = dbcore::Area;
     using D = dbcore::ControlDecl;
     using dbcore::printLabel;
     dbcore::PanelLayout l = dbcore::wideWindow();
     l.controls = dbcore::concat({
         dbcore::detailFrame(profile, 240),
-        {D(K::ValueBox, "txtU", {240, 1080, 1575, 315}).typing(6),
-         D(K::ValueBox, "txtI", {1800, 1080, 1575, 315}).typing(6),
-         D(K::ValueBox, "txtP", {3360, 1080, 1575, 315}).typing(6),
-         D(K::ValueList, "cboCase2", {4920, 1080, 1575, 315})},
+        {D(A::Detail, K::ValueBox, "txtU", {240, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueBox, "txtI", {1800, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueBox, "txtP", {3360, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueList, "cboCase2", {4920, 1080, 1575, 315})},
         dbcore::indentedSecondRow(profile),
-        {D(K::RecordPicture, "Picture1", {120, 3510, 3270, 2130})},
+        {D(A::Window, K::RecordPicture, "Picture1", {120, 3510, 3270, 2130})},
         dbcore::numberCriteria(true),
-        dbcore::packageAndPictureCriteria(true, true),
+        dbcore::packageAndPictureCriteria({2400, 1140, 735, 255}, true, true),
         {printLabel("lblPrintU"), printLabel("lblPrintI"), printLabel("lblPrintP"), printLabel("lblPrintCase"),
          printLabel("lblPrintPic")},
     });
+    l.fields = {dbcore::voltageField(profile), dbcore::currentField(profile), dbcore::powerField(profile),
+                dbcore::pictureField(), dbcore::packageField(profile), dbcore::equivalentsField(),
+                dbcore::quantityField()};
+    l.separators = dbcore::wideSeparators(profile.panelSeparatorBottomTwips);
     return l;
 }
 

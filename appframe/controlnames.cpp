@@ -17,8 +17,8 @@ struct NamedControl {
     std::array<const char*, 4> names; // in the order of kLanguageCodes
 };
 
-// The database programs' picture buttons, by what they do, their list of records by what it
-// lists and their record's picture by what it shows, and the dividers' resistor boxes by the
+// The database programs' picture buttons, by what they do, their lists of records and of hits by
+// what they list and their record's picture by what it shows, and the dividers' resistor boxes by the
 // names the schematic gives them.
 constexpr NamedControl kNamedControls[] = {
     {"cmdUp", {"Vorheriger Typ", "Type précédent", "Vorig type", "Previous type"}},
@@ -33,6 +33,7 @@ constexpr NamedControl kNamedControls[] = {
      {"Angezeigten Typ in die Kriterien übernehmen", "Reprendre le type affiché dans les critères",
       "Getoond type in de criteria overnemen", "Copy the shown type into the criteria"}},
     {"ListView1", {"Typen", "Types", "Types", "Types"}},
+    {"List1", {"Ergebnisliste", "Liste des résultats", "Lijst met resultaten", "Results list"}},
     {"Picture1", {"Abbildung des Typs", "Schéma du type", "Afbeelding van het type", "Diagram of the type"}},
     {"cboR1", {"R1", "R1", "R1", "R1"}},
     {"cboR2", {"R2", "R2", "R2", "R2"}},

@@ -58,7 +58,6 @@ public:
     // when a menu opens, after a skin choice or the list toggle).
     void resetMenu() const;
 
-    SkinMenu& skins() const { return *m_skins; }
     LanguageMenu& languages() const { return *m_languages; }
     ExitPath& exitPath() const { return *m_exitPath; }
 

@@ -1,12 +1,7 @@
 #include "appframe/startup.h"
 
-#include "appframe/failuretexts.h"
-#include "platform/core/files.h"
-
 #include "platform/gui/events.h"
 #include "platform/gui/msgbox.h"
-
-#include <QDir>
 
 namespace appframe {
 
@@ -50,26 +45,6 @@ bool StartupSequence::run()
         return false;
     }
     return true;
-}
-
-StepResult requireDataFile(const QString& code, const QString& path)
-{
-    if (platform::FileExist(path))
-        return StepResult::next();
-    QString text, title;
-    dataFileMessage(code, QDir::toNativeSeparators(path), text, title);
-    return StepResult::fail(text, title);
-}
-
-void tellIncompleteRead(const QString& code, dbdata::ReadStatus read, const QString& path,
-                        const std::vector<qint64>& skippedLines)
-{
-    if (read == dbdata::ReadStatus::Ok)
-        return;
-    QString text, title;
-    incompleteReadMessage(code, read == dbdata::ReadStatus::ReadError, QDir::toNativeSeparators(path), skippedLines,
-                          text, title);
-    MsgBox(text, vbExclamation, title);
 }
 
 } // namespace appframe

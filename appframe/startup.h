@@ -1,6 +1,4 @@
 #pragma once
-#include "dbdata/recordfile.h"
-
 #include <QString>
 #include <functional>
 #include <vector>
@@ -39,14 +37,5 @@ private:
     std::vector<Step> m_steps;   // an empty function is a yield
     std::function<void()> m_cleanup;
 };
-
-// The data file step of a database program's start-up: goes on when the file is there,
-// else ends the program with the missing-file message in the language of the code.
-StepResult requireDataFile(const QString& code, const QString& path);
-
-// After the data file was read: a file read in part or not at all is told to the user
-// (exclamation icon) before the program goes on with what was read.
-void tellIncompleteRead(const QString& code, dbdata::ReadStatus read, const QString& path,
-                        const std::vector<qint64>& skippedLines);
 
 } // namespace appframe

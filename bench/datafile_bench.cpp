@@ -185,8 +185,12 @@ void BM_Write(benchmark::State& state)
         return;
     }
     const QString out = fixture().out("rewrite.txt");
+    QFile::remove(out);
+    platform::FileStamp stamp;
     for (auto _ : state) {
-        if (!dbdata::writeDataFile(model->items(), model->columnHeaderCount(), out))
+        if (dbdata::rewriteDataFile(std::span<const dbdata::Record>(model->items()), model->columnHeaderCount(), out,
+                                    stamp)
+            != dbdata::WriteStatus::Written)
             state.SkipWithError("write failed");
     }
     // The generated file is in the writer's own shape, so the rewrite must give it back.

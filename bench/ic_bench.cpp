@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -324,11 +325,13 @@ int startIn(int argc, char** argv)
 
 // ---- stores
 
-// Shows the record at row as a click in the list does.
+// Shows the record at row as the arrow keys in the list do.
 void showRecord(ic::Form1* f, int row)
 {
-    f->control<platform::VbListView>(QStringLiteral("ListView1"))->selectRow(row);
-    f->ListView1_Click();
+    auto* list = f->control<platform::VbListView>(QStringLiteral("ListView1"));
+    list->selectRow(row);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &release);
 }
 
 // A program of its own for the stores, which change its file; the search program goes

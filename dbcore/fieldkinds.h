@@ -2,10 +2,11 @@
 // The kinds of record field a record panel drives: each shows, locks, stores and searches
 // the controls the panel built for it.
 #include "dbcore/recordfield.h"
-#include "dbcore/recordpanel.h"
+#include "dbcore/panelhost.h"
 
 #include "dbcore/formhfe.h"
 #include "dbdata/criteria.h"
+#include "dbdata/hfe.h"
 #include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/recordlist.h"
@@ -32,6 +33,14 @@ int exactIndex(const VbComboBox* box, const QString& text);
 class TextField : public RecordField {
 public:
     TextField(const QString& name, VbTextBox* box) : RecordField(name), m_box(box) {}
+    // Typed spaces are dropped (the equivalent types, separated by commas).
+    void dropSpaces()
+    {
+        m_box->keyPress = [](int& k) {
+            if (k == ' ')
+                k = 0;
+        };
+    }
     void clear() override { m_box->setText(QString()); }
     void show(const QString& stored) override { m_box->setText(stored); }
     void setLocked(bool locked) override { lockBox(m_box, locked); }
@@ -122,7 +131,9 @@ public:
     CurrentGainField(const QString& name, const PanelHost& host, VbTextBox* box, VbCheckBox* check, VbLabel* print)
         : TextField(name, box), m_host(host), m_check(check), m_print(print)
     {
+        m_box->keyPress = [](int& k) { dbdata::filterHfeRecordKey(k); };
     }
+    VbCheckBox* check() const { return m_check; }
     void addCriterion(dbdata::Criteria& c) const override
     {
         if (m_check->value() == 0)
@@ -205,24 +216,26 @@ protected:
 // A code from a fixed list, searched with a drop-down criterion of "NONE" and the codes.
 class CodeField : public ListedField {
 public:
-    CodeField(const dbprofile::CodeListField& codeList, VbComboBox* detail, VbComboBox* criterion, VbLabel* print)
-        : ListedField(codeList.field, detail, criterion, print), m_codeList(codeList)
+    CodeField(const QString& name, QStringList codes, int newRecordIndex, VbComboBox* detail, VbComboBox* criterion,
+              VbLabel* print)
+        : ListedField(name, detail, criterion, print), m_codes(std::move(codes)), m_newRecordIndex(newRecordIndex)
     {
     }
     void fillLists() override
     {
-        for (const QString& code : m_codeList.codes)
+        for (const QString& code : m_codes)
             m_detail->AddItem(code);
         m_detail->setListIndex(-1);
         m_criterion->AddItem(dbdata::noCriterion());
-        for (const QString& code : m_codeList.codes)
+        for (const QString& code : m_codes)
             m_criterion->AddItem(code);
         m_criterion->setListIndex(0);
     }
-    void startNew() override { m_detail->setListIndex(m_codeList.newRecordIndex); }
+    void startNew() override { m_detail->setListIndex(m_newRecordIndex); }
 
 private:
-    const dbprofile::CodeListField& m_codeList;
+    QStringList m_codes;
+    int m_newRecordIndex;
 };
 
 // The package: the list's "NONE" stores as an empty text.
@@ -349,7 +362,16 @@ private:
 // none; a chooser while editing, a picture criterion beside the panel.
 class PictureField : public RecordField {
 public:
-    PictureField(const QString& name, PanelHost& host, const PanelControls& c) : RecordField(name), m_host(host), m_c(c) {}
+    struct Controls {
+        VbLabel* lblAbb;               // the picture's name
+        platform::VbCommandButton* cmdAbb;   // its chooser
+        platform::VbPicture* Picture1;  // the record picture
+        VbLabel* lblAbb2;              // the picture criterion
+        platform::VbCommandButton* cmdAbb2;  // its chooser
+        VbLabel* lblPrintPic;
+    };
+    PictureField(const QString& name, PanelHost& host, const Controls& c) : RecordField(name), m_host(host), m_c(c) {}
+    const Controls& controls() const { return m_c; }
     void clear() override
     {
         m_c.lblAbb->setCaption(QString());
@@ -397,7 +419,7 @@ public:
 
 private:
     PanelHost& m_host;
-    const PanelControls& m_c;
+    Controls m_c;
 };
 
 } // namespace dbcore

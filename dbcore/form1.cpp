@@ -3,6 +3,7 @@
 #include "dbcore/formabout.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
+#include "dbcore/output.h"
 
 #include "dbprofile/artwork.h"
 #include "dbprofile/captions.h"
@@ -75,12 +76,12 @@ Form1::Form1(const DbProfile& profile) : QMainWindow(nullptr), m_profile(profile
     setWindowIcon(appframe::programIcon(profile.programName));
     setHeightTwips(6525);
     wireBrowsing();
-    wireSearches();
+    m_search = new ParameterSearch(*this);
     wireHfe();
     wireEditing();
     wirePictures();
     wireLanguage();
-    wirePrinting();
+    new RecordOutput(*this);
     wireFrame();
     wireExclusiveCriteria();
 }
@@ -133,8 +134,6 @@ void Form1::nameControls()
         object->setObjectName(QString::fromUtf8(name));
     }
 }
-
-std::vector<VbLabel*> Form1::operatorLabels() const { return m_panel->operatorLabels(); }
 
 void Form1::wireExclusiveCriteria()
 {
@@ -409,20 +408,11 @@ void Form1::buildCriteriaPanel()
 
 void Form1::etchPanelSeparators()
 {
-    const DbProfile& profile = m_profile;
-    auto etched = [&](int x1, int y1, int x2, int y2, int offset, bool vertical) {
-        const QColor dark = systemColor(3), light = systemColor(5);
-        new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1), twipsToPx(x2), twipsToPx(y2), dark);
-        if (vertical)
-            new VbLine(Frame2, twipsToPx(x1 + offset), twipsToPx(y1), twipsToPx(x2 + offset), twipsToPx(y2), light);
-        else
-            new VbLine(Frame2, twipsToPx(x1), twipsToPx(y1 + offset), twipsToPx(x2), twipsToPx(y2 + offset), light);
-    };
-    if (profile.panelSeparatorBottomTwips > 0) {
-        etched(2280, 240, 2280, profile.panelSeparatorBottomTwips, 15, true);
-        etched(120, 900, 2160, 900, 15, false);
-        etched(2400, 900, 4080, 900, 10, false);
-        etched(2400, 2160, 4080, 2160, 10, false);
+    const QColor dark = systemColor(3), light = systemColor(5);
+    for (const Separator& s : m_panel->separators()) {
+        new VbLine(Frame2, twipsToPx(s.x1), twipsToPx(s.y1), twipsToPx(s.x2), twipsToPx(s.y2), dark);
+        const int dx = s.vertical ? s.offset : 0, dy = s.vertical ? 0 : s.offset;
+        new VbLine(Frame2, twipsToPx(s.x1 + dx), twipsToPx(s.y1 + dy), twipsToPx(s.x2 + dx), twipsToPx(s.y2 + dy), light);
     }
 }
 
@@ -468,6 +458,8 @@ void Form1::buildWorkingControls()
     placeTwips(Text2, 3960, below, 900, 285);
     Text2->setText(QStringLiteral("Text2"));
     Text2->setFocusPolicy(Qt::NoFocus);   // out of view: Tab must not lose the focus in it
+    Text2->hide();
+    keepUnnamed(Text2);
 
     Picture2 = new QWidget(client);
     placeTwips(Picture2, 120, below + 400, 8000, 300);

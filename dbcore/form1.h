@@ -4,6 +4,7 @@
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
 #include "dbcore/language.h"
+#include "dbcore/paramsearch.h"
 #include "dbdata/recordfile.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/profile.h"
@@ -156,13 +157,6 @@ private slots:
     void cmdSearch_Click();
     void Timer2_Timer();
 
-    // Criteria panel and parameter search
-    void Frame2_MouseMove();
-    void lblAbb2_Change();
-    void cmdPost_Click();
-    void cmdReset_Click();
-    void cmdPSuch_Click();
-
     // Current-gain criterion (form1_hfe.cpp)
     void chkHFE_Click();
 
@@ -178,32 +172,20 @@ private slots:
     void VScroll1_Change();
     void cmdSafe_Click();
 
-    // Picture chooser and HTML datasheet (form1_picture.cpp, form1_datasheet.cpp)
+    // Picture chooser (form1_picture.cpp)
     void cmdAbb_Click();
     void lblAbb_Click();
     void cmdAbb2_Click();
     void lblAbb2_Click();
-    void M1Datasheet_Click();
 
     // Disables the window and shows the about box, which enables it again when it closes
     // (form1_language.cpp).
     void M4About_Click();
 
-    // Printing (form1_print.cpp)
-    // Prints the hit list with the options of the last parameter search (asks first when
-    // it holds more than 100 entries).
-    void M1PrintList_Click();
-    // Prints the shown record, with its picture when the user answers Yes.
-    void M1PrintTyp_Click();
-
 private:
     // Key filters and handlers that take the control they serve.
     void txtSuch_KeyPress(int& keyAscii);
-    void lblOperator_Click(platform::VbLabel* label);
-    void lblOperator_MouseMove(platform::VbLabel* label);
-    void txthfe_KeyPress(int& keyAscii);
     void txtType_KeyPress(int& keyAscii);
-    void txtRep_KeyPress(int& keyAscii);
     void txtMenge_KeyPress(int& keyAscii);
 
     // Sets the captions of the window's controls, each addressed by its designed name, in
@@ -223,10 +205,10 @@ private:
     void ClearFields();
     void UnlockFields();
     void LockFields();
-    bool searchRunning() const { return m_typeSearchRunning || m_paramSearchRunning; }
+    bool searchRunning() const { return m_typeSearchRunning || (m_search && m_search->running()); }
     // The record a current-gain test looks at: the record under test during a parameter
     // search, otherwise the selected record (-1 when none).
-    int hfeRecordRow() const { return m_paramSearchRunning ? m_scanRow : ListView1->selectedRow(); }
+    int hfeRecordRow() const { return m_search && m_search->running() ? m_search->scanRow() : ListView1->selectedRow(); }
     // CheckHFE for the record at row.
     void checkHfeAt(int row);
     // The current-gain text of the record at row; empty when there is no such record.
@@ -239,18 +221,12 @@ private:
     static void closeWaitBox(QWidget* box);
     // Tells the user that the data file could not be rewritten (the change stays in the list).
     void reportWriteFailure();
-    // Writes a datasheet's text whole or not at all; a failure is reported.
-    void writeDatasheet(const QString& path, const QString& html);
     // The run-time caption set of a language: captions, heading strips, and the column
     // headers relabelled (the columns are added when the list has none yet); then the
     // menu pictures follow the new captions.
     void SetLanguage(Language language);
-    // Every operator label of the criteria panel, the profile's after lblU, lblI and lblP.
-    std::vector<platform::VbLabel*> operatorLabels() const;
     // The record panel's controls under their designed names.
     const PanelControls& panelControls() const { return m_panel->controls(); }
-
-    int StopSearch = 0;
 
     // The window's own parts, named as designed; the record panel holds the detail area,
     // the record picture, the criteria and their print labels.
@@ -334,7 +310,6 @@ private:
     QAction* M5Btl = nullptr;
 
     void wireBrowsing();
-    void wireSearches();
     void wireHfe();
     void wireEditing();
     void wirePictures();
@@ -344,8 +319,6 @@ private:
     void loadFrame();
     // The heading pictures of the four languages into the hidden image controls.
     void buildHeadingPictures();
-    void wirePrinting();
-    void endParamSearch(platform::PaintHold& hold);
     FormPic* loadPictureChooser();
 
     QWidget& hfeOwnerWindow() override { return *this; }
@@ -384,8 +357,9 @@ private:
     dbdata::RecordFile m_dataFile{static_cast<int>(m_profile.fields.size())};
     std::unique_ptr<RecordPanel> m_panel;
     bool m_typeSearchRunning = false;
-    bool m_paramSearchRunning = false;
-    int m_scanRow = -1;
+    // The parameter search, a child of the window.
+    ParameterSearch* m_search = nullptr;
+    friend class ParameterSearch;
     // Editing: writes the detail boxes into the shown record and rewrites the file;
     // then back to display mode.
     bool editStoreShown(bool quantityOnly);

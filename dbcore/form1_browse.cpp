@@ -1,6 +1,8 @@
 // Showing a record, moving between records, the type search box and the type search.
 #include "dbcore/form1.h"
 
+#include "dbcore/fieldkinds.h"
+
 #include "platform/gui/searchhits.h"
 
 #include "platform/core/cp1252.h"
@@ -47,7 +49,7 @@ void Form1::ListView1_Click()
     if (row < 0 || row >= records->count()) {
         lblIndex->setCaption(QString());
         // No record: the picture box shows the placeholder.
-        if (RecordField* picture = m_panel->field(QStringLiteral("Abb")))
+        if (RecordField* picture = m_panel->fieldOf<PictureField>())
             picture->show(QString());
         return;
     }
@@ -133,11 +135,12 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
 
 void Form1::Image2_Click()
 {
-    const PanelControls& c = panelControls();
+    const FieldDecl* equivalents = m_panel->declared(FieldRole::Equivalents);
+    auto* box = equivalents ? qobject_cast<VbTextBox*>(control(equivalents->detail)) : nullptr;
     // Display mode only: the boxes then have the info background.
-    if (!c.txtRep || !c.txtRep->hasSelectedText() || !c.txtRep->isReadOnly())
+    if (!box || !box->hasSelectedText() || !box->isReadOnly())
         return;
-    txtSuch->setText(c.txtRep->selectedText().left(15));
+    txtSuch->setText(box->selectedText().left(15));
 }
 
 void Form1::txtSuch_Change()

@@ -2,13 +2,14 @@
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/form1.h"
 
-#include "appframe/failuretexts.h"
+#include "dbcore/datamessages.h"
 #include "dbcore/formwait.h"
 #include "dbprofile/langtable.h"
 
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/painthold.h"
 
@@ -44,8 +45,6 @@ void Form1::wireEditing()
     connect(c.VScroll1, &VbScrollBar::Change, this, &Form1::VScroll1_Change);
     connect(c.cmdSafe, &VbCommandButton::Click, this, &Form1::cmdSafe_Click);
     c.txtType->keyPress = [this](int& k) { txtType_KeyPress(k); };
-    if (c.txtRep)
-        c.txtRep->keyPress = [this](int& k) { txtRep_KeyPress(k); };
     c.txtMenge->keyPress = [this](int& k) { txtMenge_KeyPress(k); };
 }
 
@@ -77,6 +76,7 @@ void Form1::M2Edit_Click()
     Frame3->setEnabled(false);
     UnlockFields();
     setTopMenusEnabled(false);
+    focusFirstTabStop(panelControls().Frame1);
 }
 
 void Form1::M1New_Click()
@@ -231,12 +231,6 @@ void Form1::txtType_KeyPress(int& keyAscii)
         keyAscii = 0;
 }
 
-void Form1::txtRep_KeyPress(int& keyAscii)
-{
-    if (keyAscii == ' ')
-        keyAscii = 0;
-}
-
 void Form1::txtMenge_KeyPress(int& keyAscii) { numberKey(keyAscii, false, true); }
 
 void Form1::txtMenge_Change()
@@ -286,7 +280,7 @@ void Form1::cmdSafe_Click()
 
 void Form1::reportWriteFailure()
 {
-    appframe::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
+    dbcore::reportWriteFailure(langCode(), m_dataFile, dataFilePath());
 }
 
 QWidget* Form1::openWaitBox()

@@ -1,5 +1,6 @@
 #include "dbcore/form1.h"
 
+#include "dbcore/fieldkinds.h"
 #include "dbcore/formhfe.h"
 #include "dbdata/hfe.h"
 
@@ -9,23 +10,20 @@ using namespace dbprofile;
 
 void Form1::wireHfe()
 {
-    const PanelControls& c = panelControls();
-    if (!c.chkHFE)
-        return;
-    connect(c.chkHFE, &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);
-    c.txthfe->keyPress = [this](int& k) { txthfe_KeyPress(k); };
+    if (const CurrentGainField* gain = m_panel->fieldOf<CurrentGainField>())
+        connect(gain->check(), &platform::VbCheckBox::Click, this, &Form1::chkHFE_Click);
 }
 
 void Form1::chkHFE_Click()
 {
-    const PanelControls& c = panelControls();
-    if (c.chkHFE->value() != 0) {
+    platform::VbCheckBox* check = m_panel->fieldOf<CurrentGainField>()->check();
+    if (check->value() != 0) {
         FormHFE* dialog = FormHFE::load(*this, hfeDialog());
         m_hfeDialog = dialog;
         setEnabled(false);
         dialog->open();
     } else {
-        c.chkHFE->setCaption(dbdata::hfeCheckCaption());
+        check->setCaption(dbdata::hfeCheckCaption());
         if (FormHFE* dialog = hfeDialog())
             dialog->Unload();
     }
@@ -35,24 +33,23 @@ QPoint Form1::criteriaPanelPos() const { return Frame2->pos(); }
 int Form1::hitListLeft() const { return List1->x(); }
 void Form1::uncheckHfeCriterion()
 {
-    if (platform::VbCheckBox* box = panelControls().chkHFE)
-        box->setValue(0);
+    if (const CurrentGainField* gain = m_panel->fieldOf<CurrentGainField>())
+        gain->check()->setValue(0);
 }
 
 void Form1::showHfeCriterion(const QString& criterion)
 {
-    if (platform::VbCheckBox* box = panelControls().chkHFE)
-        box->setCaption(dbdata::hfeCheckCaption(criterion));
+    if (const CurrentGainField* gain = m_panel->fieldOf<CurrentGainField>())
+        gain->check()->setCaption(dbdata::hfeCheckCaption(criterion));
 }
-
-void Form1::txthfe_KeyPress(int& keyAscii) { dbdata::filterHfeRecordKey(keyAscii); }
 
 void Form1::CheckHFE() { checkHfeAt(hfeRecordRow()); }
 
 QString Form1::hfeValueAt(int row) const
 {
     const platform::RecordListModel* records = ListView1->records();
-    const int k = col(QStringLiteral("Hfe"));
+    const CurrentGainField* gain = m_panel->fieldOf<CurrentGainField>();
+    const int k = gain ? col(gain->name()) : -1;
     return row >= 0 && row < records->count() && k >= 0 ? records->subItem(row, k) : QString();
 }
 

@@ -1,5 +1,6 @@
 #include "dbcore/form1.h"
 
+#include "dbcore/fieldkinds.h"
 #include "dbcore/formpic.h"
 
 namespace dbcore {
@@ -8,12 +9,19 @@ using namespace dbprofile;
 
 using namespace platform;
 
+namespace {
+
+// The controls of the picture field, which a window with a chooser has.
+const PictureField::Controls& pictureOf(const RecordPanel& panel) { return panel.fieldOf<PictureField>()->controls(); }
+
+} // namespace
+
 void Form1::wirePictures()
 {
-    connect(M1Datasheet, &QAction::triggered, this, &Form1::M1Datasheet_Click);
-    const PanelControls& c = panelControls();
-    if (!c.lblAbb)
+    const PictureField* picture = m_panel->fieldOf<PictureField>();
+    if (!picture)
         return;   // a program without pictures
+    const PictureField::Controls& c = picture->controls();
     connect(c.cmdAbb, &VbCommandButton::Click, this, &Form1::cmdAbb_Click);
     connect(c.lblAbb, &VbLabel::Click, this, &Form1::lblAbb_Click);
     connect(c.cmdAbb2, &VbCommandButton::Click, this, &Form1::cmdAbb2_Click);
@@ -31,10 +39,10 @@ FormPic* Form1::loadPictureChooser()
     return pictureChooser();
 }
 
-QRect Form1::pictureLabelRect() const { return panelControls().lblAbb->geometry().translated(panelControls().Frame1->pos()); }
-QString Form1::chosenPicture(bool criterion) const { return (criterion ? panelControls().lblAbb2 : panelControls().lblAbb)->caption(); }
-void Form1::setChosenPicture(bool criterion, const QString& name) { (criterion ? panelControls().lblAbb2 : panelControls().lblAbb)->setCaption(name); }
-void Form1::previewPicture(const QString& path) { panelControls().Picture1->loadPicture(path); }
+QRect Form1::pictureLabelRect() const { return pictureOf(*m_panel).lblAbb->geometry().translated(panelControls().Frame1->pos()); }
+QString Form1::chosenPicture(bool criterion) const { return (criterion ? pictureOf(*m_panel).lblAbb2 : pictureOf(*m_panel).lblAbb)->caption(); }
+void Form1::setChosenPicture(bool criterion, const QString& name) { (criterion ? pictureOf(*m_panel).lblAbb2 : pictureOf(*m_panel).lblAbb)->setCaption(name); }
+void Form1::previewPicture(const QString& path) { pictureOf(*m_panel).Picture1->loadPicture(path); }
 
 // The picture of the record being edited: the chooser opens in record mode.
 void Form1::cmdAbb_Click()
@@ -47,7 +55,7 @@ void Form1::cmdAbb_Click()
 // Only in edit mode, told by the label's background.
 void Form1::lblAbb_Click()
 {
-    if (panelControls().lblAbb->palette().color(QPalette::Window) == vbColor(kEditBackground))
+    if (pictureOf(*m_panel).lblAbb->palette().color(QPalette::Window) == vbColor(kEditBackground))
         cmdAbb_Click();
 }
 
@@ -64,7 +72,7 @@ void Form1::cmdAbb2_Click()
 // Nothing opens while the button is disabled (a search run).
 void Form1::lblAbb2_Click()
 {
-    if (!panelControls().cmdAbb2->testAttribute(Qt::WA_ForceDisabled))
+    if (!pictureOf(*m_panel).cmdAbb2->testAttribute(Qt::WA_ForceDisabled))
         cmdAbb2_Click();
 }
 

@@ -1,9 +1,9 @@
 #include "dbcore/frmsplash.h"
 
-#include "appframe/failuretexts.h"
 #include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/startup.h"
+#include "dbcore/datamessages.h"
 #include "dbcore/form1.h"
 #include "dbcore/language.h"
 #include "dbdata/pendingread.h"
@@ -65,14 +65,14 @@ QWidget* frmSplash::load()
         .step([&] {
             f = &mainWindow();
             dataFile = resolvePath(AppInfo::path(), f->profile().dataFile);
-            return appframe::requireDataFile(f->langCode(), dataFile);
+            return requireDataFile(f->langCode(), dataFile);
         })
         .yield()
         .step([&] {
             // The user learns now, not at the first refused store, that the list is not
             // the whole file; the program goes on with what was read.
             const dbdata::ReadStatus read = f->lvw_ReadData(f->recordList(), dataFile, false, m_read.get());
-            appframe::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
+            tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
             return appframe::StepResult::next();
         })
         .step([&] {
@@ -84,7 +84,7 @@ QWidget* frmSplash::load()
             if (FileExist(placeholder))
                 return appframe::StepResult::next();
             QString text, title;
-            appframe::pictureMessage(f->langCode(),
+            pictureMessage(f->langCode(),
                                      QDir::toNativeSeparators(resolvePath(AppInfo::path(), profile.pictureFolder)), text, title);
             return appframe::StepResult::fail(text, title);
         })

@@ -9,6 +9,7 @@ namespace dbcore {
 using namespace dbprofile;
 using platform::kTwipsPerPixel;
 using K = ControlKind;
+using A = Area;
 
 PanelLayout wideWindow()
 {
@@ -39,42 +40,42 @@ std::vector<ControlDecl> concat(std::initializer_list<std::vector<ControlDecl>> 
 
 std::vector<ControlDecl> detailFrame(const DbProfile& profile, int stripLeft)
 {
-    return {{K::DetailFrame, "Frame1", {120, 120, profile.listWidthTwips, 2415}},
-            {K::Strip, "Image1", {stripLeft, 720, profile.strip1.width * kTwipsPerPixel, 255}}};
+    return {{A::Window, K::DetailFrame, "Frame1", {120, 120, profile.listWidthTwips, 2415}},
+            {A::Detail, K::Strip, "Image1", {stripLeft, 720, profile.strip1.width * kTwipsPerPixel, 255}}};
 }
 
 std::vector<ControlDecl> editButtons(int left)
 {
-    return {{K::EditButton, "cmdOK", {left, 1560, 1455, 255}, "OK"},
-            {K::NewRecordButton, "cmdOKNew", {left, 1560, 1455, 255}, "OK"},
-            {K::EditButton, "cmdCancel", {left, 1980, 1455, 255}, "Abbrechen"}};
+    return {{A::Detail, K::EditButton, "cmdOK", {left, 1560, 1455, 255}, "OK"},
+            {A::Detail, K::NewRecordButton, "cmdOKNew", {left, 1560, 1455, 255}, "OK"},
+            {A::Detail, K::EditButton, "cmdCancel", {left, 1980, 1455, 255}, "Abbrechen"}};
 }
 
 std::vector<ControlDecl> indentedSecondRow(const DbProfile& profile)
 {
-    return concat({{ControlDecl(K::TypeLabel, "Label2", {1200, 400}, "Type:"),
-                    ControlDecl(K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit),
-                    ControlDecl(K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
-                    ControlDecl(K::TextBox, "txtRep", {240, 1920, 4695, 315}).typing(200),
-                    ControlDecl(K::PictureName, "lblAbb", {4920, 1920, 1575, 315}),
-                    ControlDecl(K::PictureChooser, "cmdAbb", {6225, 1950, 255, 255}),
-                    ControlDecl(K::ValueBox, "txtMenge", {6480, 1920, 855, 315}).typing(4),
-                    ControlDecl(K::QuantityScroll, "VScroll1", {7320, 1920, 255, 315}),
-                    ControlDecl(K::StoreButton, "cmdSafe", {7620, 1920, 315, 315})},
+    return concat({{ControlDecl(A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"),
+                    ControlDecl(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit),
+                    ControlDecl(A::Detail, K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
+                    ControlDecl(A::Detail, K::TextBox, "txtRep", {240, 1920, 4695, 315}).typing(200),
+                    ControlDecl(A::Detail, K::PictureName, "lblAbb", {4920, 1920, 1575, 315}),
+                    ControlDecl(A::Detail, K::PictureChooser, "cmdAbb", {6225, 1950, 255, 255}),
+                    ControlDecl(A::Detail, K::ValueBox, "txtMenge", {6480, 1920, 855, 315}).typing(4),
+                    ControlDecl(A::Detail, K::QuantityScroll, "VScroll1", {7320, 1920, 255, 315}),
+                    ControlDecl(A::Detail, K::StoreButton, "cmdSafe", {7620, 1920, 315, 315})},
                    editButtons(8040)});
 }
 
 std::vector<ControlDecl> numberCriteria(bool power)
 {
-    std::vector<ControlDecl> c{{K::OperatorLabel, "lblU", {360, 1140, 495, 255}, "U >="},
-                               {K::OperatorLabel, "lblI", {360, 1740, 495, 255}, "I >="},
-                               {K::OperatorLabel, "lblP", {360, 2340, 495, 255}, "P >="},
-                               {K::CriterionCombo, "cboU", {960, 1080, 855, 315}},
-                               {K::CriterionCombo, "cboI", {960, 1680, 855, 315}},
-                               {K::CriterionCombo, "cboP", {960, 2280, 855, 315}},
-                               {K::UnitLabel, "Label8", {1920, 1140}, "V"},
-                               {K::UnitLabel, "Label9", {1920, 1740}, "A"},
-                               {K::UnitLabel, "Label10", {1920, 2340}, "W"}};
+    std::vector<ControlDecl> c{{A::Criteria, K::OperatorLabel, "lblU", {360, 1140, 495, 255}, "U >="},
+                               {A::Criteria, K::OperatorLabel, "lblI", {360, 1740, 495, 255}, "I >="},
+                               {A::Criteria, K::OperatorLabel, "lblP", {360, 2340, 495, 255}, "P >="},
+                               {A::Criteria, K::CriterionCombo, "cboU", {960, 1080, 855, 315}},
+                               {A::Criteria, K::CriterionCombo, "cboI", {960, 1680, 855, 315}},
+                               {A::Criteria, K::CriterionCombo, "cboP", {960, 2280, 855, 315}},
+                               {A::Criteria, K::UnitLabel, "Label8", {1920, 1140}, "V"},
+                               {A::Criteria, K::UnitLabel, "Label9", {1920, 1740}, "A"},
+                               {A::Criteria, K::UnitLabel, "Label10", {1920, 2340}, "W"}};
     if (!power)
         std::erase_if(c, [](const ControlDecl& d) {
             return d.name == QLatin1String("lblP") || d.name == QLatin1String("cboP") || d.name == QLatin1String("Label10");
@@ -82,15 +83,15 @@ std::vector<ControlDecl> numberCriteria(bool power)
     return c;
 }
 
-std::vector<ControlDecl> packageAndPictureCriteria(bool package, bool pictures)
+std::vector<ControlDecl> packageAndPictureCriteria(const Place& packageLabel, bool package, bool pictures)
 {
-    std::vector<ControlDecl> c{{K::CriterionLabel, "Label6", {2400, 1140, 735, 255}, "Gehäuse:"}};
+    std::vector<ControlDecl> c{{A::Criteria, K::CriterionLabel, "Label6", packageLabel, "Gehäuse:"}};
     if (package)
-        c.push_back({K::CriterionList, "cboCase", {3240, 1080, 855, 315}});
+        c.push_back({A::Criteria, K::CriterionList, "cboCase", {3240, 1080, 855, 315}});
     if (pictures) {
-        c.push_back({K::CriterionLabel, "Label7", {2280, 1740, 855, 255}, "Abbildung:"});
-        c.push_back({K::CriterionPicture, "lblAbb2", {3240, 1680, 855, 315}, "NONE"});
-        c.push_back({K::CriterionChooser, "cmdAbb2", {3825, 1710, 255, 255}});
+        c.push_back({A::Criteria, K::CriterionLabel, "Label7", {2280, 1740, 855, 255}, "Abbildung:"});
+        c.push_back({A::Criteria, K::CriterionPicture, "lblAbb2", {3240, 1680, 855, 315}, "NONE"});
+        c.push_back({A::Criteria, K::CriterionChooser, "cmdAbb2", {3825, 1710, 255, 255}});
     }
     return c;
 }
@@ -105,7 +106,98 @@ ControlDecl printLabel(const char* name)
             break;
         left += 960;
     }
-    return {K::PrintLabel, name, {left, 0, 900, 255}};
+    return {A::PrintRow, K::PrintLabel, name, {left, 0, 900, 255}};
+}
+
+const std::vector<const char*>& windowControlNames()
+{
+    static const std::vector<const char*> names{"Frame1",   "Image1",  "Image2", "Label2",   "txtType", "txtMenge",
+                                                "VScroll1", "cmdSafe", "cmdOK",  "cmdOKNew", "cmdCancel"};
+    return names;
+}
+
+std::vector<Separator> wideSeparators(int bottom)
+{
+    if (bottom <= 0)
+        return {};
+    return {{2280, 240, 2280, bottom, 15, true},
+            {120, 900, 2160, 900, 15, false},
+            {2400, 900, 4080, 900, 10, false},
+            {2400, 2160, 4080, 2160, 10, false}};
+}
+
+namespace {
+
+FieldDecl numberField(const char* column, FieldRole role, const char* suffix, QString unit,
+                      const std::vector<Series>& series, bool decimal)
+{
+    FieldDecl f(FieldKind::Number, QString::fromLatin1(column), role);
+    const QString s = QString::fromLatin1(suffix);
+    f.detail = QStringLiteral("txt") + s;
+    f.criterion = QStringLiteral("cbo") + s;
+    f.op = QStringLiteral("lbl") + s;
+    f.print = QStringLiteral("lblPrint") + s;
+    f.unit = std::move(unit);
+    f.values = valueList(series).mid(1);   // the list after its "NONE"
+    f.decimal = decimal;
+    return f;
+}
+
+} // namespace
+
+FieldDecl voltageField(const DbProfile& profile)
+{
+    return numberField("U", FieldRole::Voltage, "U", QStringLiteral("V"), profile.voltageSeries, false);
+}
+
+FieldDecl currentField(const DbProfile& profile)
+{
+    return numberField("I", FieldRole::Current, "I", QString::fromUtf8(profile.currentUnit), profile.currentSeries,
+                       true);
+}
+
+FieldDecl powerField(const DbProfile& profile)
+{
+    return numberField("P", FieldRole::Power, "P", QStringLiteral("W"), profile.powerSeries, true);
+}
+
+FieldDecl packageField(const DbProfile& profile)
+{
+    FieldDecl f(FieldKind::Package, QStringLiteral("Geh"), FieldRole::Package);
+    f.detail = QStringLiteral("cboCase2");
+    f.criterion = QStringLiteral("cboCase");
+    f.print = QStringLiteral("lblPrintCase");
+    f.caption = QStringLiteral("Label6");
+    f.values = profile.caseList;
+    return f;
+}
+
+FieldDecl pictureField()
+{
+    FieldDecl f(FieldKind::Picture, QStringLiteral("Abb"), FieldRole::Picture);
+    f.detail = QStringLiteral("lblAbb");
+    f.chooser = QStringLiteral("cmdAbb");
+    f.picture = QStringLiteral("Picture1");
+    f.criterion = QStringLiteral("lblAbb2");
+    f.criterion2 = QStringLiteral("cmdAbb2");
+    f.print = QStringLiteral("lblPrintPic");
+    f.caption = QStringLiteral("Label7");
+    return f;
+}
+
+FieldDecl equivalentsField()
+{
+    FieldDecl f(FieldKind::Text, QStringLiteral("Vergleichstypen"), FieldRole::Equivalents);
+    f.detail = QStringLiteral("txtRep");
+    f.noSpaces = true;
+    return f;
+}
+
+FieldDecl quantityField()
+{
+    FieldDecl f(FieldKind::Quantity, QStringLiteral("Menge"), FieldRole::Quantity);
+    f.detail = QStringLiteral("txtMenge");
+    return f;
 }
 
 PanelLayout transistorLayout(const DbProfile& profile)
@@ -127,35 +219,35 @@ PanelLayout transistorLayout(const DbProfile& profile)
     auto addAll = [&c](const std::vector<ControlDecl>& rows) { c.insert(c.end(), rows.begin(), rows.end()); };
     // The detail area.
     addAll(detailFrame(profile, 120));
-    add(polarity, {K::ValueBox, "txtPol", {120, 1080, 1575, 315}});
-    c.push_back(ControlDecl(K::ValueBox, "txtU", {1680, 1080, 1575, 315}).typing(6));
-    c.push_back(ControlDecl(K::ValueBox, "txtI", {3240, 1080, 1575, 315}).typing(6));
-    add(power, ControlDecl(K::ValueBox, "txtP", {4800, 1080, 1575, 315}).typing(6));
-    add(hfe, ControlDecl(K::ValueBox, "txthfe", {6360, 1080, 1575, 315}).typing(12));
-    add(package, {K::ValueList, "cboCase2", {hfe ? 7920 : 6360, 1080, 1575, 315}});
-    add(polarity, {K::ShownFirstWord, "optNPN1", {240, 1140, 615, 255}});
-    add(polarity, {K::ShownSecondWord, "optPNP1", {960, 1140, 615, 255}});
-    c.push_back({K::TypeLabel, "Label2", {1200, 400}, "Type:"});
-    c.push_back(ControlDecl(K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit));
-    c.push_back({K::Strip, "Image2", {120, 1560, profile.strip2.width * kTwipsPerPixel, 255}});
-    add(equivalents, ControlDecl(K::TextBox, "txtRep", {120, 1920, darlington ? 3735 : 4695, 315}).typing(200));
-    add(darlington, {K::ValueList, "cboDar", {3840, 1920, 975, 315}});
-    add(pictures, {K::PictureName, "lblAbb", {4800, 1920, 1575, 315}});
-    add(pictures, {K::PictureChooser, "cmdAbb", {darlington ? 6090 : 6105, 1950, 255, 255}});
-    c.push_back(ControlDecl(K::ValueBox, "txtMenge", {6360, 1920, 975, 315}).typing(4));
-    c.push_back({K::QuantityScroll, "VScroll1", {7320, 1920, 255, 315}});
-    c.push_back({K::StoreButton, "cmdSafe", {7620, 1920, 315, 315}});
+    add(polarity, {A::Detail, K::ValueBox, "txtPol", {120, 1080, 1575, 315}});
+    c.push_back(ControlDecl(A::Detail, K::ValueBox, "txtU", {1680, 1080, 1575, 315}).typing(6));
+    c.push_back(ControlDecl(A::Detail, K::ValueBox, "txtI", {3240, 1080, 1575, 315}).typing(6));
+    add(power, ControlDecl(A::Detail, K::ValueBox, "txtP", {4800, 1080, 1575, 315}).typing(6));
+    add(hfe, ControlDecl(A::Detail, K::ValueBox, "txthfe", {6360, 1080, 1575, 315}).typing(12));
+    add(package, {A::Detail, K::ValueList, "cboCase2", {hfe ? 7920 : 6360, 1080, 1575, 315}});
+    add(polarity, {A::Detail, K::ShownFirstWord, "optNPN1", {240, 1140, 615, 255}});
+    add(polarity, {A::Detail, K::ShownSecondWord, "optPNP1", {960, 1140, 615, 255}});
+    c.push_back({A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"});
+    c.push_back(ControlDecl(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit));
+    c.push_back({A::Detail, K::Strip, "Image2", {120, 1560, profile.strip2.width * kTwipsPerPixel, 255}});
+    add(equivalents, ControlDecl(A::Detail, K::TextBox, "txtRep", {120, 1920, darlington ? 3735 : 4695, 315}).typing(200));
+    add(darlington, {A::Detail, K::ValueList, "cboDar", {3840, 1920, 975, 315}});
+    add(pictures, {A::Detail, K::PictureName, "lblAbb", {4800, 1920, 1575, 315}});
+    add(pictures, {A::Detail, K::PictureChooser, "cmdAbb", {darlington ? 6090 : 6105, 1950, 255, 255}});
+    c.push_back(ControlDecl(A::Detail, K::ValueBox, "txtMenge", {6360, 1920, 975, 315}).typing(4));
+    c.push_back({A::Detail, K::QuantityScroll, "VScroll1", {7320, 1920, 255, 315}});
+    c.push_back({A::Detail, K::StoreButton, "cmdSafe", {7620, 1920, 315, 315}});
     addAll(editButtons(8040));
     // The record picture.
-    add(pictures, {K::RecordPicture, "Picture1", {120, 3510, 3270, 2130}});
+    add(pictures, {A::Window, K::RecordPicture, "Picture1", {120, 3510, 3270, 2130}});
     // The criteria.
-    add(polarity, {K::CriterionCaption, "Label1", {360, 360, 855, 255}, "Polarität:"});
-    add(polarity, {K::CriterionFirstWord, "optNPN", {360, 600, 735, 255}});
-    add(polarity, {K::CriterionSecondWord, "optPNP", {1320, 600, 615, 255}});
-    add(hfe, {K::CriterionCheck, "chkHFE", {2520, 240, 1575, 255}, "ß-hfe"});
-    add(darlington, {K::CriterionCheck, "chkDarl", {2520, 600, 1095, 255}, "Darlington"});
+    add(polarity, {A::Criteria, K::CriterionCaption, "Label1", {360, 360, 855, 255}, "Polarität:"});
+    add(polarity, {A::Criteria, K::CriterionFirstWord, "optNPN", {360, 600, 735, 255}});
+    add(polarity, {A::Criteria, K::CriterionSecondWord, "optPNP", {1320, 600, 615, 255}});
+    add(hfe, {A::Criteria, K::CriterionCheck, "chkHFE", {2520, 240, 1575, 255}, "ß-hfe"});
+    add(darlington, {A::Criteria, K::CriterionCheck, "chkDarl", {2520, 600, 1095, 255}, "Darlington"});
     addAll(numberCriteria(power));
-    addAll(packageAndPictureCriteria(package, pictures));
+    addAll(packageAndPictureCriteria({2400, 1140, 735, 255}, package, pictures));
     // The criteria kept for the hit-list print.
     add(polarity, printLabel("lblPrintPol"));
     c.push_back(printLabel("lblPrintU"));
@@ -165,6 +257,50 @@ PanelLayout transistorLayout(const DbProfile& profile)
     add(pictures, printLabel("lblPrintPic"));
     add(hfe, printLabel("lblPrintHFE"));
     add(darlington, printLabel("lblPrintDarl"));
+    l.separators = wideSeparators(profile.panelSeparatorBottomTwips);
+    // The fields, in the record layout's order.
+    for (const FieldColumn& column : profile.fields) {
+        const QString& n = column.name;
+        if (n == QLatin1String("Pol")) {
+            FieldDecl f(FieldKind::Polarity, n, FieldRole::Polarity);
+            f.detail = QStringLiteral("txtPol");
+            f.first = QStringLiteral("optNPN1");
+            f.second = QStringLiteral("optPNP1");
+            f.criterion = QStringLiteral("optNPN");
+            f.criterion2 = QStringLiteral("optPNP");
+            f.print = QStringLiteral("lblPrintPol");
+            f.caption = QStringLiteral("Label1");
+            l.fields.push_back(f);
+        } else if (n == QLatin1String("U")) {
+            l.fields.push_back(voltageField(profile));
+        } else if (n == QLatin1String("I")) {
+            l.fields.push_back(currentField(profile));
+        } else if (n == QLatin1String("P")) {
+            l.fields.push_back(powerField(profile));
+        } else if (n == QLatin1String("Hfe")) {
+            FieldDecl f(FieldKind::CurrentGain, n, FieldRole::CurrentGain);
+            f.detail = QStringLiteral("txthfe");
+            f.criterion = QStringLiteral("chkHFE");
+            f.print = QStringLiteral("lblPrintHFE");
+            f.caption = QStringLiteral("chkHFE");
+            l.fields.push_back(f);
+        } else if (n == QLatin1String("Dar")) {
+            FieldDecl f(FieldKind::Darlington, n, FieldRole::Darlington);
+            f.detail = QStringLiteral("cboDar");
+            f.criterion = QStringLiteral("chkDarl");
+            f.print = QStringLiteral("lblPrintDarl");
+            f.caption = QStringLiteral("chkDarl");
+            l.fields.push_back(f);
+        } else if (n == QLatin1String("Geh")) {
+            l.fields.push_back(packageField(profile));
+        } else if (n == QLatin1String("Abb")) {
+            l.fields.push_back(pictureField());
+        } else if (n == QLatin1String("Vergleichstypen")) {
+            l.fields.push_back(equivalentsField());
+        } else if (n == QLatin1String("Menge")) {
+            l.fields.push_back(quantityField());
+        }
+    }
     return l;
 }
 

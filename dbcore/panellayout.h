@@ -2,6 +2,7 @@
 // A family's record window as it declares it: where the window's areas stand and which
 // controls its record area has, each with its kind, designed name, caption and place.
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <utility>
@@ -20,13 +21,19 @@ struct Place {
     int height = 0;
 };
 
-// What a control of the record area is; the kind decides its class, its container and how
-// it looks at start.
+// The container a control of the record area is built into.
+enum class Area {
+    Window,     // the window's client area
+    Detail,     // the detail area (the DetailFrame control)
+    Criteria,   // the parameter-search panel
+    PrintRow,   // the out-of-view row of labels that keep the criteria for the hit-list print
+};
+
+// What a control of the record area is; the kind decides its class and how it looks at
+// start, its declaration says its container.
 enum class ControlKind {
-    // In the window's client area.
     DetailFrame,       // the detail area; its caption is the shown record's type (red, 24 pt)
     RecordPicture,     // the picture of the shown record
-    // In the detail area.
     Strip,             // a heading strip over a row of boxes
     ValueBox,          // a locked, centred value box (typing limit: limit)
     TextBox,           // a locked, left-aligned text box (typing limit: limit)
@@ -41,7 +48,6 @@ enum class ControlKind {
     StoreButton,       // the disk button that stores the quantity
     EditButton,        // OK and Cancel of edit mode, hidden
     NewRecordButton,   // OK of a new record, hidden and disabled
-    // In the criteria panel.
     CriterionCaption,  // a caption label (left-aligned)
     CriterionLabel,    // a label before a criterion (right-aligned)
     CriterionFirstWord,   // the polarity criterion's options: the profile's first and
@@ -53,12 +59,12 @@ enum class ControlKind {
     CriterionList,     // a criterion chosen from a list
     CriterionPicture,  // the picture criterion's name
     CriterionChooser,  // the arrow that opens the picture chooser for the criterion
-    // Out of view: keeps a criterion for the hit-list print.
-    PrintLabel,
+    PrintLabel,        // keeps a criterion for the hit-list print
 };
 
 // One control of a family's record area.
 struct ControlDecl {
+    Area area;
     ControlKind kind;
     QString name;          // the designed name; empty for a control the design leaves unnamed
     Place at;
@@ -69,11 +75,81 @@ struct ControlDecl {
     // a program's own fields).
     bool last = false;
 
-    ControlDecl(ControlKind k, QString designed, Place place, QString text = QString())
-        : kind(k), name(std::move(designed)), at(place), caption(std::move(text)) {}
+    ControlDecl(Area in, ControlKind k, QString designed, Place place, QString text = QString())
+        : area(in), kind(k), name(std::move(designed)), at(place), caption(std::move(text)) {}
     ControlDecl typing(int n) const { ControlDecl d = *this; d.limit = n; return d; }
     ControlDecl hiddenAtStart() const { ControlDecl d = *this; d.hidden = true; return d; }
     ControlDecl reachedLast() const { ControlDecl d = *this; d.last = true; return d; }
+};
+
+// How a field of the record is shown, stored and searched.
+enum class FieldKind {
+    Text,         // typed text: detail (a text box)
+    Quantity,     // the stock quantity, an empty box stores "0": detail
+    Number,       // a number with its unit and criterion: detail, criterion (a value list
+                  // with typing), op (the operator label), print; unit, values, decimal, prefix
+    CurrentGain,  // typed as text, searched through the current-gain dialog: detail,
+                  // criterion (a check box), print
+    Code,         // a code from a fixed list: detail, criterion (lists), print; values
+                  // (the codes), newRecordIndex
+    Package,      // the package name, the list's "NONE" stores as an empty text: detail,
+                  // criterion (lists), print; values (the names, "NONE" first)
+    Darlington,   // "Yes" or "No": detail (a list), criterion (a check box), print
+    Polarity,     // one of the profile's two words: detail (a box), first and second (the
+                  // edit options), criterion and criterion2 (the criterion options), print
+    Picture,      // the record's picture: detail (its name), chooser, picture (the record
+                  // picture), criterion (the picture criterion's name), criterion2 (its
+                  // chooser), print
+};
+
+// What the shared printouts and datasheet take a field for.
+enum class FieldRole {
+    None,
+    Polarity,
+    Voltage,
+    Current,
+    Power,
+    Package,
+    Picture,
+    CurrentGain,
+    Darlington,
+    Equivalents,   // also: the second strip's click takes its selection into the type search
+    Quantity,
+};
+
+// One field of the record as a family declares it: its column in the record layout, its
+// kind, the designed names of the controls that show and search it, the label that
+// captions its criterion and its role in the printouts. The names a kind uses are listed
+// with the kind; the others stay empty.
+struct FieldDecl {
+    FieldKind kind;
+    QString column;
+    FieldRole role = FieldRole::None;
+    QString detail;
+    QString first, second;       // polarity: the edit options
+    QString chooser;             // picture: the arrow that opens the chooser
+    QString picture;             // picture: the record picture
+    QString criterion;
+    QString criterion2;          // polarity: the second option; picture: the chooser
+    QString op;                  // number: the operator label
+    QString print;               // the hidden label that keeps the criterion for the print
+    QString caption;             // the label (or check box) that captions the criterion
+    QString unit;                // number: the unit the hit-list print adds
+    QString prefix;              // number: the operator label's fixed prefix ("Uz"); empty:
+                                 // the label's own
+    QStringList values;          // number: the criterion list after "NONE"; code, package: the list
+    bool decimal = true;         // number: typed input takes the decimal comma
+    bool noSpaces = false;       // text: typed spaces are dropped
+    int newRecordIndex = -1;     // code: the entry a new record starts with (-1: none)
+
+    FieldDecl(FieldKind k, QString name, FieldRole r = FieldRole::None) : kind(k), column(std::move(name)), role(r) {}
+};
+
+// An etched separator of the criteria panel: a dark line and a light one beside it.
+struct Separator {
+    int x1, y1, x2, y2;
+    int offset;        // the light line's distance, right of a vertical and below a horizontal line
+    bool vertical;
 };
 
 // A family's window: the places of the window's own areas (the type search, the criteria
@@ -84,7 +160,15 @@ struct PanelLayout {
     Place Frame3, txtSuch, cmdUp, cmdDown, cmdSearch;
     Place Frame2, chk100, List1, lblCount, cmdPost, cmdReset, cmdPSuch, lblAVI;
     std::vector<ControlDecl> controls;
+    // The record's fields, one for each column of the record layout after the type.
+    std::vector<FieldDecl> fields;
+    std::vector<Separator> separators;
 };
+
+// The controls of the record area that every family's window has and the window itself
+// drives: the detail frame, the two strips, the type of a new record, the quantity with its
+// steps and store button, and the edit buttons.
+const std::vector<const char*>& windowControlNames();
 
 // The transistor window (silicon, germanium and field-effect transistors): six boxes in the
 // detail area's first row (polarity, voltage, current, power, current gain, package),
@@ -114,8 +198,20 @@ std::vector<ControlDecl> editButtons(int left);
 // The voltage, current and, with power, power criteria with their operator and unit labels,
 // one under another, as the transistor and thyristor windows place them.
 std::vector<ControlDecl> numberCriteria(bool power);
-// The package criterion and the picture criterion with its chooser, right of the numbers.
-std::vector<ControlDecl> packageAndPictureCriteria(bool package, bool pictures);
+// The package criterion (its label at packageLabel) and the picture criterion with its
+// chooser, right of the numbers.
+std::vector<ControlDecl> packageAndPictureCriteria(const Place& packageLabel, bool package, bool pictures);
+// The etched separators of the 9855-twip windows' criteria panel, the vertical one ending
+// at bottom (0: none).
+std::vector<Separator> wideSeparators(int bottom);
+// The fields the families share, under their shared column names and designed controls.
+FieldDecl voltageField(const dbprofile::DbProfile& profile);
+FieldDecl currentField(const dbprofile::DbProfile& profile);
+FieldDecl powerField(const dbprofile::DbProfile& profile);
+FieldDecl packageField(const dbprofile::DbProfile& profile);
+FieldDecl pictureField();
+FieldDecl equivalentsField();
+FieldDecl quantityField();
 // The label that keeps a shared criterion ("lblPrintU") for the hit-list print, in its
 // place in the out-of-view row.
 ControlDecl printLabel(const char* name);

@@ -44,9 +44,6 @@ T* withFont(T* w, const QFont& f)
 
 QCursor operatorCursor() { return QCursor(QPixmap::fromImage(artwork::operatorPointer()), 0, 0); }
 
-bool inDetailArea(ControlKind k) { return k >= ControlKind::Strip && k <= ControlKind::NewRecordButton; }
-bool inCriteria(ControlKind k) { return k >= ControlKind::CriterionCaption && k <= ControlKind::CriterionChooser; }
-
 // A control of the record area as its declaration and kind say, in its container.
 QWidget* buildControl(const ControlDecl& d, QWidget* parent, const DbProfile& profile)
 {
@@ -208,39 +205,110 @@ QWidget* buildControl(const ControlDecl& d, QWidget* parent, const DbProfile& pr
 
 } // namespace
 
+namespace {
+
+// The control names a kind of field needs.
+std::vector<QString FieldDecl::*> neededNames(FieldKind kind)
+{
+    using F = FieldDecl;
+    switch (kind) {
+    case FieldKind::Text:
+    case FieldKind::Quantity: return {&F::detail};
+    case FieldKind::Number: return {&F::detail, &F::criterion, &F::op, &F::print};
+    case FieldKind::CurrentGain:
+    case FieldKind::Code:
+    case FieldKind::Package:
+    case FieldKind::Darlington: return {&F::detail, &F::criterion, &F::print};
+    case FieldKind::Polarity: return {&F::detail, &F::first, &F::second, &F::criterion, &F::criterion2, &F::print};
+    case FieldKind::Picture: return {&F::detail, &F::chooser, &F::picture, &F::criterion, &F::criterion2, &F::print};
+    }
+    return {};
+}
+
+// Every name a field declaration gives.
+std::vector<QString> namesOf(const FieldDecl& d)
+{
+    std::vector<QString> names;
+    for (const QString* n : {&d.detail, &d.first, &d.second, &d.chooser, &d.picture, &d.criterion, &d.criterion2,
+                             &d.op, &d.print, &d.caption})
+        if (!n->isEmpty())
+            names.push_back(*n);
+    return names;
+}
+
+} // namespace
+
+QStringList layoutFaults(const DbProfile& profile, const PanelLayout& layout)
+{
+    QStringList faults;
+    auto declaredControl = [&layout](const QString& name) {
+        return std::any_of(layout.controls.begin(), layout.controls.end(),
+                           [&name](const ControlDecl& d) { return d.name == name; });
+    };
+    for (const char* name : windowControlNames())
+        if (!declaredControl(QLatin1String(name)))
+            faults << QStringLiteral("the window's control %1 is not declared").arg(QLatin1String(name));
+    for (const FieldDecl& f : layout.fields) {
+        if (profile.column(f.column) <= 0)
+            faults << QStringLiteral("the field %1 names a column the record layout lacks").arg(f.column);
+        const auto same = [&f](const FieldDecl& g) { return g.column == f.column; };
+        if (std::count_if(layout.fields.begin(), layout.fields.end(), same) > 1 && &f == &*std::find_if(layout.fields.begin(), layout.fields.end(), same))
+            faults << QStringLiteral("the field %1 is declared more than once").arg(f.column);
+        for (QString FieldDecl::*needed : neededNames(f.kind))
+            if ((f.*needed).isEmpty())
+                faults << QStringLiteral("the field %1 names too few controls for its kind").arg(f.column);
+        for (const QString& name : namesOf(f))
+            if (!declaredControl(name))
+                faults << QStringLiteral("the field %1 names the control %2, which is not declared").arg(f.column, name);
+    }
+    for (size_t i = 1; i < profile.fields.size(); ++i) {
+        const QString& column = profile.fields[i].name;
+        if (std::none_of(layout.fields.begin(), layout.fields.end(),
+                         [&column](const FieldDecl& f) { return f.column == column; }))
+            faults << QStringLiteral("the column %1 has no field declared").arg(column);
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
 RecordPanel::RecordPanel(PanelHost& host) : RecordPanel(host, transistorLayout(host.profile())) {}
 
-RecordPanel::RecordPanel(PanelHost& host, PanelLayout layout) : m_host(host), m_layout(std::move(layout)) {}
+RecordPanel::RecordPanel(PanelHost& host, PanelLayout layout) : m_host(host), m_layout(std::move(layout))
+{
+    const QStringList faults = layoutFaults(host.profile(), m_layout);
+    if (!faults.isEmpty())
+        throw LayoutError(QStringLiteral("The record window of %1 cannot be built: %2.")
+                              .arg(host.profile().programName, faults.join(QStringLiteral("; ")))
+                              .toStdString());
+}
 
-void RecordPanel::buildArea(QWidget* parent, bool (*in)(ControlKind), bool last)
+void RecordPanel::buildArea(QWidget* parent, Area area, std::optional<bool> onlyFrame)
 {
     for (const ControlDecl& d : m_layout.controls)
-        if (d.last == last && in(d.kind))
+        if (!d.last && d.area == area && (!onlyFrame || (d.kind == ControlKind::DetailFrame) == *onlyFrame))
             m_built.push_back(buildControl(d, parent, m_host.profile()));
 }
 
 void RecordPanel::buildDetailArea(QWidget* client)
 {
-    buildArea(client, [](ControlKind k) { return k == ControlKind::DetailFrame; }, false);
+    m_client = client;
+    buildArea(client, Area::Window, true);
     m_c.Frame1 = built<VbFrame>(QStringLiteral("Frame1"));
-    buildArea(m_c.Frame1, inDetailArea, false);
+    buildArea(m_c.Frame1, Area::Detail);
 }
 
-void RecordPanel::buildRecordPicture(QWidget* client)
-{
-    buildArea(client, [](ControlKind k) { return k == ControlKind::RecordPicture; }, false);
-}
+void RecordPanel::buildRecordPicture(QWidget* client) { buildArea(client, Area::Window, false); }
 
 void RecordPanel::buildCriteria(VbFrame* panel)
 {
     m_criteriaPanel = panel;
-    buildArea(panel, inCriteria, false);
+    buildArea(panel, Area::Criteria);
 }
 
 void RecordPanel::buildPrintLabels(QWidget* holder)
 {
     m_printLabels = holder;
-    buildArea(holder, [](ControlKind k) { return k == ControlKind::PrintLabel; }, false);
+    buildArea(holder, Area::PrintRow);
 }
 
 void RecordPanel::buildLastControls()
@@ -248,10 +316,8 @@ void RecordPanel::buildLastControls()
     for (const ControlDecl& d : m_layout.controls) {
         if (!d.last)
             continue;
-        QWidget* parent = d.kind == ControlKind::PrintLabel ? m_printLabels
-                          : inCriteria(d.kind)               ? static_cast<QWidget*>(m_criteriaPanel)
-                                                             : m_c.Frame1;
-        m_built.push_back(buildControl(d, parent, m_host.profile()));
+        QWidget* const parents[] = {m_client, m_c.Frame1, m_criteriaPanel, m_printLabels};
+        m_built.push_back(buildControl(d, parents[static_cast<int>(d.area)], m_host.profile()));
     }
     bindControls();
 }
@@ -265,55 +331,73 @@ T* RecordPanel::built(const QString& name) const
     return nullptr;
 }
 
+template <class T>
+T* RecordPanel::need(const FieldDecl& d, const QString& name) const
+{
+    T* control = built<T>(name);
+    if (!control)
+        throw LayoutError(QStringLiteral("The record window of %1 cannot be built: the field %2 needs %3 of another kind.")
+                              .arg(m_host.profile().programName, d.column, name)
+                              .toStdString());
+    return control;
+}
+
+std::unique_ptr<RecordField> RecordPanel::makeField(const FieldDecl& d)
+{
+    const DbProfile& p = m_host.profile();
+    switch (d.kind) {
+    case FieldKind::Text: {
+        auto f = std::make_unique<TextField>(d.column, need<VbTextBox>(d, d.detail));
+        if (d.noSpaces)
+            f->dropSpaces();
+        return f;
+    }
+    case FieldKind::Quantity: return std::make_unique<QuantityField>(d.column, need<VbTextBox>(d, d.detail));
+    case FieldKind::Number:
+        return std::make_unique<NumberField>(d.column,
+                                             NumberField::Controls{need<VbTextBox>(d, d.detail),
+                                                                   need<VbComboBox>(d, d.criterion),
+                                                                   need<VbLabel>(d, d.op), need<VbLabel>(d, d.print)},
+                                             d.prefix, d.unit, d.values, d.decimal);
+    case FieldKind::CurrentGain:
+        return std::make_unique<CurrentGainField>(d.column, m_host, need<VbTextBox>(d, d.detail),
+                                                  need<VbCheckBox>(d, d.criterion), need<VbLabel>(d, d.print));
+    case FieldKind::Code:
+        return std::make_unique<CodeField>(d.column, d.values, d.newRecordIndex, need<VbComboBox>(d, d.detail),
+                                           need<VbComboBox>(d, d.criterion), need<VbLabel>(d, d.print));
+    case FieldKind::Package:
+        return std::make_unique<PackageField>(d.column, d.values, need<VbComboBox>(d, d.detail),
+                                              need<VbComboBox>(d, d.criterion), need<VbLabel>(d, d.print));
+    case FieldKind::Darlington:
+        return std::make_unique<DarlingtonField>(d.column, need<VbComboBox>(d, d.detail),
+                                                 need<VbCheckBox>(d, d.criterion), need<VbLabel>(d, d.print));
+    case FieldKind::Polarity:
+        return std::make_unique<PolarityField>(
+            d.column,
+            PolarityField::Controls{need<VbTextBox>(d, d.detail), need<VbOptionButton>(d, d.first),
+                                    need<VbOptionButton>(d, d.second), need<VbOptionButton>(d, d.criterion),
+                                    need<VbOptionButton>(d, d.criterion2), need<VbLabel>(d, d.print)},
+            p);
+    case FieldKind::Picture:
+        return std::make_unique<PictureField>(
+            d.column, m_host,
+            PictureField::Controls{need<VbLabel>(d, d.detail), need<VbCommandButton>(d, d.chooser),
+                                   need<VbPicture>(d, d.picture), need<VbLabel>(d, d.criterion),
+                                   need<VbCommandButton>(d, d.criterion2), need<VbLabel>(d, d.print)});
+    }
+    return nullptr;
+}
+
 void RecordPanel::buildFields()
 {
     buildLastControls();
-    const DbProfile& p = m_host.profile();
-    const PanelControls& f = m_c;
-    auto number = [&](const QString& name, NumberField::Controls c, const std::vector<Series>& series, bool decimal,
-                      const QString& unit) {
-        // The value list after its "NONE".
-        m_fields.push_back(std::make_unique<NumberField>(name, c, QString(), unit, valueList(series).mid(1), decimal));
-    };
-    for (const FieldColumn& column : p.fields) {
-        const QString& n = column.name;
-        if (n == QLatin1String("Pol")) {
-            m_fields.push_back(std::make_unique<PolarityField>(
-                n, PolarityField::Controls{f.txtPol, f.optNPN1, f.optPNP1, f.optNPN, f.optPNP, f.lblPrintPol}, p));
-        } else if (n == QLatin1String("U")) {
-            number(n, {f.txtU, f.cboU, f.lblU, f.lblPrintU}, p.voltageSeries, false, QStringLiteral("V"));
-        } else if (n == QLatin1String("I")) {
-            number(n, {f.txtI, f.cboI, f.lblI, f.lblPrintI}, p.currentSeries, true,
-                   QString::fromUtf8(p.currentUnit));
-        } else if (n == QLatin1String("P")) {
-            number(n, {f.txtP, f.cboP, f.lblP, f.lblPrintP}, p.powerSeries, true, QStringLiteral("W"));
-        } else if (n == QLatin1String("Hfe")) {
-            m_fields.push_back(std::make_unique<CurrentGainField>(n, m_host, f.txthfe, f.chkHFE, f.lblPrintHFE));
-        } else if (n == QLatin1String("Dar")) {
-            m_fields.push_back(std::make_unique<DarlingtonField>(n, f.cboDar, f.chkDarl, f.lblPrintDarl));
-        } else if (n == QLatin1String("Geh")) {
-            m_fields.push_back(std::make_unique<PackageField>(n, p.caseList, f.cboCase2, f.cboCase, f.lblPrintCase));
-        } else if (n == QLatin1String("Abb")) {
-            m_fields.push_back(std::make_unique<PictureField>(n, m_host, m_c));
-        } else if (n == QLatin1String("Vergleichstypen")) {
-            m_fields.push_back(std::make_unique<TextField>(n, f.txtRep));
-        } else if (n == QLatin1String("Menge")) {
-            m_fields.push_back(std::make_unique<QuantityField>(n, f.txtMenge));
-        }
-        for (const dbprofile::CodeListField& codeList : p.codeLists)
-            if (codeList.field == n)
-                m_fields.push_back(std::make_unique<CodeField>(codeList, built<VbComboBox>(codeList.detailBox),
-                                                               built<VbComboBox>(codeList.criterionBox),
-                                                               built<VbLabel>(codeList.printLabel)));
-        for (const NumericField& numeric : p.numericFields)
-            if (numeric.field == n)
-                m_fields.push_back(std::make_unique<NumberField>(
-                    n,
-                    NumberField::Controls{built<VbTextBox>(numeric.detailControl),
-                                          built<VbComboBox>(numeric.criterionControl),
-                                          built<VbLabel>(numeric.operatorLabel), built<VbLabel>(numeric.printLabel)},
-                    numeric.prefix, numeric.unit, numeric.values, numeric.decimal));
-    }
+    // The fields in the record layout's order.
+    for (const FieldColumn& column : m_host.profile().fields)
+        for (const FieldDecl& d : m_layout.fields)
+            if (d.column == column.name) {
+                m_fields.push_back(makeField(d));
+                m_fieldDecls.push_back(&d);
+            }
 }
 
 void RecordPanel::bindControls()
@@ -321,21 +405,14 @@ void RecordPanel::bindControls()
     PanelControls& c = m_c;
     auto bind = [this](auto*& member, const char* name) {
         member = built<std::remove_reference_t<decltype(*member)>>(QLatin1String(name));
+        if (!member)
+            throw LayoutError(QStringLiteral("The record window of %1 cannot be built: its control %2 is of another kind.")
+                                  .arg(m_host.profile().programName, QLatin1String(name))
+                                  .toStdString());
     };
-    bind(c.Frame1, "Frame1"), bind(c.Image1, "Image1"), bind(c.txtPol, "txtPol"), bind(c.txtU, "txtU");
-    bind(c.txtI, "txtI"), bind(c.txtP, "txtP"), bind(c.txthfe, "txthfe"), bind(c.cboCase2, "cboCase2");
-    bind(c.optNPN1, "optNPN1"), bind(c.optPNP1, "optPNP1"), bind(c.Label2, "Label2"), bind(c.txtType, "txtType");
-    bind(c.Image2, "Image2"), bind(c.txtRep, "txtRep"), bind(c.cboDar, "cboDar"), bind(c.lblAbb, "lblAbb");
-    bind(c.cmdAbb, "cmdAbb"), bind(c.txtMenge, "txtMenge"), bind(c.VScroll1, "VScroll1"), bind(c.cmdSafe, "cmdSafe");
-    bind(c.cmdOK, "cmdOK"), bind(c.cmdOKNew, "cmdOKNew"), bind(c.cmdCancel, "cmdCancel");
-    bind(c.Picture1, "Picture1");
-    bind(c.Label1, "Label1"), bind(c.optNPN, "optNPN"), bind(c.optPNP, "optPNP"), bind(c.chkHFE, "chkHFE");
-    bind(c.chkDarl, "chkDarl"), bind(c.lblU, "lblU"), bind(c.lblI, "lblI"), bind(c.lblP, "lblP");
-    bind(c.cboU, "cboU"), bind(c.cboI, "cboI"), bind(c.cboP, "cboP"), bind(c.Label6, "Label6");
-    bind(c.cboCase, "cboCase"), bind(c.Label7, "Label7"), bind(c.lblAbb2, "lblAbb2"), bind(c.cmdAbb2, "cmdAbb2");
-    bind(c.lblPrintPol, "lblPrintPol"), bind(c.lblPrintU, "lblPrintU"), bind(c.lblPrintI, "lblPrintI");
-    bind(c.lblPrintP, "lblPrintP"), bind(c.lblPrintCase, "lblPrintCase"), bind(c.lblPrintPic, "lblPrintPic");
-    bind(c.lblPrintHFE, "lblPrintHFE"), bind(c.lblPrintDarl, "lblPrintDarl");
+    bind(c.Frame1, "Frame1"), bind(c.Image1, "Image1"), bind(c.Image2, "Image2"), bind(c.Label2, "Label2");
+    bind(c.txtType, "txtType"), bind(c.txtMenge, "txtMenge"), bind(c.VScroll1, "VScroll1");
+    bind(c.cmdSafe, "cmdSafe"), bind(c.cmdOK, "cmdOK"), bind(c.cmdOKNew, "cmdOKNew"), bind(c.cmdCancel, "cmdCancel");
 }
 
 RecordPanel::~RecordPanel() = default;
@@ -346,6 +423,43 @@ RecordField* RecordPanel::field(const QString& name) const
         if (f->name() == name)
             return f.get();
     return nullptr;
+}
+
+RecordField* RecordPanel::field(FieldRole role) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fieldDecls[i]->role == role)
+            return m_fields[i].get();
+    return nullptr;
+}
+
+const FieldDecl* RecordPanel::declared(FieldRole role) const
+{
+    for (const FieldDecl* d : m_fieldDecls)
+        if (d->role == role)
+            return d;
+    return nullptr;
+}
+
+const FieldDecl* RecordPanel::declared(FieldKind kind) const
+{
+    for (const FieldDecl* d : m_fieldDecls)
+        if (d->kind == kind)
+            return d;
+    return nullptr;
+}
+
+QString RecordPanel::criterionCaption(const QString& name) const
+{
+    for (const FieldDecl* d : m_fieldDecls) {
+        if (d->column != name || d->caption.isEmpty())
+            continue;
+        if (const auto* label = built<VbLabel>(d->caption))
+            return label->caption();
+        if (const auto* box = built<VbCheckBox>(d->caption))
+            return box->text();
+    }
+    return QString();
 }
 
 void RecordPanel::setTypingLimit(int limit) { each(&RecordField::setTypingLimit, limit); }
@@ -371,7 +485,7 @@ void RecordPanel::store(RecordListModel& records, int row, bool quantityOnly, bo
 {
     const DbProfile& p = m_host.profile();
     for (const auto& f : m_fields) {
-        if (quantityOnly && f->name() != QLatin1String("Menge"))
+        if (quantityOnly && !dynamic_cast<const QuantityField*>(f.get()))
             continue;
         const int k = p.column(f->name());
         if (k <= 0)
@@ -431,48 +545,61 @@ const dbprofile::PrintTexts& RecordPanel::printTexts(const QString& code) const
     return textsOrFirst(m_host.profile().printTexts, code);
 }
 
+QString RecordPanel::roleText(FieldRole role, bool kept) const
+{
+    const RecordField* f = field(role);
+    return f ? (kept ? f->printCriterion() : f->shownText()) : QString();
+}
+
 QList<dbprofile::PrintLine> RecordPanel::hitListPrint(const QString& code, const QString& version,
                                                    const QStringList& hits, const QString& date) const
 {
-    auto kept = [this](const char* name) { return printCriterion(QString::fromLatin1(name)); };
-    const dbprofile::SearchOptions options{kept("Pol"), kept("U"),   kept("I"),   kept("P"),
-                                        kept("Geh"), kept("Abb"), kept("Hfe"), kept("Dar")};
+    using R = FieldRole;
+    auto kept = [this](FieldRole role) { return roleText(role, true); };
+    const dbprofile::SearchOptions options{kept(R::Polarity), kept(R::Voltage),     kept(R::Current),
+                                           kept(R::Power),    kept(R::Package),     kept(R::Picture),
+                                           kept(R::CurrentGain), kept(R::Darlington)};
     return dbprofile::hitListLines(printTexts(code), version, options, hits, date);
 }
 
 QList<dbprofile::PrintLine> RecordPanel::recordPrint(const QString& code, const QString& version, bool withPicture,
                                                   const QString& date) const
 {
-    auto shown = [this](const char* name) { return shownText(QString::fromLatin1(name)); };
-    const dbprofile::RecordValues record{shown("Type"), shown("Pol"), shown("U"),   shown("I"),
-                                      shown("P"),    shown("Geh"), shown("Abb"), shown("Hfe"),
-                                      shown("Dar"),  shown("Vergleichstypen"), shown("Menge")};
+    using R = FieldRole;
+    auto shown = [this](FieldRole role) { return roleText(role, false); };
+    const dbprofile::RecordValues record{shownText(QStringLiteral("Type")), shown(R::Polarity), shown(R::Voltage),
+                                         shown(R::Current), shown(R::Power), shown(R::Package), shown(R::Picture),
+                                         shown(R::CurrentGain), shown(R::Darlington), shown(R::Equivalents),
+                                         shown(R::Quantity)};
     return dbprofile::recordLines(printTexts(code), version, record, withPicture, date);
 }
 
 DatasheetValues RecordPanel::datasheetValues() const
 {
-    const DbProfile& p = m_host.profile();
-    const PanelControls& f = m_c;
-    auto shown = [this](const char* name) { return shownText(QString::fromLatin1(name)); };
+    using R = FieldRole;
+    auto shown = [this](FieldRole role) { return roleText(role, false); };
+    auto caption = [this](FieldRole role) {
+        const FieldDecl* d = declared(role);
+        return d ? criterionCaption(d->column) : QString();
+    };
     DatasheetValues v;
-    v.type = shown("Type");
+    v.type = shownText(QStringLiteral("Type"));
     v.windowCaption = m_host.windowCaption();
-    v.polarityLabel = f.Label1 ? f.Label1->caption() : QString();
-    v.darlingtonLabel = f.chkDarl ? f.chkDarl->text() : QString();
-    v.withPolarity = p.hasPolarity();
-    v.withDarlington = p.hasDarlington();
-    v.withHfe = p.hasHfe();
-    v.hfeLikeUnits = p.datasheetHfeLikeUnits;
-    v.caseLabel = f.Label6 ? f.Label6->caption() : QString();
-    v.pol = shown("Pol");
-    v.dar = shown("Dar");
-    v.u = shown("U");
-    v.i = shown("I");
-    v.p = shown("P");
-    v.hfe = shown("Hfe");
-    v.gehaeuse = shown("Geh");
-    v.equivalents = shown("Vergleichstypen");
+    v.polarityLabel = caption(R::Polarity);
+    v.darlingtonLabel = caption(R::Darlington);
+    v.withPolarity = field(R::Polarity) != nullptr;
+    v.withDarlington = field(R::Darlington) != nullptr;
+    v.withHfe = field(R::CurrentGain) != nullptr;
+    v.hfeLikeUnits = m_host.profile().datasheetHfeLikeUnits;
+    v.caseLabel = caption(R::Package);
+    v.pol = shown(R::Polarity);
+    v.dar = shown(R::Darlington);
+    v.u = shown(R::Voltage);
+    v.i = shown(R::Current);
+    v.p = shown(R::Power);
+    v.hfe = shown(R::CurrentGain);
+    v.gehaeuse = shown(R::Package);
+    v.equivalents = shown(R::Equivalents);
     return v;
 }
 

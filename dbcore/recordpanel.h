@@ -1,4 +1,5 @@
 #pragma once
+#include "dbcore/panelhost.h"
 #include "dbcore/panellayout.h"
 #include "dbcore/recordfield.h"
 #include "dbprofile/datasheet.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -19,95 +21,23 @@ namespace dbdata { class Criteria; }
 namespace dbprofile { struct DbProfile; struct PrintLine; struct PrintTexts; }
 namespace platform {
 class RecordListModel;
-class VbCheckBox;
-class VbComboBox;
-class VbCommandButton;
 class VbFrame;
 class VbLabel;
-class VbOptionButton;
-class VbPicture;
-class VbScrollBar;
-class VbTextBox;
 }
 
 namespace dbcore {
 
-class FormHFE;
-
-// What a record panel needs of the main window it serves.
-class PanelHost {
+// A family's declaration the record panel cannot build: a field of a column the record
+// layout lacks, a column without a field, a control a field or the window needs that the
+// declaration lacks or declares of another kind. The text names each fault.
+class LayoutError : public std::runtime_error {
 public:
-    virtual const dbprofile::DbProfile& profile() const = 0;
-    // The file of a picture name in the picture folder; empty for a name that could lead
-    // outside it.
-    virtual QString picturePath(const QString& name) const = 0;
-    // The loaded current-gain dialog, which holds the current-gain criterion; nullptr for none.
-    virtual FormHFE* hfeDialog() const = 0;
-    // The window title as shown.
-    virtual QString windowCaption() const = 0;
-    // A control of the window by its designed name; nullptr for none.
-    virtual QObject* control(const QString& name) = 0;
-
-protected:
-    ~PanelHost() = default;
+    using std::runtime_error::runtime_error;
 };
 
-// The controls of the record area that the window and the shared field kinds reach, found
-// by their designed names among those the family's layout declares; nullptr for one the
-// family does not have.
-struct PanelControls {
-    platform::VbFrame* Frame1 = nullptr;
-    platform::VbPicture* Image1 = nullptr;
-    platform::VbTextBox* txtPol = nullptr;
-    platform::VbTextBox* txtU = nullptr;
-    platform::VbTextBox* txtI = nullptr;
-    platform::VbTextBox* txtP = nullptr;
-    platform::VbTextBox* txthfe = nullptr;
-    platform::VbComboBox* cboCase2 = nullptr;
-    platform::VbOptionButton* optNPN1 = nullptr;
-    platform::VbOptionButton* optPNP1 = nullptr;
-    platform::VbLabel* Label2 = nullptr;
-    platform::VbTextBox* txtType = nullptr;
-    platform::VbPicture* Image2 = nullptr;
-    platform::VbTextBox* txtRep = nullptr;
-    platform::VbComboBox* cboDar = nullptr;
-    platform::VbLabel* lblAbb = nullptr;
-    platform::VbCommandButton* cmdAbb = nullptr;
-    platform::VbTextBox* txtMenge = nullptr;
-    platform::VbScrollBar* VScroll1 = nullptr;
-    platform::VbCommandButton* cmdSafe = nullptr;
-    platform::VbCommandButton* cmdOK = nullptr;
-    platform::VbCommandButton* cmdOKNew = nullptr;
-    platform::VbCommandButton* cmdCancel = nullptr;
-
-    platform::VbPicture* Picture1 = nullptr;
-
-    platform::VbLabel* Label1 = nullptr;
-    platform::VbOptionButton* optNPN = nullptr;
-    platform::VbOptionButton* optPNP = nullptr;
-    platform::VbCheckBox* chkHFE = nullptr;
-    platform::VbCheckBox* chkDarl = nullptr;
-    platform::VbLabel* lblU = nullptr;
-    platform::VbLabel* lblI = nullptr;
-    platform::VbLabel* lblP = nullptr;
-    platform::VbComboBox* cboU = nullptr;
-    platform::VbComboBox* cboI = nullptr;
-    platform::VbComboBox* cboP = nullptr;
-    platform::VbLabel* Label6 = nullptr;
-    platform::VbComboBox* cboCase = nullptr;
-    platform::VbLabel* Label7 = nullptr;
-    platform::VbLabel* lblAbb2 = nullptr;
-    platform::VbCommandButton* cmdAbb2 = nullptr;
-
-    platform::VbLabel* lblPrintPol = nullptr;
-    platform::VbLabel* lblPrintU = nullptr;
-    platform::VbLabel* lblPrintI = nullptr;
-    platform::VbLabel* lblPrintP = nullptr;
-    platform::VbLabel* lblPrintCase = nullptr;
-    platform::VbLabel* lblPrintPic = nullptr;
-    platform::VbLabel* lblPrintHFE = nullptr;
-    platform::VbLabel* lblPrintDarl = nullptr;
-};
+// The faults of a family's declaration for a profile that can be told before anything is
+// built, one line each; empty for a sound declaration.
+QStringList layoutFaults(const dbprofile::DbProfile& profile, const PanelLayout& layout);
 
 // The detail area and criteria panel of a main window: the program's fields by kind, in
 // record-layout order, for the fields its profile has. It builds the controls its family's
@@ -115,7 +45,8 @@ struct PanelControls {
 // area, the record picture, the criteria, the print labels, and last the controls of the
 // profile's own fields. The window calls it to show, clear, lock, store and search a record;
 // the printouts and the datasheet take their lines from it. A record family whose layout,
-// printouts or datasheet differ derives its own panel.
+// printouts or datasheet differ derives its own panel. A declaration with faults is refused
+// with a LayoutError before any control is built.
 class RecordPanel {
 public:
     // A panel with the transistor layout.
@@ -126,6 +57,7 @@ public:
     RecordPanel& operator=(const RecordPanel&) = delete;
 
     const PanelLayout& layout() const { return m_layout; }
+    // The window's own controls of the record area.
     const PanelControls& controls() const { return m_c; }
 
     // The detail area (Frame1) with its boxes, strips and edit buttons, in the window's client.
@@ -142,7 +74,26 @@ public:
 
     // A field by its name in the record layout; nullptr when the program has none.
     RecordField* field(const QString& name) const;
+    // The field that has a role, and its declaration; nullptr when the family has none.
+    RecordField* field(FieldRole role) const;
+    const FieldDecl* declared(FieldRole role) const;
+    // The field's declaration of the kind; the first of them, nullptr for none.
+    const FieldDecl* declared(FieldKind kind) const;
+    // The caption of a field's criterion as the window shows it (the label its declaration
+    // names); empty when it names none.
+    QString criterionCaption(const QString& name) const;
+    // The separators the window etches into its criteria panel.
+    const std::vector<Separator>& separators() const { return m_layout.separators; }
     const std::vector<std::unique_ptr<RecordField>>& fields() const { return m_fields; }
+    // The first field of a kind (fieldkinds.h); nullptr when the family has none.
+    template <class Kind>
+    Kind* fieldOf() const
+    {
+        for (const auto& f : m_fields)
+            if (auto* k = dynamic_cast<Kind*>(f.get()))
+                return k;
+        return nullptr;
+    }
 
     void setTypingLimit(int limit);
     void fillLists();
@@ -178,20 +129,28 @@ public:
 protected:
     PanelHost& host() const { return m_host; }
     const dbprofile::PrintTexts& printTexts(const QString& code) const;
+    // The text the field of a role shows, or (kept) its criterion as the last search kept
+    // it; empty when the family has no such field.
+    QString roleText(FieldRole role, bool kept) const;
+    // A built control by its designed name and class; nullptr for none.
+    template <class T>
+    T* built(const QString& name) const;
     // What the transistor datasheet shows of the shown record.
     dbprofile::DatasheetValues datasheetValues() const;
 
 private:
-    // Builds the declared controls of the kinds in(kind) into parent: those Tab reaches
-    // last, or the others.
-    void buildArea(QWidget* parent, bool (*in)(ControlKind), bool last);
+    // Builds the declared controls of an area into parent: those Tab reaches last, or the
+    // others; with onlyFrame true only the detail frame, with false all but it.
+    void buildArea(QWidget* parent, Area area, std::optional<bool> onlyFrame = std::nullopt);
+    // The field of a declaration, on its built controls.
+    std::unique_ptr<RecordField> makeField(const FieldDecl& d);
+    // A built control a declaration names, of its class; a LayoutError when there is none.
+    template <class T>
+    T* need(const FieldDecl& d, const QString& name) const;
     // The controls of the program's own fields, which Tab reaches after the window's.
     void buildLastControls();
-    // Finds the controls the window and the shared field kinds reach, once all are built.
+    // Finds the window's own controls once all are built.
     void bindControls();
-    // A built control by its designed name; nullptr for none.
-    template <class T>
-    T* built(const QString& name) const;
     // Calls a member of every field, in record-layout order.
     template <class... Params, class... Args>
     void each(void (RecordField::*member)(Params...), Args... args) const
@@ -203,10 +162,12 @@ private:
     PanelHost& m_host;
     PanelLayout m_layout;
     PanelControls m_c;
+    QWidget* m_client = nullptr;
     platform::VbFrame* m_criteriaPanel = nullptr;
     QWidget* m_printLabels = nullptr;
     std::vector<QWidget*> m_built;
     std::vector<std::unique_ptr<RecordField>> m_fields;
+    std::vector<const FieldDecl*> m_fieldDecls;   // beside m_fields
 };
 
 } // namespace dbcore

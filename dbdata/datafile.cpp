@@ -396,13 +396,6 @@ QByteArray encodeRecords(std::span<const Record> records, int fieldCount)
     return platform::dataFileText(records, static_cast<size_t>(std::max(fieldCount, 0)));
 }
 
-bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path)
-{
-    const QString real = platform::resolveExisting(path);
-    const platform::FolderLock lock(real);
-    return lock.held() && platform::writeFileAtomic(real, encodeRecords(records, fieldCount));
-}
-
 namespace {
 
 // Rewrites the file with the bytes encode gives, under the folder's lock and only while it
@@ -422,7 +415,7 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
     std::future<bool> check = std::async([&real, &stamp] { return platform::fileMatchesStamp(real, stamp); });
     bool matches = true;
     bool checked = false;
-    const bool written = platform::writeFileAtomic(real, bytes, [&] {
+    const platform::Replaced replaced = platform::replaceFileAtomic(real, bytes, [&] {
         matches = check.get();
         checked = true;
         return matches;
@@ -431,10 +424,11 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
         matches = check.get();
     if (!matches)
         return WriteStatus::ChangedOutside;
-    if (!written)
+    if (replaced == platform::Replaced::Failed)
         return WriteStatus::Failed;
+    // The new file is in place either way: the next store checks against it.
     stamp = newStamp(real, bytes);
-    return WriteStatus::Written;
+    return replaced == platform::Replaced::Safe ? WriteStatus::Written : WriteStatus::NotFlushed;
 }
 
 } // namespace

@@ -37,19 +37,18 @@ ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>
 ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces = 1,
                        std::vector<qint64>* skippedLines = nullptr);
 
-// Rewrites the file from the records through a temporary file, under the folder's lock:
-// afterwards the file holds all of them or is unchanged. False on failure.
-bool writeDataFile(std::span<const Record> records, int fieldCount, const QString& path);
-
 enum class WriteStatus {
     Written,
     Failed,          // the file could not be written; it is unchanged
     ChangedOutside,  // the file is no longer the one of the stamp: it was not written
     Busy,            // another program held the folder's lock past the wait: not written
+    NotFlushed,      // written, and the stamp is the new file's, but its folder could not be
+                     // flushed: not yet known to outlive a power loss
 };
 
-// Rewrites the file as writeDataFile does, but only while it is still the file this
-// program last read or wrote (the stamp; a file that was missing may be created while it
+// Rewrites the file from the records through a temporary file, under the folder's lock
+// (afterwards the file holds all of them or is unchanged), but only while it is still the
+// file this program last read or wrote (the stamp; a file that was missing may be created while it
 // is still missing). The check and the rename hold the folder's lock, so of two programs
 // storing on the same base at once one is refused. A written file's stamp replaces the old
 // one.

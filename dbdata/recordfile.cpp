@@ -39,6 +39,8 @@ WriteFailure RecordFile::lastFailure() const
         return WriteFailure::ChangedOutside;
     case WriteStatus::Busy:
         return WriteFailure::Busy;
+    case WriteStatus::NotFlushed:
+        return WriteFailure::NotFlushed;
     case WriteStatus::Written:
     case WriteStatus::Failed:
         break;

@@ -18,6 +18,7 @@ enum class WriteFailure {
     NotLoaded,       // the start-up read skipped lines or stopped early, so the file is kept as it is
     ChangedOutside,  // the file on disk is no longer the one this run read or wrote
     Busy,            // another program was storing the file and held it past the wait
+    NotFlushed,      // the file was written, but is not yet known to be safe on the disk
 };
 
 // The data file behind a program's record list: read into the list, rewritten from it only
@@ -31,14 +32,15 @@ public:
     // Reads the file into the list, after the records it holds when append; with a read
     // started ahead, from that read when it read this file.
     ReadStatus read(platform::RecordStore& list, const QString& path, bool append, PendingRead* ahead = nullptr);
-    // Rewrites the file from the list; false when refused or failed. The list's items may
+    // Rewrites the file from the list; false when refused or failed, and when written but
+    // not known to be safe on the disk (lastFailure tells which). The list's items may
     // move onto the bytes written (their fields unchanged).
     bool write(platform::RecordStore& list, const QString& path);
     // False after a read that skipped lines or stopped early.
     bool writable() const { return !m_readStoppedEarly; }
     // The numbers (from 1) of the lines the last read skipped.
     const std::vector<qint64>& skippedLines() const { return m_skippedLines; }
-    // Why the last write did not happen.
+    // Why the last write did not happen, or was not known to be safe.
     WriteFailure lastFailure() const;
 
 private:

@@ -64,19 +64,6 @@ struct MenuPictureBinding {
     int image = -1;
 };
 
-// A field whose values come from a fixed list of codes. The detail area shows it in a
-// drop-down list (the entry that equals the stored code exactly, letter case included;
-// none for any other text), the criteria panel has a drop-down criterion of "NONE" and the
-// codes. The record panel makes the two boxes under their names, at its layout's places.
-struct CodeListField {
-    QString field;           // the field's name in the record layout
-    QString detailBox;       // the detail drop-down ("cboEE")
-    QString criterionBox;    // the criterion drop-down ("cboEE2")
-    QString printLabel;      // the hidden label that keeps the criterion for the hit-list print
-    QStringList codes;       // in the order the lists offer them
-    int newRecordIndex = -1; // the entry a new record starts with; -1: none
-};
-
 // The polarity field's two words and how a program uses them. The first word is stored
 // for optNPN1, the second for optPNP1.
 struct PolarityWords {
@@ -105,20 +92,6 @@ std::vector<Series> sharedVoltageSeries();
 std::vector<Series> sharedCurrentSeries();
 std::vector<Series> sharedPowerSeries();
 QStringList sharedCaseList();
-
-// A numeric field beyond voltage, current and power: its detail box, its criterion box
-// with operator label and unit label, and its print label, created under the names given.
-struct NumericField {
-    QString field;              // "Uz"
-    QString detailControl;      // "txtUz"
-    QString criterionControl;   // "cboUz"
-    QString operatorLabel;      // "lblUz"
-    QString prefix;             // the operator label's prefix, "Uz"
-    QString unit;               // "V"
-    QString printLabel;         // "lblPrintUz"
-    QStringList values;         // the criterion list after "NONE", as written
-    bool decimal = true;        // typed input: digits and the decimal comma (else digits only)
-};
 
 // What makes one database program what it is: its files, its record layout, its fixed
 // value lists and its texts. The windows, the data file code, the prints and the datasheet
@@ -176,8 +149,6 @@ struct DbProfile {
     LanguageTable<ListPrintQuestion> listQuestion = sharedListQuestion();
     LanguageTable<HitCountTexts> hitCounts = sharedHitCounts();
 
-    // Numeric fields beyond the transistor family's, each with its controls.
-    std::vector<NumericField> numericFields;
     // Criterion boxes that exclude each other: a value other than "NONE" in the first sets
     // the second to "NONE", and the other way round; setting "NONE" changes nothing further.
     std::vector<std::pair<QString, QString>> exclusiveCriteria;
@@ -189,8 +160,6 @@ struct DbProfile {
     // the transistor family's; null: the transistor panel.
     std::unique_ptr<dbcore::RecordPanel> (*makePanel)(dbcore::PanelHost& host) = nullptr;
 
-    // Fields chosen from code lists (none in the transistor programs).
-    std::vector<CodeListField> codeLists;
     // The typing limit of the criterion boxes and of the type of a new record (0: none),
     // and the keys the type box drops.
     int criterionTypingLimit = 6;

@@ -18,7 +18,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <iterator>
 
 namespace launcher {
 
@@ -109,32 +108,31 @@ Form1::Form1() : QWidget(nullptr)
     Image1->setStretch(true);
     Image1->setBorder(true);
 
-    // The focus sink below the visible client area: a click leaves no button focused.
+    // The focus sink below the visible client area: a click leaves no button focused. It is
+    // no Tab stop and hands the focus on to the window itself, so the keyboard starts at the
+    // first program button and a screen reader meets the window, not a box with no name.
     Picture1 = new platform::VbPicture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     platform::placeTwips(Picture1, 120, 2280, 1035, 315);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setFocusPolicy(Qt::NoFocus);
+    Picture1->setFocusProxy(this);
 
     cmdExit = makeButton("cmdExit", ButtonPicture::Exit, 1320, 2280, 615, 615);
     cmdExit->setVisible(false);
     connect(cmdExit, &VbCommandButton::Click, this, &Form1::cmdExit_Click);
 
-    VbCommandButton** members[] = {&cmdFET, &cmdGE, &cmdSI, &cmdTRI, &cmdTHY, &cmdOPTO, &cmdDiode,
-                                   &cmdIC, &cmdWendix, &cmdChromar, &cmdSplitra, &cmdSplitra3, &cmdMinvo,
-                                   &cmdTolvik, &cmdSwingor, &cmdSwingar, &cmd78, &cmdCapsel, &cmdDavuv};
-    const QList<ProgramButton>& entries = programButtons();
-    Q_ASSERT(entries.size() == static_cast<qsizetype>(std::size(members)));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const ProgramButton& entry = entries[i];
+    for (const ProgramButton& entry : programButtons()) {
         VbCommandButton* b = makeButton(entry.name, entry.picture, entry.leftTwips,
                                         entry.topRow ? kTopRowTop : kBottomRowTop,
                                         entry.topRow ? kTopRowWidth : kBottomRowWidth, kButtonHeight);
-        *members[i] = b;
         connect(b, &VbCommandButton::Click, this, [this, &entry] { cmdProgram_Click(entry); });
     }
 
     Form_Load();
+    parkFocus();
 }
+
+void Form1::parkFocus() { Picture1->setFocus(); }
 
 VbCommandButton* Form1::makeButton(const char* name, ButtonPicture picture, int left, int top, int width, int height)
 {
@@ -160,7 +158,7 @@ VbCommandButton* Form1::button(const QString& name) const
     return nullptr;
 }
 
-bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
+QObject* Form1::control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
 
 void Form1::showCentred()
 {
@@ -205,7 +203,7 @@ void Form1::nameButtons()
 
 void Form1::cmdProgram_Click(const ProgramButton& entry)
 {
-    Picture1->setFocus();
+    parkFocus();
     if (!platform::shell().startProgram(
             platform::programPath(platform::AppInfo::path(), QString::fromLatin1(entry.path))))
         return;

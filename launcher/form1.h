@@ -1,6 +1,7 @@
 #pragma once
 #include "launcher/pictures.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,8 @@ struct ProgramButton {
     const char* tips[4];     // tooltips for "DE", "FR", "NL", "UK"
 };
 
-// The 19 visible buttons in their order on the window.
+// The visible program buttons in their order on the window; the window makes one button
+// for each entry.
 const QList<ProgramButton>& programButtons();
 
 // The launcher window: one picture button for each database program and calculator. A
@@ -41,53 +43,45 @@ public:
     QString LangCode() const { return m_LangCode; }
     int MinimizeAfterStart() const { return m_MinimizeAfterStart; }
 
+    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
+    // window does not have.
+    QObject* control(const QString& name);
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        return platform::typedControl<T>(control(name), "Form1", name);
+    }
     // The button of a control name ("cmdIC"), nullptr for an unknown name.
     platform::VbCommandButton* button(const QString& name) const;
-
-    platform::VbPicture* Image1 = nullptr;
-    platform::VbPicture* Picture1 = nullptr;
-    platform::VbCommandButton* cmdExit = nullptr;
-    platform::VbCommandButton* cmdFET = nullptr;
-    platform::VbCommandButton* cmdGE = nullptr;
-    platform::VbCommandButton* cmdSI = nullptr;
-    platform::VbCommandButton* cmdTRI = nullptr;
-    platform::VbCommandButton* cmdTHY = nullptr;
-    platform::VbCommandButton* cmdOPTO = nullptr;
-    platform::VbCommandButton* cmdDiode = nullptr;
-    platform::VbCommandButton* cmdIC = nullptr;
-    platform::VbCommandButton* cmdWendix = nullptr;
-    platform::VbCommandButton* cmdChromar = nullptr;
-    platform::VbCommandButton* cmdSplitra = nullptr;
-    platform::VbCommandButton* cmdSplitra3 = nullptr;
-    platform::VbCommandButton* cmdMinvo = nullptr;
-    platform::VbCommandButton* cmdTolvik = nullptr;
-    platform::VbCommandButton* cmdSwingor = nullptr;
-    platform::VbCommandButton* cmdSwingar = nullptr;
-    platform::VbCommandButton* cmd78 = nullptr;
-    platform::VbCommandButton* cmdCapsel = nullptr;
-    platform::VbCommandButton* cmdDavuv = nullptr;
-
-    // Handlers. The program buttons share one click handler, told apart by their entry in
-    // programButtons(); every button, cmdExit too, shares one mouse-move handler.
-    void Form_Load();
-    void Form_Resize();
-    void cmdProgram_Click(const ProgramButton& entry);
-    void cmdButton_MouseMove(platform::VbCommandButton* control, const char* const (&tips)[4]);
-    // The buttons' accessible names: their tooltip texts in the language of Lang.lng (the
-    // design language's for another code), so a screen reader has them before any mouse pass.
-    void nameButtons();
-    void cmdExit_Click();
-
-    static bool FileExist(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    void Form_Load();
+    void Form_Resize();
+    void cmdExit_Click();
+
 private:
+    // The program buttons share one click handler, told apart by their entry in
+    // programButtons(); every button, cmdExit too, shares one mouse-move handler.
+    void cmdProgram_Click(const ProgramButton& entry);
+    void cmdButton_MouseMove(platform::VbCommandButton* control, const char* const (&tips)[4]);
+    // The buttons' accessible names: their tooltip texts in the language of Lang.lng (the
+    // design language's for another code), so a screen reader has them before any mouse pass.
+    void nameButtons();
+    // Gives the focus sink the keyboard focus, so that no button keeps it.
+    void parkFocus();
     platform::VbCommandButton* makeButton(const char* name, pictures::ButtonPicture picture, int left, int top,
                                           int width, int height);
+
+    platform::VbPicture* Image1 = nullptr;
+    platform::VbPicture* Picture1 = nullptr;
+    platform::VbCommandButton* cmdExit = nullptr;
 
     QString m_LangCode;
     int m_MinimizeAfterStart = 0;

@@ -34,6 +34,14 @@ const std::array<CodeColourInfo, kCodeColourCount>& codeColours() { return kColo
 
 const CodeColourInfo& codeColour(CodeColour c) { return kColours[static_cast<size_t>(index(c))]; }
 
+std::optional<CodeColour> colourOfCode(const QString& bandCode)
+{
+    for (const CodeColourInfo& c : kColours)
+        if (bandCode == QLatin1String(c.bandCode))
+            return c.colour;
+    return std::nullopt;
+}
+
 QString colourName(CodeColour c, int languageIndex, bool capitalVioletDe)
 {
     if (languageIndex < 0 || languageIndex > 3)

@@ -25,6 +25,9 @@ struct CodeColourInfo {
 
 const std::array<CodeColourInfo, kCodeColourCount>& codeColours();
 const CodeColourInfo& codeColour(CodeColour c);
+// The colour whose BandCode a band holds; nullopt for the empty code of an unset band or
+// any text that is no code.
+std::optional<CodeColour> colourOfCode(const QString& bandCode);
 // The colour's name for a language index (0 DE ... 3 UK); the resistor tool writes the
 // German violet "Violett", the inductor tool "violett".
 QString colourName(CodeColour c, int languageIndex, bool capitalVioletDe);

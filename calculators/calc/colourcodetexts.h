@@ -1,5 +1,9 @@
 #pragma once
+#include "calculators/calc/colourcode.h"
+
 #include <QString>
+
+#include <optional>
 
 // The caption sets of the two colour-code tools, by language code.
 namespace calc {
@@ -22,5 +26,12 @@ struct ColourCodeCaptions {
 // The set for a code compared exactly with "DE", "FR", "NL", "UK"; nullptr for any other.
 const ColourCodeCaptions* resistorCaptions(const QString& langCode);
 const ColourCodeCaptions* inductorCaptions(const QString& langCode);
+
+// What a screen reader says for the colour-code tools' bands and swatches, in the language
+// of a code ("DE", "FR", "NL", "UK"; German for any other). A band: its place in the
+// component (1 ...) and its colour, or that no colour is chosen yet: "Ring 1: rot",
+// "Band 3: not chosen". A swatch: its colour. The colour names are the picker's.
+QString spokenBand(const QString& langCode, int place, std::optional<CodeColour> colour, bool resistorTool);
+QString spokenColour(const QString& langCode, CodeColour colour, bool resistorTool);
 
 } // namespace calc

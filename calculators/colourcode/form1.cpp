@@ -1,6 +1,8 @@
 #include "calculators/colourcode/form1.h"
 
 #include "calculators/calc/colourcode.h"
+#include "calculators/calc/colourcodetexts.h"
+#include "calculators/colourcode/colourbutton.h"
 #include "calculators/colourcode/formcolor.h"
 #include "calculators/colourcode/formcolorcode.h"
 #include "menukit/menukit.h"
@@ -105,7 +107,7 @@ void Form1::addBand(QWidget* frame, const QString& id, int xTwips)
 {
     Band b;
     b.id = id;
-    b.C = new VbPicture(frame);
+    b.C = new ColourButton(frame);
     b.C->setObjectName(QStringLiteral("C") + id);
     b.C->setBackColor(buttonFace());
     b.C->setCursor(bandCursor());
@@ -135,6 +137,16 @@ void Form1::addBand(QWidget* frame, const QString& id, int xTwips)
     else
         connect(b.lbl, &VbLabel::Change, this, &Form1::CalcValue5);
     m_bands.push_back(b);
+    nameBand(b);
+}
+
+void Form1::nameBand(const Band& b)
+{
+    const std::optional<calc::CodeColour> colour =
+        b.lblX->isHidden() ? calc::colourOfCode(b.lbl->caption()) : std::nullopt;
+    // The place within its component: "15" is band 1 of the 5-band resistor.
+    const int place = b.id.left(1).toInt();
+    b.C->setAccessibleName(calc::spokenBand(langCode(), place, colour, resistorTool()));
 }
 
 void Form1::buildResistor()
@@ -239,6 +251,8 @@ void Form1::M2Reset_Click()
         for (const char* id : ids)
             band(QLatin1String(id))->lbl->setCaption(QString());
         sum->setCaption(QString());
+        for (const char* id : ids)
+            nameBand(*band(QLatin1String(id)));
     };
     if (resistorTool()) {
         resetBands({"1", "2", "3", "4"}, lblSum);
@@ -258,6 +272,9 @@ void Form1::C_Click(const QString& bandId)
         open->discard();
     doEvents();
     m_picker = new FormColor(*this);
+    // A picker opened from the keyboard shows at once which colour has the focus.
+    if (showsKeyboardCues(this))
+        showKeyboardCues(m_picker);
     showActivated(m_picker, this);
     m_picker->openFor(bandId);
 }
@@ -271,6 +288,7 @@ void Form1::setBandColour(const QString& bandId, calc::CodeColour colour)
         b->C->setBackColor(vbColor(c.bandColour));
         b->lblX->setVisible(false);
         b->lbl->setCaption(QLatin1String(c.bandCode));   // recomputes the value
+        nameBand(*b);
     }
 }
 
@@ -328,6 +346,8 @@ void Form1::SetLanguage()
         if (FormColorCode* open = chart())
             open->applyTexts();
     }
+    for (const Band& b : m_bands)
+        nameBand(b);
     ResetMenu();
 }
 

@@ -33,7 +33,8 @@ struct ColourCodeProfile {
 };
 
 // A colour band of the main window: its band box, the "?" on it while the band is unset,
-// and the hidden label that holds the band's code.
+// and the hidden label that holds the band's code. The band box is a ColourButton: a Tab
+// stop that Enter or Space clicks, named by its place and colour.
 struct Band {
     QString id;                    // the BandId: "1" ... "4", "15" ... "55"
     platform::VbPicture* C = nullptr;
@@ -101,6 +102,8 @@ private:
     void buildResistor();
     void buildInductor();
     void addBand(QWidget* frame, const QString& id, int xTwips);
+    // What a screen reader says for the band: its place and its colour, in the language.
+    void nameBand(const Band& b);
     bool bandUnset(const QString& id) const;
     QStringList codesOf(std::initializer_list<const char*> ids) const;
     void CalcValue4();

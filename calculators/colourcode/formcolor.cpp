@@ -1,11 +1,17 @@
 #include "calculators/colourcode/formcolor.h"
 
 #include "appframe/settingsfiles.h"
+#include "calculators/calc/colourcodetexts.h"
+#include "calculators/colourcode/colourbutton.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace colourcode {
 
@@ -27,7 +33,7 @@ FormColor::FormColor(ColourCodeOwner& main) : m_main(main)
         const calc::CodeColourInfo& c = colours[i];
         // Black to white one under the other, then an empty row, gold and silver.
         const int top = 240 + 240 * static_cast<int>(i) + (i >= 10 ? 240 : 0);
-        auto* swatch = new VbPicture(Frame1);
+        auto* swatch = new ColourButton(Frame1);
         swatch->setObjectName(QStringLiteral("P") + QLatin1String(c.suffix));
         swatch->setBackColor(vbColor(c.swatchColour));
         placeTwips(swatch, 120, top, 255, 255);
@@ -57,6 +63,9 @@ void FormColor::Form_Load()
         for (size_t i = 0; i < lbl.size(); ++i)
             lbl[i]->setCaption(calc::colourName(static_cast<CodeColour>(i), language, m_main.resistorTool()));
     }
+    // A screen reader names each swatch by its colour, in German for an unknown code.
+    for (size_t i = 0; i < P.size(); ++i)
+        P[i]->setAccessibleName(calc::spokenColour(m_main.ownerLangCode(), static_cast<CodeColour>(i), m_main.resistorTool()));
     setWindowTitle(m_main.chartItemCaption());
     move(m_main.pickerPlace());
 }
@@ -65,6 +74,51 @@ void FormColor::openFor(const QString& bandId)
 {
     lblTemp->setCaption(bandId);
     applyAllowedColours();
+    moveFocus(-1, 1);
+}
+
+void FormColor::moveFocus(int from, int step)
+{
+    const int count = static_cast<int>(P.size());
+    for (int i = from + step; i >= 0 && i < count; i += step) {
+        if (P[static_cast<size_t>(i)]->isEnabled()) {
+            P[static_cast<size_t>(i)]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void FormColor::keyPressEvent(QKeyEvent* e)
+{
+    // The arrow keys go from colour to colour, the greyed-out ones skipped; Escape closes
+    // the picker as its close box does.
+    const auto focused = std::find(P.begin(), P.end(), focusWidget());
+    const int at = focused == P.end() ? -1 : static_cast<int>(focused - P.begin());
+    const int count = static_cast<int>(P.size());
+    if (!(e->modifiers() & ~Qt::KeypadModifier)) {
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            moveFocus(at < 0 ? count : at, -1);
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            moveFocus(at, 1);
+            return;
+        case Qt::Key_Home:
+            moveFocus(-1, 1);
+            return;
+        case Qt::Key_End:
+            moveFocus(count, -1);
+            return;
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            break;
+        }
+    }
+    VbToolForm::keyPressEvent(e);
 }
 
 void FormColor::applyAllowedColours()
@@ -91,7 +145,23 @@ void FormColor::changeEvent(QEvent* e)
 void FormColor::P_Click(CodeColour colour)
 {
     m_main.setBandColour(lblTemp->caption(), colour);
+    unloadToMain();
+}
+
+void FormColor::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (isVisible() && isEnabled())
+        unloadToMain();
+}
+
+void FormColor::unloadToMain()
+{
+    // The keyboard goes back to the main window, to the band the picker was open for.
+    const bool active = isActiveWindow();
     Unload();
+    if (active)
+        m_main.ownerWindow().activateWindow();
 }
 
 } // namespace colourcode

@@ -16,7 +16,9 @@ namespace colourcode {
 // The colour picker of the colour-code tools: the twelve code colours as swatches with
 // their names, the colours the band may not take disabled. A click on an enabled colour
 // paints the band of the main window, hides its "?", writes its code (which recomputes
-// the value) and closes the picker. Each opening is a fresh picker.
+// the value) and closes the picker. Each opening is a fresh picker. The keyboard works it
+// too: the focus starts on the first colour the band may take, the arrow keys go from
+// colour to colour past the greyed-out ones, Enter or Space chooses, Escape closes.
 class FormColor : public platform::VbToolForm {
     Q_OBJECT
 public:
@@ -37,10 +39,17 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Load();
     void applyAllowedColours();
+    // Gives the focus to the first enabled swatch after index from, going by step (1 or -1);
+    // none there: the focus stays.
+    void moveFocus(int from, int step);
+    // Unloads the picker; when it had the keyboard, the main window takes it back.
+    void unloadToMain();
 
     ColourCodeOwner& m_main;
 };

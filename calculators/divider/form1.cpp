@@ -56,6 +56,7 @@ Form1::Form1(const Profile& program)
 
     Frame1 = toolframe::frame(c, 120, 120, lay.frameWidth, lay.frameHeight, QString());
     Schematic = new VbPicture(Frame1);
+    Schematic->setObjectName(QStringLiteral("Schematic"));
     Schematic->setGeometry(1, 1, twipsToPx(lay.frameWidth) - 3, twipsToPx(lay.frameHeight) - 3);
     {
         // The drawing is made for the frame's whole area; the frame's etched edge stays visible.

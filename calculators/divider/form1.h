@@ -25,11 +25,20 @@ struct Profile {
 // over a schematic; every change recomputes the partial voltages, and a change of a
 // resistor box shows its value again in ohm, kohm or Mohm under it. Line B of the tool
 // frame.
-class Form1 : public toolframe::ToolWindow, public toolframe::ResetMenuBar {
+class Form1 : public toolframe::ToolWindow, private toolframe::ResetMenuBar {
     Q_OBJECT
 public:
     explicit Form1(const Profile& profile);
 
+protected:
+    void SetLanguage() override;
+    void loadAfterLanguage() override;
+
+private slots:
+    void M2Reset_Click();
+    void M3Formel_Click();
+
+private:
     platform::VbFrame* Frame1 = nullptr;
     platform::VbPicture* Schematic = nullptr;   // the drawing behind the frame's controls
     platform::VbPicture* Image1 = nullptr;      // the thin strip along the top
@@ -45,14 +54,6 @@ public:
     platform::VbLabel* lblU3 = nullptr;
     platform::VbLabel* lblU23 = nullptr;
 
-    void M2Reset_Click();
-    void M3Formel_Click();
-
-protected:
-    void SetLanguage() override;
-    void loadAfterLanguage() override;
-
-private:
     void FillLists();
     void CalcDivider();
     void echo(int index);

@@ -129,6 +129,14 @@ Form1::Form1(const Profile& program)
                 {{mnuExit, 0}, {mnuFormel, 1}, {mnuSkin.menu->menuAction(), 2}, {mnuLang.menu->menuAction(), 3},
                  {mnuHelp, 4}, {mnuAbout, 5}});
 
+    for (auto [object, name] : std::initializer_list<std::pair<QObject*, const char*>>{
+             {Image1, "Image1"}, {Frame1, "Frame1"}, {Option4, "Option4"}, {Option5, "Option5"}, {Label1, "Label1"},
+             {Frame2, "Frame2"}, {Option1, "Option1"}, {Option2, "Option2"}, {Option3, "Option3"},
+             {Label2, "Label2"}, {Frame3, "Frame3"}, {Picture1, "Picture1"}, {Command1, "Command1"},
+             {Command2, "Command2"}, {mnuFile, "mnuFile"}, {mnuExit, "mnuExit"}, {mnuOptions, "mnuOptions"},
+             {mnuFormel, "mnuFormel"}})
+        object->setObjectName(QLatin1String(name));
+
     // The units chosen at start, before the handlers are wired.
     Option4->setChecked(true);
     (opAmp ? Option2 : Option3)->setChecked(true);

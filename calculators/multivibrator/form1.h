@@ -36,6 +36,19 @@ public:
     explicit Form1(const Profile& profile);
     ~Form1() override;
 
+    // The open about window, or nullptr.
+    Form2* aboutWindow() const;
+
+protected:
+    void SetLanguage() override;
+
+private slots:
+    void Command2_Click();
+    void mnuFormel_Click();
+    void mnuHelp_Click();
+    void mnuAbout_Click();
+
+private:
     platform::VbPicture* Image1 = nullptr;
     platform::VbFrame* Frame1 = nullptr;
     platform::VbOptionButton* Option4 = nullptr;   // kohm
@@ -64,18 +77,6 @@ public:
     QAction* mnuHelp = nullptr;                    // M4Help in the op-amp program
     QAction* mnuAbout = nullptr;                   // M2About in the op-amp program
 
-    void Command2_Click();
-    void mnuFormel_Click();
-    void mnuHelp_Click();
-    void mnuAbout_Click();
-
-    // The open about window, or nullptr.
-    Form2* aboutWindow() const;
-
-protected:
-    void SetLanguage() override;
-
-private:
     void CalcFrequency();
     void textChanged(const platform::VbTextBox* box);
 

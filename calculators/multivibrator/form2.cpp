@@ -40,6 +40,10 @@ Form2::Form2(QWidget* owner) : m_owner(owner)
     setDefaultButton(Command1);
     connect(Command1, &VbCommandButton::Click, this, &Form2::Command1_Click);
 
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{Label1, "Label1"}, {Label2, "Label2"}, {Label4, "Label4"},
+                                  {Label5, "Label5"}, {Command1, "Command1"}})
+        control->setObjectName(QLatin1String(name));
+
     centreOnScreen(this);
 }
 

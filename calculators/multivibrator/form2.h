@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QPointer>
 
@@ -16,13 +17,15 @@ public:
     static Form2* open(QWidget* owner, const QString& title);
 
     void Form_Load(const QString& title);
-    void Command1_Click();
 
-    platform::VbLabel* Label1 = nullptr;   // version
-    platform::VbLabel* Label2 = nullptr;   // application title
-    platform::VbLabel* Label4 = nullptr;   // title label
-    platform::VbLabel* Label5 = nullptr;   // copyright
-    platform::VbCommandButton* Command1 = nullptr;
+    // A control by its designed name and type ("Form2" is the window itself). A name the
+    // window does not have, or a control of another type, is a fault of the caller: it
+    // stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        return platform::typedControl<T>(platform::namedControl(this, QStringLiteral("Form2"), name), "Form2", name);
+    }
 
     static constexpr int kWidthTwips = 4335;
     static constexpr int kHeightTwips = 2265;
@@ -31,8 +34,18 @@ protected:
     void Form_Unload() override;
     void paintEvent(QPaintEvent* e) override;
 
+private slots:
+    void Command1_Click();
+
 private:
     explicit Form2(QWidget* owner);
+
+    platform::VbLabel* Label1 = nullptr;   // version
+    platform::VbLabel* Label2 = nullptr;   // application title
+    platform::VbLabel* Label4 = nullptr;   // title label
+    platform::VbLabel* Label5 = nullptr;   // copyright
+    platform::VbCommandButton* Command1 = nullptr;
+
     QPointer<QWidget> m_owner;
 };
 

@@ -21,6 +21,17 @@ class Form1 : public toolframe::ToolWindow {
 public:
     Form1();
 
+protected:
+    void SetLanguage() override;
+
+private slots:
+    // Chooses a formula by its index in calc::ohmFormulas(), as its menu item does.
+    void chooseFormula(int index);
+    void CalcResult();
+
+private:
+    void UncheckFormulas();
+
     menukit::VbMenu* Menu1 = nullptr;
     QAction* M1Exit = nullptr;
     menukit::VbMenu* Menu2 = nullptr;
@@ -38,15 +49,6 @@ public:
     platform::VbLabel* lbl2a = nullptr;
     platform::VbLabel* lblSumme = nullptr;
 
-    // Chooses a formula by its index in calc::ohmFormulas(), as its menu item does.
-    void chooseFormula(int index);
-    void UncheckFormulas();
-    void CalcResult();
-
-protected:
-    void SetLanguage() override;
-
-private:
     std::optional<int> m_formula;
 };
 

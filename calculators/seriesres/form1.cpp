@@ -45,11 +45,15 @@ Form1::Form1(const Profile& program)
     Frame4 = inputFrame(1200, m_circuit.design.frame4, zener ? 240 : 360, QString::fromLatin1(m_circuit.voltageLabel),
                         QStringLiteral("V"), Label5, cboUled, Label7);
     Frame2 = inputFrame(2280, m_circuit.design.frame2, 360, QStringLiteral("I ="), QStringLiteral("mA"), Label3, cboI, Label4);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame4->setObjectName(QStringLiteral("Frame4"));
     cboU->setObjectName(QStringLiteral("cboU"));
     cboUled->setObjectName(QStringLiteral("cboUled"));
     cboI->setObjectName(QStringLiteral("cboI"));
 
     Frame3 = toolframe::frame(c, 120, 3360, 2295, 855, QString::fromUtf8(m_circuit.design.frame3));
+    Frame3->setObjectName(QStringLiteral("Frame3"));
     const QFont bold = toolframe::sansFont(8.25, true);
     lblR = toolframe::boxLabel(Frame3, 120, zener ? 240 : 360, 2055, 255, bold, VbAlign::Center);
     lblR->setForeColor(vbColor(0x0000FF));

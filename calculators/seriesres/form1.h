@@ -23,11 +23,20 @@ struct Profile {
 // The series-resistor calculator: supply voltage, diode voltage and diode current in three
 // editable drop-down boxes; every change recomputes the resistor (and for the zener diode
 // the power it dissipates). Line A of the tool frame.
-class Form1 : public toolframe::ToolWindow, public toolframe::ResetMenuBar {
+class Form1 : public toolframe::ToolWindow, private toolframe::ResetMenuBar {
     Q_OBJECT
 public:
     explicit Form1(const Profile& profile);
 
+protected:
+    void SetLanguage() override;
+    void loadBeforeLanguage() override;
+
+private slots:
+    void M2Reset_Click();
+    void M3Formel_Click();
+
+private:
     platform::VbFrame* Frame1 = nullptr;
     platform::VbFrame* Frame2 = nullptr;
     platform::VbFrame* Frame3 = nullptr;
@@ -46,14 +55,6 @@ public:
     platform::VbPicture* Image1 = nullptr;
     platform::VbPicture* Image2 = nullptr;
 
-    void M2Reset_Click();
-    void M3Formel_Click();
-
-protected:
-    void SetLanguage() override;
-    void loadBeforeLanguage() override;
-
-private:
     void CalcResistor();
     // A change of a box: its clamp (when it has a limit), then the result.
     void boxChanged(platform::VbComboBox* box, const char* limit);

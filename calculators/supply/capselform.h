@@ -20,6 +20,17 @@ class Form1 : public supply::FormelWindow {
 public:
     Form1();
 
+protected:
+    void SetLanguage() override;
+    void loadAfterLanguage() override;
+
+private slots:
+    void Command1_Click();   // calculate
+    void Command2_Click();   // reset
+    void Text1_Click();      // the result lines back to their rest texts
+    void mnuFormel_Click();
+
+private:
     platform::VbFrame* Frame1 = nullptr;
     platform::VbLabel* Label1 = nullptr;
     platform::VbComboBox* AC = nullptr;
@@ -41,16 +52,6 @@ public:
     platform::VbTextBox* Text3 = nullptr;
     platform::VbTextBox* DC = nullptr;
 
-    void Command1_Click();   // calculate
-    void Command2_Click();   // reset
-    void Text1_Click();      // the result lines back to their rest texts
-    void mnuFormel_Click();
-
-protected:
-    void SetLanguage() override;
-    void loadAfterLanguage() override;
-
-private:
     void AC_Change();
 };
 

@@ -30,6 +30,9 @@ void topEdgeLine(QWidget* client, int widthTwips);
 class FormelWindow : public toolframe::ToolWindow {
     Q_OBJECT
 public:
+    QAbstractButton* defaultButton() const { return m_default; }
+
+protected:
     menukit::VbMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;
     menukit::VbMenu* mnuOptions = nullptr;
@@ -37,9 +40,6 @@ public:
     toolframe::SkinItems skin;
     toolframe::LanguageItems lang;
 
-    QAbstractButton* defaultButton() const { return m_default; }
-
-protected:
     FormelWindow(const QString& programName, int clientWidthTwips, int clientHeightTwips);
 
     // The menu captions of a language code and its tick; any other code keeps them.

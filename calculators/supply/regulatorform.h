@@ -22,6 +22,18 @@ class Form1 : public supply::FormelWindow {
 public:
     Form1();
 
+protected:
+    void SetLanguage() override;
+    void loadAfterLanguage() override;
+    void showEvent(QShowEvent* e) override;
+
+private slots:
+    void Command1_Click();   // the R calculation
+    void Command2_Click();   // the Uout calculation
+    void Command4_Click();   // reset
+    void mnuFormel_Click();
+
+private:
     platform::VbLabel* Label1 = nullptr;
     platform::VbComboBox* Uout = nullptr;
     platform::VbLabel* Label2 = nullptr;
@@ -49,17 +61,6 @@ public:
     platform::VbTextBox* Text1 = nullptr;
     platform::VbTextBox* Text3 = nullptr;
 
-    void Command1_Click();   // the R calculation
-    void Command2_Click();   // the Uout calculation
-    void Command4_Click();   // reset
-    void mnuFormel_Click();
-
-protected:
-    void SetLanguage() override;
-    void loadAfterLanguage() override;
-    void showEvent(QShowEvent* e) override;
-
-private:
     void firstShowing();
     void regulatorChosen(size_t index);
     void classChosen(size_t index);

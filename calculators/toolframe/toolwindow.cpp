@@ -110,11 +110,17 @@ void ToolWindow::buildResetMenus(ResetMenuBar& bar, const ResetMenuDesign& desig
                                  std::function<void()> formula)
 {
     bar.Menu1 = menukit::addMenu(menuBar(), QString::fromUtf8(design.file));
+    bar.Menu1->setObjectName(QStringLiteral("Menu1"));
     bar.M1Exit = bar.Menu1->addAction(QString::fromUtf8(design.exit));
+    bar.M1Exit->setObjectName(QStringLiteral("M1Exit"));
     bar.Menu2 = menukit::addMenu(menuBar(), QString::fromUtf8(design.edit));
+    bar.Menu2->setObjectName(QStringLiteral("Menu2"));
     bar.M2Reset = bar.Menu2->addAction(QStringLiteral("Reset"));
+    bar.M2Reset->setObjectName(QStringLiteral("M2Reset"));
     bar.Menu3 = menukit::addMenu(menuBar(), QString::fromUtf8(design.options));
+    bar.Menu3->setObjectName(QStringLiteral("Menu3"));
     bar.M3Formel = bar.Menu3->addAction(QStringLiteral("Forme"));
+    bar.M3Formel->setObjectName(QStringLiteral("M3Formel"));
     bar.Menu3->addSeparator();
     bar.M3Skin = addSkinMenu(bar.Menu3, m_profile.names);
     bar.Menu3->addSeparator();

@@ -2,6 +2,7 @@
 #include "appframe/menupictures.h"
 #include "calculators/calc/toolmenus.h"
 #include "calculators/toolframe/menuart.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -108,20 +109,30 @@ public:
 
     // The current language code, exactly as read or chosen.
     QString langCode() const;
-    // Line B: the hidden label that holds the code (other windows read it); nullptr in
-    // line A.
-    platform::VbLabel* lblLang = nullptr;
-    // Line A: the form variable that holds the code.
-    QString LangCode;
-    // The exit timer (Timer1 or tmrExit): 100 ms, armed by the exit path.
-    platform::VbTimer* exitTimer = nullptr;
 
     // Binds the current caption of each item of the picture table to its picture.
     void ResetMenu();
 
     const ToolProfile& profile() const { return m_profile; }
 
+    // A control, menu or menu item by its designed name ("Form1" is the window itself);
+    // nullptr for a name the window does not have.
+    QObject* control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
+    // A control by its designed name and type. A name the window does not have, or a control
+    // of another type, is a fault of the caller: it stops the program with a message.
+    template <class T>
+    T* control(const QString& name)
+    {
+        return platform::typedControl<T>(control(name), "Form1", name);
+    }
+
 protected:
+    // Line B: the hidden label that holds the code (other windows read it); nullptr in
+    // line A.
+    platform::VbLabel* lblLang = nullptr;
+    // The exit timer (Timer1 or tmrExit): 100 ms, armed by the exit path.
+    platform::VbTimer* exitTimer = nullptr;
+
     // The tool's caption routine; it ends with ResetMenu (line B ticks its language item
     // through tickLanguage).
     virtual void SetLanguage() = 0;
@@ -151,6 +162,9 @@ protected:
 
 private:
     void setLangCode(const QString& code);
+
+    // Line A: the form variable that holds the code.
+    QString LangCode;
 
     ToolProfile m_profile;
     QWidget* m_client = nullptr;

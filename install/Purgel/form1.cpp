@@ -159,7 +159,16 @@ void Form1::cmdOK_Click()
     if (!m_installation)
         return;
     const install::PurgelTexts& t = install::purgelTexts(language());
-    if (MsgBox(t.question, vbYesNo | vbQuestion | vbDefaultButton2, t.questionTitle) != vbYes)
+    // The record names the installation removed, which need not be the one this uninstaller
+    // lies in: the question names it, and says so when it is another.
+    const QString startedFrom = programFile.isEmpty() ? QString()
+                                                      : install::drivePathOf(QFileInfo(programFile).absolutePath());
+    const QString removed = m_installation->recordLine;
+    const QString ownFolder = startedFrom.isEmpty() || startedFrom.endsWith(QLatin1Char('\\')) || startedFrom.startsWith(QLatin1Char('/'))
+                                  ? startedFrom
+                                  : startedFrom + QLatin1Char('\\');
+    if (MsgBox(install::purgelQuestionText(t, removed, ownFolder), vbYesNo | vbQuestion | vbDefaultButton2, t.questionTitle)
+        != vbYes)
         return;
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);

@@ -13,7 +13,10 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
+
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -21,20 +24,59 @@ namespace install {
 
 namespace {
 
-// The medium's folder of a tree folder: each name matched regardless of letter case,
-// never through a symlink; "" when it is missing.
-QString mediumFolder(const QString& sourceTree, const QString& relative)
+// One file the medium must hold: where it lies on the medium, and where it goes in the
+// installation tree (relative with "/", the folder spelt as the tree has it).
+struct MediumFile {
+    QString from;
+    QString relative;
+};
+
+// The files the medium's list names, each found on the medium (names matched regardless of
+// letter case, never through a symlink) as a readable regular file. nullopt when the list
+// is missing, unreadable or names what the copy job cannot copy, or when a file it names is
+// missing, no regular file or unreadable; `failed` then names it and `error` tells why.
+std::optional<QList<MediumFile>> mediumContents(const QString& medium, const QString& sourceTree, QString* failed,
+                                                int* error)
 {
-    QString path = sourceTree;
-    if (!isRealFolder(path))
-        return QString();
-    for (const QString& name : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        const QString found = entryNamedLike(path, name);
-        if (found.isEmpty() || !isRealFolder(path + QLatin1Char('/') + found))
-            return QString();
-        path += QLatin1Char('/') + found;
+    auto refuse = [&](const QString& path, int why) {
+        *failed = path;
+        *error = why;
+        return std::nullopt;
+    };
+    const QString listName = entryNamedLike(medium, kMediumList);
+    const QString listPath = medium + QLatin1Char('/') + (listName.isEmpty() ? kMediumList : listName);
+    if (listName.isEmpty() || !isRegularFile(listPath))
+        return refuse(listPath, ENOENT);
+    errno = 0;
+    const std::optional<QStringList> lines = platform::readLines(listPath);
+    if (!lines)
+        return refuse(listPath, errno);
+    QList<MediumFile> files;
+    for (const QString& line : *lines) {
+        if (line.isEmpty())
+            continue;
+        QStringList names = line.split(QLatin1Char('\\'));
+        const QString name = names.takeLast();
+        const QString folderText = names.join(QLatin1Char('/'));
+        const auto folder = std::find_if(treeFolders().cbegin(), treeFolders().cend(), [&](const QString& f) {
+            return f.compare(folderText, Qt::CaseInsensitive) == 0;
+        });
+        const bool plainName = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+                               && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+        if (!plainName || folder == treeFolders().cend()
+            || (folder->isEmpty() && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete)))
+            return refuse(listPath, 0);
+        const QString at = treeFolderIn(sourceTree, *folder);
+        const QString found = at.isEmpty() ? QString() : entryNamedLike(at, name);
+        const QString path = (at.isEmpty() ? sourceTree + QLatin1Char('/') + folderText : at) + QLatin1Char('/')
+                             + (found.isEmpty() ? name : found);
+        if (found.isEmpty() || !isRegularFile(path))
+            return refuse(QDir::cleanPath(path), ENOENT);
+        if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+            return refuse(path, errno);
+        files.append({path, (folder->isEmpty() ? QString() : *folder + QLatin1Char('/')) + found});
     }
-    return path;
+    return files;
 }
 
 QString windowsRelative(const QString& relative) { return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\')); }
@@ -133,9 +175,15 @@ public:
     }
 
     // Closes the journal once the record names the installation: from then on it is a
-    // finished one, which nothing but the uninstaller removes. Should this entry fail, the
-    // record that names the folder still tells it finished.
-    void close() { fileOps().appendAt(m_root, kManifestName, platform::toAnsi(kJournalComplete) + "\r\n"); }
+    // finished one, which nothing but the uninstaller removes. False when the entry could
+    // not be written: the installation is then not finished.
+    bool close()
+    {
+        errno = 0;
+        if (!fileOps().appendAt(m_root, kManifestName, platform::toAnsi(kJournalComplete) + "\r\n"))
+            return fail(m_root.pathOf(kManifestName));
+        return true;
+    }
 
     QString failedItem() const { return m_failed; }
     int failedError() const { return m_error; }
@@ -230,6 +278,17 @@ QString osName()
     return name;
 }
 
+bool isEmptyLeftover(const DriveFolder& target)
+{
+    const std::optional<DriveFolder> parent = target.parent();
+    if (!parent || target.names.isEmpty() || !reachedWithoutLinks(*parent))
+        return false;
+    const QString name = entryNamedLike(parent->localPath(), target.names.last());
+    const Folder at = name.isEmpty() ? Folder() : openWithoutLinks(*parent).child(name);
+    // An open folder that cannot be read lists nothing either: only a readable one counts.
+    return at.isOpen() && ::faccessat(at.fd(), ".", R_OK, 0) == 0 && at.entries().isEmpty();
+}
+
 bool writeReplacing(const QString& path, const QByteArray& bytes)
 {
     if (QFileInfo(path).isSymLink() && !fileOps().removeFile(path))
@@ -252,13 +311,41 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
         result.failedItem = target.windowsFolderText();
         return result;
     }
+    // The medium first: every file its list names must be there to be read, before
+    // anything is made.
+    const QString medium = QDir::cleanPath(request.sourcePath);
+    const QString sourceTree = request.sourcePath.isEmpty() ? QString() : treeFolderIn(medium, QStringLiteral("Lumora"));
+    if (sourceTree.isEmpty()) {
+        result.failedItem = drivePathOf(QDir::cleanPath(request.sourcePath + QStringLiteral("/Lumora")));
+        result.failedError = ENOENT;
+        return result;
+    }
+    QString missing;
+    int missingError = 0;
+    const std::optional<QList<MediumFile>> files = mediumContents(medium, sourceTree, &missing, &missingError);
+    if (!files) {
+        result.failedItem = drivePathOf(missing);
+        result.failedError = missingError;
+        return result;
+    }
+
     // Anything named Lumora, in any letter case, keeps the installation out, but for the
-    // folder of a run that never finished: that one is removed first, as its manifest says.
+    // folder of a run that never finished, which is removed first as its manifest says,
+    // and an empty folder, left by a run stopped before its manifest was written.
     const QString lastName = target.names.last();
     if (const std::optional<Installation> unfinished = unfinishedInstallation(target)) {
         if (!removeInstallation(*unfinished, QString(), QString()).complete) {
             result.failedItem = target.windowsFolderText();
             result.failedError = EEXIST;   // something of someone else's keeps the folder
+            return result;
+        }
+    }
+    if (isEmptyLeftover(target)) {
+        errno = 0;
+        const QString existing = entryNamedLike(parent->localPath(), lastName);
+        if (!fileOps().removeFolderAt(openWithoutLinks(*parent), existing, nullptr)) {
+            result.failedItem = target.windowsFolderText();
+            result.failedError = errno;
             return result;
         }
     }
@@ -285,26 +372,9 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     }
     step();
 
-    const QString sourceTree = request.sourcePath.isEmpty()
-                                   ? QString()
-                                   : mediumFolder(QDir::cleanPath(request.sourcePath), QStringLiteral("Lumora"));
-    if (sourceTree.isEmpty()) {
-        result.rolledBack = job.rollBack();
-        result.failedItem = drivePathOf(QDir::cleanPath(request.sourcePath + QStringLiteral("/Lumora")));
-        return result;
-    }
-    for (const QString& folder : treeFolders()) {
-        const QString from = folder.isEmpty() ? sourceTree : mediumFolder(sourceTree, folder);
-        if (from.isEmpty())
-            continue;   // the medium has no such folder: nothing to copy
-        for (const QString& name : platform::listFiles(from, QStringLiteral("*.*"))) {
-            if (folder.isEmpty()
-                && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete))
-                continue;
-            const QString relative = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
-            if (!job.copyFile(from + QLatin1Char('/') + name, relative))
-                return failed();
-        }
+    for (const MediumFile& file : *files) {
+        if (!job.copyFile(file.from, file.relative))
+            return failed();
         step();
     }
 
@@ -332,15 +402,32 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     QByteArray recordBytes;
     for (const QString& line : record)
         recordBytes += platform::toAnsi(line) + "\r\n";
+    // A record that this run replaced goes back to what it was when the installation
+    // fails from here on, so that it names the earlier installation again.
+    const std::optional<QByteArray> previousRecord = isRegularFile(recordPath) ? platform::readAll(recordPath) : std::nullopt;
+    auto restoreRecord = [&] {
+        const std::optional<QByteArray> now = isRegularFile(recordPath) ? platform::readAll(recordPath) : std::nullopt;
+        if (now != recordBytes)
+            return true;   // not this run's record
+        return previousRecord ? writeReplacing(recordPath, *previousRecord) : fileOps().removeFile(recordPath);
+    };
     errno = 0;
     if (!writeReplacing(recordPath, recordBytes)) {
         result.failedError = errno;
         result.failedItem = kInstallRecord;
-        result.rolledBack = job.rollBack();
+        const bool restored = restoreRecord();
+        result.rolledBack = job.rollBack() && restored;
+        return result;
+    }
+    // The closing entry makes it a finished installation: without it, none.
+    if (!job.close()) {
+        result.failedItem = drivePathOf(job.failedItem());
+        result.failedError = job.failedError();
+        const bool restored = restoreRecord();
+        result.rolledBack = job.rollBack() && restored;
         return result;
     }
     result.installed = true;
-    job.close();
     step();
 
     const QString program = root + QStringLiteral("/Lumora");

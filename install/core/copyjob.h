@@ -38,13 +38,20 @@ struct InstallResult {
 QString osName();
 
 // The copy job, one transaction: creates the installation folder exclusively (refused when
-// anything named Lumora exists there in any letter case), copies the tree from the
-// medium's "Lumora" folder and writes the settings files, all inside the held folder and
+// anything named Lumora exists there in any letter case, but an empty folder), copies
+// the files the medium's list names from its "Lumora" folder (each checked first: one that
+// is missing or unreadable fails the job before anything is made) and writes the settings files, all inside the held folder and
 // listed in the manifest before each is made, then writes the installation record
-// atomically. At the first failure it removes everything this run created, in reverse
+// atomically and closes the manifest; an installation is finished only when both were
+// written (a replaced record is put back otherwise). At the first failure it removes everything this run created, in reverse
 // order, each only while its name still holds what was made, and reports what failed. Shortcuts come after the record:
 // a failed one is reported and the installation stays. `yield` runs between the steps.
 InstallResult installFiles(const InstallRequest& request, const std::function<void()>& yield = {});
+
+// True when the installation folder (named regardless of letter case) is a real folder that
+// holds nothing: what a run stopped between making it and writing its manifest leaves. It
+// holds no installation; the copy job takes its place.
+bool isEmptyLeftover(const DriveFolder& target);
 
 // Writes a file, replacing a symlink of that name itself, never its target.
 bool writeReplacing(const QString& path, const QByteArray& bytes);

@@ -81,6 +81,7 @@ WizardTexts german()
     t.readOnly = QStringLiteral("Der Datenträger ist schreibgeschützt.");
     t.accessDenied = QStringLiteral("Der Zugriff wurde verweigert.");
     t.nameTaken = QStringLiteral("Eine Datei oder ein Ordner dieses Namens ist bereits vorhanden.");
+    t.missing = QStringLiteral("Diese Datei oder dieser Ordner fehlt oder ist keine gewöhnliche Datei.");
     return t;
 }
 
@@ -127,6 +128,7 @@ WizardTexts french()
     t.readOnly = QStringLiteral("Le disque est protégé en écriture.");
     t.accessDenied = QStringLiteral("L'accès a été refusé.");
     t.nameTaken = QStringLiteral("Un fichier ou un dossier de ce nom existe déjà.");
+    t.missing = QStringLiteral("Ce fichier ou ce dossier manque ou n'est pas un fichier ordinaire.");
     return t;
 }
 
@@ -173,6 +175,7 @@ WizardTexts dutch()
     t.readOnly = QStringLiteral("De schijf is tegen schrijven beveiligd.");
     t.accessDenied = QStringLiteral("De toegang is geweigerd.");
     t.nameTaken = QStringLiteral("Er bestaat al een bestand of map met deze naam.");
+    t.missing = QStringLiteral("Dit bestand of deze map ontbreekt of is geen gewoon bestand.");
     return t;
 }
 
@@ -219,6 +222,7 @@ WizardTexts english()
     t.readOnly = QStringLiteral("The disk is write-protected.");
     t.accessDenied = QStringLiteral("Access was denied.");
     t.nameTaken = QStringLiteral("A file or folder of that name already exists.");
+    t.missing = QStringLiteral("This file or folder is missing or is no ordinary file.");
     return t;
 }
 
@@ -235,7 +239,11 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?"),
              QStringLiteral("Lumora konnte nicht vollständig von Ihrem System entfernt werden."),
              QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."),
-             QStringLiteral("In %1 ist geblieben:"), QStringLiteral("… und %1 weitere")};
+             QStringLiteral("In %1 ist geblieben:"), QStringLiteral("… und %1 weitere"), QStringLiteral("… und 1 weitere"),
+             QStringLiteral("Entfernt wird die Installation in:\n%1"),
+             QStringLiteral("Achtung: Das ist nicht der Ordner, aus dem Purgel gestartet wurde (%2). Entfernt wird "
+                            "die zuletzt installierte Lumora in %1; was in %2 liegt, bleibt."),
+             QStringLiteral("Installationsordner: %1")};
         break;
     case Language::FR:
         t = {QStringLiteral("Continuer"), QStringLiteral("Annuler"), QStringLiteral("Désinstallation"),
@@ -245,7 +253,11 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Voulez-vous désinstaller la Lumora d'Brevik v4 ?"),
              QStringLiteral("Lumora n'a pas pu être totalement désinstallée."),
              QStringLiteral("Lumora a été totalement désinstallée de votre système."),
-             QStringLiteral("Reste dans %1 :"), QStringLiteral("… et %1 autres")};
+             QStringLiteral("Reste dans %1 :"), QStringLiteral("… et %1 autres"), QStringLiteral("… et 1 autre"),
+             QStringLiteral("L'installation désinstallée est celle de :\n%1"),
+             QStringLiteral("Attention : ce n'est pas le dossier d'où Purgel a été lancé (%2). C'est la dernière "
+                            "Lumora installée, dans %1, qui sera désinstallée ; ce qui se trouve dans %2 reste."),
+             QStringLiteral("Dossier d'installation : %1")};
         break;
     case Language::NL:
         t = {QStringLiteral("Verder"), QStringLiteral("Annuleren"), QStringLiteral("De-installeren"),
@@ -256,7 +268,11 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Moet Brevik's Lumora v4 werkelijk worden verwijderd ?"),
              QStringLiteral("Lumora is niet volledig van uw systeem verwijderd."),
              QStringLiteral("Lumora is voledig van uw systeem verwijderd."),
-             QStringLiteral("Achtergebleven in %1:"), QStringLiteral("… en nog %1")};
+             QStringLiteral("Achtergebleven in %1:"), QStringLiteral("… en nog %1"), QStringLiteral("… en nog 1"),
+             QStringLiteral("Verwijderd wordt de installatie in:\n%1"),
+             QStringLiteral("Let op: dit is niet de map van waaruit Purgel is gestart (%2). Verwijderd wordt de "
+                            "laatst geïnstalleerde Lumora in %1; wat in %2 staat, blijft."),
+             QStringLiteral("Installatiemap: %1")};
         break;
     case Language::UK:
         t = {QStringLiteral("Next"), QStringLiteral("Cancel"), QStringLiteral("De-installation"),
@@ -267,7 +283,11 @@ PurgelTexts purgel(Language language)
              QStringLiteral("Are you sure you want to remove the Brevik Electronics Lumora v4 ?"),
              QStringLiteral("The Lumora could not be completely removed from your system."),
              QStringLiteral("The Lumora has been completely removed from your system."),
-             QStringLiteral("Left in %1:"), QStringLiteral("… and %1 more")};
+             QStringLiteral("Left in %1:"), QStringLiteral("… and %1 more"), QStringLiteral("… and 1 more"),
+             QStringLiteral("The installation removed is the one in:\n%1"),
+             QStringLiteral("Note: this is not the folder Purgel was started from (%2). The Lumora installed last, "
+                            "in %1, is removed; what is in %2 stays."),
+             QStringLiteral("Installation folder: %1")};
         break;
     }
     return t;
@@ -309,18 +329,30 @@ const PurgelTexts& purgelTexts(Language language)
     return all[static_cast<int>(language)];
 }
 
+QString purgelQuestionText(const PurgelTexts& texts, const QString& folder, const QString& startedFrom)
+{
+    QString text = texts.question + QStringLiteral("\n\n") + texts.questionFolder.arg(folder);
+    if (!startedFrom.isEmpty() && startedFrom.compare(folder, Qt::CaseInsensitive) != 0)
+        text += QStringLiteral("\n\n") + texts.otherFolder.arg(folder, startedFrom);
+    return text;
+}
+
 QString purgelResultText(const PurgelTexts& texts, bool complete, const QString& folder, const QStringList& left)
 {
+    // The folder is named: by its own line, or by the line over what stayed in it.
+    const QString named = QStringLiteral("\n\n") + texts.resultFolder.arg(folder);
     if (complete)
-        return texts.complete;
+        return texts.complete + named;
     QString text = texts.incomplete;
     if (left.isEmpty())
-        return text;
+        return text + named;
     constexpr qsizetype kMostNamed = 5;
     text += QStringLiteral("\n\n") + texts.leftIn.arg(folder);
     for (qsizetype i = 0; i < std::min(left.size(), kMostNamed); ++i)
         text += QLatin1Char('\n') + left[i];
-    if (left.size() > kMostNamed)
+    if (left.size() == kMostNamed + 1)
+        text += QLatin1Char('\n') + texts.moreOne;
+    else if (left.size() > kMostNamed)
         text += QLatin1Char('\n') + texts.more.arg(left.size() - kMostNamed);
     return text;
 }
@@ -345,6 +377,8 @@ QString failureReason(const WizardTexts& texts, int error)
         return texts.accessDenied;
     case EEXIST:
         return texts.nameTaken;
+    case ENOENT:
+        return texts.missing;
     default:
         return QString();
     }

@@ -37,8 +37,8 @@ struct WizardTexts {
     QString shortcutKeptText;                          // %1: a shortcut of the user's own
     QString noDesktopFolder, noProgramsFolder;         // in place of the file: no folder set
     // Why an item failed, by the system's error: the disk full, written protected, access
-    // denied, the name taken.
-    QString diskFull, readOnly, accessDenied, nameTaken;
+    // denied, the name taken, missing (or no regular file).
+    QString diskFull, readOnly, accessDenied, nameTaken, missing;
 };
 const WizardTexts& wizardTexts(Language language);
 
@@ -58,11 +58,20 @@ struct PurgelTexts {
     // Our own, below the incomplete message: what stayed, the first entries, then a count.
     QString leftIn;   // %1: the installation folder
     QString more;     // %1: how many more stayed
+    QString moreOne;  // the same for one more
+    // Our own, below the question and the result: the folder removed (%1), and, when the
+    // uninstaller was started from another folder (%2), that it is not that one.
+    QString questionFolder;   // %1
+    QString otherFolder;      // %1, %2
+    QString resultFolder;     // %1
 };
 const PurgelTexts& purgelTexts(Language language);
 
+// The uninstaller's question, naming the folder it removes and, when `startedFrom` (the
+// uninstaller's own folder, as the user knows it) is another one, saying so.
+QString purgelQuestionText(const PurgelTexts& texts, const QString& folder, const QString& startedFrom);
 // The uninstaller's result: the complete message, or the incomplete one followed by what
-// stayed in the folder (its first few entries, then how many more).
+// stayed in the folder (its first few entries, then how many more); the folder is named.
 QString purgelResultText(const PurgelTexts& texts, bool complete, const QString& folder, const QStringList& left);
 
 inline const QString kPurgelNotFoundTitle = QStringLiteral("Lumora kann nicht gefunden werden");

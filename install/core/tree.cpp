@@ -1,5 +1,8 @@
 #include "install/core/tree.h"
 
+#include "install/core/paths.h"
+#include "platform/core/files.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -23,6 +26,38 @@ const QStringList& treeFolders()
         QStringLiteral("Case/Gate"),
     };
     return folders;
+}
+
+QString treeFolderIn(const QString& tree, const QString& relative)
+{
+    QString path = tree;
+    if (!isRealFolder(path))
+        return QString();
+    for (const QString& name : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString found = entryNamedLike(path, name);
+        if (found.isEmpty() || !isRealFolder(path + QLatin1Char('/') + found))
+            return QString();
+        path += QLatin1Char('/') + found;
+    }
+    return path;
+}
+
+QStringList mediumFiles(const QString& treeFolder)
+{
+    const QString root = QDir::cleanPath(treeFolder);
+    QStringList files;
+    for (const QString& folder : treeFolders()) {
+        const QString at = treeFolderIn(root, folder);
+        if (at.isEmpty())
+            continue;
+        const QString prefix = at == root ? QString() : QString(at.mid(root.size() + 1)).replace(QLatin1Char('/'), QLatin1Char('\\')) + QLatin1Char('\\');
+        for (const QString& name : platform::listFiles(at, QStringLiteral("*.*"))) {
+            if (prefix.isEmpty() && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete))
+                continue;
+            files.append(prefix + name);
+        }
+    }
+    return files;
 }
 
 QStringList foldersNotCopied(const QString& treeFolder)

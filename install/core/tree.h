@@ -30,6 +30,22 @@ inline const QString kJournalComplete = QStringLiteral("[complete]");
 // folder of the medium that is not listed here is never copied; foldersNotCopied finds one.
 const QStringList& treeFolders();
 
+// The list of what the medium must hold, beside its "Lumora" folder, written by the build:
+// one line for each file the copy job copies, relative to that folder with "\" between the
+// names ("Dat\Si.zdt"), in Windows-1252 with CR LF. The copy job copies exactly these
+// files and fails when one of them is missing or cannot be read.
+inline const QString kMediumList = QStringLiteral("Medium.lst");
+
+// The files of an installation tree that belong on the list: every regular, non-hidden
+// file of each of its folders (matched regardless of letter case, never through a
+// symlink), but a journal or closing line at the top; relative with "\", in the order of
+// treeFolders and by name within a folder.
+QStringList mediumFiles(const QString& treeFolder);
+
+// The folder of the tree below `tree` with each name matched regardless of letter case,
+// never through a symlink; "" when it is missing.
+QString treeFolderIn(const QString& tree, const QString& relative);
+
 // The folders below the tree that the copy job would not copy, as relative paths with
 // "/"; empty when the tree is complete. Used by the build to refuse a tree that grew.
 QStringList foldersNotCopied(const QString& treeFolder);

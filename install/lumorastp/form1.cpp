@@ -267,10 +267,11 @@ bool Form1::checkLocation()
         lblPfad->setCaption(chosen.letter.isNull() ? QString() : chosen.windowsText());
         return false;
     }
-    // A folder left by a run that never finished is taken back by the copy job; anything
-    // else of that name, a finished installation too, keeps the installation out.
+    // A folder left by a run that never finished is taken back by the copy job, an empty
+    // one too; anything else of that name, a finished installation too, keeps the
+    // installation out.
     const install::DriveFolder target = chosen.child(QStringLiteral("Lumora"));
-    if (DirExists(target.localPath()) && !install::unfinishedInstallation(target)) {
+    if (DirExists(target.localPath()) && !install::unfinishedInstallation(target) && !install::isEmptyLeftover(target)) {
         if (t)
             MsgBox(t->existsText, vbCritical, t->existsTitle);
         lblSite->setCaption(QStringLiteral("2"));
@@ -303,6 +304,10 @@ void Form1::cmdOK_Click()
         lbl1->setCaption(t->locationTitle);
         lbl2->setCaption(t->locationText);
         Label1->setCaption(t->pathCaption);
+        // The folder list speaks the line that asks for a folder, not the page's title; the
+        // drive box the path's caption, not the whole text behind it.
+        Dir1->setAccessibleName(t->locationText.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).trimmed());
+        Label1->setBuddy(cboDrive);
     } else if (site == QLatin1String("3")) {
         if (!checkLocation())
             return;

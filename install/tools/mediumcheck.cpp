@@ -1,6 +1,8 @@
 // The build's check of the installation tree: fails when a folder lies in it that the
-// copy job would not copy.
+// copy job would not copy. Given a list file, it then writes the list of the files the
+// medium must hold, as the copy job reads it.
 #include "install/core/tree.h"
+#include "platform/core/textfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,15 +12,26 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2 || !QFileInfo(QString::fromLocal8Bit(argv[1])).isDir()) {
-        std::fprintf(stderr, "usage: mediumcheck <installation tree>\n");
+    if ((argc != 2 && argc != 3) || !QFileInfo(QString::fromLocal8Bit(argv[1])).isDir()) {
+        std::fprintf(stderr, "usage: mediumcheck <installation tree> [<list file>]\n");
         return 2;
     }
-    const QStringList missing = install::foldersNotCopied(QString::fromLocal8Bit(argv[1]));
+    const QString tree = QString::fromLocal8Bit(argv[1]);
+    const QStringList missing = install::foldersNotCopied(tree);
     for (const QString& folder : missing)
         std::fprintf(stderr,
                      "mediumcheck: the installation tree holds the folder \"%s\", which the copy job does not "
                      "copy; add it to treeFolders() in install/core/tree.cpp\n",
                      qPrintable(folder));
-    return missing.isEmpty() ? 0 : 1;
+    if (!missing.isEmpty())
+        return 1;
+    if (argc == 3) {
+        const QStringList files = install::mediumFiles(tree);
+        const QString listPath = QString::fromLocal8Bit(argv[2]);
+        if (files.isEmpty() || !platform::writeLines(listPath, files)) {
+            std::fprintf(stderr, "mediumcheck: the list \"%s\" could not be written\n", qPrintable(listPath));
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -197,13 +197,15 @@ int openCopy(const QString& path, QString& copyPath)
 
 // Flushes the folder that holds the path, so that a rename in it is on the disk. A file
 // system that cannot flush a folder (EINVAL) keeps its renames by its own means.
+bool flushFolder(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
+
 bool syncFolderOf(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool synced = g_saveFiles ? g_saveFiles->syncFolder(fd) : flushFolder(fd);
     ::close(fd);
     return synced;
 }
@@ -292,19 +294,23 @@ bool writePieces(int fd, const TextPieces& bytes)
 
 } // namespace
 
-bool writeFileAtomic(const QString& path, const TextPieces& bytes, const std::function<bool()>& mayReplace)
+bool SaveFiles::syncFolder(int folderFd) { return flushFolder(folderFd); }
+
+bool writeFileAtomic(const QString& path, const TextPieces& bytes) { return replaceFileAtomic(path, bytes) == Replaced::Safe; }
+
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const std::function<bool()>& mayReplace)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat old {};
     const bool exists = ::lstat(name.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return false;
+        return Replaced::Failed;
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
-        return false;
+        return Replaced::Failed;
     QString copyPath;
     const int fd = openCopy(path, copyPath);
     if (fd < 0)
-        return false;
+        return Replaced::Failed;
     const QByteArray copyName = QFile::encodeName(copyPath);
     // A regular file keeps its permissions; a new file (or one replacing a link) gets the
     // user's default ones.
@@ -316,9 +322,9 @@ bool writeFileAtomic(const QString& path, const TextPieces& bytes, const std::fu
     ok = ok && ::rename(copyName.constData(), name.constData()) == 0;
     if (!ok) {
         ::unlink(copyName.constData());
-        return false;
+        return Replaced::Failed;
     }
-    return syncFolderOf(path);
+    return syncFolderOf(path) ? Replaced::Safe : Replaced::NotFlushed;
 }
 
 bool isLeftoverCopy(const QString& name, const QString& fileName)

@@ -78,11 +78,23 @@ private:
 // either complete or unchanged. An existing regular file keeps its permissions. A
 // symlink at the name is itself replaced by a regular file (its target is never written);
 // a folder, device, FIFO or socket at the name is never opened, and the write fails. False
-// on any failure; no temporary file is left behind then. With mayReplace, the copy replaces
-// the file only when mayReplace(), called once the copy is on the disk, returns true (a
-// check of the file that ran meanwhile); otherwise the copy is removed and the write fails.
-bool writeFileAtomic(const QString& path, const TextPieces& bytes, const std::function<bool()>& mayReplace = {});
+// on any failure; no temporary file is left behind then.
+bool writeFileAtomic(const QString& path, const TextPieces& bytes);
 inline bool writeFileAtomic(const QString& path, const QByteArray& bytes) { return writeFileAtomic(path, TextPieces(bytes)); }
+
+// How a replacement by writeFileAtomic ended.
+enum class Replaced {
+    Failed,      // the file is unchanged
+    Safe,        // the new file is in place and its folder flushed
+    NotFlushed,  // the new file is in place, but the folder could not be flushed: the
+                 // rename is not yet known to outlive a power loss
+};
+// writeFileAtomic, telling a failed folder flush after the rename apart from a failure.
+// With mayReplace, the copy replaces the file only when mayReplace(), called once the copy
+// is on the disk, returns true (a check of the file that ran meanwhile); otherwise the copy
+// is removed and the replacement fails.
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes,
+                           const std::function<bool()>& mayReplace = {});
 
 // Writes every line followed by CR LF, encoded in Windows-1252, atomically.
 bool writeLines(const QString& path, const QStringList& lines);
@@ -105,6 +117,10 @@ public:
     virtual ~SaveFiles() = default;
     // Writes the pieces, in order, to the open descriptor; false when the device failed.
     virtual bool write(int fd, const TextPieces& bytes) = 0;
+    // Flushes the opened folder (after a rename in it); false when that failed. A file
+    // system that cannot flush a folder keeps its renames by its own means: that is no
+    // failure.
+    virtual bool syncFolder(int folderFd);
 };
 void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not owned
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ namespace {
 
 // The name this pass gave a widget, so that a later pass may replace it.
 constexpr char kGivenName[] = "lumora_givenAccessibleName";
+// Marks a working control that speaks nothing.
+constexpr char kUnnamed[] = "lumora_unnamed";
 // How far a heading label may stand from the control it heads, in pixels.
 constexpr int kAboveGap = 24;
 constexpr int kLeftGap = 60;
@@ -83,28 +86,40 @@ bool isList(const QWidget* w)
            !w->inherits("QComboBoxListView");
 }
 
+// A hidden label this pass made to carry a combo box's caption (see captionCombo): it heads
+// nothing itself.
+constexpr char kCaptionCarrier[] = "lumora_caption_";
+bool isCaptionCarrier(const QLabel* label) { return label->objectName().startsWith(QLatin1String(kCaptionCarrier)); }
+
+// The caption that heads a control, and the label that shows it where a label does.
+struct Caption {
+    QString text;
+    QLabel* label = nullptr;
+    bool frame = false;   // the caption of the frame the control stands in
+};
+
 // The caption that heads a control: a label whose buddy it is, else the nearest label or
 // heading cell just above it or just left of it among its siblings.
-QString headingOf(QWidget* control)
+Caption headingOf(QWidget* control)
 {
     const QWidget* window = control->window();
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy() == control && !label->text().isEmpty())
-            return spoken(label->text());
-    const QWidget* parent = control->parentWidget();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == control && !label->text().isEmpty() && !isCaptionCarrier(label))
+            return {spoken(label->text()), label};
+    QWidget* parent = control->parentWidget();
     if (!parent)
         return {};
     const QRect c = control->geometry();
-    QString best;
+    Caption best;
     int bestGap = std::numeric_limits<int>::max();
-    auto consider = [&](int gap, const QString& caption) {
+    auto consider = [&](int gap, const QString& caption, QLabel* label) {
         if (gap >= 0 && gap < bestGap && !caption.isEmpty()) {
             bestGap = gap;
-            best = caption;
+            best = {caption, label};
         }
     };
-    QList<std::pair<int, QString>> behind;
-    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QList<std::tuple<int, QString, QLabel*>> behind;
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         // A hidden label still heads the hidden box beside it (both show in edit mode).
         if (sibling == control)
             continue;
@@ -116,40 +131,77 @@ QString headingOf(QWidget* control)
             const int middle = c.center().x() - r.left();
             for (const Heading& h : list->headings)
                 if (middle >= h.left && middle < h.left + h.width)
-                    consider(gap, h.caption.simplified());
+                    consider(gap, h.caption.simplified(), nullptr);
             continue;
         }
-        const auto* label = qobject_cast<const QLabel*>(sibling);
-        if (!label)
+        auto* label = qobject_cast<QLabel*>(sibling);
+        if (!label || isCaptionCarrier(label))
             continue;
         const QString caption = spoken(label->text());
         const bool overlapsAcross = r.left() <= c.right() && r.right() >= c.left();
         // A label that ends on the control's first row still stands above it.
         if (overlapsAcross && r.bottom() <= c.top() && c.top() - r.bottom() - 1 <= kAboveGap) {
             watch(label, control);
-            consider(std::max(0, c.top() - r.bottom() - 1), caption);
+            consider(std::max(0, c.top() - r.bottom() - 1), caption, label);
         }
         const bool besideMiddle = r.top() <= c.center().y() && r.bottom() >= c.center().y();
         if (besideMiddle && r.right() < c.left() && c.left() - r.right() - 1 <= kLeftGap) {
             watch(label, control);
-            consider(c.left() - r.right() - 1, caption);
+            consider(c.left() - r.right() - 1, caption, label);
         }
         // A text that begins above the control and runs on behind it (a wizard's page).
         if (overlapsAcross && r.top() < c.top() && r.bottom() > c.top()) {
             watch(label, control);
-            behind.append({c.top() - r.top(), caption});
+            behind.append({c.top() - r.top(), caption, label});
         }
     }
-    if (best.isEmpty())
-        for (const auto& [gap, caption] : behind)
-            consider(gap, caption);
-    // A box or list without a label of its own is headed by the caption of the frame it
-    // stands in.
+    if (best.text.isEmpty())
+        for (const auto& [gap, caption, label] : behind)
+            consider(gap, caption, label);
+    // A box, list or scroll bar without a label of its own is headed by the caption of the
+    // frame it stands in.
     const bool box = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
-                     qobject_cast<const QPlainTextEdit*>(control) || isList(control);
-    if (const auto* frame = qobject_cast<const VbFrame*>(parent); frame && box && best.isEmpty())
-        best = frame->useMnemonic() ? spoken(frame->caption()) : frame->caption().simplified();
+                     qobject_cast<const QPlainTextEdit*>(control) || isList(control) ||
+                     qobject_cast<const QAbstractSlider*>(control);
+    if (const auto* frame = qobject_cast<const VbFrame*>(parent); frame && box && best.text.isEmpty()) {
+        const QString caption = frame->useMnemonic() ? spoken(frame->caption()) : frame->caption().simplified();
+        if (!caption.isEmpty())
+            best = {caption, nullptr, true};
+    }
     return best;
+}
+
+// Qt's combo box speaks its current item as its name on this platform and takes its caption
+// from a label whose buddy it is: the label that heads it becomes its buddy. A box headed by
+// something else than a label of its own (a heading strip, its tooltip, the program's name for
+// it) gets a hidden label that carries the caption; the frame a box stands in speaks for
+// itself as the box's group.
+void captionCombo(QComboBox* box, const Caption& heading, const QString& name)
+{
+    QWidget* parent = box->parentWidget();
+    if (!parent)
+        return;
+    const QString key = QLatin1String(kCaptionCarrier) + QString::number(quintptr(box), 16);
+    QLabel* hidden = parent->findChild<QLabel*>(key, Qt::FindDirectChildrenOnly);
+    if (heading.label && (!heading.label->buddy() || heading.label->buddy() == box)) {
+        heading.label->setBuddy(box);
+        delete hidden;
+        return;
+    }
+    if (heading.frame || name.isEmpty()) {
+        delete hidden;
+        return;
+    }
+    if (!hidden) {
+        hidden = new QLabel(parent);
+        hidden->setObjectName(key);
+        hidden->setGeometry(0, 0, 0, 0);
+        hidden->hide();
+        hidden->setBuddy(box);
+        QObject::connect(box, &QObject::destroyed, hidden, &QObject::deleteLater);
+    }
+    // A buddy's text marks its mnemonic with "&": an ampersand of the caption is doubled.
+    hidden->setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool isEntry(const QWidget* w)
@@ -174,6 +226,10 @@ QString unreadName(const QWidget* w)
 
 void nameOne(QWidget* w)
 {
+    if (w->property(kUnnamed).toBool()) {
+        give(w, QString());
+        return;
+    }
     if (const HeadingList* list = headingsOf(w)) {
         QStringList captions;
         for (const Heading& h : list->headings)
@@ -188,8 +244,14 @@ void nameOne(QWidget* w)
         return;
     }
     if (isEntry(w)) {
-        const QString heading = headingOf(w);
-        give(w, heading.isEmpty() ? unreadName(w) : heading);
+        // The program's own name for a box or list says what it holds, where a caption
+        // near it may head something else.
+        const QString own = nameSource() ? nameSource()(w) : QString();
+        const Caption heading = own.isEmpty() ? headingOf(w) : Caption{};
+        const QString name = !own.isEmpty() ? own : heading.text.isEmpty() ? unreadName(w) : heading.text;
+        give(w, name);
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            captionCombo(box, heading, name);
         return;
     }
     // Any other control the Tab key stops at (a picture that takes the focus) shows nothing
@@ -197,40 +259,6 @@ void nameOne(QWidget* w)
     if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
         give(w, unreadName(w));
 }
-
-// A combo box speaks the name of what it chooses and offers its value as the value;
-// Qt's own interface speaks the value as the name on this platform.
-class ComboBoxAccessible : public QAccessibleWidget {
-public:
-    explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.editable = combo()->isEditable();
-        s.expandable = true;
-        return s;
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == showMenuAction() || action == pressAction())
-            combo()->showPopup();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-};
 
 // A frame whose caption is drawn by the frame speaks that caption, whatever it shows now.
 class FrameAccessible : public QAccessibleWidget {
@@ -250,10 +278,17 @@ QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (key == QLatin1String("QComboBox"))
-        return new ComboBoxAccessible(static_cast<QComboBox*>(object));
     if (key == QLatin1String("platform::VbFrame"))
         return new FrameAccessible(static_cast<VbFrame*>(object));
+    // A window of our own that is a plain widget is announced as a window: a tool window or
+    // dialog as a dialog, any other as a frame. Qt would offer it as a filler.
+    if (key == QLatin1String("QWidget")) {
+        auto* w = static_cast<QWidget*>(object);
+        if (!w->isWindow())
+            return nullptr;
+        const Qt::WindowType type = w->windowType();
+        return new QAccessibleWidget(w, type == Qt::Tool || type == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    }
     return nullptr;
 }
 
@@ -263,14 +298,26 @@ void nameControls(QWidget* window)
 {
     if (!window)
         return;
+    // Naming a combo box may take back a hidden caption label made for it earlier: each
+    // control is named only while it still exists.
+    QList<QPointer<QWidget>> controls;
     for (QWidget* w : window->findChildren<QWidget*>())
-        nameOne(w);
+        controls << w;
+    for (const QPointer<QWidget>& w : controls)
+        if (w)
+            nameOne(w);
 }
 
 void nameAllWindows()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         nameControls(w);
+}
+
+void keepUnnamed(QWidget* control)
+{
+    control->setProperty(kUnnamed, true);
+    nameOne(control);
 }
 
 void setHeadings(QWidget* strip, const QList<Heading>& headings)

@@ -12,7 +12,8 @@ namespace platform {
 // language, taken from what a sighted user reads:
 // - a button, check box or option button: its caption, else its tooltip, else the name
 //   source's text for it (setNameSource);
-// - a text box, combo box, spin box, list or scroll bar: the label that heads it (a label
+// - a text box, combo box, spin box, list or scroll bar: the label that heads it (a combo
+//   box's heading label becomes its buddy, as Qt's combo box takes its caption from there) (a label
 //   whose buddy it is, else the nearest label just above it or just left of it in the same
 //   container, or a cell of a heading strip just above it, else a text that runs on behind
 //   it, else the caption of the frame it stands in), else its tooltip, else the name
@@ -25,6 +26,10 @@ namespace platform {
 void nameControls(QWidget* window);
 // nameControls for every top-level window (after a language switch).
 void nameAllWindows();
+
+// A hidden working control that other code reads and a user never meets (a box that holds a
+// value between two steps): it speaks nothing, whatever label stands beside it.
+void keepUnnamed(QWidget* control);
 
 // A caption drawn into a picture (the heading strip over the record fields) and the span,
 // in the picture's own x, that it heads.
@@ -41,8 +46,9 @@ void setHeadings(QWidget* strip, const QList<Heading>& headings);
 // its current language. nullptr: none.
 void setNameSource(std::function<QString(const QWidget*)> source);
 
-// Lets combo boxes speak their name rather than their value, and frames their caption.
-// Part of followDesktopConventions (platform/gui/desktop.h); once per program.
+// Lets frames speak their caption and announces plain-widget windows as windows; combo
+// boxes keep Qt's own interface, which speaks the current item and takes the caption from
+// the label whose buddy the box is (nameControls makes the heading label the buddy). Part of followDesktopConventions (platform/gui/desktop.h); once per program.
 void installAccessibleInterfaces();
 
 } // namespace platform

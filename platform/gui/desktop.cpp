@@ -17,7 +17,11 @@ namespace platform {
 
 namespace {
 
-bool fixedSize(const QWidget* window) { return window->minimumSize() == window->maximumSize(); }
+// A message box fixes its size only in its own show event, after the hints are written.
+bool fixedSize(const QWidget* window)
+{
+    return window->minimumSize() == window->maximumSize() || window->inherits("QMessageBox");
+}
 
 // Writes the hints as the window's _MOTIF_WM_HINTS property, before the window is mapped:
 // Qt writes only the functions for a window with a title and no buttons, and window

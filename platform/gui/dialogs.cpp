@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -37,24 +39,74 @@ void rememberDialogFolder(const QString& chosenFile)
 
 void forgetDialogFolder() { lastDialogFolder.clear(); }
 
-QStringList qtNameFilters(const QString& vbFilter)
+namespace {
+
+// An entry of a VB filter: its description and its patterns.
+struct FilterEntry {
+    QString description;
+    QStringList patterns;
+};
+
+// The entries of a VB filter that have a pattern, in order.
+QList<FilterEntry> filterEntries(const QString& vbFilter)
 {
     const QStringList parts = vbFilter.split(QLatin1Char('|'));
-    QStringList filters;
+    QList<FilterEntry> entries;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts[i].trimmed();
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& pattern : patterns)
             pattern = pattern.trimmed();
         patterns.removeAll(QString());
-        if (patterns.isEmpty())
-            continue;
-        filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+        if (!patterns.isEmpty())
+            entries.append({parts[i].trimmed(), patterns});
     }
+    return entries;
+}
+
+} // namespace
+
+QStringList qtNameFilters(const QString& vbFilter)
+{
+    QStringList filters;
+    for (const FilterEntry& entry : filterEntries(vbFilter))
+        filters << QStringLiteral("%1 (%2)").arg(entry.description, entry.patterns.join(QLatin1Char(' ')));
     return filters;
 }
 
-std::optional<QString> QtSaveDialog::showSave(const SaveRequest& request)
+QString filterSuffix(const QString& vbFilter, int filterIndex)
+{
+    const QList<FilterEntry> entries = filterEntries(vbFilter);
+    if (entries.isEmpty())
+        return QString();
+    const QString pattern = entries[filterIndex >= 1 && filterIndex <= entries.size() ? filterIndex - 1 : 0].patterns.first();
+    if (!pattern.startsWith(QLatin1String("*.")))
+        return QString();
+    const QString suffix = pattern.mid(2);
+    const bool plain = !suffix.isEmpty() && std::none_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+        return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('.') || c == QLatin1Char('[');
+    });
+    return plain ? suffix : QString();
+}
+
+QString withDefaultSuffix(const QString& fileName, const QString& suffix)
+{
+    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    // A leading dot starts a hidden name, not a suffix.
+    if (suffix.isEmpty() || name.isEmpty() || name.indexOf(QLatin1Char('.'), 1) >= 0)
+        return fileName;
+    return fileName + QLatin1Char('.') + suffix;
+}
+
+std::optional<QString> SaveDialog::showSave(const SaveRequest& request)
+{
+    int filterIndex = request.filterIndex;
+    const std::optional<QString> chosen = askFileName(request, &filterIndex);
+    if (!chosen || chosen->isEmpty())
+        return chosen;
+    return withDefaultSuffix(*chosen, filterSuffix(request.filter, filterIndex));
+}
+
+std::optional<QString> QtSaveDialog::askFileName(const SaveRequest& request, int* filterIndex)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -67,6 +119,14 @@ std::optional<QString> QtSaveDialog::showSave(const SaveRequest& request)
         dialog.setNameFilters(filters);
         const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex - 1 : 0;
         dialog.selectNameFilter(filters[index]);
+        // The dialog adds the selected filter's suffix itself, so that its own question
+        // before replacing a file asks about the name that is saved.
+        auto follow = [&](const QString& selected) {
+            *filterIndex = static_cast<int>(filters.indexOf(selected)) + 1;
+            dialog.setDefaultSuffix(filterSuffix(request.filter, *filterIndex));
+        };
+        follow(filters[index]);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
     }
     dialog.setDirectory(request.initialDir.isEmpty() ? dialogStartFolder()
                                                      : QString(request.initialDir).replace(QLatin1Char('\\'), QLatin1Char('/')));

@@ -29,17 +29,30 @@ void forgetDialogFolder();
 // A description without a pattern is dropped.
 QStringList qtNameFilters(const QString& vbFilter);
 
-// ShowSave: the chosen file name, or nullopt on Cancel. No default suffix is added.
+// The suffix of a VB filter's entry (from 1, out of range the first, as the dialog selects
+// it): that of its first pattern when it is "*.ext" ("htm" for "*.htm"); "" for a pattern
+// that names none ("*.*", "*").
+QString filterSuffix(const QString& vbFilter, int filterIndex);
+// The file name with ".suffix" added when its last name has no suffix of its own; unchanged
+// otherwise, and for an empty suffix.
+QString withDefaultSuffix(const QString& fileName, const QString& suffix);
+
+// ShowSave: the chosen file name, or nullopt on Cancel. A name the user gave without a
+// suffix gets the suffix of the filter selected in the dialog.
 class SaveDialog {
 public:
     virtual ~SaveDialog() = default;
-    virtual std::optional<QString> showSave(const SaveRequest& request) = 0;
+    std::optional<QString> showSave(const SaveRequest& request);
+
+protected:
+    // The dialog itself: the name as chosen, and the filter (from 1) selected then.
+    virtual std::optional<QString> askFileName(const SaveRequest& request, int* filterIndex) = 0;
 };
 
 // The modal QFileDialog in save mode, Qt's own rather than the desktop's.
 class QtSaveDialog : public SaveDialog {
-public:
-    std::optional<QString> showSave(const SaveRequest& request) override;
+protected:
+    std::optional<QString> askFileName(const SaveRequest& request, int* filterIndex) override;
 };
 
 SaveDialog& saveDialog();             // the installed one (Qt implementation by default)

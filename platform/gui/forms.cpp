@@ -159,3 +159,39 @@ void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last)
 }
 
 } // namespace platform
+
+namespace platform {
+
+namespace {
+
+// An option button Tab passes over: one of a group whose chosen button is another.
+bool passedOverOption(const QWidget* w)
+{
+    const auto* option = qobject_cast<const QAbstractButton*>(w);
+    if (!option || !option->isCheckable() || !option->autoExclusive() || option->isChecked())
+        return false;
+    for (const QAbstractButton* other : w->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (other != option && other->autoExclusive() && other->isChecked() &&
+            other->metaObject() == option->metaObject())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool focusFirstTabStop(QWidget* area)
+{
+    if (!area)
+        return false;
+    const QWidget* window = area->window();
+    for (QWidget* w = area->nextInFocusChain(); w && w != area; w = w->nextInFocusChain()) {
+        if (!area->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) ||
+            !w->isEnabled() || passedOverOption(w))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+} // namespace platform

@@ -32,6 +32,11 @@ bool closeMenuRemoved(const QWidget* window);
 // Hidden controls take their places too, so that the order holds whenever they are shown.
 void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last = {});
 
+// Gives the keyboard to the first control in `area` that Tab would stop at: shown, enabled,
+// taking the focus by Tab, and, of a group of option buttons, the one that is chosen. False
+// when there is none.
+bool focusFirstTabStop(QWidget* area);
+
 class VbToolForm : public QWidget {
     Q_OBJECT
 public:

@@ -43,7 +43,7 @@ ScriptedSaveDialog::~ScriptedSaveDialog()
 void ScriptedSaveDialog::choose(const QString& fileName) { mAnswers.enqueue(fileName); }
 void ScriptedSaveDialog::cancel() { mAnswers.enqueue(std::nullopt); }
 
-std::optional<QString> ScriptedSaveDialog::showSave(const SaveRequest& request)
+std::optional<QString> ScriptedSaveDialog::askFileName(const SaveRequest& request, int* /*filterIndex*/)
 {
     mRequests.append(request);
     if (mAnswers.isEmpty()) {

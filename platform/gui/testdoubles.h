@@ -68,10 +68,13 @@ public:
 
     void choose(const QString& fileName);  // the next dialog returns this name
     void cancel();                         // the next dialog is cancelled
-    std::optional<QString> showSave(const SaveRequest& request) override;
 
     const QList<SaveRequest>& requests() const { return mRequests; }
     const QList<SaveRequest>& unscripted() const { return mUnscripted; }
+
+protected:
+    // The name scripted, under the filter the request selects.
+    std::optional<QString> askFileName(const SaveRequest& request, int* filterIndex) override;
 
 private:
     QQueue<std::optional<QString>> mAnswers;

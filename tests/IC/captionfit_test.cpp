@@ -20,17 +20,17 @@ TEST_F(IcCaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         show(f, QStringLiteral("NE555"));
         captionfit::checkWindow(f, where + QStringLiteral(" Form1"), found);
 
-        f->M2SearchPin_Click();
+        choose(f, "M2SearchPin");
         ASSERT_NE(f->searchWindow(), nullptr);
         captionfit::checkWindow(f->searchWindow(), where + QStringLiteral(" FormSearch"), found);
         f->searchWindow()->cmdCancel_Click();
 
-        f->M1Print_Click();
+        choose(f, "M1Print");
         ASSERT_NE(f->printWindow(), nullptr);
         captionfit::checkWindow(f->printWindow(), where + QStringLiteral(" FormPrint"), found);
         f->printWindow()->cmdCancel_Click();
 
-        f->M4About_Click();
+        choose(f, "M4About");
         ASSERT_NE(f->aboutBox(), nullptr);
         captionfit::checkWindow(f->aboutBox(), where + QStringLiteral(" FormAbout"), found);
         f->aboutBox()->cmdOK_Click();

@@ -6,13 +6,16 @@
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/testdoubles.h"
+#include "menukit/winmenu.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +30,51 @@ inline ic::Form1* mainWindow()
             return f;
     }
     return nullptr;
+}
+
+// The main window driven as its user drives it.
+
+// A menu item chosen: its menu opens (its Click handler runs), then the item is chosen.
+inline void choose(ic::Form1* f, const char* item)
+{
+    auto* action = f->control<QAction>(QString::fromLatin1(item));
+    if (auto* menu = qobject_cast<menukit::VbMenu*>(action->parent()))
+        menu->sendInitMenuPopup();
+    action->trigger();
+}
+
+// A menu opened (and closed again): its Click handler runs.
+inline void openMenu(ic::Form1* f, const char* menu)
+{
+    f->control<menukit::VbMenu>(QString::fromLatin1(menu))->sendInitMenuPopup();
+}
+
+// A click on a button of the window.
+inline void click(ic::Form1* f, const char* button)
+{
+    f->control<platform::VbCommandButton>(QString::fromLatin1(button))->click();
+}
+
+// The record list reached with the arrow keys: the row selected (-1 for none), then the key
+// released.
+inline void arriveAtRow(ic::Form1* f, int row)
+{
+    auto* list = f->control<platform::VbListView>("ListView1");
+    list->selectRow(row);
+    QTest::keyRelease(list, Qt::Key_Down);
+}
+
+// A double click on a row of a list.
+inline void doubleClickRow(platform::VbListBox* list, int row)
+{
+    list->layOutWaitingRows();
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    const QPoint at = list->visualRect(index).center();
+    EXPECT_TRUE(list->viewport()->rect().contains(at)) << "row " << row << " out of view";
+    // The first click of the two, then the second, which the system reports as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // A temporary installation folder of the IC program with its start-up run on it.
@@ -118,14 +166,13 @@ protected:
         return start();
     }
 
-    // Shows the record of a type as a click in the list does.
+    // Shows the record of a type, reached in the list with the arrow keys.
     static void show(ic::Form1* f, const QString& type)
     {
         const platform::RecordListModel* records = f->records();
         for (int row = 0; row < records->count(); ++row) {
             if (records->text(row) == type) {
-                f->control<platform::VbListView>("ListView1")->selectRow(row);
-                f->ListView1_Click();
+                arriveAtRow(f, row);
                 return;
             }
         }

@@ -136,12 +136,11 @@ TEST_F(IcWindow, ShowingARecordFillsTheDetailArea)
     show(f, QStringLiteral("LM386"));
     EXPECT_FALSE(f->control<VbPicture>("PicCase")->picture().isNull());
     f->records()->setSubItem(f->control<VbListView>("ListView1")->selectedRow(), ic::kPackage, QStringLiteral("../Dat/IC"));
-    f->ListView1_Click();
+    arriveAtRow(f, f->control<VbListView>("ListView1")->selectedRow());
     EXPECT_TRUE(f->control<VbPicture>("PicCase")->picture().isNull());
 
     // Nothing selected: the detail area goes empty.
-    f->control<VbListView>("ListView1")->selectRow(-1);
-    f->ListView1_Click();
+    arriveAtRow(f, -1);
     EXPECT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
     EXPECT_TRUE(f->control<VbMultiLineBox>("txtNote")->text().isEmpty());
     EXPECT_EQ(f->control<VbFileListBox>("FileInfo")->ListCount(), 0);
@@ -160,12 +159,12 @@ TEST_F(IcWindow, TypingJumpsAndRefusedCharactersGo)
     f->control<VbTextBox>("txtSuch")->setText(QString());
     EXPECT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
     EXPECT_EQ(f->control<VbMultiLineBox>("txtNote")->text(), QStringLiteral("Quad NAND\nCMOS"));
-    f->Menu1_Click();
+    openMenu(f, "Menu1");
     EXPECT_FALSE(f->control<QAction>("M1Datasheet")->isEnabled());
-    f->cmdDown_Click();
+    click(f, "cmdDown");
     EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("LM358"));
-    f->cmdUp_Click();
-    f->cmdUp_Click();
+    click(f, "cmdUp");
+    click(f, "cmdUp");
     EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("4011"));
 }
 
@@ -173,7 +172,7 @@ TEST_F(IcWindow, NewRecordAddsOnceWithExactBytes)
 {
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
-    f->M1New_Click();
+    choose(f, "M1New");
     EXPECT_EQ(f->control<VbComboBox>("cboCase")->List(0), QStringLiteral("(NONE)"));
     EXPECT_EQ(f->control<VbComboBox>("cboCase")->ListCount(), 3);
     EXPECT_FALSE(f->control<VbCommandButton>("cmdOK")->isEnabled());
@@ -206,7 +205,7 @@ TEST_F(IcWindow, PastesAreTakenWholeOrRefused)
         QApplication::clipboard()->setText(clip);
         QTest::keySequence(box, QKeySequence::Paste);
     };
-    f->M1New_Click();
+    choose(f, "M1New");
     auto* type = f->findChild<VbTextBox*>(QStringLiteral("txtType"));
     auto* quantity = f->findChild<VbTextBox*>(QStringLiteral("txtMenge"));
     auto* note = f->findChild<VbMultiLineBox*>(QStringLiteral("txtNote"));
@@ -228,11 +227,11 @@ TEST_F(IcWindow, PastesAreTakenWholeOrRefused)
     paste(note, QStringLiteral("JFET\n\\15 V"));
     EXPECT_EQ(beeps.count(), 7);
     f->control<VbComboBox>("cboCase")->setListIndex(1);
-    f->cmdOK_Click();
+    click(f, "cmdOK");
     EXPECT_EQ(dataFile(), kStartLines + QByteArray("\tTL072\tDIP14\tJFET|\xb1" "15 V\t\t25\r\n"));
 
     // The search word box refuses the wildcards it refuses typed.
-    f->M2SearchDetail_Click();
+    choose(f, "M2SearchDetail");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     auto* word = s->findChild<VbTextBox*>(QStringLiteral("txtSuch"));
@@ -261,10 +260,10 @@ TEST_F(IcWindow, ModifyKeepsPackageOfOtherCaseAndMovesRecord)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("LM358"));
-    f->M2Edit_Click();
+    choose(f, "M2Edit");
     EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("DIP8"));
     f->control<VbTextBox>("txtType")->setText(QStringLiteral("ZZ358"));
-    f->cmdOK2_Click();
+    click(f, "cmdOK2");
     const QByteArray expected = QByteArray("\t4011\tDIP14\tQuad NAND|CMOS\t1: A|14: VDD\t5\r\n"
                                            "\tLM386\tDIP8\tAudio amplifier\t1: GAIN\t2\r\n"
                                            "\tNE555\tDIP8\tTimer\t1: GND|8: VCC\t12\r\n"
@@ -274,22 +273,53 @@ TEST_F(IcWindow, ModifyKeepsPackageOfOtherCaseAndMovesRecord)
     // A package that is not among the drawings is kept as an entry of its own.
     show(f, QStringLiteral("NE555"));
     f->records()->setSubItem(f->control<VbListView>("ListView1")->selectedRow(), ic::kPackage, QStringLiteral("SO8"));
-    f->M2Edit_Click();
+    choose(f, "M2Edit");
     EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("SO8"));
-    f->cmdCancel_Click();
+    click(f, "cmdCancel");
     EXPECT_FALSE(f->control<VbCommandButton>("cmdOK2")->isVisible());
 
     // Such a package takes its place in the sorted list, not the end.
     show(f, QStringLiteral("NE555"));
     f->records()->setSubItem(f->control<VbListView>("ListView1")->selectedRow(), ic::kPackage, QStringLiteral("dip10"));
-    f->M2Edit_Click();
+    choose(f, "M2Edit");
     QStringList entries;
     for (int i = 0; i < f->control<VbComboBox>("cboCase")->ListCount(); ++i)
         entries << f->control<VbComboBox>("cboCase")->List(i);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("(NONE)"), QStringLiteral("dip10"), QStringLiteral("DIP14"),
                                     QStringLiteral("DIP8")}));
     EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("dip10"));
-    f->cmdCancel_Click();
+    click(f, "cmdCancel");
+}
+
+// Modify, like New, puts the keyboard into the type box, the first field of the record.
+TEST_F(IcWindow, ModifyAndNewPutTheKeyboardIntoTheTypeBox)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("LM358"));
+    for (const char* item : {"M2Edit", "M1New"}) {
+        SCOPED_TRACE(item);
+        f->control<VbTextBox>("txtSuch")->setFocus();
+        choose(f, item);
+        EXPECT_EQ(f->focusWidget(), f->control<VbTextBox>("txtType"));
+        click(f, "cmdCancel");
+        show(f, QStringLiteral("LM358"));
+    }
+}
+
+// The quantity's scroll bar speaks what its frame is headed with, in each language.
+TEST_F(IcWindow, QuantityScrollBarIsNamedInEveryLanguage)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char* item;
+        const char* name;
+    } cases[] = {{"M3LangDE", "Menge"}, {"M3LangFR", "Nombre"}, {"M3LangNL", "Aantal"}, {"M3LangUK", "Quantity"}};
+    for (const auto& c : cases) {
+        f->control<QAction>(QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(f->control<VbScrollBar>("VScroll1")->accessibleName(), QString::fromUtf8(c.name)) << c.item;
+    }
 }
 
 TEST_F(IcWindow, QuantityStoreChangesOnlyTheQuantity)
@@ -299,7 +329,7 @@ TEST_F(IcWindow, QuantityStoreChangesOnlyTheQuantity)
     show(f, QStringLiteral("LM358"));
     f->control<VbScrollBar>("VScroll1")->setValue(-7);
     EXPECT_EQ(f->control<VbTextBox>("txtMenge")->text(), QStringLiteral("7"));
-    f->cmdSafe_Click();
+    click(f, "cmdSafe");
     EXPECT_EQ(dataFile(), withLine(1, "K1\tLM358\tdip8\tDual op-amp|\t1: OUT A|8: V+\t7"));
     EXPECT_EQ(f->control<VbTextBox>("txtSuch")->text(), QStringLiteral("LM358"));
     EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("LM358"));
@@ -312,11 +342,11 @@ TEST_F(IcWindow, DeleteAsksAndRemovesOneRecord)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("LM386"));
     boxes.answer(vbNo);
-    f->M2Clear_Click();
+    choose(f, "M2Clear");
     EXPECT_EQ(dataFile(), kStartLines);
     boxes.answer(vbYes);
-    f->M2Clear_Click();
-    f->M2Clear_Click();   // nothing is current any more
+    choose(f, "M2Clear");
+    choose(f, "M2Clear");   // nothing is current any more
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Löschen"));
     EXPECT_TRUE(boxes.shown()[0].text.endsWith(QStringLiteral("Soll \"LM386\" wirklich gelöscht werden ?")));
@@ -335,7 +365,7 @@ TEST_F(IcWindow, FailedRewriteIsToldAndKeepsTheFile)
     boxes.answer(vbOK);
     {
         testsupport::FailingSaveFiles failing(10);
-        f->cmdSafe_Click();
+        click(f, "cmdSafe");
     }
     EXPECT_EQ(dataFile(), kStartLines);
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -353,7 +383,7 @@ TEST_F(IcWindow, IncompleteReadIsNeverRewritten)
     EXPECT_EQ(f->records()->count(), 2);
     show(f, QStringLiteral("A1"));
     boxes.answer(vbOK);
-    f->cmdSafe_Click();
+    click(f, "cmdSafe");
     EXPECT_EQ(dataFile(), data);
     EXPECT_EQ(boxes.shown().size(), 2);
 }
@@ -362,7 +392,7 @@ TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
 {
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
-    f->M2SearchPin_Click();
+    choose(f, "M2SearchPin");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Pinout"));
@@ -378,8 +408,7 @@ TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
     QApplication::sendEvent(s, &e);
     EXPECT_EQ(f->searchWindow(), s);
 
-    s->lstType->setListIndex(0);
-    s->lstType_DblClick();
+    doubleClickRow(s->lstType, 0);
     EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("4011"));
 
     // A language change leaves the mode as it was opened.
@@ -388,9 +417,45 @@ TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
     s->cmdGo_Click();
     EXPECT_EQ(s->lstType->ListCount(), 1);
 
-    f->M1New_Click();
+    choose(f, "M1New");
     EXPECT_EQ(f->searchWindow(), nullptr);
-    f->cmdCancel_Click();
+    click(f, "cmdCancel");
+}
+
+// With the keyboard alone: Enter or Space on a hit hands it over as a double click does;
+// with Ctrl, or held down, the key takes nothing over.
+TEST_F(IcWindow, EnterOrSpaceOnASearchHitShowsIt)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    choose(f, "M2SearchDetail");
+    ic::FormSearch* s = f->searchWindow();
+    ASSERT_NE(s, nullptr);
+    s->txtSuch->setText(QStringLiteral("a"));
+    s->cmdGo->click();
+    ASSERT_GE(s->lstType->ListCount(), 2);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool held;
+        bool shown;
+    } cases[] = {{Qt::Key_Return, Qt::NoModifier, false, true},
+                 {Qt::Key_Enter, Qt::KeypadModifier, false, true},
+                 {Qt::Key_Space, Qt::NoModifier, false, true},
+                 {Qt::Key_Return, Qt::ControlModifier, false, false},
+                 {Qt::Key_Return, Qt::NoModifier, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + (c.held ? " held" : ""));
+        f->control<VbTextBox>("txtSuch")->setText(QString());
+        ASSERT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
+        s->lstType->setFocus();
+        s->lstType->setListIndex(1);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.held);
+        QApplication::sendEvent(s->lstType, &press);
+        EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), c.shown ? s->lstType->List(1) : QString());
+        EXPECT_FALSE(s->searching()) << "Enter does not start the search again";
+    }
+    click(f, "cmdCancel");
 }
 
 TEST_F(IcWindow, PackageSearchListsEveryCaseFileAndStopsOnClose)
@@ -398,7 +463,7 @@ TEST_F(IcWindow, PackageSearchListsEveryCaseFileAndStopsOnClose)
     writeFile(QStringLiteral("Case/readme.txt"), "x");
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
-    f->M2SearchCase_Click();
+    choose(f, "M2SearchCase");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cboCase->ListCount(), 3);
@@ -420,12 +485,12 @@ TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
     f->control<VbScrollBar>("VScroll1")->setValue(-3);
-    f->M2SearchDetail_Click();
+    choose(f, "M2SearchDetail");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
     s->txtSuch->setText(QStringLiteral("a"));
     // The store runs in the search's first yield: the search stops after one record.
-    QTimer::singleShot(0, f, [f] { f->cmdSafe_Click(); });
+    QTimer::singleShot(0, f, [f] { click(f, "cmdSafe"); });
     s->cmdGo_Click();
     EXPECT_FALSE(s->searching());
     EXPECT_LE(s->lstType->ListCount(), 1);
@@ -435,7 +500,7 @@ TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
     show(f, QStringLiteral("LM386"));
     s->txtSuch->setText(QStringLiteral("a"));
     boxes.answer(vbYes);
-    QTimer::singleShot(0, f, [f] { f->M2Clear_Click(); });
+    QTimer::singleShot(0, f, [f] { choose(f, "M2Clear"); });
     s->cmdGo_Click();
     EXPECT_EQ(f->searchWindow(), nullptr);
     EXPECT_EQ(f->records()->count(), 3);
@@ -446,12 +511,12 @@ TEST_F(IcWindow, NewWithoutCaseFolderOffersNoneAlone)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     QDir(path(QStringLiteral("Case"))).removeRecursively();
-    f->M1New_Click();
+    choose(f, "M1New");
     EXPECT_EQ(f->control<VbComboBox>("cboCase")->ListCount(), 1);
     EXPECT_EQ(f->control<VbComboBox>("cboCase")->text(), QStringLiteral("(NONE)"));
     EXPECT_TRUE(f->control<VbPicture>("PicCase")->picture().isNull());
     f->control<VbTextBox>("txtType")->setText(QStringLiteral("X1"));
-    f->cmdOK_Click();
+    click(f, "cmdOK");
     EXPECT_TRUE(dataFile().endsWith("\tX1\t(NONE)\t\t\t0\r\n"));
 }
 
@@ -469,7 +534,7 @@ TEST_F(IcWindow, DatasheetAsksBeforeReplacingAndEscapes)
     save.choose(target);
     boxes.answer(vbNo);
     boxes.answer(vbYes);
-    f->M1Datasheet_Click();
+    choose(f, "M1Datasheet");
     ASSERT_EQ(save.requests().size(), 2);
     EXPECT_EQ(save.requests()[0].fileName, QStringLiteral("NE555"));
     EXPECT_EQ(save.requests()[0].filter, QStringLiteral("HTML-File (htm) |*.htm|"));
@@ -484,7 +549,7 @@ TEST_F(IcWindow, DatasheetAsksBeforeReplacingAndEscapes)
     // A write that fails is told.
     save.choose(path(QStringLiteral("missing/dir/x.htm")));
     boxes.answer(vbOK);
-    f->M1Datasheet_Click();
+    choose(f, "M1Datasheet");
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("File error"));
 }
 
@@ -495,7 +560,7 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
-    f->M1Print_Click();
+    choose(f, "M1Print");
     ic::FormPrint* p = f->printWindow();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(f->isEnabled());
@@ -511,7 +576,7 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     p->cmdPrint_Click();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(printer.documents().isEmpty());
-    f->M1Print_Click();
+    choose(f, "M1Print");
     ASSERT_EQ(f->printWindow(), p);
     EXPECT_FALSE(p->chkNote->value());
     dialog.accept();
@@ -525,7 +590,7 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     EXPECT_EQ(texts, (QStringList{QStringLiteral("          NE555"), QStringLiteral("Quantity: 12"),
                                   QStringLiteral("Lumora")}));
 
-    f->M1Print_Click();
+    choose(f, "M1Print");
     dialog.accept();
     printer.setFailing(true);
     boxes.answer(vbOK);
@@ -552,7 +617,7 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     EXPECT_EQ(g->pos(), where);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("NAND-Gatter  "));
 
-    f->M4About_Click();
+    choose(f, "M4About");
     ic::FormAbout* a = f->aboutBox();
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(f->isEnabled());
@@ -564,12 +629,11 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     EXPECT_TRUE(f->isEnabled());
 
     f->control<QAction>("M3LangNL")->trigger();
-    f->M4Help_Click();
-    f->M4Note_Click();
+    choose(f, "M4Help");
+    choose(f, "M4Note");
     writeFile(QStringLiteral("Sheets/NE555.txt"), "x");
     show(f, QStringLiteral("NE555"));
-    f->control<VbFileListBox>("FileInfo")->setListIndex(0);
-    f->FileInfo_DblClick();
+    doubleClickRow(f->control<VbFileListBox>("FileInfo"), 0);
     EXPECT_EQ(shell.opened(), (QStringList{path(QStringLiteral("ICHlpNL.pdf")), path(QStringLiteral("Note.pdf")),
                                            path(QStringLiteral("Sheets/NE555.txt"))}));
     EXPECT_TRUE(shell.started().isEmpty());
@@ -580,7 +644,7 @@ TEST_F(IcWindow, InformationFolderIsOpenedOrReportedMissing)
     RecordingShell shell;
     ic::Form1* f = startWith(kStartLines);
     ASSERT_NE(f, nullptr);
-    f->M3InfoFolder_Click();
+    choose(f, "M3InfoFolder");
     EXPECT_EQ(shell.opened(), QStringList{path(QStringLiteral("Sheets"))});
     EXPECT_TRUE(boxes.shown().isEmpty());
 
@@ -596,7 +660,7 @@ TEST_F(IcWindow, InformationFolderIsOpenedOrReportedMissing)
     for (const auto& c : cases) {
         c.lang->trigger();
         boxes.answer(vbOK);
-        f->M3InfoFolder_Click();
+        choose(f, "M3InfoFolder");
         ASSERT_FALSE(boxes.shown().isEmpty());
         EXPECT_EQ(boxes.shown().last().title, QString::fromUtf8(c.title));
         EXPECT_TRUE(boxes.shown().last().text.startsWith(QString::fromUtf8(c.leadIn) + path(QStringLiteral("Sheets"))))
@@ -614,7 +678,7 @@ TEST_F(IcWindow, AboutBoxTakesTheKeyboardAndItsTextsStandClear)
     ASSERT_NE(f, nullptr);
     for (QAction* lang : {f->control<QAction>("M3LangDE"), f->control<QAction>("M3LangFR"), f->control<QAction>("M3LangNL"), f->control<QAction>("M3LangUK")}) {
         lang->trigger();
-        f->M4About_Click();
+        choose(f, "M4About");
         ic::FormAbout* a = f->aboutBox();
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(testsupport::labelsOverDrawing(a, appframe::aboutBackground()), QStringList());

@@ -5,6 +5,7 @@
 #include "menukit/menukit.h"
 #include "platform/core/app.h"
 #include "platform/core/regional.h"
+#include "platform/gui/controls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,6 +46,12 @@ protected:
         form->show();
         QApplication::setActiveWindow(form.get());
         QApplication::processEvents();
+    }
+    // A control of the window by its designed name and type.
+    template <class T = platform::VbLabel>
+    T* named(const char* name) const
+    {
+        return form->template control<T>(QString::fromLatin1(name));
     }
     // Types into a box that has the focus, key by key.
     template <class Box>

@@ -111,7 +111,7 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         checkProgram(QStringLiteral("Dioden"), lang, found);
 
         launcher::Form1 launcherWindow;
-        launcherWindow.Form_Resize();
+        launcherWindow.show();
         ASSERT_EQ(launcherWindow.LangCode(), QLatin1String(lang));
         checkWindow(&launcherWindow, QStringLiteral("Lumora %1 Form1").arg(QLatin1String(lang)), found);
     }

@@ -79,7 +79,7 @@ protected:
         using accessnames::spokenName;
         EXPECT_EQ(spokenName(f->control<QWidget>("txtPol")), set->strip1[0]);
         EXPECT_EQ(spokenName(f->control<QWidget>("txtU")), set->strip1[1]);
-        EXPECT_EQ(spokenName(f->control<QWidget>("cboCase2")), set->strip1[5]);
+        EXPECT_EQ(accessnames::captionOf(f->control<QWidget>("cboCase2")), set->strip1[5]);
         EXPECT_EQ(spokenName(f->control<QWidget>("txtRep")), set->strip2[0]);
         EXPECT_EQ(spokenName(f->control<QWidget>("txtMenge")), set->strip2[3]);
         EXPECT_EQ(spokenName(f->control<QWidget>("Image1")), set->strip1.join(QStringLiteral(", ")).simplified());

@@ -11,6 +11,9 @@
 #include "platform/gui/twips.h"
 #include "support/layoutcheck.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+
 namespace {
 
 QByteArray bundled(const char* name)
@@ -110,11 +113,44 @@ TEST_P(WindowLayout, RecordAreaHoldsWhatItsFamilyDeclares)
         if (w->geometry() != want)
             found << d.name + QStringLiteral(" at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
     }
-    // Every named control of the detail area is declared.
+    // Every named control of the detail area is declared (the platform's own helpers aside).
     for (const QWidget* w : f->control<QWidget>("Frame1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->objectName().isEmpty() && !declared.contains(w->objectName()))
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("lumora_")) &&
+            !declared.contains(w->objectName()))
             found << w->objectName() + QStringLiteral(" built but not declared");
     EXPECT_TRUE(found.isEmpty()) << c.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Modify hands the keyboard to the first field of the record a user may change, as the first
+// Tab would reach it; the hit list speaks what it holds, whichever caption stands near it.
+TEST_P(WindowLayout, ModifyFocusesTheFirstFieldAndTheHitListSpeaksItsHits)
+{
+    const ProgramCase& c = GetParam();
+    for (const auto& [lang, hits] : {std::pair{"DE", "Ergebnisliste"}, std::pair{"UK", "Results list"}}) {
+        dbcore::Form1* f = startIn(c, lang);
+        ASSERT_NE(f, nullptr) << lang;
+        EXPECT_EQ(f->control<QWidget>("List1")->accessibleName(), QLatin1String(hits)) << lang;
+        clickRecord(f, 0);
+        f->control<QAction>("M2Edit")->trigger();
+        const QWidget* focus = f->focusWidget();
+        ASSERT_NE(focus, nullptr) << lang;
+        const QWidget* detail = f->control<QWidget>("Frame1");
+        EXPECT_TRUE(detail->isAncestorOf(focus)) << focus->objectName().toStdString();
+        EXPECT_TRUE(focus->isVisibleTo(f) && focus->isEnabled()) << focus->objectName().toStdString();
+        if (const auto* box = qobject_cast<const QLineEdit*>(focus)) {
+            EXPECT_FALSE(box->isReadOnly()) << focus->objectName().toStdString();
+        }
+        // Nothing Tab stops at in the detail area comes before it.
+        for (const QWidget* w = detail->nextInFocusChain(); w && w != focus; w = w->nextInFocusChain())
+            if (detail->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(f) && w->isEnabled()) {
+                const auto* option = qobject_cast<const QAbstractButton*>(w);
+                EXPECT_TRUE(option && option->autoExclusive() && !option->isChecked())
+                    << w->objectName().toStdString() << " before " << focus->objectName().toStdString();
+            }
+        f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dropMainWindow();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

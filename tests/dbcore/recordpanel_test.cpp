@@ -6,6 +6,8 @@
 #include "dbcore/recordpanel.h"
 #include "dbdata/criteria.h"
 
+#include <functional>
+
 using dbcore::Form1;
 using dbcore::RecordPanel;
 
@@ -18,28 +20,40 @@ const dbprofile::DbProfile& smallProfile()
         p.fields = {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true},
                     {QStringLiteral("Uz"), 2, true},    {QStringLiteral("U"), 2, true},
                     {QStringLiteral("Menge"), 2, true}};
-        p.codeLists = {{QStringLiteral("Mat"), QStringLiteral("cboMat"), QStringLiteral("cboMat2"),
-                        QStringLiteral("lblPrintMat"), {QStringLiteral("Ge"), QStringLiteral("Si")}, 1}};
-        p.numericFields = {{QStringLiteral("Uz"), QStringLiteral("txtUz"), QStringLiteral("cboUz"),
-                            QStringLiteral("lblUz"), QStringLiteral("Uz"), QStringLiteral("V"), QStringLiteral("lblPrintUz"),
-                            {QStringLiteral("3,3"), QStringLiteral("5,1")}, true}};
         p.pictureFolder.clear();
         p.placeholder.clear();
         p.picturePattern.clear();
         // The own fields' boxes where the absent polarity, current gain and power would stand.
         p.makePanel = [](dbcore::PanelHost& host) {
             using K = dbcore::ControlKind;
+            using A = dbcore::Area;
             using D = dbcore::ControlDecl;
             dbcore::PanelLayout layout = dbcore::transistorLayout(host.profile());
-            for (const D& own : {D(K::ValueList, "cboMat", {120, 1080, 1575, 315}),
-                                 D(K::CriterionList, "cboMat2", {3240, 1080, 855, 315}),
-                                 D(K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}),
-                                 D(K::ValueBox, "txtUz", {6360, 1080, 1575, 315}).typing(6),
-                                 D(K::CriterionCombo, "cboUz", {960, 2280, 855, 315}),
-                                 D(K::OperatorLabel, "lblUz", {360, 2340, 495, 255}, "Uz >="),
-                                 D(K::UnitLabel, "lblUzUnit", {1920, 2340}, "V"),
-                                 D(K::PrintLabel, "lblPrintUz", {}).hiddenAtStart()})
+            for (const D& own : {D(A::Detail, K::ValueList, "cboMat", {120, 1080, 1575, 315}),
+                                 D(A::Criteria, K::CriterionList, "cboMat2", {3240, 1080, 855, 315}),
+                                 D(A::PrintRow, K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}),
+                                 D(A::Detail, K::ValueBox, "txtUz", {6360, 1080, 1575, 315}).typing(6),
+                                 D(A::Criteria, K::CriterionCombo, "cboUz", {960, 2280, 855, 315}),
+                                 D(A::Criteria, K::OperatorLabel, "lblUz", {360, 2340, 495, 255}, "Uz >="),
+                                 D(A::Criteria, K::UnitLabel, "lblUzUnit", {1920, 2340}, "V"),
+                                 D(A::PrintRow, K::PrintLabel, "lblPrintUz", {}).hiddenAtStart()})
                 layout.controls.push_back(own.reachedLast());
+            dbcore::FieldDecl material(dbcore::FieldKind::Code, QStringLiteral("Mat"));
+            material.detail = QStringLiteral("cboMat");
+            material.criterion = QStringLiteral("cboMat2");
+            material.print = QStringLiteral("lblPrintMat");
+            material.values = {QStringLiteral("Ge"), QStringLiteral("Si")};
+            material.newRecordIndex = 1;
+            dbcore::FieldDecl zener(dbcore::FieldKind::Number, QStringLiteral("Uz"));
+            zener.detail = QStringLiteral("txtUz");
+            zener.criterion = QStringLiteral("cboUz");
+            zener.op = QStringLiteral("lblUz");
+            zener.print = QStringLiteral("lblPrintUz");
+            zener.prefix = QStringLiteral("Uz");
+            zener.unit = QStringLiteral("V");
+            zener.values = {QStringLiteral("3,3"), QStringLiteral("5,1")};
+            layout.fields.push_back(material);
+            layout.fields.push_back(zener);
             return std::make_unique<RecordPanel>(host, layout);
         };
         return p;
@@ -160,6 +174,141 @@ TEST_F(SmallPanel, TwoLetterOperatorAndCodeCriteria)
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("Uz")), QStringLiteral("= 5,1 V"));
     EXPECT_EQ(f->panel().printCriterion(QStringLiteral("Mat")), QStringLiteral("NONE"));
     EXPECT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 1);
+}
+
+// A program of plain text fields beside the quantity: a relay database with the
+// manufacturer and the contacts typed as text, and a coil voltage searched as a number.
+const dbprofile::DbProfile& relayProfile()
+{
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p = testProfile();
+        p.programName = QStringLiteral("Relay");
+        p.fields = {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Hersteller"), 6, false},
+                    {QStringLiteral("Kontakte"), 4, false}, {QStringLiteral("U"), 2, true},
+                    {QStringLiteral("Menge"), 2, true}};
+        p.pictureFolder.clear();
+        p.placeholder.clear();
+        p.picturePattern.clear();
+        p.makePanel = [](dbcore::PanelHost& host) {
+            using K = dbcore::ControlKind;
+            using A = dbcore::Area;
+            using D = dbcore::ControlDecl;
+            dbcore::PanelLayout l = dbcore::wideWindow();
+            l.controls = dbcore::concat({dbcore::detailFrame(host.profile(), 120),
+                                         {D(A::Detail, K::TextBox, "txtMaker", {120, 1080, 3135, 315}).typing(40),
+                                          D(A::Detail, K::TextBox, "txtContacts", {3240, 1080, 1575, 315}),
+                                          D(A::Detail, K::ValueBox, "txtU", {4800, 1080, 1575, 315}).typing(6),
+                                          D(A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"),
+                                          D(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}),
+                                          D(A::Detail, K::Strip, "Image2", {120, 1560, 300, 255}),
+                                          D(A::Detail, K::ValueBox, "txtMenge", {120, 1920, 975, 315}).typing(4),
+                                          D(A::Detail, K::QuantityScroll, "VScroll1", {1080, 1920, 255, 315}),
+                                          D(A::Detail, K::StoreButton, "cmdSafe", {1380, 1920, 315, 315})},
+                                         dbcore::editButtons(8040),
+                                         {D(A::Criteria, K::OperatorLabel, "lblU", {360, 1140, 495, 255}, "U >="),
+                                          D(A::Criteria, K::CriterionCombo, "cboU", {960, 1080, 855, 315}),
+                                          dbcore::printLabel("lblPrintU")}});
+            dbcore::FieldDecl maker(dbcore::FieldKind::Text, QStringLiteral("Hersteller"));
+            maker.detail = QStringLiteral("txtMaker");
+            dbcore::FieldDecl contacts(dbcore::FieldKind::Text, QStringLiteral("Kontakte"));
+            contacts.detail = QStringLiteral("txtContacts");
+            l.fields = {maker, contacts, dbcore::voltageField(host.profile()), dbcore::quantityField()};
+            return std::make_unique<RecordPanel>(host, l);
+        };
+        return p;
+    }();
+    return profile;
+}
+
+TEST_F(SmallPanel, PlainTextFieldsShowAndStore)
+{
+    useProfile(relayProfile());
+    writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("R1"));
+    auto* maker = f->findChild<platform::VbTextBox*>(QStringLiteral("txtMaker"));
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(maker->text(), QStringLiteral("Finder"));
+    EXPECT_EQ(f->panel().shownText(QStringLiteral("Kontakte")), QStringLiteral("2 CO"));
+
+    f->control<QAction>("M2Edit")->trigger();
+    EXPECT_FALSE(maker->isReadOnly());
+    maker->setText(QStringLiteral("Omron"));
+    f->control<platform::VbCommandButton>("cmdOK")->click();
+    EXPECT_EQ(stored(f, 0, "Hersteller"), QStringLiteral("Omron"));
+    EXPECT_TRUE(readFile(dataFileName()).contains("\tR1\tOmron\t2 CO\t12\t3\r\n"));
+}
+
+// A declaration that does not fit its record layout, or lacks a control the window drives,
+// is refused before anything is built, each fault named.
+TEST(LayoutFaults, NameEachFault)
+{
+    struct Host : dbcore::PanelHost {
+        const dbprofile::DbProfile* p;
+        const dbprofile::DbProfile& profile() const override { return *p; }
+        QString picturePath(const QString&) const override { return {}; }
+        dbcore::FormHFE* hfeDialog() const override { return nullptr; }
+        QString windowCaption() const override { return {}; }
+        QObject* control(const QString&) override { return nullptr; }
+    };
+    const dbprofile::DbProfile& relay = relayProfile();
+    Host host;
+    host.p = &relay;
+    const dbcore::PanelLayout sound = relay.makePanel(host)->layout();
+    EXPECT_EQ(dbcore::layoutFaults(relay, sound), QStringList());
+
+    struct Case {
+        const char* what;
+        std::function<void(dbcore::PanelLayout&)> spoil;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a column without a field", [](dbcore::PanelLayout& l) { l.fields.erase(l.fields.begin()); },
+         "the column Hersteller has no field declared"},
+        {"a field of a column the file lacks",
+         [](dbcore::PanelLayout& l) { l.fields.front().column = QStringLiteral("Spule"); },
+         "the field Spule names a column the record layout lacks"},
+        {"a field's control not declared",
+         [](dbcore::PanelLayout& l) { l.fields.front().detail = QStringLiteral("txtNone"); },
+         "the field Hersteller names the control txtNone, which is not declared"},
+        {"a number without its criterion",
+         [](dbcore::PanelLayout& l) { l.fields[2].criterion.clear(); },
+         "the field U names too few controls for its kind"},
+        {"the window's OK missing",
+         [](dbcore::PanelLayout& l) {
+             std::erase_if(l.controls, [](const dbcore::ControlDecl& d) { return d.name == QLatin1String("cmdOK"); });
+         },
+         "the window's control cmdOK is not declared"},
+        {"the quantity box missing",
+         [](dbcore::PanelLayout& l) {
+             std::erase_if(l.controls, [](const dbcore::ControlDecl& d) { return d.name == QLatin1String("txtMenge"); });
+         },
+         "the window's control txtMenge is not declared"},
+    };
+    for (const Case& c : cases) {
+        dbcore::PanelLayout layout = sound;
+        c.spoil(layout);
+        EXPECT_TRUE(dbcore::layoutFaults(relay, layout).contains(QString::fromLatin1(c.fault))) << c.what;
+        try {
+            RecordPanel panel(host, layout);
+            ADD_FAILURE() << c.what << ": built";
+        } catch (const dbcore::LayoutError& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(QString::fromLatin1(c.fault))) << e.what();
+            EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(QStringLiteral("The record window of Relay")));
+        }
+    }
+}
+
+TEST_F(SmallPanel, AWindowWithoutItsControlsIsRefused)
+{
+    dbprofile::DbProfile broken = relayProfile();
+    broken.makePanel = [](dbcore::PanelHost& host) {
+        dbcore::PanelLayout l = relayProfile().makePanel(host)->layout();
+        std::erase_if(l.controls, [](const dbcore::ControlDecl& d) { return d.name == QLatin1String("cmdSafe"); });
+        return std::make_unique<RecordPanel>(host, l);
+    };
+    EXPECT_THROW(Form1 window(broken), dbcore::LayoutError);
 }
 
 } // namespace

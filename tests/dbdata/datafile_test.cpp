@@ -27,6 +27,17 @@ constexpr int kFields = 11;
 
 Record typed(const QString& type) { return Record{QString(), {type}}; }
 
+// Rewrites the file as a program does, over a stamp of what the file holds now (a missing
+// file, a FIFO or a folder counts as missing); true when it was written.
+bool rewriteAsFound(const Records& list, const QString& file)
+{
+    platform::FileStamp stamp;
+    QFile found(file);
+    if (QFileInfo(file).isFile() && found.open(QIODevice::ReadOnly))
+        stamp = platform::stampFile(file, found.readAll());
+    return dbdata::rewriteDataFile(std::span<const Record>(list), kFields, file, stamp) == dbdata::WriteStatus::Written;
+}
+
 QByteArray fields12(const QByteArray& type) { return "\t" + type + "\tnpn\tNo\t45\t0,1\t0,5\t110\tt01\tTO92\tBC107\t0\r\n"; }
 
 struct ReadCase {
@@ -293,7 +304,6 @@ TEST(DataFile, FailedRewriteKeepsTheOldFile)
     // The disk fills up after a few bytes, or the commit fails.
     for (const qint64 bytesBeforeFailure : {qint64(10), testsupport::FailingSaveFiles::kFailAtCommit}) {
         testsupport::FailingSaveFiles failing(bytesBeforeFailure);
-        EXPECT_FALSE(dbdata::writeDataFile(list, kFields, file));
         EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Failed);
         EXPECT_EQ(bytesOf(file), kTwelve);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
@@ -302,7 +312,9 @@ TEST(DataFile, FailedRewriteKeepsTheOldFile)
     EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
     EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(list, kFields));
     // A missing folder is a failure too, not a crash.
-    EXPECT_FALSE(dbdata::writeDataFile(list, kFields, dir.filePath(QStringLiteral("nowhere/Si.zdt"))));
+    platform::FileStamp missing;
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, dir.filePath(QStringLiteral("nowhere/Si.zdt")), missing),
+              dbdata::WriteStatus::Failed);
 }
 
 // One change to a list between two rewrites: remove the record at row (when set), then
@@ -549,7 +561,7 @@ TEST(DataFile, WriterWritesEveryRecordInListOrder)
     // More than the old 16-bit limit of 32,766 records.
     for (int i = 0; i < 33000; ++i)
         list.push_back(typed(QStringLiteral("T%1").arg(i)));
-    ASSERT_TRUE(dbdata::writeDataFile(list, kFields, file));
+    ASSERT_TRUE(rewriteAsFound(list, file));
     Records back;
     EXPECT_EQ(dbdata::readDataFile(file, kFields, back), ReadStatus::Ok);
     ASSERT_EQ(back.size(), 33000u);
@@ -576,7 +588,7 @@ TEST(DataFile, ChangingOneReadRecordRewritesOnlyItsLine)
     list[2].fields.set(0, QStringLiteral("Stra\u00DFe-16"));
     list.insert(list.begin(), typed(QStringLiteral("new")));
     list.erase(list.begin() + 1);
-    ASSERT_TRUE(dbdata::writeDataFile(list, kFields, file));
+    ASSERT_TRUE(rewriteAsFound(list, file));
     EXPECT_EQ(bytesOf(file), "\tnew\t\t\t\t\t\t\t\t\t\t\r\n"
                              "k\tBD139\tnpn\tYes\t\t\t\t\t\t\t\t\r\n"
                              + fields12("Stra\xDF" "e-16"));
@@ -713,15 +725,15 @@ TEST(DataFile, RewriteReplacesALinkAndRefusesAFifoOrFolder)
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
     ASSERT_TRUE(QFile::link(outside, file));
     const Records list = {typed(QStringLiteral("A"))};
-    EXPECT_TRUE(dbdata::writeDataFile(list, kFields, file));
+    EXPECT_TRUE(rewriteAsFound(list, file));
     EXPECT_FALSE(QFileInfo(file).isSymLink());
     EXPECT_EQ(bytesOf(outside), kTwelve);
 
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-    EXPECT_FALSE(dbdata::writeDataFile(list, kFields, file));
+    EXPECT_FALSE(rewriteAsFound(list, file));
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkdir(file));
-    EXPECT_FALSE(dbdata::writeDataFile(list, kFields, file));
+    EXPECT_FALSE(rewriteAsFound(list, file));
     EXPECT_TRUE(QFileInfo(file).isDir());
 }

@@ -160,3 +160,54 @@ TEST_F(RecordFileTest, AReadAheadForASortedListGivesTheListOfAPlainRead)
 }
 
 } // namespace
+
+namespace {
+
+// Every folder flush fails, as on a disk that fails to take the rename's folder: the new
+// file is in place, but not known to be safe.
+struct FailingFolderFlush : platform::SaveFiles {
+    FailingFolderFlush() { platform::setSaveFiles(this); }
+    ~FailingFolderFlush() override { platform::setSaveFiles(nullptr); }
+    FailingFolderFlush(const FailingFolderFlush&) = delete;
+    FailingFolderFlush& operator=(const FailingFolderFlush&) = delete;
+    bool write(int fd, const platform::TextPieces& bytes) override
+    {
+        for (size_t i = 0; i < bytes.count(); ++i) {
+            if (!platform::writeAll(fd, bytes.piece(i).data(), bytes.piece(i).size()))
+                return false;
+        }
+        return true;
+    }
+    bool syncFolder(int) override
+    {
+        ++flushes;
+        return false;
+    }
+    int flushes = 0;
+};
+
+} // namespace
+
+// A store whose folder flush fails after the rename wrote the file: it is told as written
+// but not known to be safe, and the new stamp is kept, so the next store of the run goes
+// ahead rather than being refused as changed outside.
+TEST_F(RecordFileTest, AFailedFolderFlushIsToldAsNotYetSafeAndTheNextStoreGoesAhead)
+{
+    writeFile(path("a.zdt"), "\tA\ta\r\n");
+    ASSERT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+    {
+        FailingFolderFlush flush;
+        ASSERT_TRUE(list.setField(0, 1, QStringLiteral("b")));
+        EXPECT_FALSE(file.write(list, path("a.zdt")));
+        EXPECT_EQ(flush.flushes, 1);
+        EXPECT_EQ(file.lastFailure(), WriteFailure::NotFlushed);
+        EXPECT_EQ(bytesOf(path("a.zdt")), "\tA\tb\r\n");
+        EXPECT_EQ(platform::replaceFileAtomic(path("b.txt"), QByteArray("x")), platform::Replaced::NotFlushed);
+        EXPECT_FALSE(platform::writeFileAtomic(path("b.txt"), QByteArray("y")));
+        EXPECT_EQ(bytesOf(path("b.txt")), "y");
+    }
+    ASSERT_TRUE(list.setField(0, 1, QStringLiteral("c")));
+    EXPECT_TRUE(file.write(list, path("a.zdt")));
+    EXPECT_EQ(bytesOf(path("a.zdt")), "\tA\tc\r\n");
+    EXPECT_EQ(platform::replaceFileAtomic(path("b.txt"), QByteArray("z")), platform::Replaced::Safe);
+}

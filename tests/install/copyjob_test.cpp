@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
+#include <unistd.h>
+
 using namespace install;
 
 namespace {
@@ -261,4 +265,127 @@ TEST_F(InstallTest, AMediumFileNamedLikeTheClosingEntryIsNotCopied)
     ASSERT_TRUE(installFiles(request()).installed);
     EXPECT_FALSE(QFileInfo::exists(installed() + QLatin1Char('/') + kJournalComplete));
     EXPECT_EQ(QString::fromLatin1(readFile(installed() + QLatin1Char('/') + kManifestName)).count(kJournalComplete), 1);
+}
+
+// The closing entry is what makes an installation finished: when it cannot be written, the
+// installation failed. Everything is taken back, and the record names again what it named
+// before (the earlier installation), or is gone when there was none.
+TEST_F(InstallTest, AClosingEntryThatCannotBeWrittenFailsTheInstallation)
+{
+    struct FailingClose : FailingFileOps {
+        bool appendAt(const install::Folder& at, const QString& name, const QByteArray& bytes) override
+        {
+            if (bytes.startsWith(kJournalComplete.toLatin1())) {
+                errno = ENOSPC;
+                return false;
+            }
+            return FailingFileOps::appendAt(at, name, bytes);
+        }
+    };
+    platform::FixedClock clock;
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a record of an earlier installation" : "no record");
+        if (earlier)
+            writeFile(recordPath(), "H:\\Alt\\Lumora\\\r\n\r\n01.01.2020\r\n");
+        else
+            QFile::remove(recordPath());
+        const QMap<QString, QByteArray> before = snapshot();
+        FailingClose ops;
+        const InstallResult result = installFiles(request());
+        EXPECT_FALSE(result.installed);
+        EXPECT_TRUE(result.rolledBack);
+        EXPECT_EQ(result.failedItem, QStringLiteral("H:\\Programme\\Lumora\\Install.lst"));
+        EXPECT_EQ(result.failedError, ENOSPC);
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+// A run stopped after making the installation folder, before its manifest, leaves an
+// empty folder: no installation, so the copy job takes its place. A folder holding
+// anything stays refused.
+TEST_F(InstallTest, AnEmptyLumoraFolderIsNoInstallation)
+{
+    platform::FixedClock clock;
+    const DriveFolder target{QLatin1Char('H'), {QStringLiteral("Programme"), QStringLiteral("Lumora")}};
+    ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/Programme/lumora")));
+    EXPECT_TRUE(isEmptyLeftover(target));
+    const InstallResult result = installFiles(request());
+    ASSERT_TRUE(result.installed) << result.failedItem.toStdString();
+    EXPECT_TRUE(QFileInfo(installed() + QStringLiteral("/Dat/Si.zdt")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/Programme/lumora")));
+
+    QDir().mkpath(home() + QStringLiteral("/Andere/Lumora"));
+    writeFile(home() + QStringLiteral("/Andere/Lumora/mine.txt"), "the user's");
+    const DriveFolder other{QLatin1Char('H'), {QStringLiteral("Andere"), QStringLiteral("Lumora")}};
+    EXPECT_FALSE(isEmptyLeftover(other));
+    const QMap<QString, QByteArray> before = snapshot();
+    InstallRequest r = request();
+    r.installFolder = other;
+    const InstallResult refused = installFiles(r);
+    EXPECT_FALSE(refused.installed);
+    EXPECT_EQ(refused.failedError, EEXIST);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The medium is checked against its list before anything is made: a file that is missing,
+// a dangling link, no regular file or unreadable, and a missing list, fail the
+// installation and name what failed.
+TEST_F(InstallTest, AMediumThatLacksAListedFileFailsBeforeAnythingIsMade)
+{
+    const QString tree = medium() + QStringLiteral("/Lumora");
+    const QByteArray si = readFile(tree + QStringLiteral("/Dat/Si.zdt"));
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        QString failed;
+        int error;
+    };
+    const QList<Case> cases{
+        {"removed", [&] { QFile::remove(tree + QStringLiteral("/Dat/Si.zdt")); }, QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT},
+        {"a dangling link",
+         [&] {
+             QFile::remove(tree + QStringLiteral("/Dat/Si.zdt"));
+             QFile::link(tree + QStringLiteral("/Dat/gone.zdt"), tree + QStringLiteral("/Dat/Si.zdt"));
+         },
+         QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT},
+        {"a folder",
+         [&] {
+             QFile::remove(tree + QStringLiteral("/Dat/Si.zdt"));
+             QDir().mkpath(tree + QStringLiteral("/Dat/Si.zdt"));
+         },
+         QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT},
+        {"no list", [&] { QFile::remove(medium() + QLatin1Char('/') + kMediumList); }, QStringLiteral("D:\\Medium.lst"), ENOENT},
+        {"a list naming a folder the copy job does not know",
+         [&] { writeFile(medium() + QLatin1Char('/') + kMediumList, "Lumora\r\nHelp\\de.txt\r\n"); },
+         QStringLiteral("D:\\Medium.lst"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        const QMap<QString, QByteArray> before = snapshot();
+        const InstallResult result = installFiles(request());
+        EXPECT_FALSE(result.installed);
+        EXPECT_EQ(result.failedItem, c.failed);
+        EXPECT_EQ(result.failedError, c.error);
+        EXPECT_EQ(snapshot(), before);
+        // The medium mended again.
+        QFile::remove(tree + QStringLiteral("/Dat/Si.zdt"));
+        QDir(tree + QStringLiteral("/Dat/Si.zdt")).removeRecursively();
+        writeFile(tree + QStringLiteral("/Dat/Si.zdt"), si);
+        writeMediumList();
+    }
+    if (::geteuid() != 0) {
+        QFile::setPermissions(tree + QStringLiteral("/Dat/Si.zdt"), QFileDevice::WriteOwner);
+        const InstallResult result = installFiles(request());
+        EXPECT_FALSE(result.installed);
+        EXPECT_EQ(result.failedItem, QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"));
+        EXPECT_EQ(result.failedError, EACCES);
+        QFile::setPermissions(tree + QStringLiteral("/Dat/Si.zdt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // A file the list does not name is not copied; what it names is.
+    writeFile(tree + QStringLiteral("/Stray.txt"), "not on the list");
+    platform::FixedClock clock;
+    ASSERT_TRUE(installFiles(request()).installed);
+    EXPECT_FALSE(QFileInfo::exists(installed() + QStringLiteral("/Stray.txt")));
+    EXPECT_EQ(readFile(installed() + QStringLiteral("/Dat/Si.zdt")), si);
 }

@@ -1,6 +1,7 @@
 #include "installfixture.h"
 
 #include "platform/core/regional.h"
+#include "platform/core/textfile.h"
 #include "platform/gui/shell.h"
 
 #include <QDir>
@@ -50,6 +51,7 @@ void InstallTest::SetUp()
     writeFile(tree + QStringLiteral("/Sheets/7400.txt"), "quad nand");
     writeFile(tree + QStringLiteral("/Case/DIL14.bmp"), "BMdil");
     writeFile(tree + QStringLiteral("/Case/Gate/and.bmp"), "BMand");
+    writeMediumList();
     for (const char* code : {"DE", "FR", "NL", "UK"})
         writeFile(medium() + QStringLiteral("/EULA/%1.txt").arg(QLatin1String(code)),
                   QByteArray("Conditions ") + code + "\r\nLine two\r\n");
@@ -73,6 +75,12 @@ void InstallTest::TearDown()
             qputenv(it.key().constData(), it.value());
     }
     platform::Regional::resetToSystem();
+}
+
+void InstallTest::writeMediumList() const
+{
+    ASSERT_TRUE(platform::writeLines(medium() + QLatin1Char('/') + install::kMediumList,
+                                     install::mediumFiles(medium() + QStringLiteral("/Lumora"))));
 }
 
 install::InstallRequest InstallTest::request(const QString& language) const

@@ -33,6 +33,8 @@ protected:
     QString recordPath() const { return driveC() + QStringLiteral("/lumora.zdt"); }
     QString markerPath() const { return driveC() + QStringLiteral("/lumora.tmp"); }
 
+    // Writes the medium's list of what it holds, as the build does, from its "Lumora" folder.
+    void writeMediumList() const;
     // The request of a wizard that installs into the home's folder "Programme".
     install::InstallRequest request(const QString& language = QStringLiteral("English")) const;
     // The installation folder of request(), on this system.

@@ -52,7 +52,8 @@ TEST_F(RemovalTest, PurgelAsksInTheInstalledLanguageAndRemovesEverything)
     ASSERT_EQ(run.boxes.shown().size(), 2);
     EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Confirmez la désinstallation"));
     EXPECT_EQ(run.boxes.shown()[0].defaultButton, platform::vbNo);
-    EXPECT_EQ(run.boxes.shown()[1].text, QStringLiteral("Lumora a été totalement désinstallée de votre système."));
+    EXPECT_EQ(run.boxes.shown()[1].text, QStringLiteral("Lumora a été totalement désinstallée de votre système.\n\n"
+                                                        "Dossier d'installation : H:\\Programme\\Lumora\\"));
     EXPECT_EQ(run.boxes.shown()[1].title, QStringLiteral("Lumora-Purgel"));
     EXPECT_TRUE(run.ended);
     EXPECT_FALSE(QFileInfo::exists(installed()));
@@ -134,13 +135,15 @@ TEST_F(RemovalTest, AnUnknownLanguageStillAsksInGerman)
 {
     writeFile(installed() + QStringLiteral("/Lang.lng"), "XX\r\n");
     PurgelRun run;
+    run.form->programFile = installed() + QStringLiteral("/Purgel");
     ASSERT_TRUE(run.start());
     EXPECT_EQ(run.form->lblLang->caption(), QStringLiteral("XX"));
     EXPECT_EQ(run.form->cmdOK->text(), QStringLiteral("Weiter"));
     run.boxes.answer(platform::vbNo);
     run.form->cmdOK_Click();
     ASSERT_EQ(run.boxes.shown().size(), 1);
-    EXPECT_EQ(run.boxes.shown()[0].text, QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?"));
+    EXPECT_EQ(run.boxes.shown()[0].text, QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?\n\n"
+                                                        "Entfernt wird die Installation in:\nH:\\Programme\\Lumora\\"));
     EXPECT_TRUE(QFileInfo(installed()).isDir());
 }
 
@@ -174,7 +177,8 @@ TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
     second.form->cmdOK_Click();
     ASSERT_EQ(second.boxes.shown().size(), 2);
     // Lang.lng went with the first run: German.
-    EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
+    EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
+                                                           "Installationsordner: H:\\Programme\\Lumora\\"));
     EXPECT_FALSE(QFileInfo::exists(installed()));
     EXPECT_FALSE(QFileInfo::exists(recordPath()));
 }
@@ -320,11 +324,65 @@ TEST(PurgelTexts, TheResultNamesWhatStayedInEachLanguage)
     const QStringList left{QStringLiteral("Dat\\mine.zdt"), QStringLiteral("Leer\\")};
     const QString folder = QStringLiteral("H:\\L\\Lumora\\");
     EXPECT_EQ(purgelResultText(purgelTexts(Language::UK), true, folder, left),
-              QStringLiteral("The Lumora has been completely removed from your system."));
+              QStringLiteral("The Lumora has been completely removed from your system.\n\n"
+                             "Installation folder: H:\\L\\Lumora\\"));
     EXPECT_EQ(purgelResultText(purgelTexts(Language::UK), false, folder, {}),
-              QStringLiteral("The Lumora could not be completely removed from your system."));
+              QStringLiteral("The Lumora could not be completely removed from your system.\n\n"
+                             "Installation folder: H:\\L\\Lumora\\"));
+    // One more than named is one, not many.
+    const QStringList six{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                          QStringLiteral("e"), QStringLiteral("f")};
+    const QList<QPair<Language, QString>> lastLines{{Language::DE, QStringLiteral("… und 1 weitere")},
+                                                    {Language::FR, QStringLiteral("… et 1 autre")},
+                                                    {Language::NL, QStringLiteral("… en nog 1")},
+                                                    {Language::UK, QStringLiteral("… and 1 more")}};
+    for (const auto& [language, last] : lastLines)
+        EXPECT_TRUE(purgelResultText(purgelTexts(language), false, folder, six).endsWith(QStringLiteral("\ne\n") + last))
+            << last.toStdString();
     EXPECT_EQ(purgelResultText(purgelTexts(Language::DE), false, folder, left),
               QStringLiteral("Lumora konnte nicht vollständig von Ihrem System entfernt werden.\n\n"
                              "In H:\\L\\Lumora\\ ist geblieben:\nDat\\mine.zdt\nLeer\\"));
     EXPECT_TRUE(purgelResultText(purgelTexts(Language::NL), false, folder, left).contains(QStringLiteral("Achtergebleven in")));
+}
+
+// The record names the installation removed, whichever folder the uninstaller lies in. Run
+// from an older installation after a newer one took the record, the question names the
+// folder it removes and says that it is not the one it was started from; the result names
+// it too, in each language.
+TEST_F(RemovalTest, PurgelNamesTheFolderItRemovesAndSaysWhenItIsNotItsOwn)
+{
+    platform::FixedClock clock;
+    InstallRequest second = request(QStringLiteral("English"));
+    QDir().mkpath(home() + QStringLiteral("/Neu"));
+    second.installFolder = DriveFolder{QLatin1Char('H'), {QStringLiteral("Neu"), QStringLiteral("Lumora")}};
+    ASSERT_TRUE(installFiles(second).installed);
+    const QString newer = home() + QStringLiteral("/Neu/Lumora");
+
+    PurgelRun run;
+    run.form->programFile = installed() + QStringLiteral("/Purgel");
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.form->lblLang->caption(), QStringLiteral("UK"));
+    const QString result = run.removeConfirmed();
+    ASSERT_EQ(run.boxes.shown().size(), 2);
+    EXPECT_EQ(run.boxes.shown()[0].text,
+              QStringLiteral("Are you sure you want to remove the Brevik Electronics Lumora v4 ?\n\n"
+                             "The installation removed is the one in:\nH:\\Neu\\Lumora\\\n\n"
+                             "Note: this is not the folder Purgel was started from (H:\\Programme\\Lumora\\). The "
+                             "Lumora installed last, in H:\\Neu\\Lumora\\, is removed; what is in "
+                             "H:\\Programme\\Lumora\\ stays."));
+    EXPECT_EQ(result, QStringLiteral("The Lumora has been completely removed from your system.\n\n"
+                                     "Installation folder: H:\\Neu\\Lumora\\"));
+    EXPECT_FALSE(QFileInfo::exists(newer));
+    EXPECT_TRUE(QFileInfo(installed() + QStringLiteral("/Dat/Si.zdt")).isFile());
+
+    // Every language names both folders.
+    for (const Language language : {Language::DE, Language::FR, Language::NL, Language::UK}) {
+        const QString text = purgelQuestionText(purgelTexts(language), QStringLiteral("H:\\Neu\\Lumora\\"),
+                                                QStringLiteral("H:\\Alt\\Lumora\\"));
+        EXPECT_EQ(text.count(QStringLiteral("H:\\Neu\\Lumora\\")), 2) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("H:\\Alt\\Lumora\\")), 2) << text.toStdString();
+        EXPECT_FALSE(purgelQuestionText(purgelTexts(language), QStringLiteral("H:\\Neu\\Lumora\\"),
+                                        QStringLiteral("h:\\neu\\lumora\\"))
+                         .contains(QStringLiteral("H:\\Alt")));
+    }
 }

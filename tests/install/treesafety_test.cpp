@@ -171,7 +171,8 @@ TEST_F(InstallTest, PurgelInTheFolderOfAKilledRunRemovesIt)
     run.form->programFile = installed() + QStringLiteral("/Purgel");
     ASSERT_TRUE(run.start());
     EXPECT_EQ(run.form->lblPfad->caption(), kFolder);
-    EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
+    EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
+                                                        "Installationsordner: H:\\Programme\\Lumora\\"));
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -203,7 +204,8 @@ TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
     PurgelRun second;
     second.form->programFile = purgel;
     ASSERT_TRUE(second.start());
-    EXPECT_EQ(second.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden."));
+    EXPECT_EQ(second.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
+                                                        "Installationsordner: H:\\Programme\\Lumora\\"));
     QDir(home() + QStringLiteral("/.local")).removeRecursively();
     EXPECT_EQ(snapshot(), before);
 }

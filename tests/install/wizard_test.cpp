@@ -470,3 +470,28 @@ TEST_F(WizardTest, TheKeyboardAloneGoesThroughEveryPage)
     press(Qt::Key_Return);
     EXPECT_TRUE(m_ended);
 }
+
+// A run stopped just after making the installation folder, before its manifest, leaves it
+// empty: no installation, so the wizard takes that folder and installs into it.
+TEST_F(WizardTest, AnEmptyLumoraFolderLeftByAStoppedRunIsTaken)
+{
+    {
+        FailingFileOps ops;
+        ops.onStep = [&](const QString& path) {
+            if (path.endsWith(QStringLiteral("/Programme/Lumora")))
+                throw StopRun();
+        };
+        EXPECT_THROW(installFiles(request()), StopRun);
+    }
+    ASSERT_TRUE(QFileInfo(installed()).isDir());
+    ASSERT_TRUE(QDir(installed()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toLocation(0);
+    form.cboDrive->setListIndex(1);
+    open(form, QStringLiteral("Programme"));
+    form.cmdOK_Click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(form.lblPfad->caption(), QStringLiteral("H:\\Programme\\Lumora\\"));
+    platform::FixedClock clock;
+    EXPECT_TRUE(installFiles(request()).installed);
+}

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+
 using platform::twipsToPx;
 
 namespace {
@@ -63,12 +66,12 @@ TEST_F(LauncherTest, WindowAndButtonsAsDesigned)
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 240, 204));
     EXPECT_EQ(form.MinimizeAfterStart(), 1);
 
-    EXPECT_EQ(form.Image1->geometry(), px(120, 120, 7815, 1575));
-    EXPECT_EQ(form.Image1->picture().size(), QSize(464, 96));
-    EXPECT_EQ(form.Picture1->geometry(), px(120, 2280, 1035, 315));
-    EXPECT_GE(form.Picture1->y(), form.height()) << "the focus sink lies below the client area";
-    EXPECT_EQ(form.cmdExit->geometry(), px(1320, 2280, 615, 615));
-    EXPECT_FALSE(form.cmdExit->isVisible());
+    EXPECT_EQ(form.control<platform::VbPicture>("Image1")->geometry(), px(120, 120, 7815, 1575));
+    EXPECT_EQ(form.control<platform::VbPicture>("Image1")->picture().size(), QSize(464, 96));
+    EXPECT_EQ(form.control<platform::VbPicture>("Picture1")->geometry(), px(120, 2280, 1035, 315));
+    EXPECT_GE(form.control<platform::VbPicture>("Picture1")->y(), form.height()) << "the focus sink lies below the client area";
+    EXPECT_EQ(form.control<platform::VbCommandButton>("cmdExit")->geometry(), px(1320, 2280, 615, 615));
+    EXPECT_FALSE(form.control<platform::VbCommandButton>("cmdExit")->isVisible());
 
     for (const Place& place : kButtons) {
         SCOPED_TRACE(place.name);
@@ -79,9 +82,16 @@ TEST_F(LauncherTest, WindowAndButtonsAsDesigned)
         EXPECT_TRUE(b->text().isEmpty()) << "a picture and no caption";
         EXPECT_EQ(b->iconSize(), QSize(32, 32));
         EXPECT_TRUE(b->toolTip().isEmpty()) << "no tooltip before the mouse moved over it";
-        EXPECT_TRUE(form.Image1->geometry().contains(b->geometry())) << "the buttons lie on the picture";
+        EXPECT_TRUE(form.control<platform::VbPicture>("Image1")->geometry().contains(b->geometry())) << "the buttons lie on the picture";
     }
-    EXPECT_EQ(form.findChildren<platform::VbCommandButton*>().size(), 20);
+    // One button for each program of the list and the hidden exit button, each with its
+    // place here.
+    EXPECT_EQ(form.findChildren<platform::VbCommandButton*>().size(), launcher::programButtons().size() + 1);
+    for (const launcher::ProgramButton& entry : launcher::programButtons()) {
+        EXPECT_TRUE(std::any_of(std::begin(kButtons), std::end(kButtons),
+                                [&](const Place& p) { return qstrcmp(p.name, entry.name) == 0; }))
+            << entry.name << " has no place in this test";
+    }
 }
 
 TEST_F(LauncherTest, EveryButtonStartsItsProgramAndMinimisesTheWindow)
@@ -98,13 +108,13 @@ TEST_F(LauncherTest, EveryButtonStartsItsProgramAndMinimisesTheWindow)
         ASSERT_EQ(shell.started().size(), before + 1);
         EXPECT_EQ(shell.started().last(), platform::programPath(folder(), QString::fromLatin1(place.path)));
         EXPECT_TRUE(form.isMinimized());
-        EXPECT_EQ(form.focusWidget(), form.Picture1) << "no button keeps the focus";
+        EXPECT_EQ(form.focusWidget(), &form) << "no button keeps the focus";
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
 
     // Nothing remembers a start: restoring and clicking again starts a second instance.
     form.showNormal();
-    QTest::mouseClick(form.cmdTolvik, Qt::LeftButton);
+    QTest::mouseClick(form.button(QStringLiteral("cmdTolvik")), Qt::LeftButton);
     EXPECT_EQ(shell.started().filter(QStringLiteral("Tolvik")).size(), 2);
     EXPECT_TRUE(form.isMinimized());
 }
@@ -129,16 +139,47 @@ TEST_F(LauncherTest, EnterOrSpaceOnTheFocusedButtonStartsItsProgram)
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + (c.repeated ? " held" : ""));
         form.showNormal();
-        form.cmdSI->setFocus();
+        form.button(QStringLiteral("cmdSI"))->setFocus();
         const qsizetype before = shell.started().size();
         if (c.key == Qt::Key_Space) {
-            QTest::keyClick(form.cmdSI, c.key, c.modifiers);
+            QTest::keyClick(form.button(QStringLiteral("cmdSI")), c.key, c.modifiers);
         } else {
             QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.repeated);
-            QApplication::sendEvent(form.cmdSI, &press);
+            QApplication::sendEvent(form.button(QStringLiteral("cmdSI")), &press);
         }
         EXPECT_EQ(shell.started().size(), before + c.starts);
     }
+}
+
+// The window starts with no button focused and the focus sink out of the way: the first
+// Tab lands on the first program button, and Tab walks the program buttons in the list's
+// order and comes round again, never stopping at the sink or the hidden exit button.
+TEST_F(LauncherTest, KeyboardStartsAtTheFirstProgramButton)
+{
+    launcher::Form1& form = show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), &form);
+    EXPECT_EQ(form.control<platform::VbPicture>("Picture1")->focusPolicy(), Qt::NoFocus);
+
+    QStringList stops;
+    for (qsizetype i = 0; i <= launcher::programButtons().size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (const launcher::ProgramButton& entry : launcher::programButtons())
+        expected << QString::fromLatin1(entry.name);
+    expected << expected.first();
+    EXPECT_EQ(stops, expected);
+
+    // After a start the focus goes back to the window; Shift+Tab then reaches the last button.
+    platform::RecordingShell shell;
+    shell.setStartResult(false);
+    QTest::keyClick(form.button(QStringLiteral("cmdFET")), Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), &form);
+    QTest::keyClick(&form, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.button(QString::fromLatin1(launcher::programButtons().last().name)));
 }
 
 TEST_F(LauncherTest, ProgramThatCannotStartIsPassedOverSilently)
@@ -147,12 +188,12 @@ TEST_F(LauncherTest, ProgramThatCannotStartIsPassedOverSilently)
     platform::ScriptedMessageBoxes boxes;
     shell.setStartResult(false);
     launcher::Form1& form = show();
-    form.cmdIC->setFocus();
-    QTest::mouseClick(form.cmdIC, Qt::LeftButton);
+    form.button(QStringLiteral("cmdIC"))->setFocus();
+    QTest::mouseClick(form.button(QStringLiteral("cmdIC")), Qt::LeftButton);
     EXPECT_EQ(shell.started(), QStringList{folder() + QStringLiteral("/IC")});
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.focusWidget(), form.Picture1);
+    EXPECT_EQ(form.focusWidget(), &form);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -175,13 +216,13 @@ TEST_F(LauncherTest, RealStartRunsTheProgramFileByPath)
     ASSERT_TRUE(QDir::setCurrent(folder()));
     platform::AppInfo::setPath(odd);
     launcher::Form1& form = show();
-    QTest::mouseClick(form.cmdTolvik, Qt::LeftButton);
+    QTest::mouseClick(form.button(QStringLiteral("cmdTolvik")), Qt::LeftButton);
     EXPECT_TRUE(form.isMinimized());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
 
     // A program that is missing leaves the window as it is.
     form.showNormal();
-    QTest::mouseClick(form.cmdCapsel, Qt::LeftButton);
+    QTest::mouseClick(form.button(QStringLiteral("cmdCapsel")), Qt::LeftButton);
     EXPECT_FALSE(form.isMinimized());
 
     QTest::qWait(100);
@@ -211,13 +252,13 @@ TEST_F(LauncherTest, BackslashInTheFolderNameKeepsTheStartInThatFolder)
 
     platform::AppInfo::setPath(installation);
     launcher::Form1& form = show();
-    QTest::mouseClick(form.cmdTolvik, Qt::LeftButton);
+    QTest::mouseClick(form.button(QStringLiteral("cmdTolvik")), Qt::LeftButton);
     EXPECT_TRUE(form.isMinimized());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(rightMarker); }, 5000));
 
     // Capsel lies only in the other folder: not started.
     form.showNormal();
-    QTest::mouseClick(form.cmdCapsel, Qt::LeftButton);
+    QTest::mouseClick(form.button(QStringLiteral("cmdCapsel")), Qt::LeftButton);
     EXPECT_FALSE(form.isMinimized());
     QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(wrongMarker));
@@ -272,11 +313,11 @@ TEST_F(LauncherTest, MouseMovingOverAButtonSetsItsTooltip)
     writeLang("FR\r\n");
     launcher::Form1& form = show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::mouseMove(form.cmdTHY, form.cmdTHY->rect().center());
-    QTest::mouseMove(form.cmdTHY, form.cmdTHY->rect().center() + QPoint(3, 2));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.cmdTHY->toolTip().isEmpty(); }, 2000));
-    EXPECT_EQ(form.cmdTHY->toolTip(), QStringLiteral("Thyristors"));
-    EXPECT_TRUE(form.cmdIC->toolTip().isEmpty()) << "only the button under the mouse";
+    QTest::mouseMove(form.button(QStringLiteral("cmdTHY")), form.button(QStringLiteral("cmdTHY"))->rect().center());
+    QTest::mouseMove(form.button(QStringLiteral("cmdTHY")), form.button(QStringLiteral("cmdTHY"))->rect().center() + QPoint(3, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.button(QStringLiteral("cmdTHY"))->toolTip().isEmpty(); }, 2000));
+    EXPECT_EQ(form.button(QStringLiteral("cmdTHY"))->toolTip(), QStringLiteral("Thyristors"));
+    EXPECT_TRUE(form.button(QStringLiteral("cmdIC"))->toolTip().isEmpty()) << "only the button under the mouse";
 }
 
 TEST_F(LauncherTest, CalculatorsOfOneKindShareTheirTooltips)
@@ -317,7 +358,7 @@ TEST_F(LauncherTest, LanguageIsReadAgainAtMinimiseAndRestoreOnly)
     form.showMinimized();
     form.showNormal();
     EXPECT_EQ(form.LangCode(), QStringLiteral("UK"));
-    EXPECT_EQ(form.cmdDiode->toolTip(), QStringLiteral("Dioden")) << "a tooltip changes at the next mouse move";
+    EXPECT_EQ(form.button(QStringLiteral("cmdDiode"))->toolTip(), QStringLiteral("Dioden")) << "a tooltip changes at the next mouse move";
     EXPECT_EQ(tipAfterHover("cmdDiode"), QStringLiteral("Diodes"));
 
     // Chosen while minimised, then restored.
@@ -341,7 +382,7 @@ TEST_F(LauncherTest, HiddenExitButtonEndsTheProgram)
     bool ended = false;
     platform::setEndAction([&] { ended = true; });
     launcher::Form1& form = show();
-    form.cmdExit->click();
+    form.control<platform::VbCommandButton>("cmdExit")->click();
     EXPECT_TRUE(ended);
     platform::setEndAction(nullptr);
     platform::resetEnding();
@@ -359,7 +400,7 @@ TEST_F(LauncherTest, WindowPicture)
     // The margin of back colour around the textured picture, and the texture itself.
     const qreal ratio = shot.devicePixelRatio();
     EXPECT_EQ(QColor(shot.pixel(QPoint(3, 3) * ratio)), QColor(255, 240, 204));
-    const QColor texture(shot.pixel(QPoint(form.Image1->x() + 6, form.Image1->y() + 40) * ratio));
+    const QColor texture(shot.pixel(QPoint(form.control<platform::VbPicture>("Image1")->x() + 6, form.control<platform::VbPicture>("Image1")->y() + 40) * ratio));
     EXPECT_GT(texture.red(), 2 * texture.green()) << "dark red";
     EXPECT_LT(texture.red(), 200);
 

@@ -268,17 +268,17 @@ TEST_F(TextFileDir, CopyReplacesTheFileOnlyWhenAllowed)
     const QString target = path("Si.zdt");
     writeBytes(target, "old\r\n");
     int asked = 0;
-    EXPECT_FALSE(writeFileAtomic(target, QByteArray("new\r\n"), [&] { return ++asked, false; }));
+    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), [&] { return ++asked, false; }), Replaced::Failed);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(bytesOf(target), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Si.zdt"}));
-    EXPECT_TRUE(writeFileAtomic(target, QByteArray("new\r\n"), [&] { return ++asked, true; }));
+    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), [&] { return ++asked, true; }), Replaced::Safe);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
     // A copy that could not be written asks nothing.
     {
         testsupport::FailingSaveFiles failing(0);
-        EXPECT_FALSE(writeFileAtomic(target, QByteArray("x\r\n"), [&] { return ++asked, true; }));
+        EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("x\r\n")), [&] { return ++asked, true; }), Replaced::Failed);
     }
     EXPECT_EQ(asked, 2);
 }

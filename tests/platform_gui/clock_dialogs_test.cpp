@@ -33,6 +33,35 @@ TEST(SaveDialog, VbFiltersBecomeQtNameFilters)
         EXPECT_EQ(qtNameFilters(c.vb), c.qt) << c.vb.toStdString();
 }
 
+// A name given without a suffix gets the selected filter's; one with a suffix of its own,
+// and a filter that names none, leave it as it is.
+TEST(SaveDialog, ANameWithoutASuffixGetsTheSelectedFiltersSuffix)
+{
+    struct Case {
+        const char* filter;
+        int index;
+        const char* chosen;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"HTML-File (htm) |*.htm|", 1, "/home/u/Documents/2N3055", "/home/u/Documents/2N3055.htm"},
+        {"HTML-File (htm) |*.htm|", 1, "/home/u/Documents/2N3055.html", "/home/u/Documents/2N3055.html"},
+        {"HTML-File (htm) |*.htm|", 1, "/home/u/v1.2/BC547", "/home/u/v1.2/BC547.htm"},
+        {"HTML-File (htm) |*.htm|", 1, "/home/u/.sheet", "/home/u/.sheet.htm"},
+        {"Text|*.txt;*.csv|Alle|*.*|", 2, "/home/u/liste", "/home/u/liste"},
+        {"Text|*.txt;*.csv|Alle|*.*|", 1, "/home/u/liste", "/home/u/liste.txt"},
+        {"Text|*.txt|", 7, "/home/u/liste", "/home/u/liste.txt"},
+    };
+    for (const Case& c : cases) {
+        ScriptedSaveDialog dialog;
+        dialog.choose(QString::fromLatin1(c.chosen));
+        SaveRequest request;
+        request.filter = QString::fromLatin1(c.filter);
+        request.filterIndex = c.index;
+        EXPECT_EQ(saveDialog().showSave(request), QString::fromLatin1(c.saved)) << c.chosen << " " << c.filter;
+    }
+}
+
 TEST(SaveDialog, QtDialogTakesTheRequestAndCancelGivesNothing)
 {
     QTemporaryDir dir;
@@ -79,6 +108,12 @@ TEST(SaveDialog, QtDialogTakesTheRequestAndCancelGivesNothing)
 
     inspectAndClose(false);
     EXPECT_FALSE(QtSaveDialog().showSave(request).has_value());
+
+    // Typed without a suffix under the HTML filter: saved with it.
+    request.filterIndex = 1;
+    request.fileName = QStringLiteral("2N3055");
+    inspectAndClose(true);
+    EXPECT_EQ(QtSaveDialog().showSave(request), dir.filePath(QStringLiteral("2N3055.htm")));
 }
 
 TEST(SaveDialog, StartsWhereTheUserKeepsFilesAndThenWhereTheLastFileWent)

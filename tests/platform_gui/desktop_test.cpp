@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,10 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     auto* box = at<QComboBox>(&window, {300, 150, 80, 20});
     box->addItems({QStringLiteral("TO92"), QStringLiteral("TO220")});
     buddy->setBuddy(box);
+    // A combo box with its label left of it: the label becomes its buddy.
+    labelAt(&window, QStringLiteral("Material:"), {10, 60, 60, 20});
+    auto* material = at<QComboBox>(&window, {75, 60, 80, 20});
+    material->addItems({QStringLiteral("Si"), QStringLiteral("Ge")});
     // Buttons: a caption, a picture with a tooltip, a caption set later.
     auto* captioned = new QPushButton(QStringLiteral("&Drucken"), &window);
     captioned->setGeometry(10, 200, 80, 24);
@@ -76,7 +81,8 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     EXPECT_EQ(spokenName(left), QStringLiteral("Typ:"));
     EXPECT_EQ(spokenName(above), QStringLiteral("Suchbegriff (Typ):"));
     EXPECT_EQ(spokenName(far), QStringLiteral("Menge"));
-    EXPECT_EQ(spokenName(box), QStringLiteral("Gehäuse"));
+    EXPECT_EQ(accessnames::captionOf(box), QStringLiteral("Gehäuse"));
+    EXPECT_EQ(accessnames::captionOf(material), QStringLiteral("Material:"));
     EXPECT_EQ(spokenName(captioned), QStringLiteral("Drucken"));
     EXPECT_EQ(spokenName(picture), QStringLiteral("Suchen"));
     EXPECT_EQ(spokenName(pol), QStringLiteral("Polarität"));
@@ -85,10 +91,12 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     EXPECT_EQ(spokenName(own), QStringLiteral("eigener Name"));
     EXPECT_EQ(spokenName(shown), QStringLiteral("Abbildung des Typs"));
     EXPECT_EQ(passed->accessibleName(), QString());
-    // The combo box speaks its value as its value, not as its name.
-    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(box);
+    // The combo box keeps Qt's own interface: it speaks its current item and offers its
+    // items as children.
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(material);
     EXPECT_EQ(combo->role(), QAccessible::ComboBox);
-    EXPECT_EQ(combo->text(QAccessible::Value), QStringLiteral("TO92"));
+    EXPECT_EQ(combo->text(QAccessible::Value), QStringLiteral("Si"));
+    EXPECT_GE(combo->childCount(), 1);
 
     // A language switch: new captions, a new pass, the new names; a caption follows at once.
     for (QLabel* l : window.findChildren<QLabel*>())
@@ -99,6 +107,7 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     captioned->setText(QStringLiteral("&Print"));
     nameControls(&window);
     EXPECT_EQ(spokenName(left), QStringLiteral("Type:"));
+    EXPECT_EQ(accessnames::captionOf(material), QStringLiteral("Material:"));
     EXPECT_EQ(spokenName(picture), QStringLiteral("Search"));
     EXPECT_EQ(spokenName(u), QStringLiteral("Voltage (V)"));
     EXPECT_EQ(spokenName(captioned), QStringLiteral("Print"));
@@ -156,4 +165,26 @@ TEST(WindowManagerHints, ButtonsAndFunctionsFollowWhatTheWindowCanDo)
     EXPECT_EQ(h.flags, quint32(H::Functions | H::Decorations));
     EXPECT_EQ(h.functions, quint32(H::Move));
     EXPECT_EQ(h.decorations, quint32(H::Border | H::Title | H::Menu));
+}
+
+TEST(AccessibleNames, OwnWindowsAreAnnouncedAsWindows)
+{
+    installAccessibleInterfaces();
+    QWidget main;
+    QWidget tool(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QWidget child(&main);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&main)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&tool)->role(), QAccessible::Dialog);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(&child)->role(), QAccessible::Window);
+}
+
+TEST(WindowManagerHints, AMessageBoxNeverOffersToResize)
+{
+    using H = WindowManagerHints;
+    // The box fixes its size as it shows, after the hints are written.
+    QMessageBox box;
+    box.setText(QStringLiteral("Datensatz löschen?"));
+    const H h = windowManagerHints(&box);
+    EXPECT_FALSE(h.functions & H::Resize);
+    EXPECT_FALSE(h.decorations & H::ResizeHandle);
 }

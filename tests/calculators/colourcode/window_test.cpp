@@ -1,5 +1,6 @@
 // Chromar and Wendix driven through their real windows: bands chosen in the picker, the
-// results, reset, the picker's rules and docking, languages, and the chart with its print.
+// results, reset, the picker's rules and docking, languages, the chart with its print, and
+// both tools worked with the keyboard alone as a screen reader presents them.
 #include "appframe/folderfixture.h"
 #include "calculators/Chromar/profile.h"
 #include "calculators/Wendix/profile.h"
@@ -16,8 +17,10 @@
 #include "platform/gui/testdoubles.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -104,6 +107,32 @@ protected:
         for (int i = 0; i < calc::kCodeColourCount; ++i)
             out.push_back(calc::colourAllowed(role, static_cast<CodeColour>(i)));
         return out;
+    }
+    // A key pressed where the focus is, as a keyboard user presses it.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, modifiers);
+        QApplication::processEvents();
+    }
+    static void pressRepeatedly(Qt::Key key, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            press(key);
+    }
+    // What has the focus, by its control name.
+    static QString focused()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("<none>");
+    }
+    static QAccessibleInterface* reader(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+    static QString spoken(QWidget* w) { return reader(w)->text(QAccessible::Name); }
+    void activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     void savePicture(QWidget* w, const QString& name)
     {
@@ -408,6 +437,189 @@ TEST_F(ColourCodeWindow, WendixChartIsTheInductorChartInTheCurrentLanguage)
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Colour code"));
     EXPECT_EQ(chart->cmdClose->caption(), QStringLiteral("Close"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Inductor colour code"));
+}
+
+TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
+{
+    start(chromar::profile());
+    activate();
+    // Every band is a Tab stop, in the order they are read; a screen reader hears each as
+    // a button with its place and its state, and not the "?" on it.
+    QStringList stops;
+    QStringList names;
+    for (int i = 0; i < 9; ++i) {
+        press(Qt::Key_Tab);
+        stops << focused();
+        names << spoken(QApplication::focusWidget());
+    }
+    EXPECT_EQ(stops, (QStringList{"C2", "C3", "C4", "C15", "C25", "C35", "C45", "C55", "C1"}));
+    EXPECT_EQ(names.first(), QStringLiteral("Ring 2: nicht gewählt"));
+    EXPECT_EQ(names.at(3), QStringLiteral("Ring 1: nicht gewählt"));
+    EXPECT_EQ(names.at(7), QStringLiteral("Ring 5: nicht gewählt"));
+    QAccessibleInterface* c1 = reader(band("1").C);
+    EXPECT_EQ(c1->role(), QAccessible::Button);
+    EXPECT_EQ(c1->childCount(), 0);
+    EXPECT_TRUE(c1->state().focused);
+
+    // Band 1, a first digit: the picker opens on brown, the first colour it may take, and
+    // the arrows pass over the greyed-out black, gold and silver.
+    press(Qt::Key_Return);
+    colourcode::FormColor* picker = form->picker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), picker);
+    EXPECT_EQ(focused(), QStringLiteral("P1"));
+    EXPECT_EQ(spoken(QApplication::focusWidget()), QStringLiteral("braun"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), QStringLiteral("P1"));
+    press(Qt::Key_End);
+    EXPECT_EQ(focused(), QStringLiteral("P9"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), QStringLiteral("P9"));
+    EXPECT_TRUE(reader(picker->P[static_cast<size_t>(CodeColour::Gold)])->state().disabled);
+    press(Qt::Key_Home);
+    pressRepeatedly(Qt::Key_Down, 3);   // brown, red, orange, yellow
+    EXPECT_EQ(spoken(QApplication::focusWidget()), QStringLiteral("gelb"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->picker(), nullptr);
+    EXPECT_EQ(band("1").C->backColor(), QColor(255, 255, 0));
+    EXPECT_EQ(band("1").lbl->caption(), QStringLiteral("4"));
+    // The focus is back on the band, which now tells its colour.
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    EXPECT_EQ(focused(), QStringLiteral("C1"));
+    EXPECT_EQ(spoken(band("1").C), QStringLiteral("Ring 1: gelb"));
+
+    // Space opens the picker too; the arrows and Space choose: violet, red, gold.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_EQ(focused(), QStringLiteral("P0"));   // black is a second digit
+    pressRepeatedly(Qt::Key_Right, 7);
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    pressRepeatedly(Qt::Key_Down, 2);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("4,7 kohm"));
+    // The tolerance band: brown, red, green, gold, silver only.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    QStringList tolerance{focused()};
+    for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Down);
+        tolerance << focused();
+    }
+    EXPECT_EQ(tolerance, (QStringList{"P1", "P2", "P5", "PG", "PS", "PS"}));
+    pressRepeatedly(Qt::Key_Up, 1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("4,7 kohm / ±5%"));
+    EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4: gold"));
+
+    // Escape closes the picker as its close box does: no band changes.
+    press(Qt::Key_Return);
+    ASSERT_NE(form->picker(), nullptr);
+    press(Qt::Key_Down);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(form->picker(), nullptr);
+    EXPECT_EQ(band("4").lbl->caption(), QStringLiteral("G"));
+    EXPECT_EQ(focused(), QStringLiteral("C4"));
+
+    // Reset: the bands speak that they are unset again.
+    form->M2Reset->trigger();
+    EXPECT_EQ(spoken(band("1").C), QStringLiteral("Ring 1: nicht gewählt"));
+    EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4: nicht gewählt"));
+}
+
+TEST_F(ColourCodeWindow, BandsAndSwatchesSpeakTheProgramsLanguage)
+{
+    const struct {
+        const char* lang;
+        const char* unset;
+        const char* set;
+        const char* swatch;
+    } rows[] = {
+        {"DE", "Ring 1: nicht gewählt", "Ring 3: Violett", "schwarz"},
+        {"FR", "Anneau 1 : non choisi", "Anneau 3 : violet", "noir"},
+        {"NL", "Ring 1: niet gekozen", "Ring 3: violet", "zwart"},
+        {"UK", "Band 1: not chosen", "Band 3: violet", "black"},
+        {"XX", "Ring 1: nicht gewählt", "Ring 3: Violett", "schwarz"},   // no caption set: German
+    };
+    for (const auto& row : rows) {
+        putLanguage(row.lang);
+        start(chromar::profile());
+        choose("35", CodeColour::Violet);
+        EXPECT_EQ(spoken(band("15").C), QString::fromUtf8(row.unset)) << row.lang;
+        EXPECT_EQ(spoken(band("35").C), QString::fromUtf8(row.set)) << row.lang;
+        colourcode::FormColor* picker = openPicker("2");
+        EXPECT_EQ(spoken(picker->P[0]), QString::fromUtf8(row.swatch)) << row.lang;
+        form.reset();
+        menukit::ResetKitState();
+    }
+
+    // A language switch renames the bands at once; Wendix writes its German violet small.
+    putLanguage("UK");
+    start(wendix::profile());
+    choose("2", CodeColour::Violet);
+    EXPECT_EQ(spoken(band("2").C), QStringLiteral("Band 2: violet"));
+    form->M3Lang.items[0]->trigger();
+    EXPECT_EQ(spoken(band("2").C), QStringLiteral("Ring 2: violett"));
+    EXPECT_EQ(spoken(openPicker("1")->P[7]), QStringLiteral("violett"));
+}
+
+TEST_F(ColourCodeWindow, TheWindowLooksAsBeforeUntilTheKeyboardMovesTheFocus)
+{
+    start(chromar::profile());
+    activate();
+    const QImage before = form->grab().toImage();
+    // Used with the mouse: the clicked band takes the focus but shows nothing of it.
+    choose("1", CodeColour::Red);
+    openPicker("3");
+    QApplication::processEvents();
+    form->picker()->close();
+    form->M2Reset->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(form->grab().toImage(), before);
+
+    // A Tab shows where the focus is, on the band only: the one after band 3, clicked last.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("C4"));
+    const QImage after = form->grab().toImage();
+    EXPECT_NE(after, before);
+    const auto outsideBand = [&](QImage shot) {
+        QPainter(&shot).fillRect(QRect(band("4").C->mapTo(form.get(), QPoint(0, 0)), band("4").C->size()), Qt::magenta);
+        return shot;
+    };
+    EXPECT_EQ(outsideBand(after), outsideBand(before));
+}
+
+TEST_F(ColourCodeWindow, WendixIsWorkedWithTheKeyboardAlone)
+{
+    putLanguage("UK");
+    start(wendix::profile());
+    activate();
+    QStringList stops;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        stops << focused();
+    }
+    EXPECT_EQ(stops, (QStringList{"C2", "C3", "C1"}));
+    // Green, blue, red: 5,6 mH.
+    press(Qt::Key_Return);
+    pressRepeatedly(Qt::Key_Down, 4);
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    pressRepeatedly(Qt::Key_Down, 6);
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    // The multiplier band skips violet, grey and white: End is silver, Up gold, Up blue.
+    press(Qt::Key_End);
+    EXPECT_EQ(focused(), QStringLiteral("PS"));
+    pressRepeatedly(Qt::Key_Up, 2);
+    EXPECT_EQ(spoken(QApplication::focusWidget()), QStringLiteral("blue"));
+    pressRepeatedly(Qt::Key_Up, 4);
+    press(Qt::Key_Return);
+    EXPECT_EQ(spoken(band("3").C), QStringLiteral("Band 3: red"));
+    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("5,6 mH"));
 }
 
 TEST_F(ColourCodeWindow, UnknownLanguageInWendixKeepsTheShortChartItem)

@@ -15,7 +15,7 @@ using divider::Form1;
 using platform::VbComboBox;
 
 struct Row {
-    VbComboBox* Form1::*box;
+    const char* box;     // the box pasted into
     const char* pasted;
     const char* shown;   // the box afterwards
     const char* u1;      // lblU1 afterwards
@@ -39,15 +39,15 @@ protected:
         for (PasteWay way : {PasteWay::CtrlV, PasteWay::ContextMenu}) {
             auto f = load(profile);
             showActive(f.get());
-            VbComboBox* resistorBoxes[3] = {f->cboR1, f->cboR2, f->cboR3};
+            const auto box = [&f](const char* name) { return f->control<VbComboBox>(QString::fromLatin1(name)); };
+            const char* resistorBoxes[3] = {"cboR1", "cboR2", "cboR3"};
             for (const Row& r : rows) {
                 for (size_t i = 0; i < resistors.size(); ++i)
-                    type(resistorBoxes[i], QString::fromLatin1(resistors[i]));
-                type(f->cboUb, QStringLiteral("12"));
-                VbComboBox* box = f.get()->*r.box;
-                const std::string why = calctest::pasteAndCheck(box, r.pasted, r.shown, way);
-                EXPECT_EQ(f->lblU1->caption().toStdString(), r.u1) << why;
-                EXPECT_EQ(f->lblU2->caption().toStdString(), r.u2) << why;
+                    type(box(resistorBoxes[i]), QString::fromLatin1(resistors[i]));
+                type(box("cboUb"), QStringLiteral("12"));
+                const std::string why = calctest::pasteAndCheck(box(r.box), r.pasted, r.shown, way);
+                EXPECT_EQ(f->control<platform::VbLabel>(QStringLiteral("lblU1"))->caption().toStdString(), r.u1) << why;
+                EXPECT_EQ(f->control<platform::VbLabel>(QStringLiteral("lblU2"))->caption().toStdString(), r.u2) << why;
             }
             menukit::modMain::UnhookMenus();
         }
@@ -57,15 +57,15 @@ protected:
 TEST_F(DividerPaste, TwoResistorsTakeAPasteWholeOrNotAtAll)
 {
     const std::vector<Row> rows = {
-        {&Form1::cboR1, "4.7e3", "1000", "4,0 V", "8,0 V"},
-        {&Form1::cboR1, "1e-3", "1000", "4,0 V", "8,0 V"},
-        {&Form1::cboR1, "-1000", "1000", "4,0 V", "8,0 V"},
-        {&Form1::cboR2, "123456789012", "2000", "4,0 V", "8,0 V"},
-        {&Form1::cboUb, "12345", "12", "4,0 V", "8,0 V"},
-        {&Form1::cboUb, "1,5V", "12", "4,0 V", "8,0 V"},
-        {&Form1::cboR1, "4.7", "4,7", "0,03 V", "11,97 V"},
-        {&Form1::cboR2, "12345678", "12345678", "0,0 V", "12,0 V"},
-        {&Form1::cboUb, "24", "24", "8,0 V", "16,0 V"},
+        {"cboR1", "4.7e3", "1000", "4,0 V", "8,0 V"},
+        {"cboR1", "1e-3", "1000", "4,0 V", "8,0 V"},
+        {"cboR1", "-1000", "1000", "4,0 V", "8,0 V"},
+        {"cboR2", "123456789012", "2000", "4,0 V", "8,0 V"},
+        {"cboUb", "12345", "12", "4,0 V", "8,0 V"},
+        {"cboUb", "1,5V", "12", "4,0 V", "8,0 V"},
+        {"cboR1", "4.7", "4,7", "0,03 V", "11,97 V"},
+        {"cboR2", "12345678", "12345678", "0,0 V", "12,0 V"},
+        {"cboUb", "24", "24", "8,0 V", "16,0 V"},
     };
     checkRows(splitra::profile(), {"1000", "2000"}, rows);
 }
@@ -73,11 +73,11 @@ TEST_F(DividerPaste, TwoResistorsTakeAPasteWholeOrNotAtAll)
 TEST_F(DividerPaste, ThreeResistorsTakeAPasteWholeOrNotAtAll)
 {
     const std::vector<Row> rows = {
-        {&Form1::cboR3, "4.7e3", "3000", "2,0 V", "4,0 V"},
-        {&Form1::cboR3, "123456789012", "3000", "2,0 V", "4,0 V"},
-        {&Form1::cboUb, "-12", "12", "2,0 V", "4,0 V"},
-        {&Form1::cboR3, "9000", "9000", "1,0 V", "2,0 V"},
-        {&Form1::cboUb, "6", "6", "1,0 V", "2,0 V"},
+        {"cboR3", "4.7e3", "3000", "2,0 V", "4,0 V"},
+        {"cboR3", "123456789012", "3000", "2,0 V", "4,0 V"},
+        {"cboUb", "-12", "12", "2,0 V", "4,0 V"},
+        {"cboR3", "9000", "9000", "1,0 V", "2,0 V"},
+        {"cboUb", "6", "6", "1,0 V", "2,0 V"},
     };
     checkRows(splitra3::profile(), {"1000", "2000", "3000"}, rows);
 }

@@ -15,7 +15,7 @@ using multivibrator::Form1;
 using platform::VbTextBox;
 
 struct Row {
-    VbTextBox* Form1::*box;
+    const char* box;   // the box pasted into
     const char* pasted;
     const char* shown;    // the box afterwards
     const char* result;   // Label3 afterwards
@@ -33,11 +33,11 @@ protected:
             auto f = load(profile);
             showActive(f.get());
             for (const Row& row : rows) {
-                type(f->Text1, QString::fromLatin1(r));
-                type(f->Text2, QString::fromLatin1(c));
-                VbTextBox* box = f.get()->*row.box;
+                type(f->control<VbTextBox>(QStringLiteral("Text1")), QString::fromLatin1(r));
+                type(f->control<VbTextBox>(QStringLiteral("Text2")), QString::fromLatin1(c));
+                auto* box = f->control<VbTextBox>(QString::fromLatin1(row.box));
                 const std::string why = calctest::pasteAndCheck(box, row.pasted, row.shown, way);
-                EXPECT_EQ(f->Label3->caption().toStdString(), row.result) << why;
+                EXPECT_EQ(f->control<platform::VbLabel>(QStringLiteral("Label3"))->caption().toStdString(), row.result) << why;
             }
             menukit::modMain::UnhookMenus();
         }
@@ -48,13 +48,13 @@ TEST_F(MultivibratorPaste, OpAmpTakesAPasteWholeOrNotAtAll)
 {
     setLanguage("UK");
     const std::vector<Row> rows = {
-        {&Form1::Text2, "4.7e3", "100", "f =  601.61  Hz"},
-        {&Form1::Text2, "1e-3", "100", "f =  601.61  Hz"},
-        {&Form1::Text1, "-1000", "10", "f =  601.61  Hz"},
-        {&Form1::Text1, "123456789012", "10", "f =  601.61  Hz"},
-        {&Form1::Text2, "1000", "1000", "f =  60.16  Hz"},
-        {&Form1::Text1, "1234567", "1234567", "f =  0.0  Hz"},
-        {&Form1::Text1, "2,5", "2.5", "f =  2406.45  Hz"},
+        {"Text2", "4.7e3", "100", "f =  601.61  Hz"},
+        {"Text2", "1e-3", "100", "f =  601.61  Hz"},
+        {"Text1", "-1000", "10", "f =  601.61  Hz"},
+        {"Text1", "123456789012", "10", "f =  601.61  Hz"},
+        {"Text2", "1000", "1000", "f =  60.16  Hz"},
+        {"Text1", "1234567", "1234567", "f =  0.0  Hz"},
+        {"Text1", "2,5", "2.5", "f =  2406.45  Hz"},
     };
     checkRows(swingar::profile(), "10", "100", rows);
 }
@@ -64,9 +64,9 @@ TEST_F(MultivibratorPaste, TransistorTakesAPasteWholeOrNotAtAll)
     setLanguage("NL");
     platform::Regional::set(platform::RegionalSettings::german());
     const std::vector<Row> rows = {
-        {&Form1::Text1, "4.7e3", "1", "f =  721,4  Hz"},
-        {&Form1::Text2, "12345678", "1", "f =  721,4  Hz"},
-        {&Form1::Text2, "2", "2", "f =  360,7  Hz"},
+        {"Text1", "4.7e3", "1", "f =  721,4  Hz"},
+        {"Text2", "12345678", "1", "f =  721,4  Hz"},
+        {"Text2", "2", "2", "f =  360,7  Hz"},
     };
     checkRows(swingor::profile(), "1", "1", rows);
 }

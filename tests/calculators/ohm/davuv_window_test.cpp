@@ -9,6 +9,7 @@
 #include "support/testsupport.h"
 #include "support/windowshot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -27,11 +28,17 @@ protected:
         CalculatorWindowTest::SetUp();
         Regional::set(RegionalSettings::german());
     }
+    // The formula menu's item of a formula, by its designed name.
+    QAction* formulaItem(Formula formula) const
+    {
+        static const char* const kItems[] = {"M2URI", "M2UPI", "M2IUR", "M2IPU", "M2RUI", "M2PUI"};
+        return form->control<QAction>(QString::fromLatin1(kItems[formula]));
+    }
     int tickedFormula() const
     {
         int found = -1;
-        for (size_t i = 0; i < form->formulaItems.size(); ++i)
-            if (form->formulaItems[i]->isChecked())
+        for (int i = URI; i <= PUI; ++i)
+            if (formulaItem(Formula(i))->isChecked())
                 found = found == -1 ? static_cast<int>(i) : -2;
         return found;
     }
@@ -41,11 +48,11 @@ TEST_F(DavuvWindow, StartsWithThePromptAndTwoDisabledBoxes)
 {
     start();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Ohmsches Gesetz"));
-    EXPECT_EQ(form->Frame1->caption(), QString::fromUtf8("Formel wählen"));
-    EXPECT_FALSE(form->txt1->isEnabled());
-    EXPECT_FALSE(form->txt2->isEnabled());
-    EXPECT_TRUE(form->lbl1->caption().isEmpty());
-    EXPECT_TRUE(form->lblSumme->caption().isEmpty());
+    EXPECT_EQ(named<platform::VbFrame>("Frame1")->caption(), QString::fromUtf8("Formel wählen"));
+    EXPECT_FALSE(named<platform::VbTextBox>("txt1")->isEnabled());
+    EXPECT_FALSE(named<platform::VbTextBox>("txt2")->isEnabled());
+    EXPECT_TRUE(named("lbl1")->caption().isEmpty());
+    EXPECT_TRUE(named("lblSumme")->caption().isEmpty());
     EXPECT_EQ(tickedFormula(), -1);
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Beenden")), 1);
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("R = U / I")), 0);
@@ -56,66 +63,66 @@ TEST_F(DavuvWindow, StartsWithThePromptAndTwoDisabledBoxes)
 TEST_F(DavuvWindow, TypedValuesComputeTheChosenFormulaOnEveryChange)
 {
     start();
-    form->formulaItems[URI]->trigger();
-    EXPECT_EQ(form->Frame1->caption(), QStringLiteral("U = R * I"));
-    EXPECT_EQ(form->lbl1->caption(), QStringLiteral("R ="));
-    EXPECT_EQ(form->lbl2a->caption(), QStringLiteral("A"));
-    EXPECT_TRUE(form->txt1->hasFocus());
-    type(form->txt1, QStringLiteral("100"));
-    EXPECT_TRUE(form->lblSumme->caption().isEmpty());
-    type(form->txt2, QStringLiteral("0.5"));
-    EXPECT_EQ(form->txt2->text(), QStringLiteral("0,5"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("U = 50,0 V"));
+    formulaItem(URI)->trigger();
+    EXPECT_EQ(named<platform::VbFrame>("Frame1")->caption(), QStringLiteral("U = R * I"));
+    EXPECT_EQ(named("lbl1")->caption(), QStringLiteral("R ="));
+    EXPECT_EQ(named("lbl2a")->caption(), QStringLiteral("A"));
+    EXPECT_TRUE(named<platform::VbTextBox>("txt1")->hasFocus());
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("100"));
+    EXPECT_TRUE(named("lblSumme")->caption().isEmpty());
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("0.5"));
+    EXPECT_EQ(named<platform::VbTextBox>("txt2")->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("U = 50,0 V"));
 
     // Letters, blanks and signs are refused; a sixth character too.
-    type(form->txt1, QStringLiteral("a -1234"));
-    EXPECT_EQ(form->txt1->text(), QStringLiteral("10012"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("U = 5006,0 V"));
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("a -1234"));
+    EXPECT_EQ(named<platform::VbTextBox>("txt1")->text(), QStringLiteral("10012"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("U = 5006,0 V"));
 
     // Emptying a box empties the result at once.
-    form->txt1->clear();
-    EXPECT_TRUE(form->lblSumme->caption().isEmpty());
+    named<platform::VbTextBox>("txt1")->clear();
+    EXPECT_TRUE(named("lblSumme")->caption().isEmpty());
 
-    form->formulaItems[IUR]->trigger();
-    type(form->txt1, QStringLiteral("5"));
-    type(form->txt2, QStringLiteral("0"));
-    EXPECT_TRUE(form->lblSumme->caption().isEmpty());
+    formulaItem(IUR)->trigger();
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("5"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("0"));
+    EXPECT_TRUE(named("lblSumme")->caption().isEmpty());
 }
 
 TEST_F(DavuvWindow, AnotherFormulaEmptiesTheBoxesAndRenamesTheQuantities)
 {
     start();
-    form->formulaItems[URI]->trigger();
-    type(form->txt1, QStringLiteral("100"));
-    type(form->txt2, QStringLiteral("2"));
-    ASSERT_FALSE(form->lblSumme->caption().isEmpty());
-    form->formulaItems[PUI]->trigger();
-    EXPECT_TRUE(form->txt1->text().isEmpty());
-    EXPECT_TRUE(form->txt2->text().isEmpty());
-    EXPECT_TRUE(form->lblSumme->caption().isEmpty());
-    EXPECT_EQ(form->lbl1->caption(), QStringLiteral("U ="));
-    EXPECT_EQ(form->lbl1a->caption(), QStringLiteral("V"));
-    EXPECT_EQ(form->lbl2->caption(), QStringLiteral("I ="));
-    EXPECT_EQ(form->lbl2a->caption(), QStringLiteral("A"));
+    formulaItem(URI)->trigger();
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("100"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("2"));
+    ASSERT_FALSE(named("lblSumme")->caption().isEmpty());
+    formulaItem(PUI)->trigger();
+    EXPECT_TRUE(named<platform::VbTextBox>("txt1")->text().isEmpty());
+    EXPECT_TRUE(named<platform::VbTextBox>("txt2")->text().isEmpty());
+    EXPECT_TRUE(named("lblSumme")->caption().isEmpty());
+    EXPECT_EQ(named("lbl1")->caption(), QStringLiteral("U ="));
+    EXPECT_EQ(named("lbl1a")->caption(), QStringLiteral("V"));
+    EXPECT_EQ(named("lbl2")->caption(), QStringLiteral("I ="));
+    EXPECT_EQ(named("lbl2a")->caption(), QStringLiteral("A"));
     EXPECT_EQ(tickedFormula(), PUI);
-    EXPECT_TRUE(form->txt1->hasFocus());
-    type(form->txt1, QStringLiteral("230"));
-    type(form->txt2, QStringLiteral("2,5"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("P = 575,0 W"));
+    EXPECT_TRUE(named<platform::VbTextBox>("txt1")->hasFocus());
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("230"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("2,5"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("P = 575,0 W"));
 }
 
 TEST_F(DavuvWindow, LanguageSwitchKeepsTheChosenFormula)
 {
     start();
-    form->formulaItems[RUI]->trigger();
-    type(form->txt1, QStringLiteral("12"));
-    type(form->txt2, QStringLiteral("0,02"));
-    form->lang.items[3]->trigger();
+    formulaItem(RUI)->trigger();
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("12"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("0,02"));
+    named<QAction>("M3LangUK")->trigger();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Ohm's law"));
-    EXPECT_EQ(form->Frame1->caption(), QStringLiteral("R = U / I"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("R = 600,0 ohm"));
-    type(form->txt2, QStringLiteral("5"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("R = 480,0 ohm"));
+    EXPECT_EQ(named<platform::VbFrame>("Frame1")->caption(), QStringLiteral("R = U / I"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("R = 600,0 ohm"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("5"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("R = 480,0 ohm"));
     EXPECT_EQ(tickedFormula(), RUI);
 }
 
@@ -123,26 +130,26 @@ TEST_F(DavuvWindow, PointSettingsReadTheTypedComma)
 {
     Regional::set(RegionalSettings::english());
     start();
-    form->formulaItems[IPU]->trigger();
-    type(form->txt1, QStringLiteral("60"));
-    type(form->txt2, QStringLiteral("230"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("I = 0.26 A"));
-    form->formulaItems[UPI]->trigger();
-    type(form->txt1, QStringLiteral("0.5"));
-    type(form->txt2, QStringLiteral("2"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("U = 0.25 V"));
+    formulaItem(IPU)->trigger();
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("60"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("230"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("I = 0.26 A"));
+    formulaItem(UPI)->trigger();
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("0.5"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("2"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("U = 0.25 V"));
 }
 
 TEST_F(DavuvWindow, OtherCodeShowsNoPromptYetFormulasWork)
 {
     writeLang("XX");
     start();
-    EXPECT_TRUE(form->Frame1->caption().isEmpty());
-    EXPECT_EQ(form->M1Exit->text(), QStringLiteral("Beend"));
-    form->formulaItems[UPI]->trigger();
-    type(form->txt1, QStringLiteral("1"));
-    type(form->txt2, QStringLiteral("3"));
-    EXPECT_EQ(form->lblSumme->caption(), QStringLiteral("U = 0,33 V"));
+    EXPECT_TRUE(named<platform::VbFrame>("Frame1")->caption().isEmpty());
+    EXPECT_EQ(named<QAction>("M1Exit")->text(), QStringLiteral("Beend"));
+    formulaItem(UPI)->trigger();
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("1"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("3"));
+    EXPECT_EQ(named("lblSumme")->caption(), QStringLiteral("U = 0,33 V"));
 }
 
 TEST_F(DavuvWindow, ResultIsDrawnInTheWindow)
@@ -150,11 +157,11 @@ TEST_F(DavuvWindow, ResultIsDrawnInTheWindow)
     writeLang("FR");
     start();
     const QImage empty = testsupport::windowShot(form.get(), QStringLiteral("davuv-start"));
-    form->formulaItems[URI]->trigger();
-    type(form->txt1, QStringLiteral("100"));
-    type(form->txt2, QStringLiteral("0,5"));
+    formulaItem(URI)->trigger();
+    type(named<platform::VbTextBox>("txt1"), QStringLiteral("100"));
+    type(named<platform::VbTextBox>("txt2"), QStringLiteral("0,5"));
     const QImage shot = testsupport::windowShot(form.get(), QStringLiteral("davuv-main-window"));
-    EXPECT_TRUE(testsupport::redrawn(empty, shot, form.get(), form->lblSumme));
+    EXPECT_TRUE(testsupport::redrawn(empty, shot, form.get(), named("lblSumme")));
 }
 
 } // namespace

@@ -18,29 +18,30 @@ TEST_F(DavuvPaste, TakesAPasteWholeOrNotAtAll)
 {
     platform::Regional::set(platform::RegionalSettings::german());
     struct Row {
-        VbTextBox* davuv::Form1::*box;
+        const char* box;      // the box pasted into
         const char* pasted;
         const char* shown;    // the box afterwards
         const char* result;   // lblSumme afterwards
     };
     const Row rows[] = {
-        {&davuv::Form1::txt1, "4.7e3", "100", "U = 50,0 V"},
-        {&davuv::Form1::txt1, "1e-3", "100", "U = 50,0 V"},
-        {&davuv::Form1::txt2, "-1000", "0,5", "U = 50,0 V"},
-        {&davuv::Form1::txt1, "123456789012", "100", "U = 50,0 V"},
-        {&davuv::Form1::txt1, "123456", "100", "U = 50,0 V"},
-        {&davuv::Form1::txt1, "12345", "12345", "U = 6172,5 V"},
-        {&davuv::Form1::txt2, "0.25", "0,25", "U = 25,0 V"},
+        {"txt1", "4.7e3", "100", "U = 50,0 V"},
+        {"txt1", "1e-3", "100", "U = 50,0 V"},
+        {"txt2", "-1000", "0,5", "U = 50,0 V"},
+        {"txt1", "123456789012", "100", "U = 50,0 V"},
+        {"txt1", "123456", "100", "U = 50,0 V"},
+        {"txt1", "12345", "12345", "U = 6172,5 V"},
+        {"txt2", "0.25", "0,25", "U = 25,0 V"},
     };
     for (PasteWay way : {PasteWay::CtrlV, PasteWay::ContextMenu}) {
         start();
-        form->formulaItems[0]->trigger();   // U = R * I
+        form->control<QAction>(QStringLiteral("M2URI"))->trigger();   // U = R * I
         for (const Row& r : rows) {
-            form->txt1->setText(QStringLiteral("100"));
-            form->txt2->setText(QStringLiteral("0,5"));
-            VbTextBox* box = form.get()->*r.box;
-            const std::string why = calctest::pasteAndCheck(box, r.pasted, r.shown, way);
-            EXPECT_EQ(form->lblSumme->caption().toStdString(), r.result) << why;
+            form->control<VbTextBox>(QStringLiteral("txt1"))->setText(QStringLiteral("100"));
+            form->control<VbTextBox>(QStringLiteral("txt2"))->setText(QStringLiteral("0,5"));
+            const std::string why = calctest::pasteAndCheck(form->control<VbTextBox>(QString::fromLatin1(r.box)),
+                                                            r.pasted, r.shown, way);
+            EXPECT_EQ(form->control<platform::VbLabel>(QStringLiteral("lblSumme"))->caption().toStdString(), r.result)
+                << why;
         }
         form.reset();
         menukit::modMain::UnhookMenus();

@@ -13,8 +13,11 @@ using calctest::PasteWay;
 using platform::VbComboBox;
 using seriesres::Form1;
 
+VbComboBox* box(Form1& f, const char* name) { return f.control<VbComboBox>(QString::fromLatin1(name)); }
+platform::VbLabel* label(Form1& f, const char* name) { return f.control<platform::VbLabel>(QString::fromLatin1(name)); }
+
 struct Row {
-    VbComboBox* Form1::*box;
+    const char* box;     // the box pasted into
     const char* pasted;
     const char* shown;    // the box afterwards
     const char* result;   // lblR afterwards
@@ -31,12 +34,11 @@ protected:
             auto f = load(profile);
             showActive(f.get());
             for (const Row& r : rows) {
-                type(f->cboU, QString::fromLatin1(start[0]));
-                type(f->cboUled, QString::fromLatin1(start[1]));
-                type(f->cboI, QString::fromLatin1(start[2]));
-                VbComboBox* box = f.get()->*r.box;
-                const std::string why = calctest::pasteAndCheck(box, r.pasted, r.shown, way);
-                EXPECT_EQ(f->lblR->caption().toStdString(), r.result) << why;
+                type(box(*f, "cboU"), QString::fromLatin1(start[0]));
+                type(box(*f, "cboUled"), QString::fromLatin1(start[1]));
+                type(box(*f, "cboI"), QString::fromLatin1(start[2]));
+                const std::string why = calctest::pasteAndCheck(box(*f, r.box), r.pasted, r.shown, way);
+                EXPECT_EQ(label(*f, "lblR")->caption().toStdString(), r.result) << why;
             }
             menukit::modMain::UnhookMenus();
         }
@@ -48,14 +50,14 @@ TEST_F(SeriesPaste, ZenerTakesAPasteWholeOrNotAtAll)
     setLanguage("UK");
     const char* const start[3] = {"12", "5.1", "20"};
     const std::vector<Row> rows = {
-        {&Form1::cboU, "4.7e3", "12", "R = 345 Ohm"},
-        {&Form1::cboU, "1e-3", "12", "R = 345 Ohm"},
-        {&Form1::cboU, "-1000", "12", "R = 345 Ohm"},
-        {&Form1::cboU, "123456789012", "12", "R = 345 Ohm"},
-        {&Form1::cboI, "12345", "20", "R = 345 Ohm"},
-        {&Form1::cboU, "24", "24", "R = 945 Ohm"},
-        {&Form1::cboUled, "4,7", "4.7", "R = 365 Ohm"},   // "," enters as the "." it types
-        {&Form1::cboI, "75", "50", "R = 138 Ohm"},        // clamped as a typed 75 is
+        {"cboU", "4.7e3", "12", "R = 345 Ohm"},
+        {"cboU", "1e-3", "12", "R = 345 Ohm"},
+        {"cboU", "-1000", "12", "R = 345 Ohm"},
+        {"cboU", "123456789012", "12", "R = 345 Ohm"},
+        {"cboI", "12345", "20", "R = 345 Ohm"},
+        {"cboU", "24", "24", "R = 945 Ohm"},
+        {"cboUled", "4,7", "4.7", "R = 365 Ohm"},   // "," enters as the "." it types
+        {"cboI", "75", "50", "R = 138 Ohm"},        // clamped as a typed 75 is
     };
     checkRows(tolvik::profile(), start, rows);
 }
@@ -65,12 +67,12 @@ TEST_F(SeriesPaste, LedTakesAPasteWholeOrNotAtAll)
     setLanguage("DE");
     const char* const start[3] = {"12", "2", "20"};
     const std::vector<Row> rows = {
-        {&Form1::cboU, "4.7e3", "12", "R = 500 Ohm"},
-        {&Form1::cboU, "123456789012", "12", "R = 500 Ohm"},
-        {&Form1::cboUled, "1e-3", "2", "R = 500 Ohm"},
-        {&Form1::cboI, "-1000", "20", "R = 500 Ohm"},
-        {&Form1::cboU, "22", "22", "R = 1 kohm"},
-        {&Form1::cboI, "2,5", "2.5", "R = 4 kohm"},
+        {"cboU", "4.7e3", "12", "R = 500 Ohm"},
+        {"cboU", "123456789012", "12", "R = 500 Ohm"},
+        {"cboUled", "1e-3", "2", "R = 500 Ohm"},
+        {"cboI", "-1000", "20", "R = 500 Ohm"},
+        {"cboU", "22", "22", "R = 1 kohm"},
+        {"cboI", "2,5", "2.5", "R = 4 kohm"},
     };
     checkRows(minvo::profile(), start, rows);
 }

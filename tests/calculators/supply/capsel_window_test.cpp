@@ -12,6 +12,8 @@
 #include "support/testsupport.h"
 #include "support/windowshot.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ class CapselWindow : public CalculatorWindowTest<capsel::Form1> {
 protected:
     QStringList lines() const
     {
-        return {form->Label9->caption(), form->Label7->caption(), form->Label8->caption()};
+        return {named<platform::VbLabel>("Label9")->caption(), named<platform::VbLabel>("Label7")->caption(), named<platform::VbLabel>("Label8")->caption()};
     }
     const QStringList rest{QStringLiteral("f1 ="), QStringLiteral("B1 ="), QStringLiteral("C1 =")};
 };
@@ -33,11 +35,11 @@ protected:
 TEST_F(CapselWindow, StartsWithItsListsAndRestTexts)
 {
     start();
-    EXPECT_EQ(form->AC->ListCount(), 111);
-    EXPECT_EQ(form->I->ListCount(), 300);
-    EXPECT_TRUE(form->AC->text().isEmpty());
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("DC"));
-    EXPECT_EQ(form->Label4->caption(), QStringLiteral("AC"));
+    EXPECT_EQ(named<platform::VbComboBox>("AC")->ListCount(), 111);
+    EXPECT_EQ(named<platform::VbComboBox>("I")->ListCount(), 300);
+    EXPECT_TRUE(named<platform::VbComboBox>("AC")->text().isEmpty());
+    EXPECT_EQ(named<platform::VbLabel>("Label3")->caption(), QStringLiteral("DC"));
+    EXPECT_EQ(named<platform::VbLabel>("Label4")->caption(), QStringLiteral("AC"));
     EXPECT_EQ(lines(), rest);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Capsel - Berechnung"));
 }
@@ -45,33 +47,33 @@ TEST_F(CapselWindow, StartsWithItsListsAndRestTexts)
 TEST_F(CapselWindow, TypingTheAcVoltageShowsItsPeakAndAFilteredText)
 {
     start();
-    type(form->AC, QStringLiteral("1x2,5"));
-    EXPECT_EQ(form->AC->text(), QStringLiteral("12.5"));
-    EXPECT_EQ(form->Label4->caption(), QStringLiteral("12.5 Vac"));
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("17.6 Vs"));
-    EXPECT_EQ(form->DC->text(), QStringLiteral("17.6"));
+    type(named<platform::VbComboBox>("AC"), QStringLiteral("1x2,5"));
+    EXPECT_EQ(named<platform::VbComboBox>("AC")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(named<platform::VbLabel>("Label4")->caption(), QStringLiteral("12.5 Vac"));
+    EXPECT_EQ(named<platform::VbLabel>("Label3")->caption(), QStringLiteral("17.6 Vs"));
+    EXPECT_EQ(named<platform::VbTextBox>("DC")->text(), QStringLiteral("17.6"));
 }
 
 TEST_F(CapselWindow, CalculateWithEnterInTheCurrentBoxAndClearOnAnyChange)
 {
     Regional::set(RegionalSettings::german());
     start();
-    form->AC->setListIndex(form->AC->findText(QStringLiteral("12.0")));
-    EXPECT_EQ(form->DC->text(), QStringLiteral("16,9"));
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("16.9 Vs"));
-    type(form->I, QStringLiteral("1"));
-    QTest::keyClick(form->I, Qt::Key_Return);
+    named<platform::VbComboBox>("AC")->setListIndex(named<platform::VbComboBox>("AC")->findText(QStringLiteral("12.0")));
+    EXPECT_EQ(named<platform::VbTextBox>("DC")->text(), QStringLiteral("16,9"));
+    EXPECT_EQ(named<platform::VbLabel>("Label3")->caption(), QStringLiteral("16.9 Vs"));
+    type(named<platform::VbComboBox>("I"), QStringLiteral("1"));
+    QTest::keyClick(named<platform::VbComboBox>("I"), Qt::Key_Return);
     EXPECT_EQ(lines(), (QStringList{QStringLiteral("f1 ~ 92mAT"), QStringLiteral("B1 &> 24V / 1,5A"),
                                     QString::fromUtf8("C1 &> 2959µF / 24V")}));
     // The ampersand is the label's access-key mark, not a character of the line: it
     // underlines the ">".
-    EXPECT_EQ(form->Label8->text(), QString::fromUtf8("C1 > 2959µF / 24V"));
+    EXPECT_EQ(named<platform::VbLabel>("Label8")->text(), QString::fromUtf8("C1 > 2959µF / 24V"));
 
-    form->I->setListIndex(form->I->findText(QStringLiteral("2.0")));
+    named<platform::VbComboBox>("I")->setListIndex(named<platform::VbComboBox>("I")->findText(QStringLiteral("2.0")));
     EXPECT_EQ(lines(), rest);
-    form->Command1->click();
-    EXPECT_EQ(form->Label9->caption(), QStringLiteral("f1 ~ 184mAT"));
-    type(form->AC, QStringLiteral("1"));
+    named<platform::VbCommandButton>("Command1")->click();
+    EXPECT_EQ(named<platform::VbLabel>("Label9")->caption(), QStringLiteral("f1 ~ 184mAT"));
+    type(named<platform::VbComboBox>("AC"), QStringLiteral("1"));
     EXPECT_EQ(lines(), rest);
 }
 
@@ -80,22 +82,22 @@ TEST_F(CapselWindow, CalculateWithEnterInTheCurrentBoxAndClearOnAnyChange)
 TEST_F(CapselWindow, ReturnInAnOpenListOnlyPicksTheEntry)
 {
     start();
-    form->AC->setListIndex(form->AC->findText(QStringLiteral("12.0")));
-    form->I->setListIndex(form->I->findText(QStringLiteral("1.0")));
-    form->Command1->click();
+    named<platform::VbComboBox>("AC")->setListIndex(named<platform::VbComboBox>("AC")->findText(QStringLiteral("12.0")));
+    named<platform::VbComboBox>("I")->setListIndex(named<platform::VbComboBox>("I")->findText(QStringLiteral("1.0")));
+    named<platform::VbCommandButton>("Command1")->click();
     ASSERT_NE(lines(), rest);
-    form->I->setFocus();
-    static_cast<QComboBox*>(form->I)->showPopup();
+    named<platform::VbComboBox>("I")->setFocus();
+    static_cast<QComboBox*>(named<platform::VbComboBox>("I"))->showPopup();
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    QTest::keyClick(form->I->view(), Qt::Key_Down);
-    QTest::keyClick(form->I->view(), Qt::Key_Return);
+    QTest::keyClick(named<platform::VbComboBox>("I")->view(), Qt::Key_Down);
+    QTest::keyClick(named<platform::VbComboBox>("I")->view(), Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(form->I->text(), form->I->List(form->I->findText(QStringLiteral("1.0")) + 1));
+    EXPECT_EQ(named<platform::VbComboBox>("I")->text(), named<platform::VbComboBox>("I")->List(named<platform::VbComboBox>("I")->findText(QStringLiteral("1.0")) + 1));
     EXPECT_EQ(lines(), rest);
     // Without a window manager nobody hands the activation back from the closed list.
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(form->I, Qt::Key_Return);
+    QTest::keyClick(named<platform::VbComboBox>("I"), Qt::Key_Return);
     EXPECT_NE(lines(), rest);
 }
 
@@ -105,17 +107,17 @@ TEST_F(CapselWindow, AboveSixtyVoltsTheResultsComeWithAWarning)
     start();
     platform::ScriptedMessageBoxes boxes;
     boxes.answer(platform::vbOK);
-    type(form->AC, QStringLiteral("60.5"));
-    type(form->I, QStringLiteral("1"));
-    form->Command1->click();
-    EXPECT_EQ(form->Label9->caption(), QStringLiteral("f1 ~ 465mAT"));
+    type(named<platform::VbComboBox>("AC"), QStringLiteral("60.5"));
+    type(named<platform::VbComboBox>("I"), QStringLiteral("1"));
+    named<platform::VbCommandButton>("Command1")->click();
+    EXPECT_EQ(named<platform::VbLabel>("Label9")->caption(), QStringLiteral("f1 ~ 465mAT"));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Capsel"));
     EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8("Au-delà de 60 V, les résultats ne sont plus fiables !"));
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::None);
 
-    form->AC->setText(QStringLiteral("60.0"));
-    form->Command1->click();
+    named<platform::VbComboBox>("AC")->setText(QStringLiteral("60.0"));
+    named<platform::VbCommandButton>("Command1")->click();
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
@@ -124,14 +126,14 @@ TEST_F(CapselWindow, EmptyAcCalculatesNothing)
 {
     start();
     platform::ScriptedMessageBoxes boxes;
-    type(form->I, QStringLiteral("1"));
-    form->Command1->click();
+    type(named<platform::VbComboBox>("I"), QStringLiteral("1"));
+    named<platform::VbCommandButton>("Command1")->click();
     EXPECT_EQ(lines(), rest);
-    type(form->AC, QStringLiteral("5"));
-    form->AC->setText(QString());
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("0.0 Vs"));
-    EXPECT_EQ(form->Label4->caption(), QStringLiteral(" Vac"));
-    form->Command1->click();
+    type(named<platform::VbComboBox>("AC"), QStringLiteral("5"));
+    named<platform::VbComboBox>("AC")->setText(QString());
+    EXPECT_EQ(named<platform::VbLabel>("Label3")->caption(), QStringLiteral("0.0 Vs"));
+    EXPECT_EQ(named<platform::VbLabel>("Label4")->caption(), QStringLiteral(" Vac"));
+    named<platform::VbCommandButton>("Command1")->click();
     EXPECT_EQ(lines(), rest);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -139,34 +141,34 @@ TEST_F(CapselWindow, EmptyAcCalculatesNothing)
 TEST_F(CapselWindow, ResetEmptiesTheInputsAndPutsTheFocusInAc)
 {
     start();
-    type(form->AC, QStringLiteral("12"));
-    type(form->I, QStringLiteral("1"));
-    form->Command1->click();
-    form->Command2->click();
-    EXPECT_TRUE(form->AC->text().isEmpty());
-    EXPECT_TRUE(form->I->text().isEmpty());
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("DC"));
-    EXPECT_EQ(form->Label4->caption(), QStringLiteral("AC"));
-    EXPECT_EQ(form->DC->text(), QStringLiteral("0.0"));
+    type(named<platform::VbComboBox>("AC"), QStringLiteral("12"));
+    type(named<platform::VbComboBox>("I"), QStringLiteral("1"));
+    named<platform::VbCommandButton>("Command1")->click();
+    named<platform::VbCommandButton>("Command2")->click();
+    EXPECT_TRUE(named<platform::VbComboBox>("AC")->text().isEmpty());
+    EXPECT_TRUE(named<platform::VbComboBox>("I")->text().isEmpty());
+    EXPECT_EQ(named<platform::VbLabel>("Label3")->caption(), QStringLiteral("DC"));
+    EXPECT_EQ(named<platform::VbLabel>("Label4")->caption(), QStringLiteral("AC"));
+    EXPECT_EQ(named<platform::VbTextBox>("DC")->text(), QStringLiteral("0.0"));
     EXPECT_EQ(lines(), rest);
-    EXPECT_TRUE(form->AC->hasFocus());
+    EXPECT_TRUE(named<platform::VbComboBox>("AC")->hasFocus());
 }
 
 TEST_F(CapselWindow, EnglishSwitchChangesCaptionsNotVoltagesOrResults)
 {
     start();
-    type(form->AC, QStringLiteral("12"));
-    type(form->I, QStringLiteral("1"));
-    form->Command1->click();
+    type(named<platform::VbComboBox>("AC"), QStringLiteral("12"));
+    type(named<platform::VbComboBox>("I"), QStringLiteral("1"));
+    named<platform::VbCommandButton>("Command1")->click();
     const QStringList shown = lines();
-    form->lang.items[3]->trigger();
+    named<QAction>("mnuLangUK")->trigger();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Electrolytic charging capacitor calculation"));
-    EXPECT_EQ(form->Command1->caption(), QStringLiteral("Calculate"));
-    EXPECT_EQ(form->Command2->caption(), QStringLiteral("Reset"));
-    EXPECT_FALSE(form->lang.items[0]->isChecked());
-    EXPECT_TRUE(form->lang.items[3]->isChecked());
+    EXPECT_EQ(named<platform::VbCommandButton>("Command1")->caption(), QStringLiteral("Calculate"));
+    EXPECT_EQ(named<platform::VbCommandButton>("Command2")->caption(), QStringLiteral("Reset"));
+    EXPECT_FALSE(named<QAction>("mnuLangDE")->isChecked());
+    EXPECT_TRUE(named<QAction>("mnuLangUK")->isChecked());
     EXPECT_EQ(lines(), shown);
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("16.9 Vs"));
+    EXPECT_EQ(named<platform::VbLabel>("Label3")->caption(), QStringLiteral("16.9 Vs"));
 }
 
 TEST_F(CapselWindow, OtherCodeKeepsTheDesignMenusWithTheirPictures)
@@ -174,9 +176,9 @@ TEST_F(CapselWindow, OtherCodeKeepsTheDesignMenusWithTheirPictures)
     writeLang("nl");
     start();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Capsel - Berechnung"));
-    EXPECT_EQ(form->Command1->caption(), QStringLiteral("Berechnen"));
-    EXPECT_EQ(form->mnuFile->menuAction()->text(), QStringLiteral("&Dat"));
-    for (QAction* item : form->lang.items)
+    EXPECT_EQ(named<platform::VbCommandButton>("Command1")->caption(), QStringLiteral("Berechnen"));
+    EXPECT_EQ(named<QMenu>("mnuFile")->menuAction()->text(), QStringLiteral("&Dat"));
+    for (QAction* item : named<QMenu>("mnuLang")->actions())
         EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Beend")), 0);
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Forme")), 1);
@@ -190,7 +192,7 @@ TEST_F(CapselWindow, FormulaBoxShowsTheFifteenLinesUnderTheItemsCaption)
     start();
     platform::ScriptedMessageBoxes boxes;
     boxes.answer(platform::vbOK);
-    form->mnuFormel->trigger();
+    named<QAction>("mnuFormel")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Formula"));
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgBoxIcon::Information);
@@ -200,12 +202,12 @@ TEST_F(CapselWindow, FormulaBoxShowsTheFifteenLinesUnderTheItemsCaption)
 TEST_F(CapselWindow, ResultsAreDrawnInTheWindow)
 {
     start();
-    type(form->AC, QStringLiteral("12"));
-    type(form->I, QStringLiteral("1"));
+    type(named<platform::VbComboBox>("AC"), QStringLiteral("12"));
+    type(named<platform::VbComboBox>("I"), QStringLiteral("1"));
     const QImage before = testsupport::windowShot(form.get());
-    form->Command1->click();
+    named<platform::VbCommandButton>("Command1")->click();
     const QImage shot = testsupport::windowShot(form.get(), QStringLiteral("capsel-main-window"));
-    for (const QWidget* result : {form->Label9, form->Label7, form->Label8})
+    for (const QWidget* result : {named<platform::VbLabel>("Label9"), named<platform::VbLabel>("Label7"), named<platform::VbLabel>("Label8")})
         EXPECT_TRUE(testsupport::redrawn(before, shot, form.get(), result)) << result->objectName().toStdString();
 }
 
@@ -218,7 +220,7 @@ TEST_F(CapselWindow, NothingTouchesTheCircuitsTexts)
     EXPECT_GE(texts.size(), size_t(7));
     EXPECT_EQ(schematiccheck::textsTouched(picture, texts), QStringList());
     start();
-    EXPECT_EQ(schematiccheck::controlsTouched(form->Image1, form->Image1->picture()), QStringList());
+    EXPECT_EQ(schematiccheck::controlsTouched(named<platform::VbPicture>("Image1"), named<platform::VbPicture>("Image1")->picture()), QStringList());
 }
 
 } // namespace

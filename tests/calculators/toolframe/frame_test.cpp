@@ -120,8 +120,12 @@ TEST_P(StartUp, ReadsTheSettingsFilesAppliesTheLanguageAndTheSkin)
     tool.Form_Load();
 
     EXPECT_EQ(tool.langCode(), QString::fromLatin1(c.code));
-    EXPECT_EQ(tool.lblLang != nullptr, c.line == FrameLine::B);
-    EXPECT_EQ(tool.LangCode, c.line == FrameLine::A ? QString::fromLatin1(c.code) : QString());
+    // Line B holds the code in its hidden label, line A in the window alone.
+    auto* label = qobject_cast<platform::VbLabel*>(tool.control(QStringLiteral("lblLang")));
+    EXPECT_EQ(label != nullptr, c.line == FrameLine::B);
+    if (label) {
+        EXPECT_EQ(label->caption(), QString::fromLatin1(c.code));
+    }
     EXPECT_EQ(tool.applied, QStringList{QString::fromLatin1(c.code)});
     EXPECT_EQ(tool.M1Exit->text(), QString::fromUtf8(c.exitCaption));
     EXPECT_EQ(ticked(tool.lang.items), c.langTicked);
@@ -211,9 +215,11 @@ TEST_F(ToolFrameTest, ACloseRequestHidesUnhooksAndEndsAtTheExitTimersTick)
         EXPECT_FALSE(tool.close());
         EXPECT_FALSE(tool.isVisible());
         EXPECT_FALSE(menukit::modMain::IsHooked());
-        EXPECT_TRUE(tool.exitTimer->enabled());
+        auto* timer = tool.control<platform::VbTimer>(line == FrameLine::B ? QStringLiteral("Timer1")
+                                                                             : QStringLiteral("tmrExit"));
+        EXPECT_TRUE(timer->enabled());
         EXPECT_FALSE(ended);
-        tool.exitTimer->Timer();
+        timer->Timer();
         EXPECT_TRUE(ended);
     }
 }

@@ -1,5 +1,9 @@
 // The parameter-search criteria panel and the parameter search run.
+#include "dbcore/paramsearch.h"
+
 #include "dbcore/form1.h"
+
+#include "dbcore/fieldkinds.h"
 
 #include "dbprofile/captions.h"
 #include "dbprofile/langtable.h"
@@ -36,61 +40,65 @@ const SearchTexts kSearchTexts[] = {
 
 } // namespace
 
-void Form1::wireSearches()
+ParameterSearch::ParameterSearch(Form1& window) : QObject(&window), m_window(window)
 {
-    for (VbLabel* l : operatorLabels()) {
+    for (VbLabel* l : window.panel().operatorLabels()) {
         connect(l, &VbLabel::Click, this, [this, l] { lblOperator_Click(l); });
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
-    connect(Frame2, &VbFrame::MouseMove, this, &Form1::Frame2_MouseMove);
-    if (VbLabel* picture = panelControls().lblAbb2)
-        connect(picture, &VbLabel::Change, this, &Form1::lblAbb2_Change);
-    connect(cmdPost, &VbCommandButton::Click, this, &Form1::cmdPost_Click);
-    connect(cmdReset, &VbCommandButton::Click, this, &Form1::cmdReset_Click);
-    connect(cmdPSuch, &VbCommandButton::Click, this, &Form1::cmdPSuch_Click);
+    connect(window.control<VbFrame>(QStringLiteral("Frame2")), &VbFrame::MouseMove, this,
+            &ParameterSearch::Frame2_MouseMove);
+    if (const PictureField* picture = window.panel().fieldOf<PictureField>())
+        connect(picture->controls().lblAbb2, &VbLabel::Change, this, &ParameterSearch::lblAbb2_Change);
+    connect(window.control<VbCommandButton>(QStringLiteral("cmdPost")), &VbCommandButton::Click, this,
+            &ParameterSearch::cmdPost_Click);
+    connect(window.control<VbCommandButton>(QStringLiteral("cmdReset")), &VbCommandButton::Click, this,
+            &ParameterSearch::cmdReset_Click);
+    connect(window.control<VbCommandButton>(QStringLiteral("cmdPSuch")), &VbCommandButton::Click, this,
+            &ParameterSearch::cmdPSuch_Click);
 }
 
-void Form1::lblOperator_Click(VbLabel* label)
+void ParameterSearch::lblOperator_Click(VbLabel* label)
 {
     label->setCaption(dbdata::nextOperatorCaption(label->caption()));
 }
 
-void Form1::lblOperator_MouseMove(VbLabel* label)
+void ParameterSearch::lblOperator_MouseMove(VbLabel* label)
 {
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
 }
 
-void Form1::Frame2_MouseMove()
+void ParameterSearch::Frame2_MouseMove()
 {
-    for (VbLabel* l : operatorLabels()) {
+    for (VbLabel* l : m_window.panel().operatorLabels()) {
         QFont f = l->font();
         f.setBold(false);
         l->setFont(f);
     }
 }
 
-void Form1::lblAbb2_Change()
+void ParameterSearch::lblAbb2_Change()
 {
-    const PanelControls& c = panelControls();
-    if (c.lblAbb2->caption() == QLatin1String("Abb00"))
-        c.lblAbb2->setCaption(QStringLiteral("NONE"));
+    VbLabel* criterion = m_window.panel().fieldOf<PictureField>()->controls().lblAbb2;
+    if (criterion->caption() == QLatin1String("Abb00"))
+        criterion->setCaption(QStringLiteral("NONE"));
 }
 
-void Form1::cmdPost_Click()
+void ParameterSearch::cmdPost_Click()
 {
-    m_panel->post(m_profile.postKeepsOperators);
-    cmdPSuch->setFocus();
+    m_window.panel().post(m_window.profile().postKeepsOperators);
+    m_window.control<VbCommandButton>(QStringLiteral("cmdPSuch"))->setFocus();
 }
 
-void Form1::cmdReset_Click()
+void ParameterSearch::cmdReset_Click()
 {
-    m_panel->reset();
-    if (VbPicture* picture = panelControls().Picture1)
-        picture->setFocus();
+    m_window.panel().reset();
+    if (const PictureField* picture = m_window.panel().fieldOf<PictureField>())
+        picture->controls().Picture1->setFocus();
     else
-        txtSuch->setFocus();
+        m_window.control<VbTextBox>(QStringLiteral("txtSuch"))->setFocus();
 }
 
 namespace {
@@ -135,38 +143,44 @@ void setCriteriaEnabled(Form1& f, PaintHold& hold, bool on)
 
 } // namespace
 
-void Form1::cmdPSuch_Click()
+void ParameterSearch::cmdPSuch_Click()
 {
-    Timer2->setEnabled(true);
-    const SearchTexts* texts = textsFor(kSearchTexts, langCode());
-    if (m_paramSearchRunning) {
+    Form1& w = m_window;
+    auto* cmdPSuch = w.control<VbCommandButton>(QStringLiteral("cmdPSuch"));
+    auto* lblCount = w.control<VbLabel>(QStringLiteral("lblCount"));
+    auto* List1 = w.control<VbListBox>(QStringLiteral("List1"));
+    auto* ListView1 = w.control<VbListView>(QStringLiteral("ListView1"));
+    auto* chk100 = w.control<VbCheckBox>(QStringLiteral("chk100"));
+    w.control<VbTimer>(QStringLiteral("Timer2"))->setEnabled(true);
+    const SearchTexts* texts = textsFor(kSearchTexts, w.langCode());
+    if (m_running) {
         // A second press while a run is under way stops it at the next record.
-        StopSearch = 1;
+        m_stop = true;
         return;
     }
-    if (m_typeSearchRunning)
+    if (w.m_typeSearchRunning)
         return;
-    m_paramSearchRunning = true;
-    PaintHold hold(this);
+    m_running = true;
+    PaintHold hold(&w);
     if (texts) {
         cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
         lblCount->setCaption(QString::fromUtf8(texts->running));
     }
     hold.setEnabled(List1, false);
-    setCriteriaEnabled(*this, hold, false);
+    setCriteriaEnabled(w, hold, false);
     ListView1->hide();
-    hold.setEnabled(Frame3, false);
-    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(false); });
+    hold.setEnabled(w.control<QWidget>(QStringLiteral("Frame3")), false);
+    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(false); });
     List1->Clear();
-    ClearFields();
+    w.ClearFields();
 
-    m_panel->keepForPrint();
+    w.panel().keepForPrint();
 
-    StopSearch = 0;
+    m_stop = false;
     m_scanRow = 0;
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
-    ShownHfe shownHfe{[this](int row) { checkHfeAt(row); }};
+    ShownHfe shownHfe{[&w](int row) { w.checkHfeAt(row); }};
     SearchHits hits(List1, ListView1->records(), SearchHits::Order::Found, &hold);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
@@ -180,10 +194,10 @@ void Form1::cmdPSuch_Click()
         if (!(first ? doEvents() : yield()))
             return;
         const int count = ListView1->records()->count();
-        if (StopSearch == 1 || m_scanRow >= count)
+        if (m_stop || m_scanRow >= count)
             break;
         if (hits.eventsRan() || m_scanRow == 0) {
-            criteria = m_panel->criteria();
+            criteria = w.panel().criteria();
             stopAt100 = chk100->value() != 0;
         }
         // The records up to the next yield; the scan ends on the record it tested last.
@@ -213,32 +227,37 @@ void Form1::cmdPSuch_Click()
     endParamSearch(hold);
 }
 
-void Form1::endParamSearch(PaintHold& hold)
+void ParameterSearch::endParamSearch(PaintHold& hold)
 {
+    Form1& w = m_window;
+    auto* cmdPSuch = w.control<VbCommandButton>(QStringLiteral("cmdPSuch"));
+    auto* lblCount = w.control<VbLabel>(QStringLiteral("lblCount"));
+    auto* List1 = w.control<VbListBox>(QStringLiteral("List1"));
+    auto* ListView1 = w.control<VbListView>(QStringLiteral("ListView1"));
     // The scan ends on the record it tested last.
     if (m_scanRow < ListView1->records()->count()) {
         ListView1->selectRow(m_scanRow);
         ListView1->ensureVisible(m_scanRow);
     }
-    m_paramSearchRunning = false;
-    if (const SearchTexts* texts = textsFor(kSearchTexts, langCode())) {
+    m_running = false;
+    if (const SearchTexts* texts = textsFor(kSearchTexts, w.langCode())) {
         const int hits = List1->ListCount();
-        const HitCountTexts& counts = textsOrFirst(m_profile.hitCounts, langCode());
+        const HitCountTexts& counts = textsOrFirst(w.profile().hitCounts, w.langCode());
         lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
                                        : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(counts.hits));
         // The idle caption is the one the program's caption set gives the button, so a
         // program's own wording (a trailing blank) stays after a search.
-        const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, langCode());
+        const dbprofile::CaptionSet* set = dbprofile::captionSet(w.profile(), w.langCode());
         const QString own = set ? set->caption(QStringLiteral("cmdPSuch")) : QString();
         cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
     }
-    hold.setEnabled(Frame3, true);
-    ListView1->setVisible(fullView());
-    setCriteriaEnabled(*this, hold, true);
-    hold.quietly({menuBar()}, [this] { setTopMenusEnabled(true); });
+    hold.setEnabled(w.control<QWidget>(QStringLiteral("Frame3")), true);
+    ListView1->setVisible(w.fullView());
+    setCriteriaEnabled(w, hold, true);
+    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(true); });
     hold.setEnabled(List1, true);
-    Timer2->setEnabled(false);
-    lblAVI->setCaption(QString());
+    w.control<VbTimer>(QStringLiteral("Timer2"))->setEnabled(false);
+    w.control<VbLabel>(QStringLiteral("lblAVI"))->setCaption(QString());
 }
 
 } // namespace dbcore

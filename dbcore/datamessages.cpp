@@ -1,0 +1,228 @@
+#include "dbcore/datamessages.h"
+
+#include "appframe/settingsfiles.h"
+#include "platform/core/files.h"
+#include "platform/core/utf8text.h"
+#include "platform/gui/msgbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace dbcore {
+
+namespace {
+
+struct MessageTexts {
+    const char* title;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* d;
+};
+
+const MessageTexts kDataFile[] = {
+    {"Dateifehler", "Die Datei ", " konnte nicht gefunden werden.", "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", " fehlt."},
+    {"Erreur de fichier", "Impossible de trouver le fichier ", "", "Ce fichier est indispensable !", " manque."},
+    {"Bestandsfout", "Het bestand ", " is niet gevonden.", "Dit bestand is vereist voor deze toepassing !", " ontbreekt."},
+    {"File error", "Cannot find file ", "", "This file is necessary for using this application !", " missing."},
+};
+
+// Something other than a regular file (a folder, a device, a FIFO) stands at the data
+// file's name: the title, the text before the path, the text after it, the closing line.
+const MessageTexts kNotOrdinary[] = {
+    {"Dateifehler", "Die Datei ", " ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner, ein Gerät oder eine Pipe).", "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", ""},
+    {"Erreur de fichier", "Le fichier ", " n'est pas un fichier ordinaire (mais par exemple un dossier, un périphérique ou un tube).", "Ce fichier est indispensable !", ""},
+    {"Bestandsfout", "Het bestand ", " is geen gewoon bestand (maar bijvoorbeeld een map, een apparaat of een pipe).", "Dit bestand is vereist voor deze toepassing !", ""},
+    {"File error", "The file ", " is no ordinary file (but, for example, a folder, a device or a pipe).", "This file is necessary for using this application !", ""},
+};
+
+const MessageTexts kPicture[] = {
+    {"Abbildungen nicht gefunden", "Die Abbildungsdateien konnen nicht gefunden werden !", "Diese Dateien sind zur Verwendung dieser Anwendung notwendig !", " fehlt.", ""},
+    {"Ces dessins n'ont pas été trouvés", "Impossible de trouver les fichiers de dessins !", "Ces fichiers sont indispensables !", " manque.", ""},
+    {"Afbeeldingen niet gevonden", "De afbeeldingsbestanden zijn niet gevonden !", "Deze bestanden zijn vereist voor deze toepassing !", " ontbreekt.", ""},
+    {"Diagrams not found", "Could not find the diagram files !", "These files are necessary for using this application !", " missing.", ""},
+};
+
+// The data file was read in part or not at all: the title, the first line for each case
+// before the path, and the closing line.
+const MessageTexts kIncompleteRead[] = {
+    {"Dateifehler", "Die Datendatei konnte nicht gelesen werden:", "Die Datendatei konnte nur teilweise gelesen werden:",
+     "Die Liste zeigt nur, was gelesen wurde. Änderungen werden in dieser Sitzung nicht in die Datei geschrieben.",
+     "Übersprungene Zeilen (%1): %2"},
+    {"Erreur de fichier", "Impossible de lire le fichier de données :", "Le fichier de données n'a pu être lu qu'en partie :",
+     "La liste ne montre que ce qui a été lu. Les modifications de cette session ne seront pas enregistrées dans le fichier.",
+     "Lignes ignorées (%1) : %2"},
+    {"Bestandsfout", "Het gegevensbestand kon niet worden gelezen:", "Het gegevensbestand kon slechts gedeeltelijk worden gelezen:",
+     "De lijst toont alleen wat gelezen is. Wijzigingen in deze sessie worden niet in het bestand opgeslagen.",
+     "Overgeslagen regels (%1): %2"},
+    {"File error", "The data file could not be read:", "The data file could be read only in part:",
+     "The list shows only what was read. Changes made in this session are not saved to the file.",
+     "Lines skipped (%1): %2"},
+};
+
+struct WriteTexts {
+    const char* title;
+    const char* failed;
+    const char* notLoaded;
+    const char* changed;
+    const char* kept;
+    const char* busy;
+};
+
+struct SaveTextsNotFlushed {
+    const char* title;
+    const char* first;
+    const char* last;
+};
+
+// The file was written, but its folder could not be flushed: the title, the first line
+// before the path and the closing line.
+const SaveTextsNotFlushed kNotFlushed[] = {
+    {"Speichern nicht gesichert", "Die Datendatei wurde geschrieben, aber es ist noch nicht sicher, dass sie auf dem Datenträger steht:",
+     "Bei einem Stromausfall oder Systemabsturz kann die Änderung noch verloren gehen. Speichern Sie erneut, um sicherzugehen."},
+    {"Enregistrement non garanti", "Le fichier de données a été écrit, mais il n'est pas encore certain qu'il soit sur le disque :",
+     "En cas de coupure de courant ou de plantage du système, la modification peut encore être perdue. Enregistrez à nouveau pour en être sûr."},
+    {"Opslaan niet gewaarborgd", "Het gegevensbestand is geschreven, maar het is nog niet zeker dat het op de schijf staat:",
+     "Bij een stroomstoring of systeemcrash kan de wijziging nog verloren gaan. Sla opnieuw op om zeker te zijn."},
+    {"Saving not confirmed", "The data file was written, but it is not yet known to be safe on the disk:",
+     "A power loss or a system crash may still lose the change. Store again to be sure."},
+};
+
+const WriteTexts kWrite[] = {
+    {"Speichern fehlgeschlagen", "Die Datendatei konnte nicht geschrieben werden:",
+     "Die Datendatei wurde beim Start nicht vollständig gelesen und wird deshalb nicht überschrieben:",
+     "Die Datendatei wurde außerhalb des Programms geändert und muss neu geöffnet werden (Programm neu starten); "
+     "sie wird deshalb nicht überschrieben:",
+     "Die Änderung bleibt nur bis zum Programmende erhalten.",
+     "Ein anderes Programm speichert die Datendatei gerade; sie wurde deshalb nicht geschrieben:"},
+    {"Échec de l'enregistrement", "Impossible d'écrire le fichier de données :",
+     "Le fichier de données n'a pas été lu entièrement au démarrage ; il n'est donc pas écrasé :",
+     "Le fichier de données a été modifié en dehors du programme et doit être rouvert (redémarrer le programme) ; "
+     "il n'est donc pas écrasé :",
+     "La modification n'est conservée que jusqu'à la fermeture du programme.",
+     "Un autre programme est en train d'enregistrer le fichier de données ; il n'a donc pas été écrit :"},
+    {"Opslaan mislukt", "Het gegevensbestand kon niet worden geschreven:",
+     "Het gegevensbestand is bij het starten niet volledig gelezen en wordt daarom niet overschreven:",
+     "Het gegevensbestand is buiten het programma gewijzigd en moet opnieuw worden geopend (programma opnieuw "
+     "starten); het wordt daarom niet overschreven:",
+     "De wijziging blijft alleen bewaard tot het programma wordt afgesloten.",
+     "Een ander programma slaat het gegevensbestand op dit moment op; het is daarom niet geschreven:"},
+    {"Saving failed", "The data file could not be written:",
+     "The data file was not read completely at start-up, so it is not overwritten:",
+     "The data file was changed outside the program and must be reopened (restart the program), so it is not "
+     "overwritten:",
+     "The change is kept only until the program ends.",
+     "Another program is storing the data file right now, so it was not written:"},
+};
+
+// The row of a code in a table in the order of the language codes; German for other codes.
+template <class Row, std::size_t N>
+const Row& rowFor(const Row (&table)[N], const QString& code)
+{
+    const int i = appframe::languageIndex(code);
+    return table[i < 0 ? 0 : i];
+}
+
+using platform::u;
+
+const QString kQuote = QStringLiteral("\"");
+const QString kBreak = QStringLiteral("\n\n");
+
+} // namespace
+
+void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const MessageTexts& m = rowFor(kDataFile, code);
+    title = u(m.title);
+    text = u(m.a) + kQuote + path + kQuote + u(m.b) + kBreak + u(m.c) + kBreak + kQuote + path + kQuote + u(m.d);
+}
+
+void notOrdinaryFileMessage(const QString& code, const QString& path, QString& text, QString& title)
+{
+    const MessageTexts& m = rowFor(kNotOrdinary, code);
+    title = u(m.title);
+    text = u(m.a) + kQuote + path + kQuote + u(m.b) + kBreak + u(m.c);
+}
+
+bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
+{
+    if (appframe::languageIndex(code) < 0)
+        return false;
+    const MessageTexts& m = rowFor(kPicture, code);
+    title = u(m.title);
+    text = u(m.a) + kBreak + u(m.b) + kBreak + kQuote + folder + kQuote + u(m.c);
+    return true;
+}
+
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path,
+                           const std::vector<qint64>& skippedLines, QString& text, QString& title)
+{
+    const MessageTexts& m = rowFor(kIncompleteRead, code);
+    title = u(m.title);
+    text = u(notRead ? m.a : m.b) + kBreak + path + kBreak;
+    if (!skippedLines.empty()) {
+        // The first line numbers name where to look; a long list would fill the screen.
+        constexpr size_t kMostShown = 20;
+        QStringList numbers;
+        for (size_t i = 0; i < std::min(skippedLines.size(), kMostShown); ++i)
+            numbers << QString::number(skippedLines[i]);
+        if (skippedLines.size() > kMostShown)
+            numbers << QStringLiteral("\u2026");
+        text += u(m.d).arg(skippedLines.size()).arg(numbers.join(QStringLiteral(", "))) + kBreak;
+    }
+    text += u(m.c);
+}
+
+void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title)
+{
+    if (why == dbdata::WriteFailure::NotFlushed) {
+        const SaveTextsNotFlushed& n = rowFor(kNotFlushed, code);
+        title = u(n.title);
+        text = u(n.first) + kBreak + path + kBreak + u(n.last);
+        return;
+    }
+    const WriteTexts& t = rowFor(kWrite, code);
+    const char* first = why == dbdata::WriteFailure::NotLoaded        ? t.notLoaded
+                        : why == dbdata::WriteFailure::ChangedOutside ? t.changed
+                        : why == dbdata::WriteFailure::Busy           ? t.busy
+                                                                      : t.failed;
+    title = u(t.title);
+    text = u(first) + kBreak + path + kBreak + u(t.kept);
+}
+
+void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path)
+{
+    QString text, title;
+    writeFailureMessage(code, file.lastFailure(), QDir::toNativeSeparators(path), text, title);
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, title);
+}
+
+appframe::StepResult requireDataFile(const QString& code, const QString& path)
+{
+    if (platform::FileExist(path))
+        return appframe::StepResult::next();
+    QString text, title;
+    // Followed through a link: what the program would read.
+    const QFileInfo found(platform::resolveExisting(path));
+    if (found.exists() && !found.isFile())
+        notOrdinaryFileMessage(code, QDir::toNativeSeparators(path), text, title);
+    else
+        dataFileMessage(code, QDir::toNativeSeparators(path), text, title);
+    return appframe::StepResult::fail(text, title);
+}
+
+void tellIncompleteRead(const QString& code, dbdata::ReadStatus read, const QString& path,
+                        const std::vector<qint64>& skippedLines)
+{
+    if (read == dbdata::ReadStatus::Ok)
+        return;
+    QString text, title;
+    incompleteReadMessage(code, read == dbdata::ReadStatus::ReadError, QDir::toNativeSeparators(path), skippedLines,
+                          text, title);
+    platform::MsgBox(text, platform::vbExclamation, title);
+}
+
+} // namespace dbcore

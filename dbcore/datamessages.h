@@ -1,0 +1,42 @@
+#pragma once
+// The messages of a database program about its data file and picture folder, in the four
+// languages; German for any other code, so no failure passes without a word. The path is
+// shown as given.
+#include "appframe/startup.h"
+#include "dbdata/recordfile.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace dbcore {
+
+// The data file is missing at start.
+void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+// Something that is no ordinary file (a folder, a device, a FIFO) stands at the data file's name.
+void notOrdinaryFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+// The picture folder lacks its placeholder picture; no text for another code (false).
+bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
+// The data file could not be read at all (notRead) or only in part.
+// With skipped lines, the message says how many and which (the first ones, when many).
+void incompleteReadMessage(const QString& code, bool notRead, const QString& path,
+                           const std::vector<qint64>& skippedLines, QString& text, QString& title);
+
+// Why a rewrite of the data file did not happen.
+void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title);
+
+// Shown in a message box (error icon, OK): why the record file's last write did not happen,
+// with its path in native separators.
+void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path);
+
+// The data file step of a database program's start-up: goes on when the file is there,
+// else ends the program with the missing-file message in the language of the code (or the
+// message that it is no ordinary file, when something else stands at its name).
+appframe::StepResult requireDataFile(const QString& code, const QString& path);
+
+// After the data file was read: a file read in part or not at all is told to the user
+// (exclamation icon) before the program goes on with what was read.
+void tellIncompleteRead(const QString& code, dbdata::ReadStatus read, const QString& path,
+                        const std::vector<qint64>& skippedLines);
+
+} // namespace dbcore

@@ -1,0 +1,59 @@
+#pragma once
+// What a record panel and the field kinds reach of the window they serve.
+
+#include <QString>
+
+class QObject;
+
+namespace dbprofile { struct DbProfile; }
+namespace platform {
+class VbCheckBox;
+class VbComboBox;
+class VbCommandButton;
+class VbFrame;
+class VbLabel;
+class VbOptionButton;
+class VbPicture;
+class VbScrollBar;
+class VbTextBox;
+}
+
+namespace dbcore {
+
+class FormHFE;
+
+// What a record panel needs of the main window it serves.
+class PanelHost {
+public:
+    virtual const dbprofile::DbProfile& profile() const = 0;
+    // The file of a picture name in the picture folder; empty for a name that could lead
+    // outside it.
+    virtual QString picturePath(const QString& name) const = 0;
+    // The loaded current-gain dialog, which holds the current-gain criterion; nullptr for none.
+    virtual FormHFE* hfeDialog() const = 0;
+    // The window title as shown.
+    virtual QString windowCaption() const = 0;
+    // A control of the window by its designed name; nullptr for none.
+    virtual QObject* control(const QString& name) = 0;
+
+protected:
+    ~PanelHost() = default;
+};
+
+// The controls of the record area every family's window has and the window drives itself
+// (windowControlNames()), under their designed names.
+struct PanelControls {
+    platform::VbFrame* Frame1 = nullptr;
+    platform::VbPicture* Image1 = nullptr;
+    platform::VbPicture* Image2 = nullptr;
+    platform::VbLabel* Label2 = nullptr;
+    platform::VbTextBox* txtType = nullptr;
+    platform::VbTextBox* txtMenge = nullptr;
+    platform::VbScrollBar* VScroll1 = nullptr;
+    platform::VbCommandButton* cmdSafe = nullptr;
+    platform::VbCommandButton* cmdOK = nullptr;
+    platform::VbCommandButton* cmdOKNew = nullptr;
+    platform::VbCommandButton* cmdCancel = nullptr;
+};
+
+} // namespace dbcore

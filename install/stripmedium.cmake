@@ -1,0 +1,51 @@
+# Strips every program of the medium (ELF files: the starter, the wizard, the preparatory
+# program and every program of the installation tree) and keeps each one's debug
+# information apart, below DEBUG_DIR at the same relative path with ".debug" added, linked
+# from the stripped program, so that a crash of an installed program can still be read.
+# Fails when the medium then holds more than 50 MB.
+# Run with -DMEDIUM=<medium folder> -DDEBUG_DIR=<folder> -DOBJCOPY=<objcopy> -DSTRIP=<strip>.
+foreach(var MEDIUM DEBUG_DIR OBJCOPY STRIP)
+  if(NOT ${var})
+    message(FATAL_ERROR "stripmedium: ${var} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${DEBUG_DIR})
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${MEDIUM} ${MEDIUM}/*)
+foreach(relative ${files})
+  set(path ${MEDIUM}/${relative})
+  if(IS_SYMLINK ${path})
+    continue()
+  endif()
+  file(READ ${path} magic LIMIT 4 HEX)
+  if(NOT magic STREQUAL "7f454c46")
+    continue()
+  endif()
+  set(debug ${DEBUG_DIR}/${relative}.debug)
+  get_filename_component(debugFolder ${debug} DIRECTORY)
+  file(MAKE_DIRECTORY ${debugFolder})
+  execute_process(COMMAND ${OBJCOPY} --only-keep-debug ${path} ${debug} RESULT_VARIABLE failed)
+  if(NOT failed)
+    execute_process(COMMAND ${STRIP} --strip-all ${path} RESULT_VARIABLE failed)
+  endif()
+  if(NOT failed)
+    execute_process(COMMAND ${OBJCOPY} --add-gnu-debuglink=${debug} ${path} RESULT_VARIABLE failed)
+  endif()
+  if(failed)
+    message(FATAL_ERROR "stripmedium: could not strip ${path}")
+  endif()
+endforeach()
+
+# The medium stays small: a larger one fails the build.
+set(total 0)
+foreach(relative ${files})
+  if(NOT IS_SYMLINK ${MEDIUM}/${relative})
+    file(SIZE ${MEDIUM}/${relative} size)
+    math(EXPR total "${total} + ${size}")
+  endif()
+endforeach()
+math(EXPR totalMB "${total} / 1048576")
+if(total GREATER 52428800)
+  message(FATAL_ERROR "stripmedium: the medium holds ${totalMB} MB, more than 50 MB")
+endif()
+message(STATUS "The medium holds ${totalMB} MB")
