@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -292,6 +293,23 @@ bool writePieces(int fd, const TextPieces& bytes)
     return true;
 }
 
+// The blocks of a file that a rename replaced are freed once its last name and its last open
+// descriptor are gone, which for a large file takes a noticeable time. A descriptor of the old
+// file held across the rename, and closed on a thread of its own afterwards, keeps that work
+// out of the write; should the program end first, the system frees them as it ends.
+int holdReplacedFile(const QByteArray& name, const struct stat& old)
+{
+    if (!S_ISREG(old.st_mode) || old.st_size < kUncachedWriteBytes)
+        return -1;
+    return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+void releaseReplacedFile(int fd)
+{
+    if (fd >= 0)
+        std::thread([fd] { ::close(fd); }).detach();
+}
+
 } // namespace
 
 bool SaveFiles::syncFolder(int folderFd) { return flushFolder(folderFd); }
@@ -319,7 +337,9 @@ Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const s
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && (!mayReplace || mayReplace());
+    const int replaced = ok && exists ? holdReplacedFile(name, old) : -1;
     ok = ok && ::rename(copyName.constData(), name.constData()) == 0;
+    releaseReplacedFile(replaced);
     if (!ok) {
         ::unlink(copyName.constData());
         return Replaced::Failed;

@@ -21,10 +21,10 @@ namespace platform {
 namespace {
 
 // A write past the cache goes in blocks of this size, copied from the pieces into buffers
-// of the program that are aligned as the device wants them, by this many threads: two keep
-// the disk busy while a block is copied.
-constexpr size_t kBlock = size_t(4) << 20;
-constexpr int kWriters = 2;
+// of the program that are aligned as the device wants them, by this many threads: several
+// writes in flight at once keep the disk busy while blocks are copied.
+constexpr size_t kBlock = size_t(2) << 20;
+constexpr int kWriters = 4;
 
 struct AlignedFree {
     void operator()(char* p) const { std::free(p); }
