@@ -17,6 +17,7 @@
 #include <new>
 #include <stdexcept>
 #include <cstring>
+#include <future>
 #include <limits>
 
 #include <unistd.h>
@@ -408,10 +409,21 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
     const platform::FolderLock lock(real);
     if (!lock.held())
         return lock.busy() ? WriteStatus::Busy : WriteStatus::Failed;
-    if (!platform::fileMatchesStamp(real, stamp))
-        return WriteStatus::ChangedOutside;
+    // The file is compared with the stamp while the new copy is written beside it; the copy
+    // replaces it only once the comparison has passed.
     const auto bytes = encode();
-    const platform::Replaced replaced = platform::replaceFileAtomic(real, bytes);
+    std::future<bool> check = std::async([&real, &stamp] { return platform::fileMatchesStamp(real, stamp); });
+    bool matches = true;
+    bool checked = false;
+    const platform::Replaced replaced = platform::replaceFileAtomic(real, bytes, [&] {
+        matches = check.get();
+        checked = true;
+        return matches;
+    });
+    if (!checked)
+        matches = check.get();
+    if (!matches)
+        return WriteStatus::ChangedOutside;
     if (replaced == platform::Replaced::Failed)
         return WriteStatus::Failed;
     // The new file is in place either way: the next store checks against it.

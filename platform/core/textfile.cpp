@@ -3,6 +3,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/largepages.h"
 #include "platform/core/parallel.h"
+#include "platform/core/uncachedio.h"
 
 #include <QHashFunctions>
 #include <QFile>
@@ -17,8 +18,10 @@
 #include <cctype>
 #include <cerrno>
 #include <limits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -256,9 +259,11 @@ bool writeAll(int fd, const char* data, qint64 size)
 
 namespace {
 
-// Writes the pieces in order, many to a call.
+// Writes the pieces in order, many to a call; a large file past the cache.
 bool writePieces(int fd, const TextPieces& bytes)
 {
+    if (bytes.size() >= kUncachedWriteBytes)
+        return writeUncached(fd, bytes);
     constexpr size_t kBatch = 256;
     iovec batch[kBatch];
     for (size_t first = 0; first < bytes.count(); first += kBatch) {
@@ -288,13 +293,30 @@ bool writePieces(int fd, const TextPieces& bytes)
     return true;
 }
 
+// The blocks of a file that a rename replaced are freed once its last name and its last open
+// descriptor are gone, which for a large file takes a noticeable time. A descriptor of the old
+// file held across the rename, and closed on a thread of its own afterwards, keeps that work
+// out of the write; should the program end first, the system frees them as it ends.
+int holdReplacedFile(const QByteArray& name, const struct stat& old)
+{
+    if (!S_ISREG(old.st_mode) || old.st_size < kUncachedWriteBytes)
+        return -1;
+    return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+void releaseReplacedFile(int fd)
+{
+    if (fd >= 0)
+        std::thread([fd] { ::close(fd); }).detach();
+}
+
 } // namespace
 
 bool SaveFiles::syncFolder(int folderFd) { return flushFolder(folderFd); }
 
 bool writeFileAtomic(const QString& path, const TextPieces& bytes) { return replaceFileAtomic(path, bytes) == Replaced::Safe; }
 
-Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes)
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const std::function<bool()>& mayReplace)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat old {};
@@ -314,7 +336,10 @@ Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes)
     ok = ok && (g_saveFiles ? g_saveFiles->write(fd, bytes) : writePieces(fd, bytes));
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
+    ok = ok && (!mayReplace || mayReplace());
+    const int replaced = ok && exists ? holdReplacedFile(name, old) : -1;
     ok = ok && ::rename(copyName.constData(), name.constData()) == 0;
+    releaseReplacedFile(replaced);
     if (!ok) {
         ::unlink(copyName.constData());
         return Replaced::Failed;
@@ -399,7 +424,7 @@ namespace {
 // The hash runs over the bytes in pieces of this size, each seeded with the hash of the
 // pieces before it, so that a file can be checked a piece at a time.
 constexpr qsizetype kHashPiece = qsizetype(1) << 20;
-constexpr qsizetype kComparePiece = qsizetype(128) << 10;
+constexpr qsizetype kComparePiece = qsizetype(512) << 10;
 constexpr size_t kHashSeeds[2] = {0x9e3779b9u, 0x85ebca6bu};
 
 // A fingerprint of bytes, 128 bits from two fixed seeds, taken a piece at a time: the
@@ -491,25 +516,31 @@ qint64 readPiece(QFile& file, char* buffer, qint64 size)
 constexpr size_t kCompareBytesPerPart = size_t(8) << 20;
 
 // True when the file at fd holds exactly the kept bytes. A large file is compared in parts
-// side by side, each read at its place into a small buffer of its own.
+// side by side, each read at its place into a small buffer of its own; what the page cache
+// does not hold of a large file is read past it (see readCachedOrUncached).
 bool fileHoldsKept(int fd, const TextPieces& kept)
 {
     const auto size = static_cast<size_t>(kept.size());
+    const auto piece = static_cast<size_t>(kComparePiece);
+    const int direct = kept.size() >= kUncachedWriteBytes ? openUncached(fd) : -1;
     std::atomic<bool> same{true};
-    inParallel(size, partsFor(size, kCompareBytesPerPart), [&](int, size_t begin, size_t end) {
-        std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kComparePiece)]);
-        KeptBytes bytes(kept, static_cast<qsizetype>(begin));
-        for (size_t at = begin; at < end && same;) {
-            const size_t want = std::min(static_cast<size_t>(kComparePiece), end - at);
-            const ssize_t got = ::pread(fd, buffer.get(), want, static_cast<off_t>(at));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0 || !bytes.next(buffer.get(), got))
+    inParallel((size + piece - 1) / piece, partsFor(size, kCompareBytesPerPart), [&](int, size_t first, size_t last) {
+        std::unique_ptr<char, void (*)(void*)> buffer(
+            static_cast<char*>(std::aligned_alloc(static_cast<size_t>(kUncachedAlign), piece)), std::free);
+        if (!buffer) {
+            same = false;
+            return;
+        }
+        KeptBytes bytes(kept, static_cast<qsizetype>(first * piece));
+        for (size_t i = first; i < last && same; ++i) {
+            const size_t want = std::min(piece, size - i * piece);
+            const qint64 got = readCachedOrUncached(fd, direct, buffer.get(), kComparePiece, static_cast<qint64>(i * piece));
+            if (got < static_cast<qint64>(want) || !bytes.next(buffer.get(), static_cast<qsizetype>(want)))
                 same = false;
-            else
-                at += static_cast<size_t>(got);
         }
     });
+    if (direct >= 0)
+        ::close(direct);
     // Nothing may follow the kept bytes.
     char more;
     ssize_t got;

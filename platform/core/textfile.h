@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,7 +90,11 @@ enum class Replaced {
                  // rename is not yet known to outlive a power loss
 };
 // writeFileAtomic, telling a failed folder flush after the rename apart from a failure.
-Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes);
+// With mayReplace, the copy replaces the file only when mayReplace(), called once the copy
+// is on the disk, returns true (a check of the file that ran meanwhile); otherwise the copy
+// is removed and the replacement fails.
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes,
+                           const std::function<bool()>& mayReplace = {});
 
 // Writes every line followed by CR LF, encoded in Windows-1252, atomically.
 bool writeLines(const QString& path, const QStringList& lines);

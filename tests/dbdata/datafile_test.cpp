@@ -2,6 +2,7 @@
 #include "dbdata/datafile.h"
 #include "dbdata/pendingread.h"
 #include "filebytes.h"
+#include "platform/core/uncachedio.h"
 #include "support/failingsave.h"
 
 #include <QDir>
@@ -493,6 +494,41 @@ TEST(DataFile, RewriteOnlyWhileTheFileIsTheOneLastReadOrWritten)
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::ChangedOutside);
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(DataFile, LargeFileChangedOutsideWhileTheCopyIsWrittenIsNotReplaced)
+{
+    // A file large enough to be written and compared past the page cache: each store reads
+    // back the copy the one before wrote. A change of one byte (same size and time) made
+    // before a store is found by the check that runs beside the copy's write: the file stays
+    // as it was changed, and no copy is left.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    QByteArray rows;
+    for (int i = 0; rows.size() < platform::kUncachedWriteBytes; ++i)
+        rows += fields12("T" + QByteArray::number(i));
+    writeFile(file, rows);
+    Records list;
+    platform::FileStamp stamp;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    for (const char* type : {"A", "B"}) {
+        list.push_back(typed(QString::fromLatin1(type)));
+        ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    }
+    const QByteArray written = bytesOf(file);
+    EXPECT_EQ(written, dbdata::encodeRecords(list, kFields));
+    QByteArray changed = written;
+    changed[changed.size() / 2] = changed[changed.size() / 2] == 'x' ? 'y' : 'x';
+    const QDateTime time = QFileInfo(file).lastModified();
+    writeFile(file, changed);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+    f.close();
+    list.push_back(typed(QStringLiteral("C")));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::ChangedOutside);
+    EXPECT_EQ(bytesOf(file), changed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
 }
 
 TEST(DataFile, AFileMissingAtTheReadMayBeCreatedWhileStillMissing)

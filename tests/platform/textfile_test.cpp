@@ -1,4 +1,5 @@
 #include "platform/core/textfile.h"
+#include "platform/core/uncachedio.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/resource.h>
@@ -221,6 +223,64 @@ TEST_F(TextFileDir, PiecesOfSeveralTextsAreWrittenInOrder)
     const QString target = path("Si.zdt");
     ASSERT_TRUE(writeFileAtomic(target, pieces));
     EXPECT_EQ(bytesOf(target), text);
+}
+
+TEST_F(TextFileDir, LargeFileWrittenPastTheCacheHoldsEveryByteAndIsCheckedAsWritten)
+{
+    // A file large enough to be written past the page cache, from pieces of two texts whose
+    // ends fall inside the device's blocks, with a last partial block: written byte for
+    // byte, then found to match its kept bytes (read past the cache, as the copy's pages are
+    // not in it) until one byte in its middle or its last block changes.
+    const qsizetype size = kUncachedWriteBytes + 3 * 4096 + 123;
+    QByteArray text(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        text[i] = char('a' + (i * 7 + i / 4099) % 26);
+    const QByteArray other(text.constData(), text.size());
+    TextPieces pieces;
+    for (const auto& [from, to] : {std::pair<qsizetype, qsizetype>{0, 1001}, {1001, 5 << 20}, {5 << 20, (5 << 20) + 4096},
+                                   {(5 << 20) + 4096, size - 77}, {size - 77, size}})
+        pieces.append(pieces.count() % 2 ? other : text, from, to - from);
+    ASSERT_EQ(pieces.count(), 5u);
+    const QString target = path("IC.zdt");
+    writeBytes(target, "old\r\n");
+    ASSERT_TRUE(writeFileAtomic(target, pieces));
+    EXPECT_EQ(bytesOf(target), text);
+    EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"IC.zdt"}));
+    const FileStamp stamp = stampFileKeeping(target, pieces);
+    EXPECT_TRUE(fileMatchesStamp(target, stamp));
+    const QDateTime time = QFileInfo(target).lastModified();
+    for (const qsizetype changed : {size / 2 + 3, size - 5}) {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(changed));
+        ASSERT_EQ(f.write("#", 1), 1);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+        f.close();
+        EXPECT_FALSE(fileMatchesStamp(target, stamp)) << changed;
+    }
+}
+
+TEST_F(TextFileDir, CopyReplacesTheFileOnlyWhenAllowed)
+{
+    // The question comes once the copy is written; a "no" leaves the file and no copy.
+    const QString target = path("Si.zdt");
+    writeBytes(target, "old\r\n");
+    int asked = 0;
+    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), [&] { return ++asked, false; }), Replaced::Failed);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(bytesOf(target), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Si.zdt"}));
+    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), [&] { return ++asked, true; }), Replaced::Safe);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
+    // A copy that could not be written asks nothing.
+    {
+        testsupport::FailingSaveFiles failing(0);
+        EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("x\r\n")), [&] { return ++asked, true; }), Replaced::Failed);
+    }
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(TextFileDir, FailingDeviceKeepsOldFileAndLeavesNoTemporaryFile)

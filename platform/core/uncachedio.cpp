@@ -1,0 +1,201 @@
+#include "platform/core/uncachedio.h"
+
+#include "platform/core/parallel.h"
+#include "platform/core/textfile.h"
+
+#include <QByteArray>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// A write past the cache goes in blocks of this size, copied from the pieces into buffers
+// of the program that are aligned as the device wants them, by this many threads: several
+// writes in flight at once keep the disk busy while blocks are copied.
+constexpr size_t kBlock = size_t(2) << 20;
+constexpr int kWriters = 4;
+
+struct AlignedFree {
+    void operator()(char* p) const { std::free(p); }
+};
+using AlignedBuffer = std::unique_ptr<char, AlignedFree>;
+
+AlignedBuffer alignedBuffer(size_t size)
+{
+    return AlignedBuffer(static_cast<char*>(std::aligned_alloc(static_cast<size_t>(kUncachedAlign), size)));
+}
+
+// The writers' buffers live as long as the program: new memory would cost the first write
+// to each of its pages at every store, which is what writing past the cache avoids.
+struct KeptBuffers {
+    std::mutex inUse;
+    AlignedBuffer buffers[kWriters];
+};
+
+KeptBuffers& keptBuffers()
+{
+    static KeptBuffers kept;
+    return kept;
+}
+
+bool setDirect(int fd, bool on)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0)
+        return false;
+    const int wanted = on ? flags | O_DIRECT : flags & ~O_DIRECT;
+    return wanted == flags || ::fcntl(fd, F_SETFL, wanted) == 0;
+}
+
+// Writes n bytes at `at`. A write the file system refuses past the cache (EINVAL: it does
+// not allow it, or not at this place) goes on through the cache, for every writer of the
+// descriptor from then on.
+bool writeAt(int fd, const char* data, size_t n, off_t at)
+{
+    bool cached = false;
+    while (n > 0) {
+        const ssize_t written = ::pwrite(fd, data, n, at);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno == EINVAL && !cached) {
+            cached = true;
+            if (setDirect(fd, false))
+                continue;
+        }
+        if (written <= 0)
+            return false;
+        data += written;
+        n -= static_cast<size_t>(written);
+        at += written;
+    }
+    return true;
+}
+
+// Copies the bytes of the pieces in order from a place on, moving only forward.
+struct PieceCursor {
+    const TextPieces& pieces;
+    size_t piece = 0;
+    qint64 start = 0;   // where that piece starts in the bytes
+
+    // Copies n bytes from `at` (at or after the last place asked for) into out.
+    void copy(qint64 at, char* out, qint64 n)
+    {
+        for (; piece < pieces.count() && at >= start + pieces.piece(piece).size(); ++piece)
+            start += pieces.piece(piece).size();
+        while (n > 0 && piece < pieces.count()) {
+            const QByteArrayView p = pieces.piece(piece);
+            const qint64 in = at - start;
+            const qint64 take = std::min(n, p.size() - in);
+            std::memcpy(out, p.data() + in, static_cast<size_t>(take));
+            out += take;
+            at += take;
+            n -= take;
+            if (in + take == p.size()) {
+                start += p.size();
+                ++piece;
+            }
+        }
+    }
+};
+
+} // namespace
+
+bool writeUncached(int fd, const TextPieces& bytes)
+{
+    const auto size = static_cast<size_t>(bytes.size());
+    const size_t whole = size & ~static_cast<size_t>(kUncachedAlign - 1);
+    const size_t blocks = (whole + kBlock - 1) / kBlock;
+    // Another thread of the program writing a large file meanwhile uses buffers of its own.
+    KeptBuffers& kept = keptBuffers();
+    std::unique_lock<std::mutex> own(kept.inUse, std::try_to_lock);
+    AlignedBuffer spare[kWriters];
+    AlignedBuffer* buffers = own.owns_lock() ? kept.buffers : spare;
+    for (int i = 0; i < kWriters; ++i)
+        if (!buffers[i] && !(buffers[i] = alignedBuffer(kBlock)))
+            return false;
+    // A file system that does not allow it is written through the cache from the start.
+    setDirect(fd, true);
+    std::atomic<bool> ok{true};
+    inParallel(blocks, kWriters, [&](int part, size_t first, size_t last) {
+        char* const buffer = buffers[part].get();
+        PieceCursor from{bytes};
+        for (size_t i = first; i < last && ok; ++i) {
+            const size_t at = i * kBlock;
+            const size_t n = std::min(kBlock, whole - at);
+            from.copy(static_cast<qint64>(at), buffer, static_cast<qint64>(n));
+            if (!writeAt(fd, buffer, n, static_cast<off_t>(at)))
+                ok = false;
+        }
+    });
+    // The last partial block goes through the cache.
+    if (!ok || !setDirect(fd, false))
+        return false;
+    if (whole == size)
+        return true;
+    char tail[kUncachedAlign];
+    PieceCursor from{bytes};
+    from.copy(static_cast<qint64>(whole), tail, static_cast<qint64>(size - whole));
+    return writeAt(fd, tail, size - whole, static_cast<off_t>(whole));
+}
+
+int openUncached(int fd)
+{
+    // The same file, whatever became of its name meanwhile.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::open(self.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+}
+
+qint64 readCachedOrUncached(int fd, int directFd, char* buffer, qint64 n, qint64 at)
+{
+    // What the cache holds is read from it without waiting for the disk.
+    qint64 got = 0;
+    bool plain = directFd < 0;
+    while (!plain && got < n) {
+        iovec into{buffer + got, static_cast<size_t>(n - got)};
+        const ssize_t r = ::preadv2(fd, &into, 1, static_cast<off_t>(at + got), RWF_NOWAIT);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r == 0)
+            return got;
+        if (r > 0) {
+            got += r;
+            continue;
+        }
+        if (errno == EOPNOTSUPP)
+            plain = true;
+        else if (errno != EAGAIN)
+            return -1;
+        break;
+    }
+    if (got == n)
+        return got;
+    // The rest: past the cache from the block where the cached bytes ended, else through it.
+    got = plain ? got : got & ~(kUncachedAlign - 1);
+    const int from = plain ? fd : directFd;
+    while (got < n) {
+        const ssize_t r = ::pread(from, buffer + got, static_cast<size_t>(n - got), static_cast<off_t>(at + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && errno == EINVAL && from == directFd)
+            return readCachedOrUncached(fd, -1, buffer, n, at);
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        got += r;
+    }
+    return got;
+}
+
+} // namespace platform
