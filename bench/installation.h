@@ -71,7 +71,7 @@ public:
         QDir(m_dir.path()).mkpath(QStringLiteral("Dat"));
         write(QStringLiteral("Lang.lng"), QByteArray("DE\r\n"));
         write(relative(profile.dataFile), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
-        if (profile.hasPictures()) {
+        if (!profile.picturePattern.isEmpty()) {
             QDir(m_dir.path()).mkpath(relative(profile.pictureFolder));
             QImage placeholder(8, 8, QImage::Format_RGB32);
             placeholder.fill(Qt::white);

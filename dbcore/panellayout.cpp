@@ -216,13 +216,16 @@ FieldDecl quantityField()
 
 PanelLayout transistorLayout(const DbProfile& profile)
 {
-    const bool polarity = profile.hasPolarity();
-    const bool power = profile.column(QStringLiteral("P")) >= 0;
-    const bool hfe = profile.hasHfe();
-    const bool darlington = profile.hasDarlington();
-    const bool package = profile.hasCase();
-    const bool pictures = profile.hasPictures();
-    const bool equivalents = profile.hasEquivalents();
+    // The transistor window is shaped by which of its fields the program's record has: the
+    // germanium program has no Darlington field, the field-effect program no current gain.
+    const auto has = [&profile](const char* column) { return profile.column(QString::fromLatin1(column)) >= 0; };
+    const bool polarity = has("Pol");
+    const bool power = has("P");
+    const bool hfe = has("Hfe");
+    const bool darlington = has("Dar");
+    const bool package = has("Geh");
+    const bool pictures = has("Abb");
+    const bool equivalents = has("Vergleichstypen");
 
     PanelLayout l = wideWindow();
     std::vector<ControlDecl>& c = l.controls;

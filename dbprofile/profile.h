@@ -178,19 +178,6 @@ struct DbProfile {
     // The unit of the current criterion as the hit-list print shows it.
     const char* currentUnit = "A";
 
-    // A program without a polarity field has neither its detail box and options, its
-    // criterion, nor its print and datasheet lines.
-    bool hasPolarity() const { return column(QStringLiteral("Pol")) >= 0; }
-    bool hasDarlington() const { return column(QStringLiteral("Dar")) >= 0; }
-    // A program without a current-gain field has neither its box, its criterion, its
-    // dialog nor its print and datasheet lines.
-    bool hasHfe() const { return column(QStringLiteral("Hfe")) >= 0; }
-    // A program without a picture field has no picture folder, box, chooser, criterion,
-    // print question, datasheet line or picture count.
-    bool hasPictures() const { return column(QStringLiteral("Abb")) >= 0; }
-    bool hasCase() const { return column(QStringLiteral("Geh")) >= 0; }
-    bool hasEquivalents() const { return column(QStringLiteral("Vergleichstypen")) >= 0; }
-
     // The program's bitmap resource id (101 to 117): its own artwork, else the shared one.
     QImage menuResource(int id) const;
 
