@@ -36,7 +36,8 @@ class FormGate;
 // drawing), its editing, and the menus that open the search, print, gate, help and about
 // windows. Controls keep their designed names and places (in twips); the secondary
 // windows are its own, handed what they need through their owner interfaces.
-class Form1 : public QMainWindow, private SearchWindowOwner, private PrintWindowOwner, private AboutBoxOwner {
+class Form1 : public QMainWindow, public platform::NamedControls<Form1>, private SearchWindowOwner,
+              private PrintWindowOwner, private AboutBoxOwner {
     Q_OBJECT
 public:
     // A main window, built but not loaded (Form_Load loads it).
@@ -54,13 +55,8 @@ public:
     // A control, menu or menu item by its designed name ("Form1" is the window itself);
     // nullptr for a name the window does not have.
     QObject* control(const QString& name);
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(control(name), "Form1", name);
-    }
+    // control<T>(name): the control by its designed name and type.
+    using platform::NamedControls<Form1>::control;
 
     // Data file
     static QString dataFilePath();

@@ -41,7 +41,8 @@ class PictureChoice;
 // type search (RecordBrowser), the parameter search (ParameterSearch), the record editing
 // (RecordEditor), the current-gain criterion (GainCriterion), the picture chooser
 // (PictureChoice) and the printouts and datasheet (RecordOutput).
-class Form1 : public QMainWindow, private AboutBoxOwner, private PanelHost, private SearchHost {
+class Form1 : public QMainWindow, public platform::NamedControls<Form1>, private AboutBoxOwner, private PanelHost,
+              private SearchHost {
     Q_OBJECT
 public:
     // A main window for a profile, built but not loaded (Form_Load loads it).
@@ -69,13 +70,8 @@ public:
     // A control, menu or menu item by its designed name ("Form1" is the window itself);
     // nullptr for a name the window does not have.
     QObject* control(const QString& name) override;
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(control(name), "Form1", name);
-    }
+    // control<T>(name): the control by its designed name and type.
+    using platform::NamedControls<Form1>::control;
     // A combo box by its designed name; nullptr for a name the window does not have.
     platform::VbComboBox* comboBox(const QString& name);
     // The caption shown for a menu or item (with its "&").

@@ -28,7 +28,7 @@ const QList<ProgramButton>& programButtons();
 // shell and minimises the window; a program that cannot be started is passed over
 // silently. Tooltips follow the language in the folder's Lang.lng, read again whenever the
 // window is first shown, minimised or restored. The window writes nothing.
-class Form1 : public QWidget {
+class Form1 : public QWidget, public platform::NamedControls<Form1> {
     Q_OBJECT
 public:
     Form1();
@@ -46,13 +46,8 @@ public:
     // A control by its designed name ("Form1" is the window itself); nullptr for a name the
     // window does not have.
     QObject* control(const QString& name);
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(control(name), "Form1", name);
-    }
+    // control<T>(name): the control by its designed name and type.
+    using platform::NamedControls<Form1>::control;
     // The button of a control name ("cmdIC"), nullptr for an unknown name.
     platform::VbCommandButton* button(const QString& name) const;
 

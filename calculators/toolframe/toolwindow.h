@@ -96,7 +96,7 @@ struct ResetMenuDesign {
 // caption, and the exit path with its timer. A tool builds its controls and menus in its
 // constructor, hands the frame's items over with attachFrame, and supplies its caption
 // routine and its own start-up steps.
-class ToolWindow : public QMainWindow {
+class ToolWindow : public QMainWindow, public platform::NamedControls<ToolWindow> {
     Q_OBJECT
 public:
     explicit ToolWindow(ToolProfile profile, QWidget* parent = nullptr);
@@ -118,13 +118,8 @@ public:
     // A control, menu or menu item by its designed name ("Form1" is the window itself);
     // nullptr for a name the window does not have.
     QObject* control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(control(name), "Form1", name);
-    }
+    // control<T>(name): the control by its designed name and type.
+    using platform::NamedControls<ToolWindow>::control;
 
 protected:
     // Line B: the hidden label that holds the code (other windows read it); nullptr in

@@ -14,7 +14,7 @@ namespace purgel {
 // The uninstaller's window: tells in the installed language what it is about to do, asks,
 // removes what the installation record and its manifest name, and tells whether the
 // installation folder is gone. The window has no Close item.
-class Form1 : public QWidget {
+class Form1 : public QWidget, public platform::NamedControls<Form1> {
     Q_OBJECT
 public:
     Form1();
@@ -37,13 +37,8 @@ public:
     // A control by its designed name ("Form1" is the window itself); nullptr for a name the
     // window does not have.
     QObject* control(const QString& name);
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(control(name), "Form1", name);
-    }
+    // control<T>(name): the control by its designed name and type.
+    using platform::NamedControls<Form1>::control;
 
 protected:
     bool event(QEvent* e) override;

@@ -11,7 +11,7 @@ namespace setup {
 // it, leaves the setup marker, closes the file-manager windows on the medium's drive,
 // copies the medium's "inst" files into the system folder while it says "Please wait",
 // and starts the setup wizard. Everything happens in Form_Load, in one pass.
-class Form1 : public QWidget {
+class Form1 : public QWidget, public platform::NamedControls<Form1> {
     Q_OBJECT
 public:
     Form1();
@@ -26,13 +26,8 @@ public:
     // A control by its designed name ("Form1" is the window itself); nullptr for a name the
     // window does not have.
     QObject* control(const QString& name);
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(control(name), "Form1", name);
-    }
+    // control<T>(name): the control by its designed name and type.
+    using platform::NamedControls<Form1>::control;
 
 private:
     void RunSetupAndWait();

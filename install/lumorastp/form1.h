@@ -14,7 +14,7 @@ namespace lumorastp {
 // The setup wizard's window: six pages (language, welcome, location, conditions of use,
 // shortcuts, copy and finish) chosen by the page number in lblSite; the copy job does
 // the installation. The window has no Close item: only its two buttons leave it.
-class Form1 : public QWidget {
+class Form1 : public QWidget, public platform::NamedControls<Form1> {
     Q_OBJECT
 public:
     Form1();
@@ -30,13 +30,8 @@ public:
     // A control by its designed name ("Form1" is the window itself); nullptr for a name the
     // window does not have.
     QObject* control(const QString& name);
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(control(name), "Form1", name);
-    }
+    // control<T>(name): the control by its designed name and type.
+    using platform::NamedControls<Form1>::control;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
