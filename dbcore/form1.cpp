@@ -401,8 +401,6 @@ void Form1::buildRecordList()
     ListView1->hide();
 }
 
-VbComboBox* Form1::comboBox(const QString& name) { return qobject_cast<VbComboBox*>(control(name)); }
-
 void Form1::buildWorkingControls()
 {
     // Out of view below the client area at either height.

@@ -72,8 +72,6 @@ public:
     QObject* control(const QString& name) override;
     // control<T>(name): the control by its designed name and type.
     using platform::NamedControls<Form1>::control;
-    // A combo box by its designed name; nullptr for a name the window does not have.
-    platform::VbComboBox* comboBox(const QString& name);
     // The caption shown for a menu or item (with its "&").
     static QString caption(QMenu* m) { return m->title(); }
     static QString caption(QAction* a) { return a->text(); }

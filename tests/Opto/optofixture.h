@@ -36,7 +36,7 @@ protected:
 
     static platform::VbComboBox* combo(dbcore::Form1* f, const char* name)
     {
-        return f->comboBox(QString::fromLatin1(name));
+        return f->control<platform::VbComboBox>(QString::fromLatin1(name));
     }
 
     static QStringList entries(platform::VbComboBox* c)

@@ -66,7 +66,7 @@ TEST_F(OptoOutput, HitListPageWithTheCriteriaOfTheLastSearch)
 {
     Form1* f = startWith(QByteArray("FR\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
-    f->comboBox(QStringLiteral("cboEE2"))->setText(QStringLiteral("LED"));
+    f->control<platform::VbComboBox>(QStringLiteral("cboEE2"))->setText(QStringLiteral("LED"));
     f->control<platform::VbComboBox>("cboU")->setText(QStringLiteral("30"));
     f->control<platform::VbCommandButton>("cmdPSuch")->click();
     const QList<PrintLine> expected{

@@ -13,16 +13,23 @@ using dbcore::RecordPanel;
 
 namespace {
 
+// A test program with the given record layout and no pictures; its window is its own.
+dbprofile::DbProfile profileWithoutPictures(std::vector<dbprofile::FieldColumn> fields)
+{
+    dbprofile::DbProfile p = testProfile();
+    p.fields = std::move(fields);
+    p.pictureFolder.clear();
+    p.placeholder.clear();
+    p.picturePattern.clear();
+    return p;
+}
+
 const dbprofile::DbProfile& smallProfile()
 {
     static const dbprofile::DbProfile profile = [] {
-        dbprofile::DbProfile p = testProfile();
-        p.fields = {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true},
-                    {QStringLiteral("Uz"), 2, true},    {QStringLiteral("U"), 2, true},
-                    {QStringLiteral("Menge"), 2, true}};
-        p.pictureFolder.clear();
-        p.placeholder.clear();
-        p.picturePattern.clear();
+        dbprofile::DbProfile p = profileWithoutPictures(
+            {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true}, {QStringLiteral("Uz"), 2, true},
+             {QStringLiteral("U"), 2, true}, {QStringLiteral("Menge"), 2, true}});
         // The own fields' boxes where the absent polarity, current gain and power would stand.
         p.makePanel = [](dbcore::PanelHost& host) {
             using K = dbcore::ControlKind;
@@ -171,14 +178,10 @@ TEST_F(SmallPanel, TwoLetterOperatorAndCodeCriteria)
 const dbprofile::DbProfile& relayProfile()
 {
     static const dbprofile::DbProfile profile = [] {
-        dbprofile::DbProfile p = testProfile();
+        dbprofile::DbProfile p = profileWithoutPictures(
+            {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Hersteller"), 6, false},
+             {QStringLiteral("Kontakte"), 4, false}, {QStringLiteral("U"), 2, true}, {QStringLiteral("Menge"), 2, true}});
         p.programName = QStringLiteral("Relay");
-        p.fields = {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Hersteller"), 6, false},
-                    {QStringLiteral("Kontakte"), 4, false}, {QStringLiteral("U"), 2, true},
-                    {QStringLiteral("Menge"), 2, true}};
-        p.pictureFolder.clear();
-        p.placeholder.clear();
-        p.picturePattern.clear();
         p.makePanel = [](dbcore::PanelHost& host) {
             using K = dbcore::ControlKind;
             using A = dbcore::Area;
