@@ -1,19 +1,12 @@
 #!/usr/bin/env python3
-"""What a screen reader gets from every program of the suite.
+"""What a screen reader and a keyboard user get from every program of the suite.
 
-Starts a private X server (Xvfb), a private D-Bus session, the AT-SPI bus and a window
-manager, then runs each program of the table below from a temporary copy of the
-installation tree in each language of LANGUAGES (written into the copy's Lang.lng) and
-reads it through the AT-SPI bridge, as a screen reader does:
-
-  - every window is announced as a window (frame, dialog or alert), never as a filler;
-  - every control a user reaches (focusable and shown) has a name that is not empty, not a
-    control's internal name, not a whole paragraph and not one of the program's misleading
-    names; a combo box carries a caption (a label that names it, or the frame it stands in);
-  - a combo box speaks its current item, and the next item after an arrow key;
-  - the program's own steps: the colour bands are Tab stops, Modify puts the focus into a
-    field, secondary windows and message boxes open as windows whose window-manager hints
-    fit their fixed size.
+Runs each program of PROGRAMS from a temporary copy of the installation tree in each
+language of LANGUAGES (written into the copy's Lang.lng), on a private desktop (see
+desktop.py), reads it through the AT-SPI bridge as a screen reader does and drives it with
+the keyboard alone. What it checks is the table CHECKS: each check has a rule, and most have
+a fault the test program walkfixture shows when asked (--fault NAME), so that --self-test
+can show that the rule fires on its fault and stays quiet without it.
 
 Known open items are listed per program as expected failures: a problem matching one is
 reported and does not fail the run; an expected failure that no longer happens is reported
@@ -32,50 +25,91 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, all_descendants,  # noqa: E402
+                     children, descendants, find, find_app, focused, give_focus, has, key, labelled_by, name,
+                     press, pyatspi, role, states, stop_process, wait_for, windows)
+
 LANGUAGES = ("DE", "UK")
-# Combo boxes of a program whose stepping with the arrow keys is tried.
-COMBOS_STEPPED = 4
+
+
+class Check:
+    def __init__(self, rule, what, fault=None):
+        self.rule = rule      # the tag its problems carry
+        self.what = what      # what it asks of a program
+        self.fault = fault    # the walk fixture's switch that shows the fault it catches
+
+
+CHECKS = [
+    Check("window", "every window reaches the bridge as a frame, dialog or alert, never as a filler",
+          "filler-window"),
+    Check("hints", "a window of fixed size announces no Resize in its window-manager hints"),
+    Check("name", "every control a user reaches has a name: not empty, not a control's internal name, "
+                  "not a whole paragraph, not one of the program's misleading names", "internal-name"),
+    Check("caption", "a combo box is captioned by its own label (labelled-by), never by a frame around it",
+          "frame-caption"),
+    Check("combo", "a combo box speaks its value; an arrow key moves it to the next item, which it speaks, "
+                   "and the other arrow key back (editable boxes that start empty too)", "silent-combo"),
+    Check("tab", "Tab steps reach every focusable control of the window, none unnamed, and come round",
+          "unnamed-tab-stop"),
+    Check("operator", "a comparison operator (\"U >=\") is a Tab stop that Space switches to the next "
+                      "operator, which it speaks", "click-only-operator"),
+    Check("escape", "Escape closes every dialog the walk opens", "sticky-dialog"),
+    Check("focus", "a focused, named control after every command the walk runs, and at start", "focus-lost"),
+    Check("distinct", "the buttons of a launcher have distinct names", "same-names"),
+    Check("step", "the program's own steps find the menus, buttons and windows they use"),
+]
+RULES = {c.rule for c in CHECKS}
 
 # Names a control's internal name takes: "lblhfeMax", "Text2", "cboR1".
 INTERNAL_NAME = re.compile(
     r"^(?:(?:lbl|txt|cmd|cbo|chk|opt|lst|img|pic)[A-Z0-9]\w*|"
     r"(?:Text|Label|Combo|List|Picture|Frame|Command|Check|Option|HScroll|VScroll|Image|Timer|Dir|File|Drive)\d+)$")
-# Roles that are windows, and roles whose objects are parts of a control that speaks for them.
-WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser"}
-PART_ROLES = {"list item", "table cell", "table column header", "table row header", "tree item", "menu item",
-              "menu", "menu bar", "check menu item", "radio menu item", "separator", "tool tip", "page tab"}
-CONTAINER_ROLES = {"panel", "filler", "grouping", "page tab list", "scroll pane", "viewport", "unknown",
-                   "tool bar", "status bar", "split pane", "layered pane", "root pane"}
 EDIT_ROLES = {"text", "entry", "password text", "spin button", "combo box", "editbar", "list", "table",
               "tree table", "tree", "slider", "scroll bar", "check box", "radio button", "push button",
               "toggle button"}
-# Menu texts by language.
+# A comparison operator speaks its quantity and its operator; Space steps through the three.
+OPERATOR = re.compile(r"^(U|I|P|Uz) ?(>=|<=|=)(?!\S)")
+OPERATOR_CYCLE = {">=": "<=", "<=": "=", "=": ">="}
+
+# Menu and button texts by language.
 MODIFY = {"DE": "Ändern", "UK": "Modify"}
 DELETE = {"DE": "Löschen", "UK": "Delete"}
+NEW = {"DE": "Neu", "UK": "New"}
 NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
 CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
+YES = {"DE": "Ja", "UK": "Yes"}
+ABOUT = {"DE": "Über", "UK": "About"}
+# The buttons that close a window when Escape does not: the walk goes on after a failure.
+CLOSERS = {"OK", "Abbrechen", "Cancel", "Schließen", "Close", "Nein", "No"}
 
 HIT_LIST_FRAME = {"DE": "Parametersuche - Optionen", "UK": "Parameter search - Options"}
+IC_SEARCH_MENU = {"DE": "Suche", "UK": "Search"}
+IC_SEARCHES = {"DE": ("Beschreibung", "Typensuche", "Gehäuseform", "Pinbelegung"),
+               "UK": ("Description", "Type search", "Package type", "Pinout")}
 
 
 class Program:
-    def __init__(self, name, path, kind, forbidden=None, expected_failures=(), steps=(), bands=0):
+    def __init__(self, name, path, kind, forbidden=None, expected_failures=(), steps=(), bands=0, store_ok=None,
+                 distinct=False, args=()):
         self.name = name
         self.path = path              # relative to the installation tree ("medium/..." for the wizard)
-        self.kind = kind              # launcher, database, calculator, wizard, uninstaller
+        self.kind = kind              # launcher, database, calculator, wizard, uninstaller, fixture
         self.forbidden = forbidden or {}
         self.expected_failures = list(expected_failures)   # (regular expression over a problem, item)
         self.steps = steps            # what the walk does after the first look, by name
         self.bands = bands            # colour bands that must be Tab stops
+        self.store_ok = store_ok or {"DE": "OK", "UK": "OK"}   # the button that stores a modified record
+        self.distinct = distinct      # its buttons must have distinct names
+        self.args = list(args)
 
 
 def database(name, path, **kw):
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
-    steps = kw.pop("steps", ("modify", "delete box"))
-    failures = list(kw.pop("expected_failures", ()))
-    return Program(name, path, "database", forbidden=forbidden, steps=steps, expected_failures=failures, **kw)
+    steps = ("modify", "store", "new", "delete") + tuple(kw.pop("steps", ()))
+    return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
 
 
 def calculator(name, **kw):
@@ -83,15 +117,16 @@ def calculator(name, **kw):
 
 
 PROGRAMS = [
-    Program("Lumora", "Lumora", "launcher"),
-    database("Quarvo", "Quarvo", steps=("modify", "delete box", "current gain")),
-    database("Ambrel", "Ambrel", steps=("modify", "picture chooser")),
-    database("FET", "FET", steps=("modify", "about")),
+    Program("Lumora", "Lumora", "launcher", distinct=True),
+    database("Quarvo", "Quarvo", steps=("current gain",)),
+    database("Ambrel", "Ambrel", steps=("picture chooser",)),
+    database("FET", "FET", steps=("about",)),
     database("Thyristor", "Thyristor"),
     database("Triac", "Triac"),
     database("Opto", "Opto"),
     database("Dioden", "Dioden"),
-    database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("modify", "search")),
+    database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("searches", "about"),
+             store_ok={"DE": "Übernehmen", "UK": "Accept"}),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
     calculator("Splitra"),
@@ -108,204 +143,27 @@ PROGRAMS = [
     Program("Purgel", "Purgel", "uninstaller"),
 ]
 
-
-class SetupError(Exception):
-    pass
-
-
-# ---------------------------------------------------------------------------------------
-# The private desktop: X server, D-Bus session, AT-SPI bus, window manager.
-
-class Desktop:
-    def __init__(self, work, window_manager=True):
-        self.work = work
-        self.window_manager = window_manager
-        self.processes = []
-        self.env = {}
-
-    def start(self, argv, env=None, **kw):
-        p = subprocess.Popen(argv, env=env, start_new_session=True, stdin=subprocess.DEVNULL, **kw)
-        self.processes.append(p)
-        return p
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-
-    def _start(self):
-        for tool in ("Xvfb", "dbus-daemon", "xdotool", "xprop"):
-            if not shutil.which(tool):
-                raise SetupError(f"{tool} is not installed")
-        launcher = next((p for p in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-                         if os.path.exists(p)), None)
-        if not launcher:
-            raise SetupError("at-spi-bus-launcher is not installed")
-        read, write = os.pipe()
-        log = open(os.path.join(self.work, "xvfb.log"), "w")
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=(write,), stdout=log, stderr=log)
-        os.close(write)
-        display = self._read_line(read, 10, "Xvfb gave no display")
-        runtime = os.path.join(self.work, "run")
-        home = os.path.join(self.work, "home")
-        os.makedirs(runtime, mode=0o700)
-        os.makedirs(home)
-        env = dict(os.environ)
-        for var in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "AT_SPI_BUS_ADDRESS"):
-            env.pop(var, None)
-        env.update(DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime, HOME=home,
-                   XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_DATA_HOME=os.path.join(home, ".local/share"),
-                   XDG_CACHE_HOME=os.path.join(home, ".cache"), QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0",
-                   GTK_MODULES="", LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        read, write = os.pipe()
-        self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write}"],
-                   env=env, pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(read, 10, "dbus-daemon gave no address")
-        self.start([launcher, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if self.window_manager and shutil.which("openbox"):
-            self.start(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env = env
-        os.environ.update(env)
-        # The bus must answer before the first application starts, or it never joins.
-        deadline = time.time() + 10
-        while time.time() < deadline:
-            r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                "org.a11y.Bus.GetAddress"], env=env, capture_output=True)
-            if r.returncode == 0:
-                break
-            time.sleep(0.1)
-        else:
-            raise SetupError("the AT-SPI bus did not start")
-        time.sleep(0.3)
-
-    @staticmethod
-    def _read_line(fd, timeout, error):
-        import select
-        data = b""
-        deadline = time.time() + timeout
-        while not data.endswith(b"\n"):
-            remaining = deadline - time.time()
-            if remaining <= 0 or not select.select([fd], [], [], remaining)[0]:
-                os.close(fd)
-                raise SetupError(error)
-            chunk = os.read(fd, 256)
-            if not chunk:
-                break
-            data += chunk
-        os.close(fd)
-        if not data.strip():
-            raise SetupError(error)
-        return data.decode().strip()
-
-    def stop(self):
-        for p in reversed(self.processes):
-            stop_process(p)
-        self.processes = []
-
-
-def stop_process(p):
-    if p.poll() is not None:
-        return
-    try:
-        os.killpg(p.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        return
-    try:
-        p.wait(2)
-    except subprocess.TimeoutExpired:
-        try:
-            os.killpg(p.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        p.wait(2)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=False, capture_output=True)
-    time.sleep(0.12)
+# The walk fixture: one window with a control of each kind the checks read, and a dialog and
+# a tool window it opens; --fault NAME shows one fault.
+FIXTURE = Program("walkfixture", "walkfixture", "fixture", distinct=True,
+                  steps=("fixture store", "fixture options", "fixture palette"))
 
 
 # ---------------------------------------------------------------------------------------
-# Reading the bridge.
+# The checks.
 
-def pyatspi():
-    import pyatspi as module   # imported once the private session bus is set
-    return module
-
-
-def role(o):
-    try:
-        return o.getRoleName()
-    except Exception:
-        return "?"
-
-
-def name(o):
-    try:
-        return o.name or ""
-    except Exception:
-        return ""
-
-
-def states(o):
-    try:
-        return o.getState()
-    except Exception:
-        return None
-
-
-def has(o, state):
-    s = states(o)
-    return bool(s and s.contains(state))
-
-
-def children(o):
-    try:
-        return [c for c in o if c is not None]
-    except Exception:
-        return []
-
-
-# A list's or table's rows speak through the list: the walk does not read them one by one
-# (a record list holds thousands).
-ITEM_HOLDERS = {"list", "table", "tree table", "tree", "list box"}
-
-
-def descendants(o, depth=0):
-    for c in children(o):
-        yield c, depth + 1
-        if depth < 25 and role(c) not in {"list item", "table cell", "menu item", "tree item"} | ITEM_HOLDERS:
-            yield from descendants(c, depth + 1)
-
-
-def labelled_by(o):
-    a = pyatspi()
-    try:
-        relations = o.getRelationSet()
-    except Exception:
-        return []
-    names = []
-    for r in relations:
-        if r.getRelationType() == a.RELATION_LABELLED_BY:
-            for i in range(r.getNTargets()):
-                names.append(name(r.getTarget(i)))
-    return [n for n in names if n.strip()]
+# Roles of the objects that hold controls: a label relation to one of them (Qt gives one to
+# the title of a group box) names the group, not the control.
+GROUP_ROLES = {"panel", "grouping", "filler", "page tab list", "scroll pane"}
 
 
 def caption_of(o):
-    """The caption a screen reader speaks with a combo box: its labels, else the frame around it."""
-    labels = labelled_by(o)
-    if labels:
-        return labels[0]
+    """The caption a screen reader speaks with a combo box: the labels of its own that name it."""
+    labels = [name(t) for t in labelled_by(o) if role(t) not in GROUP_ROLES]
+    return next((n for n in labels if n.strip()), "")
+
+
+def frame_around(o):
     p = o.parent
     while p is not None and role(p) not in WINDOW_ROLES and role(p) != "application":
         if role(p) in ("panel", "grouping") and name(p).strip():
@@ -314,89 +172,22 @@ def caption_of(o):
     return ""
 
 
-def find_app(pid, timeout):
-    a = pyatspi()
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        for app in children(a.Registry.getDesktop(0)):
-            try:
-                if app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    return None
+def owner(o):
+    """The control that speaks for o: a combo box for its own entry."""
+    p = o.parent
+    return p if p is not None and role(p) == "combo box" else o
 
 
-def windows(app):
-    return [w for w in children(app) if has(w, pyatspi().STATE_SHOWING)]
+def entry_of(combo):
+    return next((c for c in children(combo) if role(c) == "text"), None)
 
 
-def focused(app):
-    a = pyatspi()
-    for w in windows(app):
-        for o, _ in descendants(w):
-            if has(o, a.STATE_FOCUSED) and role(o) not in PART_ROLES - {"scroll bar"}:
-                return o
-    return None
-
-
-def wait_for(predicate, timeout=3.0, step=0.05):
-    deadline = time.time() + timeout
-    while True:
-        value = predicate()
-        if value or time.time() >= deadline:
-            return value
-        time.sleep(step)
-
-
-def find(app, role_names, text, showing=True):
-    a = pyatspi()
-    for w in windows(app):
-        for o, _ in descendants(w):
-            if role(o) in role_names and name(o).replace("&", "") == text and (
-                    not showing or has(o, a.STATE_SHOWING)):
-                return o
-    return None
-
-
-def give_focus(o):
-    """Puts the focus on a control: through the bridge, or for a combo box (whose interface
-    offers no focus action) by a click that opens its list and Escape that closes it."""
-    a = pyatspi()
+def text_of(o):
     try:
-        o.queryComponent().grabFocus()
+        return o.queryText().getText(0, -1)
     except Exception:
-        pass
-    if wait_for(lambda: has(o, a.STATE_FOCUSED), 0.5):
-        return True
-    try:
-        x, y, w, h = o.queryComponent().getExtents(a.DESKTOP_COORDS)
-    except Exception:
-        return False
-    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], capture_output=True)
-    time.sleep(0.2)
-    key("Escape")
-    return bool(wait_for(lambda: has(o, a.STATE_FOCUSED), 1.0))
+        return None
 
-
-def press(o):
-    try:
-        action = o.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i) in ("press", "Press", "click", "toggle", "Toggle", "SetFocus", "activate"):
-                action.doAction(i)
-                return True
-        if action.nActions:
-            action.doAction(0)
-            return True
-    except Exception:
-        pass
-    return False
-
-
-# ---------------------------------------------------------------------------------------
-# The checks.
 
 class Run:
     def __init__(self, program, lang, app, pid):
@@ -406,8 +197,9 @@ class Run:
         self.pid = pid
         self.problems = []
 
-    def problem(self, text):
-        self.problems.append(text)
+    def problem(self, rule, text):
+        assert rule in RULES, rule
+        self.problems.append(f"[{rule}] {text}")
 
     def where(self, o):
         parts = []
@@ -417,12 +209,19 @@ class Run:
                 parts.append(f"window \"{name(p)}\"")
                 break
             p = p.parent
-        return f"{role(o)} \"{name(o)}\"" + (f" in {parts[0]}" if parts else "")
+        spoken = caption_of(o) if role(o) == "combo box" and caption_of(o) else name(o)
+        return f"{role(o)} \"{spoken}\"" + (f" in {parts[0]}" if parts else "")
+
+    def active_window(self):
+        a = pyatspi()
+        return wait_for(lambda: next((w for w in windows(self.app) if has(w, a.STATE_ACTIVE)), None), 2)
+
+    # -- windows and names --
 
     def check_windows(self):
         for w in windows(self.app):
             if role(w) not in WINDOW_ROLES:
-                self.problem(f"window \"{name(w)}\" reaches the bridge as a {role(w)}")
+                self.problem("window", f"window \"{name(w)}\" reaches the bridge as a {role(w)}")
         self.check_window_hints()
 
     def check_window_hints(self):
@@ -437,8 +236,8 @@ class Run:
             if m_min and m_max and motif and m_min.groups() == m_max.groups():
                 flags, functions = int(motif.group(1), 0), int(motif.group(2), 0)
                 if flags & 1 and functions & 2:
-                    self.problem(f"window \"{title.group(1) if title else wid}\" announces Resize in its "
-                                 "window-manager hints although its size is fixed")
+                    self.problem("hints", f"window \"{title.group(1) if title else wid}\" announces Resize in its "
+                                          "window-manager hints although its size is fixed")
 
     def check_controls(self, scope=None):
         a = pyatspi()
@@ -454,7 +253,7 @@ class Run:
                 focusable = s.contains(a.STATE_FOCUSABLE)
                 # A working control out of sight must not speak a control's internal name either.
                 if INTERNAL_NAME.match(n.strip()) and (showing or r in EDIT_ROLES):
-                    self.problem(f"{self.where(o)} speaks a control's internal name")
+                    self.problem("name", f"{self.where(o)} speaks a control's internal name")
                 if not focusable or not showing or r in PART_ROLES or r in WINDOW_ROLES:
                     continue
                 if role(o.parent) == "combo box":
@@ -462,136 +261,343 @@ class Run:
                 if r == "combo box":
                     caption = caption_of(o)
                     if not caption.strip():
-                        self.problem(f"{self.where(o)} has no caption (no label names it, no frame around it)")
+                        frame = frame_around(o)
+                        self.problem("caption", f"combo box \"{n}\" in window \"{name(w)}\" has no caption of its "
+                                                "own (no label names it" +
+                                     (f"; the frame \"{frame}\" around it is no caption)" if frame else ")"))
                     elif caption in forbidden:
-                        self.problem(f"{self.where(o)} speaks the misleading name \"{caption}\"")
+                        self.problem("name", f"{self.where(o)} speaks the misleading name \"{caption}\"")
                     continue
                 if not n.strip():
-                    self.problem(f"{r} in window \"{name(w)}\" has no name")
+                    self.problem("name", f"{r} in window \"{name(w)}\" has no name")
                 elif r != "label" and ("\n" in n or len(n) > 90):
-                    self.problem(f"{self.where(o)} speaks a whole paragraph as its name")
+                    self.problem("name", f"{self.where(o)} speaks a whole paragraph as its name")
                 elif n in forbidden:
-                    self.problem(f"{self.where(o)} speaks the misleading name \"{n}\"")
+                    self.problem("name", f"{self.where(o)} speaks the misleading name \"{n}\"")
+
+    def check_distinct(self):
+        seen = {}
+        for w in windows(self.app):
+            for o, _ in descendants(w):
+                if role(o) in ("push button", "toggle button") and has(o, pyatspi().STATE_SHOWING):
+                    seen.setdefault(name(o), []).append(o)
+        for n, buttons in seen.items():
+            if len(buttons) > 1:
+                self.problem("distinct", f"{len(buttons)} buttons speak the same name \"{n}\"")
+
+    def check_focus(self, after):
+        """A command leaves the focus on a control a screen reader can name."""
+        a = pyatspi()
+        f = wait_for(lambda: focused(self.app), 2.0)
+        if f is None:
+            self.problem("focus", f"after {after} no control has the focus")
+        elif not has(f, a.STATE_SHOWING):
+            self.problem("focus", f"after {after} the focus is on a hidden {self.where(f)}")
+        elif not (caption_of(f) if role(f) == "combo box" else name(f)).strip():
+            self.problem("focus", f"after {after} the focus is on an unnamed {self.where(f)}")
+
+    # -- the Tab order, and the controls it reaches --
 
     def combo_items(self, combo):
         lists = [c for c in children(combo) if role(c) in ITEM_HOLDERS]
         return [name(o) for lst in lists for o in children(lst) if role(o) == "list item"]
 
-    def check_combos(self):
+    def stops(self, window):
+        """The controls of a window a user may focus: focusable, shown and enabled."""
         a = pyatspi()
-        combos = [o for w in windows(self.app) for o, _ in descendants(w)
-                  if role(o) == "combo box" and has(o, a.STATE_SHOWING) and has(o, a.STATE_ENABLED)
-                  and has(o, a.STATE_FOCUSABLE)]
-        stepped = 0
-        for combo in combos:
-            items = self.combo_items(combo)
-            value = name(combo)
-            entry = next((c for c in children(combo) if role(c) == "text"), None)
-            if entry is not None:
-                try:
-                    text = entry.queryText().getText(0, -1)
-                except Exception:
-                    text = value
-                # An empty box speaks its caption, as Qt's combo box does.
-                if text and value != text:
-                    self.problem(f"combo box \"{caption_of(combo)}\" speaks \"{value}\", not its text \"{text}\"")
-                    continue
-            elif items and value not in items and value != caption_of(combo):   # none chosen: the caption
-                self.problem(f"combo box \"{caption_of(combo)}\" speaks \"{value}\", none of its items")
+        found = []
+        for o, _ in descendants(window):
+            r = role(o)
+            if r in PART_ROLES or r in WINDOW_ROLES:
                 continue
-            # Stepping is the same in every language; a few boxes of the first show it.
-            if len(items) < 2 or value not in items or self.lang != LANGUAGES[0] or stepped >= COMBOS_STEPPED:
+            s = states(o)
+            if s and s.contains(a.STATE_FOCUSABLE) and s.contains(a.STATE_SHOWING) and s.contains(a.STATE_ENABLED):
+                found.append(o)
+        return found
+
+    def focus_among(self, stops):
+        a = pyatspi()
+        return next((o for o in stops if has(o, a.STATE_FOCUSED)), None)
+
+    def tab_walk(self, window, label):
+        """Steps through the window with Tab until the focus comes round, stepping every combo
+        box and switching every comparison operator it reaches."""
+        a = pyatspi()
+        stops = self.stops(window)
+        if not stops:
+            return
+        operators = [o for o, _ in descendants(window) if OPERATOR.match(name(o)) and has(o, a.STATE_SHOWING)]
+        previous = wait_for(lambda: self.focus_among(stops), 0.5)
+        first, reached = None, []
+
+        def visit(f):
+            o = owner(f)
+            if o in reached:
+                return
+            reached.append(o)
+            if role(o) == "combo box":
+                self.step_combo(o)
+            elif not name(o).strip():
+                self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
+            elif OPERATOR.match(name(o)):
+                self.switch_operator(o)
+        for _ in range(len(stops) + 4):
+            # A text box that takes Tab as a character is left with Ctrl+Tab.
+            multi = previous is not None and has(previous, a.STATE_MULTI_LINE) and has(previous, a.STATE_EDITABLE)
+            key("ctrl+Tab" if multi else "Tab")
+            f = wait_for(lambda: (lambda g: g if g is not None and g != previous else None)(self.focus_among(stops)), 1.0)
+            if f is None:
+                g = focused(self.app)
+                if g is None:
+                    self.problem("tab", f"{label}: Tab from {self.where(previous) if previous else 'the start'} "
+                                        "puts the focus on nothing")
+                    return
+                if g == previous and len({owner(o) for o in stops}) == 1:
+                    visit(g)   # the window's only stop
+                    break
+                if g == previous:
+                    self.problem("tab", f"{label}: Tab does not leave {self.where(g)}")
+                    return
+                f = g
+            if f == first:
+                break
+            first = first or f
+            previous = f
+            visit(f)
+        else:
+            self.problem("tab", f"{label}: Tab does not come round in {len(stops) + 4} steps")
+        for o in stops:
+            o = owner(o)
+            if o in reached:
                 continue
-            stepped += 1
-            if not give_focus(combo):
-                self.problem(f"combo box \"{caption_of(combo)}\" cannot be given the focus")
+            # Of a group of radio buttons, Tab reaches the chosen one; the arrow keys the others.
+            if role(o) == "radio button" and any(role(r) == "radio button" and r.parent == o.parent for r in reached):
                 continue
-            i = items.index(value)
-            forward, back, expected = ("Down", "Up", items[i + 1]) if i + 1 < len(items) else ("Up", "Down", items[i - 1])
-            key(forward)
-            got = wait_for(lambda: name(combo) if name(combo) != value else "", 1.5)
-            if entry is not None:
-                try:
-                    expected = entry.queryText().getText(0, -1)   # an editable box shows what it took
-                except Exception:
-                    pass
-            if got != expected:
-                self.problem(f"combo box \"{caption_of(combo)}\": after {forward} it speaks \"{got or value}\", "
-                             f"not \"{expected}\"")
+            self.problem("tab", f"{label}: Tab never reaches {self.where(o)}")
+        for o in operators:
+            if o not in reached:
+                self.problem("operator", f"{label}: the comparison operator \"{name(o)}\" is not a Tab stop")
+
+    def step_combo(self, combo):
+        """The focused combo box speaks its value, and steps to the next item and back."""
+        items = self.combo_items(combo)
+        value = name(combo)
+        caption = caption_of(combo)
+        label = caption or value
+        entry = entry_of(combo)
+        text = text_of(entry) if entry is not None else None
+        if entry is not None and text and value != text:
+            self.problem("combo", f"combo box \"{label}\" speaks \"{value}\", not its text \"{text}\"")
+            return
+        current = text if entry is not None else value
+        if entry is None and value not in items and (value != caption or not items):
+            self.problem("combo", f"combo box \"{label}\" speaks \"{value}\", none of its items")
+            return
+        if not items:
+            return
+        # A box with nothing chosen (or an empty editable box) speaks its caption: the first
+        # item must follow a step.
+        i = items.index(current) if current in items else -1
+        if i + 1 < len(items):
+            forward, back, expected = "Down", "Up", items[i + 1]
+        elif i > 0:
+            forward, back, expected = "Up", "Down", items[i - 1]
+        else:
+            return
+        key(forward)
+        got = wait_for(lambda: name(combo) if name(combo) != value else "", 1.5)
+        if entry is not None:
+            shown = text_of(entry)
+            if shown and shown.casefold() != expected.casefold():
+                expected = shown   # an editable box may complete to an item of its own choosing
+        if got != expected:
+            what = "still speaks" if not got else "speaks"
+            self.problem("combo", f"combo box \"{label}\": after {forward} it {what} \"{got or value}\", "
+                                  f"not \"{expected}\"" + (" (its caption, never its value)"
+                                                           if not got and value == caption else ""))
+            return
+        if i >= 0:
             key(back)
+            if not wait_for(lambda: name(combo) == value, 1.5):
+                self.problem("combo", f"combo box \"{label}\": after {back} it speaks \"{name(combo)}\", "
+                                      f"not \"{value}\" again")
+        elif entry is not None:
+            key("ctrl+a", "BackSpace")   # back to the empty box
 
-    def check_bands(self):
-        a = pyatspi()
-        bands = [o for w in windows(self.app) for o, _ in descendants(w)
-                 if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING) and re.match(r"^\S+ \d+: \S", name(o))]
-        if len(bands) < self.program.bands:
-            self.problem(f"{len(bands)} colour bands are Tab stops that speak their place and colour, "
-                         f"{self.program.bands} wanted")
-        return bands
+    def switch_operator(self, o):
+        before = name(o)
+        m = OPERATOR.match(before)
+        wanted = m.group(1) + " " + OPERATOR_CYCLE[m.group(2)]
+        key("space")
+        got = wait_for(lambda: name(o) if name(o) != before else "", 1.5)
+        m2 = OPERATOR.match(got)
+        if not got or not m2 or f"{m2.group(1)} {m2.group(2)}" != wanted:
+            self.problem("operator", f"the comparison operator \"{before}\": after Space it speaks "
+                                     f"\"{got or before}\", not \"{wanted}\"")
+            return
+        key("space")
+        key("space")
+        if not wait_for(lambda: name(o) == before, 1.5):
+            self.problem("operator", f"the comparison operator \"{before}\": three Spaces leave \"{name(o)}\"")
 
-    def menu_item(self, text):
-        a = pyatspi()
+    # -- secondary windows --
+
+    def new_window(self, known, timeout=3):
+        return wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), timeout)
+
+    def look_at(self, w, label):
+        """The checks of a secondary window the walk opened, then Escape, which must close it."""
+        time.sleep(0.3)
+        self.check_windows()
+        self.check_controls(w)
+        self.tab_walk(w, label)
+        self.escape(w, label)
+
+    def escape(self, w, label):
+        key("Escape")
+        if wait_for(lambda: w not in windows(self.app), 2):
+            return
+        self.problem("escape", f"Escape does not close the {label} \"{name(w)}\"")
+        closer = next((o for o, _ in descendants(w) if role(o) == "push button"
+                       and name(o).replace("&", "") in CLOSERS), None)
+        if closer is not None:
+            press(closer)
+        else:
+            key("alt+F4")
+        wait_for(lambda: w not in windows(self.app), 2)
+
+    def open_secondary(self, opener_roles, texts, label):
+        known = set(windows(self.app))
+        o = next((find(self.app, opener_roles, t) for t in texts if find(self.app, opener_roles, t)), None)
+        if o is None:
+            self.problem("step", f"no control {texts} opens the {label}")
+            return
+        press(o)
+        w = self.new_window(known)
+        if w is None:
+            self.problem("step", f"the {label} did not open")
+            return
+        self.look_at(w, label)
+
+    def menu_item(self, text, menu=None):
         for w in windows(self.app):
             for o, _ in descendants(w):
-                if role(o) == "menu bar":
-                    for item, _ in all_descendants(o):
+                if role(o) != "menu bar":
+                    continue
+                scopes = [o]
+                if menu:
+                    scopes = [m for m, _ in all_descendants(o)
+                              if role(m) == "menu" and name(m).replace("&", "").strip() == menu]
+                for scope in scopes:
+                    for item, _ in all_descendants(scope):
                         if role(item) == "menu item" and name(item).replace("&", "").strip() == text:
                             return item
         return None
 
-    def step_modify(self):
-        a = pyatspi()
-        # Modify acts on the record shown: the next type button shows one. The focus starts on
-        # that button, so that a focus Modify leaves alone is seen.
+    def open_from_menu(self, text, label, menu=None):
+        item = self.menu_item(text, menu)
+        known = set(windows(self.app))
+        if item is None or not press(item):
+            self.problem("step", f"no menu item \"{text}\" opens the {label}")
+            return
+        w = self.new_window(known)
+        if w is None:
+            self.problem("step", f"menu item \"{text}\" opens no {label}")
+            return
+        self.look_at(w, label)
+
+    # -- the database programs' commands --
+
+    def show_record(self):
+        """Shows a record with the next type button and leaves the focus on that button, so
+        that a focus a command leaves alone is seen."""
         button = find(self.app, ("push button",), NEXT_TYPE[self.lang])
         if button is None:
-            self.problem(f"no button \"{NEXT_TYPE[self.lang]}\" to show a record")
-            return
+            self.problem("step", f"no button \"{NEXT_TYPE[self.lang]}\" to show a record")
+            return None
         press(button)
         time.sleep(0.3)
         give_focus(button)
-        item = self.menu_item(MODIFY[self.lang])
+        return button
+
+    def press_menu(self, text):
+        item = self.menu_item(text)
         if item is None or not press(item):
-            self.problem(f"no menu item \"{MODIFY[self.lang]}\" to press")
-            return
+            self.problem("step", f"no menu item \"{text}\" to press")
+            return False
         time.sleep(0.4)
+        return True
+
+    def press_button(self, text):
+        button = find(self.app, ("push button",), text)
+        if button is None or not press(button):
+            self.problem("step", f"no button \"{text}\" to press")
+            return False
+        time.sleep(0.4)
+        return True
+
+    def step_modify(self):
+        a = pyatspi()
+        button = self.show_record()
+        if button is None or not self.press_menu(MODIFY[self.lang]):
+            return
         f = wait_for(lambda: focused(self.app), 1.5)
         if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in (
                 "text", "entry", "combo box", "spin button", "password text", "radio button", "check box"):
-            self.problem(f"after Modify the focus is on {self.where(f) if f else 'nothing'}, not in a field")
+            self.problem("focus", f"after Modify the focus is on {self.where(f) if f else 'nothing'}, not in a field")
         # Cancel leaves edit mode, so that the steps after it find the menus enabled again.
-        cancel = find(self.app, ("push button",), CANCEL[self.lang])
-        if cancel is None or not press(cancel):
-            self.problem(f"no button \"{CANCEL[self.lang]}\" leaves edit mode")
-        time.sleep(0.3)
+        if self.press_button(CANCEL[self.lang]):
+            self.check_focus(f"Modify's {CANCEL[self.lang]}")
 
-    def step_delete_box(self):
-        before = {name(w) for w in windows(self.app)}
-        item = self.menu_item(DELETE[self.lang])
-        if item is None or not press(item):
-            self.problem(f"no menu item \"{DELETE[self.lang]}\" to press")
+    def step_store(self):
+        ok = self.program.store_ok[self.lang]
+        if self.show_record() is None or not self.press_menu(MODIFY[self.lang]):
             return
-        box = wait_for(lambda: next((w for w in windows(self.app) if role(w) in ("alert", "dialog", "filler")
-                                     and w not in before and name(w) not in before), None), 3)
-        self.check_windows()
-        key("Escape")
+        if self.press_button(ok):
+            self.check_focus(f"Modify's {ok}")
 
-    def open_secondary(self, opener_roles, texts, label):
-        a = pyatspi()
+    def step_new(self):
+        if not self.press_menu(NEW[self.lang]):
+            return
         known = set(windows(self.app))
-        o = next((find(self.app, opener_roles, t) for t in texts if find(self.app, opener_roles, t)), None)
-        if o is None:
-            self.problem(f"no control {texts} opens the {label}")
-            return None
-        press(o)
-        w = wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), 3)
-        if w is None:
-            self.problem(f"the {label} did not open")
-            return None
-        time.sleep(0.3)
-        self.check_windows()
-        self.check_controls(w)
-        return w
+        subprocess.run(["xdotool", "type", "--delay", "20", "WALK 1"], capture_output=True)
+        time.sleep(0.2)
+        if not self.press_button("OK"):
+            self.press_button(CANCEL[self.lang])
+            return
+        box = self.new_window(known, 0.5)
+        if box is not None:
+            self.problem("step", f"New's OK shows \"{name(box)}\": the type typed did not reach the type field")
+            self.escape(box, "message box")
+            self.press_button(CANCEL[self.lang])
+            return
+        self.check_focus("New's OK")
+
+    def step_delete(self):
+        if self.show_record() is None:
+            return
+        # The question first goes unanswered (Escape), then is answered Yes.
+        for answer in ("Escape", "Yes"):
+            known = set(windows(self.app))
+            if not self.press_menu(DELETE[self.lang]):
+                return
+            box = self.new_window(known)
+            if box is None:
+                self.problem("step", f"{DELETE[self.lang]} asks nothing")
+                return
+            if answer == "Escape":
+                time.sleep(0.3)
+                self.check_windows()
+                self.escape(box, "question")
+                continue
+            yes = next((o for o, _ in descendants(box) if role(o) == "push button"
+                        and name(o).replace("&", "") == YES[self.lang]), None)
+            if yes is None or not press(yes):
+                self.problem("step", f"the question of {DELETE[self.lang]} has no button \"{YES[self.lang]}\"")
+                self.escape(box, "question")
+                return
+            wait_for(lambda: box not in windows(self.app), 2)
+            self.check_focus(DELETE[self.lang])
 
     def step_current_gain(self):
         self.open_secondary({"check box"}, ["ß-hfe", "hFE"], "current gain window")
@@ -601,55 +607,52 @@ class Run:
                             "picture chooser")
 
     def step_about(self):
-        item = self.menu_item({"DE": "Über", "UK": "About"}[self.lang])
-        known = set(windows(self.app))
-        if item is None or not press(item):
-            self.problem("no menu item opens the about box")
-            return
-        wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), 3)
-        time.sleep(0.3)
-        self.check_windows()
+        self.open_from_menu(ABOUT[self.lang], "about box")
 
-    def step_search(self):
-        item = self.menu_item({"DE": "Beschreibung", "UK": "Description"}[self.lang])
-        known = set(windows(self.app))
-        if item is None or not press(item):
-            self.problem("no menu item opens the search window")
-            return
-        w = wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), 3)
-        time.sleep(0.3)
-        if w is not None:
-            before = len(self.problems)
-            self.check_windows()
-            self.check_controls(w)
-            for i in range(before, len(self.problems)):
-                self.problems[i] = "search window: " + self.problems[i]
+    def step_searches(self):
+        for text in IC_SEARCHES[self.lang]:
+            self.open_from_menu(text, f"search window \"{text}\"", IC_SEARCH_MENU[self.lang])
+
+    # -- the calculators' steps --
+
+    def check_bands(self):
+        a = pyatspi()
+        bands = [o for w in windows(self.app) for o, _ in descendants(w)
+                 if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING) and re.match(r"^\S+ \d+: \S", name(o))]
+        if len(bands) < self.program.bands:
+            self.problem("step", f"{len(bands)} colour bands are Tab stops that speak their place and colour, "
+                                 f"{self.program.bands} wanted")
+        return bands
 
     def step_colour_picker(self):
         bands = self.check_bands()
         if not bands:
             return
         known = set(windows(self.app))
-        try:
-            bands[0].queryComponent().grabFocus()
-        except Exception:
-            pass
-        time.sleep(0.2)
+        give_focus(bands[0])
         key("Return")
-        w = wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), 3)
+        w = self.new_window(known)
         if w is None:
-            self.problem("Enter on a colour band opens no colour picker (colour bands)")
+            self.problem("step", "Enter on a colour band opens no colour picker")
             return
+        self.look_at(w, "colour picker")
+
+    # -- the fixture's steps --
+
+    def step_fixture_store(self):
+        button = find(self.app, ("push button",), "Store")
+        if button is None or not give_focus(button):
+            self.problem("step", "no button \"Store\" takes the focus")
+            return
+        press(button)
         time.sleep(0.3)
-        self.check_windows()
-        self.check_controls(w)
+        self.check_focus("Store")
 
+    def step_fixture_options(self):
+        self.open_secondary({"push button"}, ["Options…"], "dialog")
 
-def all_descendants(o, depth=0):
-    for c in children(o):
-        yield c, depth + 1
-        if depth < 8:
-            yield from all_descendants(c, depth + 1)
+    def step_fixture_palette(self):
+        self.open_secondary({"push button"}, ["Palette…"], "tool window")
 
 
 # ---------------------------------------------------------------------------------------
@@ -684,12 +687,14 @@ def start_program(desktop, program, tree, medium, work, lang):
             os.makedirs(os.path.join(work, sub), exist_ok=True)
             env[var] = os.path.join(work, sub)
         env["LUMORA_DRIVES"] = f"C={drive_c}:fixed;D={medium}:cdrom"
+    elif program.kind == "fixture":
+        exe = program.path
     else:
         exe = os.path.join(tree, program.path)
     if not os.access(exe, os.X_OK):
         return None
     log = open(os.path.join(work, f"{os.path.basename(program.path)}-{lang}.log"), "w")
-    return desktop.start([exe], env=env, cwd=work, stdout=log, stderr=log)
+    return desktop.start([exe, *program.args], env=env, cwd=work, stdout=log, stderr=log)
 
 
 def wizard_to_location_page(run):
@@ -697,7 +702,7 @@ def wizard_to_location_page(run):
     a = pyatspi()
     combo = next((o for w in windows(run.app) for o, _ in descendants(w) if role(o) == "combo box"), None)
     if combo is None:
-        run.problem("the wizard shows no language box")
+        run.problem("step", "the wizard shows no language box")
         return
     items = run.combo_items(combo)
     wanted = {"DE": "Deutsch", "UK": "English"}[run.lang]
@@ -706,13 +711,11 @@ def wizard_to_location_page(run):
         if name(combo) == wanted:
             break
         key("Down")
-    ok = next((o for w in windows(run.app) for o, _ in descendants(w)
-               if role(o) == "push button" and o.getIndexInParent() >= 0 and name(o) in ("OK", "Weiter >", "Next >", "Weiter", "Next")), None)
     for _ in range(2):
         ok = next((o for w in windows(run.app) for o, _ in descendants(w)
                    if role(o) == "push button" and has(o, a.STATE_SHOWING) and re.match(r"^(OK|&?Weiter|&?Next)", name(o))), None)
         if ok is None:
-            run.problem("the wizard shows no button to go on")
+            run.problem("step", "the wizard shows no button to go on")
             return
         press(ok)
         time.sleep(0.5)
@@ -721,11 +724,11 @@ def wizard_to_location_page(run):
 def walk(desktop, program, tree, medium, work, lang):
     proc = start_program(desktop, program, tree, medium, work, lang)
     if proc is None:
-        return [f"{program.path} is not built"]
+        return [f"[step] {program.path} is not built"]
     try:
         app = find_app(proc.pid, 15)
         if app is None:
-            return ["did not reach the AT-SPI bridge"]
+            return ["[step] did not reach the AT-SPI bridge"]
         a = pyatspi()
         # Started: the active window shows controls a user reaches, or has been active a while
         # (a splash screen is never active).
@@ -742,11 +745,19 @@ def walk(desktop, program, tree, medium, work, lang):
         wait_for(ready, 15, 0.1)
         time.sleep(0.4)
         run = Run(program, lang, app, proc.pid)
+        if program.kind in ("launcher", "fixture"):
+            run.check_focus("the start")
         if program.kind == "wizard":
             wizard_to_location_page(run)
         run.check_windows()
         run.check_controls()
-        run.check_combos()
+        if program.distinct:
+            run.check_distinct()
+        window = run.active_window()
+        if window is not None:
+            run.tab_walk(window, f"window \"{name(window)}\"")
+        else:
+            run.problem("step", "no window is active")
         if program.bands and "colour picker" not in program.steps:
             run.check_bands()
         for step in program.steps:
@@ -775,25 +786,44 @@ def judge(program, lang, problems, seconds):
     return "\n".join(dict.fromkeys(lines)), bool(unexpected)
 
 
+def judge_fault(program, lang, problems, seconds):
+    """The report of one walk of the fixture: clean, no rule fires; with a fault, the rule of
+    the check that names the fault fires (others may too)."""
+    fault = program.args[1] if program.args else None
+    rules = sorted({re.match(r"^\[(\w+)\]", p).group(1) for p in problems})
+    check = next((c for c in CHECKS if c.fault == fault), None)
+    if fault is None:
+        failed = bool(problems)
+        head = f"self-test, no fault: {'ok' if not failed else 'FAILED, rules fired on the clean fixture'}"
+    else:
+        failed = check is None or check.rule not in rules
+        head = (f"self-test, fault {fault}: " +
+                (f"ok, rule \"{check.rule}\" fired" if not failed else f"FAILED, rule \"{check.rule if check else '?'}\" "
+                                                                       "did not fire") +
+                (f" (all rules fired: {', '.join(rules)})" if rules else ""))
+    lines = [f"{head} ({seconds:.1f} s)"] + [f"    {p}" for p in problems]
+    return "\n".join(lines), failed
+
+
 def worker(jobs, tree_source, medium_source, results):
-    """Walks its share of the programs on a desktop of its own."""
+    """Walks its share of the jobs on a desktop of its own."""
     def stop(*_):
         raise TimeoutError("stopped")
     signal.signal(signal.SIGTERM, stop)
     work = tempfile.mkdtemp(prefix="lumora-atspi-")
     try:
-        tree, medium = copy_tree(tree_source, medium_source, work)
+        tree, medium = copy_tree(tree_source, medium_source, work) if tree_source else (work, work)
         with Desktop(work) as desktop:
             try:
                 pyatspi()
             except ImportError as e:
                 raise SetupError(f"python3-pyatspi is not installed ({e})")
-            for lang, index in jobs:
-                program = PROGRAMS[index]
+            for program, lang in jobs:
                 write_language(tree, lang)
                 started = time.time()
                 problems = walk(desktop, program, tree, medium, work, lang)
-                results.put(("walk", judge(program, lang, problems, time.time() - started)))
+                verdict = judge_fault if program.kind == "fixture" else judge
+                results.put(("walk", verdict(program, lang, problems, time.time() - started)))
     except SetupError as e:
         results.put(("setup", str(e)))
     except TimeoutError:
@@ -804,22 +834,48 @@ def worker(jobs, tree_source, medium_source, results):
         results.put(("done", None))
 
 
+def self_test_jobs(fixture):
+    """The fixture once clean and once with each fault a check names."""
+    path = os.path.abspath(fixture)
+    jobs = []
+    for fault in [None] + [c.fault for c in CHECKS if c.fault]:
+        p = Program(FIXTURE.name, path, "fixture", distinct=FIXTURE.distinct, steps=FIXTURE.steps,
+                    args=["--fault", fault] if fault else [])
+        jobs.append((p, LANGUAGES[-1]))
+    return jobs
+
+
 def main():
     import multiprocessing
     import queue
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--tree", required=True, help="the installation tree the build laid out")
+    parser.add_argument("--tree", help="the installation tree the build laid out")
     parser.add_argument("--medium", help="the installation medium (the setup wizard)")
     parser.add_argument("--only", action="append", help="walk only these programs")
+    parser.add_argument("--kinds", help="walk only programs of these kinds (database, calculator, launcher, "
+                                        "wizard, uninstaller), comma-separated")
     parser.add_argument("--languages", default=",".join(LANGUAGES))
     parser.add_argument("--desktops", type=int, default=4, help="desktops that walk side by side")
     parser.add_argument("--timeout", type=int, default=240, help="seconds the whole walk may take")
+    parser.add_argument("--self-test", metavar="FIXTURE",
+                        help="walk the fixture program once clean and once with each fault instead")
+    parser.add_argument("--list-checks", action="store_true", help="print the table of checks")
     args = parser.parse_args()
 
-    # The slow walks (database programs) first, spread over the desktops.
-    jobs = [(lang, i) for i, p in enumerate(PROGRAMS) if not args.only or p.name in args.only
-            for lang in args.languages.split(",")]
-    jobs.sort(key=lambda j: PROGRAMS[j[1]].kind != "database")
+    if args.list_checks:
+        for c in CHECKS:
+            print(f"{c.rule:9} {c.what}" + (f" [fault: {c.fault}]" if c.fault else ""))
+        return 0
+    if args.self_test:
+        jobs = self_test_jobs(args.self_test)
+    else:
+        if not args.tree:
+            parser.error("--tree is required")
+        kinds = set(args.kinds.split(",")) if args.kinds else None
+        # The slow walks (database programs) first, spread over the desktops.
+        jobs = [(p, lang) for p in PROGRAMS if (not args.only or p.name in args.only)
+                and (not kinds or p.kind in kinds) for lang in args.languages.split(",")]
+        jobs.sort(key=lambda j: j[0].kind != "database")
     shares = [jobs[k::args.desktops] for k in range(args.desktops) if jobs[k::args.desktops]]
     context = multiprocessing.get_context("fork")
     results = context.Queue()

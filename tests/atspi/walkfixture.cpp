@@ -1,0 +1,230 @@
+// The screen-reader walk's own test program: one window with a control of each kind the
+// walk's checks read, a dialog and a tool window it opens. Started with --fault NAME it
+// shows one fault a check of the walk must catch; without it, none.
+
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+QString g_fault;
+
+bool fault(const char* name)
+{
+    return g_fault == QLatin1String(name);
+}
+
+// A combo box that always speaks its caption and never its value: its list still speaks
+// the items.
+class SilentComboAccessible : public QAccessibleWidget {
+public:
+    explicit SilentComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Value") : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(object()); }
+};
+
+QAccessibleInterface* silentCombo(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("QComboBox") && object->property("silent").toBool())
+        return new SilentComboAccessible(static_cast<QComboBox*>(object));
+    return nullptr;
+}
+
+// A comparison operator: a click, Space or Enter steps it through ">=", "<=" and "=".
+class OperatorLabel : public QLabel {
+public:
+    explicit OperatorLabel(QWidget* parent) : QLabel(QStringLiteral("U >="), parent)
+    {
+        setFocusPolicy(fault("click-only-operator") ? Qt::NoFocus : Qt::StrongFocus);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { step(); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            step();
+        else
+            QLabel::keyPressEvent(e);
+    }
+
+private:
+    void step()
+    {
+        const QString op = text().section(QLatin1Char(' '), 1);
+        setText(QStringLiteral("U ") + (op == QLatin1String(">=") ? "<=" : op == QLatin1String("<=") ? "=" : ">="));
+    }
+};
+
+// A tool window that is a plain widget: Qt offers it to the bridge as a filler.
+class PlainPalette : public QWidget {
+public:
+    PlainPalette() : QWidget(nullptr, Qt::Window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape)
+            close();
+        else
+            QWidget::keyPressEvent(e);
+    }
+};
+
+// The options dialog; with the fault, Escape (the dialog's reject) does nothing.
+class OptionsDialog : public QDialog {
+public:
+    explicit OptionsDialog(QWidget* parent) : QDialog(parent)
+    {
+        setWindowTitle(QStringLiteral("Options"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QCheckBox(QStringLiteral("&Verbose"), this));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::hide);
+    }
+    void reject() override
+    {
+        if (!fault("sticky-dialog"))
+            QDialog::reject();
+    }
+};
+
+QWidget* makePalette(QWidget* parent)
+{
+    QWidget* palette = fault("filler-window") ? static_cast<QWidget*>(new PlainPalette) : new QDialog(parent);
+    palette->setAttribute(Qt::WA_DeleteOnClose);
+    palette->setWindowTitle(QStringLiteral("Palette"));
+    auto* layout = new QVBoxLayout(palette);
+    auto* close = new QPushButton(QStringLiteral("Close"), palette);
+    layout->addWidget(close);
+    QObject::connect(close, &QPushButton::clicked, palette, &QWidget::close);
+    return palette;
+}
+
+QComboBox* combo(QWidget* parent, const QStringList& items, bool silent = false)
+{
+    auto* box = new QComboBox(parent);
+    // Set before the bridge first asks for the box's interface, which it keeps.
+    box->setProperty("silent", silent);
+    box->addItems(items);
+    return box;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (const qsizetype i = args.indexOf(QStringLiteral("--fault")); i >= 0 && i + 1 < args.size())
+        g_fault = args.at(i + 1);
+    const QStringList known{"silent-combo",     "frame-caption", "unnamed-tab-stop", "filler-window", "sticky-dialog",
+                            "focus-lost",       "internal-name", "click-only-operator", "same-names"};
+    if (!g_fault.isEmpty() && !known.contains(g_fault)) {
+        std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
+        return 2;
+    }
+    QAccessible::installFactory(silentCombo);
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Walk fixture"));
+    auto* central = new QWidget(&window);
+    window.setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+
+    QComboBox* value = combo(central, {"one", "two", "three"}, fault("silent-combo"));
+    form->addRow(QStringLiteral("&Value:"), value);
+
+    QComboBox* search = combo(central, {"alpha", "beta"});
+    search->setEditable(true);
+    search->setCurrentIndex(-1);
+    search->setEditText(QString());
+    form->addRow(QStringLiteral("&Search:"), search);
+
+    auto* name = new QLineEdit(central);
+    if (fault("internal-name"))
+        name->setAccessibleName(QStringLiteral("txtName"));
+    form->addRow(QStringLiteral("&Name:"), name);
+
+    auto* range = new QGroupBox(QStringLiteral("Range"), central);
+    auto* rangeLayout = new QHBoxLayout(range);
+    QComboBox* bound = combo(range, {"low", "high"});
+    if (!fault("frame-caption")) {
+        auto* label = new QLabel(QStringLiteral("&Bound:"), range);
+        label->setBuddy(bound);
+        rangeLayout->addWidget(label);
+    }
+    rangeLayout->addWidget(bound);
+    rangeLayout->addWidget(new OperatorLabel(range));
+    layout->addWidget(range);
+
+    if (fault("unnamed-tab-stop")) {
+        auto* sink = new QWidget(central);
+        sink->setFocusPolicy(Qt::StrongFocus);
+        sink->setFixedSize(24, 24);
+        layout->addWidget(sink);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    auto* store = new QPushButton(QStringLiteral("Store"), central);
+    QObject::connect(store, &QPushButton::clicked, store, [] {
+        if (fault("focus-lost") && QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+    });
+    auto* options = new QPushButton(QStringLiteral("Options…"), central);
+    QObject::connect(options, &QPushButton::clicked, &window, [&window] {
+        auto* dialog = new OptionsDialog(&window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    auto* palette = new QPushButton(QStringLiteral("Palette…"), central);
+    QObject::connect(palette, &QPushButton::clicked, &window, [&window] { makePalette(&window)->show(); });
+    auto* red = new QPushButton(QStringLiteral("Red"), central);
+    auto* green = new QPushButton(QStringLiteral("Green"), central);
+    if (fault("same-names")) {
+        red->setAccessibleName(QStringLiteral("Colour"));
+        green->setAccessibleName(QStringLiteral("Colour"));
+    }
+    for (QPushButton* b : {store, options, palette, red, green})
+        buttons->addWidget(b);
+
+    window.show();
+    value->setFocus();
+    return app.exec();
+}
