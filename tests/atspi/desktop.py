@@ -5,6 +5,8 @@ window manager (openbox) and stops them again; the functions below read roles, n
 states and relations of the objects an application offers, and drive it with keys.
 """
 
+import ctypes
+import ctypes.util
 import os
 import shutil
 import signal
@@ -15,6 +17,10 @@ import time
 WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser"}
 PART_ROLES = {"list item", "table cell", "table column header", "table row header", "tree item", "menu item",
               "menu", "menu bar", "check menu item", "radio menu item", "separator", "tool tip", "page tab"}
+# The bridge's time limits for a call (its defaults: 0.8 s, 15 s while an application
+# starts), and for an action.
+CALL_TIMEOUTS_MS = (800, 15000)
+ACTION_TIMEOUT_MS = 400
 # A list's or table's rows speak through the list: a walk does not read them one by one
 # (a record list holds thousands).
 ITEM_HOLDERS = {"list", "table", "tree table", "tree", "list box"}
@@ -140,9 +146,20 @@ def stop_process(p):
         p.wait(2)
 
 
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=False, capture_output=True)
-    time.sleep(0.12)
+# Keys sent through the bridge's own key synthesis, by X keysym: much quicker than a program
+# started per key. Keys with a modifier go through xdotool.
+KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "BackSpace": 0xff08, "space": 0x20,
+           "Up": 0xff52, "Down": 0xff54, "Left": 0xff51, "Right": 0xff53}
+
+
+def key(*keys, pause=0.12):
+    a = pyatspi()
+    for k in keys:
+        if k in KEYSYMS:
+            a.Registry.generateKeyboardEvent(KEYSYMS[k], None, a.KEY_SYM)
+        else:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=False, capture_output=True)
+    time.sleep(pause)
 
 
 # ---------------------------------------------------------------------------------------
@@ -274,18 +291,28 @@ def give_focus(o):
 
 
 def press(o):
+    """Runs the object's press action; true when it has one. An action that opens a modal box
+    may answer the call with an error although it ran."""
     try:
         action = o.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i) in ("press", "Press", "click", "toggle", "Toggle", "SetFocus", "activate"):
-                action.doAction(i)
-                return True
-        if action.nActions:
-            action.doAction(0)
-            return True
+        names = [action.getName(i) for i in range(action.nActions)]
+    except Exception:
+        return False
+    if not names:
+        return False
+    wanted = ("press", "Press", "click", "toggle", "Toggle", "SetFocus", "activate")
+    index = next((i for i, n in enumerate(names) if n in wanted), 0)
+    # The bridge answers an action that opens a modal box only when the box closes: the call
+    # waits briefly (in the application's first seconds it would wait up to 15 s).
+    from gi.repository import Atspi
+    Atspi.set_timeout(ACTION_TIMEOUT_MS, 0)
+    try:
+        action.doAction(index)
     except Exception:
         pass
-    return False
+    finally:
+        Atspi.set_timeout(*CALL_TIMEOUTS_MS)
+    return True
 
 
 def all_descendants(o, depth=0):
@@ -293,3 +320,49 @@ def all_descendants(o, depth=0):
         yield c, depth + 1
         if depth < 8:
             yield from all_descendants(c, depth + 1)
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+_display = {}
+
+
+def _x11():
+    """libX11 and a connection to the private X server, opened once per process."""
+    if os.getpid() not in _display:
+        lib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XGetImage.restype = ctypes.POINTER(_XImage)
+        lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        lib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        display = lib.XOpenDisplay(os.environ.get("DISPLAY", "").encode())
+        _display[os.getpid()] = (lib, display)
+    return _display[os.getpid()]
+
+
+def grab(o):
+    """The pixels the object covers on the screen, to tell whether something changed there."""
+    a = pyatspi()
+    try:
+        x, y, w, h = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+    except Exception:
+        return None
+    lib, display = _x11()
+    if not display or w <= 0 or h <= 0 or x < 0 or y < 0:
+        return None
+    image = lib.XGetImage(display, lib.XDefaultRootWindow(display), x, y, w, h, 0xffffffff, 2)   # ZPixmap
+    if not image:
+        return None
+    try:
+        return ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+    finally:
+        lib.XDestroyImage(image)

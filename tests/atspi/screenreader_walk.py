@@ -27,10 +27,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, all_descendants,  # noqa: E402
-                     children, descendants, find, find_app, focused, give_focus, has, key, labelled_by, name,
+                     children, descendants, find, find_app, focused, give_focus, grab, has, key, labelled_by, name,
                      press, pyatspi, role, states, stop_process, wait_for, windows)
 
 LANGUAGES = ("DE", "UK")
+# LUMORA_WALK_TRACE=1 prints every control the Tab key reaches.
+TRACE = bool(os.environ.get("LUMORA_WALK_TRACE"))
 
 
 class Check:
@@ -335,6 +337,8 @@ class Run:
             if o in reached:
                 return
             reached.append(o)
+            if TRACE:
+                print(f"{time.time():.2f} {self.program.name} {self.lang}: Tab reaches {self.where(o)}", file=sys.stderr)
             if role(o) == "combo box":
                 self.step_combo(o)
             elif not name(o).strip():
@@ -344,7 +348,7 @@ class Run:
         for _ in range(len(stops) + 4):
             # A text box that takes Tab as a character is left with Ctrl+Tab.
             multi = previous is not None and has(previous, a.STATE_MULTI_LINE) and has(previous, a.STATE_EDITABLE)
-            key("ctrl+Tab" if multi else "Tab")
+            key("ctrl+Tab" if multi else "Tab", pause=0)
             f = wait_for(lambda: (lambda g: g if g is not None and g != previous else None)(self.focus_among(stops)), 1.0)
             if f is None:
                 g = focused(self.app)
@@ -404,8 +408,13 @@ class Run:
             forward, back, expected = "Up", "Down", items[i - 1]
         else:
             return
+        pixels = grab(combo)
         key(forward)
-        got = wait_for(lambda: name(combo) if name(combo) != value else "", 1.5)
+        got = wait_for(lambda: name(combo) if name(combo) != value else "", 1.0)
+        if not got and pixels is not None and grab(combo) == pixels:
+            if TRACE:
+                print(f"{self.program.name} {self.lang}: combo box \"{label}\" does not move (locked)", file=sys.stderr)
+            return   # a locked box: neither the screen nor the name changed
         if entry is not None:
             shown = text_of(entry)
             if shown and shown.casefold() != expected.casefold():
@@ -754,14 +763,20 @@ def walk(desktop, program, tree, medium, work, lang):
         if program.distinct:
             run.check_distinct()
         window = run.active_window()
+        started = time.time()
         if window is not None:
             run.tab_walk(window, f"window \"{name(window)}\"")
+            if TRACE:
+                print(f"{program.name} {lang}: the Tab walk took {time.time() - started:.1f} s", file=sys.stderr)
         else:
             run.problem("step", "no window is active")
         if program.bands and "colour picker" not in program.steps:
             run.check_bands()
         for step in program.steps:
+            started = time.time()
             getattr(run, "step_" + step.replace(" ", "_"))()
+            if TRACE:
+                print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
         return run.problems
     finally:
         stop_process(proc)

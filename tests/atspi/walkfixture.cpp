@@ -61,6 +61,19 @@ QAccessibleInterface* silentCombo(const QString& key, QObject* object)
     return nullptr;
 }
 
+// A box the user may read but not change: it takes no key, and shows nothing chosen.
+class LockedCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            QComboBox::keyPressEvent(e);
+    }
+};
+
 // A comparison operator: a click, Space or Enter steps it through ">=", "<=" and "=".
 class OperatorLabel : public QLabel {
 public:
@@ -175,6 +188,11 @@ int main(int argc, char** argv)
     search->setCurrentIndex(-1);
     search->setEditText(QString());
     form->addRow(QStringLiteral("&Search:"), search);
+
+    auto* locked = new LockedCombo(central);
+    locked->addItems({"red", "green"});
+    locked->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("&Locked:"), locked);
 
     auto* name = new QLineEdit(central);
     if (fault("internal-name"))
