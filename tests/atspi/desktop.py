@@ -243,12 +243,12 @@ def windows(app):
 
 
 def focused(app):
+    """The control that has the focus: a container Qt reports as focused for the control it
+    passes the focus to (a button box for its button) gives way to that control."""
     a = pyatspi()
-    for w in windows(app):
-        for o, _ in descendants(w):
-            if has(o, a.STATE_FOCUSED) and role(o) not in PART_ROLES - {"scroll bar"}:
-                return o
-    return None
+    found = [o for w in windows(app) for o, _ in descendants(w)
+             if has(o, a.STATE_FOCUSED) and role(o) not in PART_ROLES - {"scroll bar"}]
+    return next((o for o in found if has(o, a.STATE_FOCUSABLE)), found[-1] if found else None)
 
 
 def wait_for(predicate, timeout=3.0, step=0.05):

@@ -134,7 +134,9 @@ PROGRAMS = [
     calculator("Splitra"),
     calculator("Splitra3"),
     calculator("Tolvik"),
-    calculator("Minvo"),
+    calculator("Minvo", expected_failures=[
+        (r'^\[combo\] combo box "[UI] =" showing "\S+": after Down it shows',
+         "a box whose value was typed in steps from its first item, not from the value it shows")]),
     calculator("Swingor"),
     calculator("Swingar"),
     calculator("Davuv"),
@@ -211,7 +213,9 @@ class Run:
                 parts.append(f"window \"{name(p)}\"")
                 break
             p = p.parent
-        spoken = caption_of(o) if role(o) == "combo box" and caption_of(o) else name(o)
+        spoken = " ".join((caption_of(o) if role(o) == "combo box" and caption_of(o) else name(o)).split())
+        if len(spoken) > 60:
+            spoken = spoken[:57] + "..."
         return f"{role(o)} \"{spoken}\"" + (f" in {parts[0]}" if parts else "")
 
     def active_window(self):
@@ -292,11 +296,11 @@ class Run:
         a = pyatspi()
         f = wait_for(lambda: focused(self.app), 2.0)
         if f is None:
-            self.problem("focus", f"after {after} no control has the focus")
+            self.problem("focus", f"{after} no control has the focus")
         elif not has(f, a.STATE_SHOWING):
-            self.problem("focus", f"after {after} the focus is on a hidden {self.where(f)}")
+            self.problem("focus", f"{after} the focus is on a hidden {self.where(f)}")
         elif not (caption_of(f) if role(f) == "combo box" else name(f)).strip():
-            self.problem("focus", f"after {after} the focus is on an unnamed {self.where(f)}")
+            self.problem("focus", f"{after} the focus is on an unnamed {self.where(f)}")
 
     # -- the Tab order, and the controls it reaches --
 
@@ -328,7 +332,10 @@ class Run:
         stops = self.stops(window)
         if not stops:
             return
-        operators = [o for o, _ in descendants(window) if OPERATOR.match(name(o)) and has(o, a.STATE_SHOWING)]
+        # The database programs' parameter search has comparison operators; a calculator's
+        # "U =" is a caption.
+        operators = [o for o, _ in descendants(window) if OPERATOR.match(name(o)) and has(o, a.STATE_SHOWING)
+                     and has(o, a.STATE_ENABLED)] if self.program.kind in ("database", "fixture") else []
         previous = wait_for(lambda: self.focus_among(stops), 0.5)
         first, reached = None, []
 
@@ -343,20 +350,25 @@ class Run:
                 self.step_combo(o)
             elif not name(o).strip():
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
-            elif OPERATOR.match(name(o)):
+            elif o in operators:
                 self.switch_operator(o)
+
+        def moved():
+            g = self.focus_among(stops)
+            return g if g is not None and g != previous else None
         for _ in range(len(stops) + 4):
-            # A text box that takes Tab as a character is left with Ctrl+Tab.
-            multi = previous is not None and has(previous, a.STATE_MULTI_LINE) and has(previous, a.STATE_EDITABLE)
-            key("ctrl+Tab" if multi else "Tab", pause=0)
-            f = wait_for(lambda: (lambda g: g if g is not None and g != previous else None)(self.focus_among(stops)), 1.0)
+            key("Tab", pause=0)
+            f = wait_for(moved, 1.0)
+            if f is None and previous is not None and has(previous, a.STATE_MULTI_LINE):
+                key("ctrl+Tab", pause=0)   # a text box that takes Tab as a character
+                f = wait_for(moved, 1.0)
             if f is None:
                 g = focused(self.app)
                 if g is None:
                     self.problem("tab", f"{label}: Tab from {self.where(previous) if previous else 'the start'} "
                                         "puts the focus on nothing")
                     return
-                if g == previous and len({owner(o) for o in stops}) == 1:
+                if g == previous and len({owner(o) for o in stops if role(o) != "label"}) == 1:
                     visit(g)   # the window's only stop
                     break
                 if g == previous:
@@ -376,6 +388,9 @@ class Run:
                 continue
             # Of a group of radio buttons, Tab reaches the chosen one; the arrow keys the others.
             if role(o) == "radio button" and any(role(r) == "radio button" and r.parent == o.parent for r in reached):
+                continue
+            # A text a mouse may select (a message box's) takes the focus on a click only.
+            if role(o) == "label":
                 continue
             self.problem("tab", f"{label}: Tab never reaches {self.where(o)}")
         for o in operators:
@@ -417,13 +432,16 @@ class Run:
             return   # a locked box: neither the screen nor the name changed
         if entry is not None:
             shown = text_of(entry)
-            if shown and shown.casefold() != expected.casefold():
-                expected = shown   # an editable box may complete to an item of its own choosing
+            if shown is not None and shown != expected:
+                self.problem("combo", f"combo box \"{label}\" showing \"{current}\": after {forward} it shows "
+                                      f"\"{shown}\", not the item next to it, \"{expected}\"")
+                return
+        if not got:
+            self.problem("combo", f"combo box \"{label}\": after {forward} it shows another value but still speaks "
+                                  f"\"{value}\"" + (" (its caption, never its value)" if value == caption else ""))
+            return
         if got != expected:
-            what = "still speaks" if not got else "speaks"
-            self.problem("combo", f"combo box \"{label}\": after {forward} it {what} \"{got or value}\", "
-                                  f"not \"{expected}\"" + (" (its caption, never its value)"
-                                                           if not got and value == caption else ""))
+            self.problem("combo", f"combo box \"{label}\": after {forward} it speaks \"{got}\", not \"{expected}\"")
             return
         if i >= 0:
             key(back)
@@ -496,7 +514,7 @@ class Run:
                 scopes = [o]
                 if menu:
                     scopes = [m for m, _ in all_descendants(o)
-                              if role(m) == "menu" and name(m).replace("&", "").strip() == menu]
+                              if role(m) in ("menu", "menu item") and name(m).replace("&", "").strip() == menu]
                 for scope in scopes:
                     for item, _ in all_descendants(scope):
                         if role(item) == "menu item" and name(item).replace("&", "").strip() == text:
@@ -554,16 +572,21 @@ class Run:
         if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in (
                 "text", "entry", "combo box", "spin button", "password text", "radio button", "check box"):
             self.problem("focus", f"after Modify the focus is on {self.where(f) if f else 'nothing'}, not in a field")
+        # Edit mode shows boxes and fields of its own: their names, captions and Tab order.
+        window = self.active_window()
+        if window is not None:
+            self.check_controls(window)
+            self.tab_walk(window, f"window \"{name(window)}\" in edit mode")
         # Cancel leaves edit mode, so that the steps after it find the menus enabled again.
         if self.press_button(CANCEL[self.lang]):
-            self.check_focus(f"Modify's {CANCEL[self.lang]}")
+            self.check_focus(f"after Modify's {CANCEL[self.lang]}")
 
     def step_store(self):
         ok = self.program.store_ok[self.lang]
         if self.show_record() is None or not self.press_menu(MODIFY[self.lang]):
             return
         if self.press_button(ok):
-            self.check_focus(f"Modify's {ok}")
+            self.check_focus(f"after Modify's {ok}")
 
     def step_new(self):
         if not self.press_menu(NEW[self.lang]):
@@ -580,7 +603,7 @@ class Run:
             self.escape(box, "message box")
             self.press_button(CANCEL[self.lang])
             return
-        self.check_focus("New's OK")
+        self.check_focus("after New's OK")
 
     def step_delete(self):
         if self.show_record() is None:
@@ -606,7 +629,7 @@ class Run:
                 self.escape(box, "question")
                 return
             wait_for(lambda: box not in windows(self.app), 2)
-            self.check_focus(DELETE[self.lang])
+            self.check_focus(f"after {DELETE[self.lang]}")
 
     def step_current_gain(self):
         self.open_secondary({"check box"}, ["ß-hfe", "hFE"], "current gain window")
@@ -620,7 +643,7 @@ class Run:
 
     def step_searches(self):
         for text in IC_SEARCHES[self.lang]:
-            self.open_from_menu(text, f"search window \"{text}\"", IC_SEARCH_MENU[self.lang])
+            self.open_from_menu(text, "search window", IC_SEARCH_MENU[self.lang])
 
     # -- the calculators' steps --
 
@@ -655,7 +678,7 @@ class Run:
             return
         press(button)
         time.sleep(0.3)
-        self.check_focus("Store")
+        self.check_focus("after Store")
 
     def step_fixture_options(self):
         self.open_secondary({"push button"}, ["Options…"], "dialog")
@@ -755,7 +778,7 @@ def walk(desktop, program, tree, medium, work, lang):
         time.sleep(0.4)
         run = Run(program, lang, app, proc.pid)
         if program.kind in ("launcher", "fixture"):
-            run.check_focus("the start")
+            run.check_focus("at the start")
         if program.kind == "wizard":
             wizard_to_location_page(run)
         run.check_windows()

@@ -31,14 +31,14 @@ bool fault(const char* name)
     return g_fault == QLatin1String(name);
 }
 
-// A combo box that always speaks its caption and never its value: its list still speaks
+// A combo box that always speaks its caption ("Value:") and never its value: its list still speaks
 // the items.
 class SilentComboAccessible : public QAccessibleWidget {
 public:
     explicit SilentComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Value") : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? QStringLiteral("Value:") : QAccessibleWidget::text(t);
     }
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
