@@ -82,6 +82,7 @@ NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
 CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
 YES = {"DE": "Ja", "UK": "Yes"}
 ABOUT = {"DE": "Über", "UK": "About"}
+COLOUR_CHART = {"DE": "Farbcode", "UK": "Colour code"}
 # The buttons that close a window when Escape does not: the walk goes on after a failure.
 CLOSERS = {"OK", "Abbrechen", "Cancel", "Schließen", "Close", "Nein", "No"}
 
@@ -129,16 +130,16 @@ PROGRAMS = [
     database("Dioden", "Dioden"),
     database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("searches", "about"),
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
-    calculator("Chromar", bands=4, steps=("colour picker",)),
-    calculator("Wendix", bands=3),
+    calculator("Chromar", bands=4, steps=("colour picker", "colour chart")),
+    calculator("Wendix", bands=3, steps=("colour chart",)),
     calculator("Splitra"),
     calculator("Splitra3"),
     calculator("Tolvik"),
     calculator("Minvo", expected_failures=[
         (r'^\[combo\] combo box "[UI] =" showing "\S+": after Down it shows',
          "a box whose value was typed in steps from its first item, not from the value it shows")]),
-    calculator("Swingor"),
-    calculator("Swingar"),
+    calculator("Swingor", steps=("about",)),
+    calculator("Swingar", steps=("about",)),
     calculator("Davuv"),
     calculator("78xx"),
     calculator("Capsel"),
@@ -668,6 +669,9 @@ class Run:
             self.problem("step", "Enter on a colour band opens no colour picker")
             return
         self.look_at(w, "colour picker")
+
+    def step_colour_chart(self):
+        self.open_from_menu(COLOUR_CHART[self.lang], "colour chart")
 
     # -- the fixture's steps --
 
