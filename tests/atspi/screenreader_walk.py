@@ -896,6 +896,7 @@ def main():
     parser.add_argument("--only", action="append", help="walk only these programs")
     parser.add_argument("--kinds", help="walk only programs of these kinds (database, calculator, launcher, "
                                         "wizard, uninstaller), comma-separated")
+    parser.add_argument("--share", default="1/1", help="K/N: walk every N-th of the chosen programs, from the K-th")
     parser.add_argument("--languages", default=",".join(LANGUAGES))
     parser.add_argument("--desktops", type=int, default=4, help="desktops that walk side by side")
     parser.add_argument("--timeout", type=int, default=240, help="seconds the whole walk may take")
@@ -914,9 +915,11 @@ def main():
         if not args.tree:
             parser.error("--tree is required")
         kinds = set(args.kinds.split(",")) if args.kinds else None
+        chosen = [p for p in PROGRAMS if (not args.only or p.name in args.only) and (not kinds or p.kind in kinds)]
+        share, shares = (int(n) for n in args.share.split("/"))
+        chosen = chosen[share - 1::shares]
         # The slow walks (database programs) first, spread over the desktops.
-        jobs = [(p, lang) for p in PROGRAMS if (not args.only or p.name in args.only)
-                and (not kinds or p.kind in kinds) for lang in args.languages.split(",")]
+        jobs = [(p, lang) for p in chosen for lang in args.languages.split(",")]
         jobs.sort(key=lambda j: j[0].kind != "database")
     shares = [jobs[k::args.desktops] for k in range(args.desktops) if jobs[k::args.desktops]]
     context = multiprocessing.get_context("fork")
