@@ -54,10 +54,22 @@ void VbLabel::keyPressEvent(QKeyEvent* e)
     QLabel::keyPressEvent(e);
 }
 
+namespace {
+
+// The window or a popup took the focus away for a while and gives it back: how the focus
+// came stays as it was.
+bool focusComesBack(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 void VbLabel::focusInEvent(QFocusEvent* e)
 {
     const Qt::FocusReason reason = e->reason();
-    m_focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (!focusComesBack(reason))
+        m_focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     QLabel::focusInEvent(e);
     if (m_focusByKeyboard)
         update();
@@ -66,10 +78,10 @@ void VbLabel::focusInEvent(QFocusEvent* e)
 void VbLabel::focusOutEvent(QFocusEvent* e)
 {
     QLabel::focusOutEvent(e);
-    if (m_focusByKeyboard) {
+    if (!focusComesBack(e->reason()))
         m_focusByKeyboard = false;
+    if (m_switch)
         update();
-    }
 }
 
 void VbLabel::setUseMnemonic(bool on)

@@ -26,12 +26,7 @@ protected:
     ic::Form1* startShown(const QByteArray& lang = "UK\r\n")
     {
         ic::Form1* f = startWith(icRecords(), lang);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->show();
-            f->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        }
+        testsupport::showActive(f);
         return f;
     }
 

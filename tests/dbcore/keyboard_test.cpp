@@ -27,12 +27,7 @@ protected:
     {
         install(lang, threeRecords());
         Form1* f = start();
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->show();
-            f->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        }
+        testsupport::showActive(f);
         return f;
     }
 
