@@ -121,4 +121,9 @@ void FormPrint::cmdCancel_Click()
 
 void FormPrint::Form_Unload() { cmdCancel_Click(); }
 
+QObject* FormPrint::control(const QString& name)
+{
+    return platform::namedControl(this, QStringLiteral("FormPrint"), name);
+}
+
 } // namespace ic

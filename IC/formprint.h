@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QImage>
 #include <QPointer>
@@ -29,16 +30,27 @@ protected:
 // window is disabled. Print asks for the printer and prints one page; Cancel in the
 // printer dialog only hides the window, so the next print command shows it again with
 // its ticks.
-class FormPrint : public platform::VbToolForm {
+class FormPrint : public platform::VbToolForm, public platform::NamedControls<FormPrint> {
     Q_OBJECT
 public:
     // The print options of the owner's shown record; Form_Load loads them.
     explicit FormPrint(PrintWindowOwner& owner);
 
     void Form_Load();
+
+    // A control by its designed name ("FormPrint" is the window itself); nullptr for a
+    // name the window does not have.
+    QObject* control(const QString& name);
+    using platform::NamedControls<FormPrint>::control;
+
+protected:
+    void Form_Unload() override;
+
+private slots:
     void cmdPrint_Click();
     void cmdCancel_Click();
 
+private:
     platform::VbCheckBox* chkPic = nullptr;
     platform::VbCheckBox* chkNote = nullptr;
     platform::VbCheckBox* chkPin = nullptr;
@@ -46,10 +58,6 @@ public:
     platform::VbCommandButton* cmdPrint = nullptr;
     platform::VbCommandButton* cmdCancel = nullptr;
 
-protected:
-    void Form_Unload() override;
-
-private:
     // The owner while its window exists; nullptr once it has gone.
     PrintWindowOwner* owner() const { return m_ownerWindow ? &m_owner : nullptr; }
     PrintWindowOwner& m_owner;

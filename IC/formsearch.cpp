@@ -268,4 +268,9 @@ void FormSearch::Timer1_Timer()
     }
 }
 
+QObject* FormSearch::control(const QString& name)
+{
+    return platform::namedControl(this, QStringLiteral("FormSearch"), name);
+}
+
 } // namespace ic

@@ -3,6 +3,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QPointer>
 
@@ -35,7 +36,7 @@ protected:
 // window, has no Close item (only its own button or the main window close it), and its
 // search yields to the message loop as it goes, so its stop button stays live; closing
 // the window stops a running search.
-class FormSearch : public platform::VbToolForm {
+class FormSearch : public platform::VbToolForm, public platform::NamedControls<FormSearch> {
     Q_OBJECT
 public:
     // A search window in the mode, titled, over the owner's records; Form_Load loads it
@@ -47,12 +48,25 @@ public:
     void stopSearch();
 
     void Form_Load();
+
+    // A control by its designed name ("FormSearch" is the window itself); nullptr for a
+    // name the window does not have.
+    QObject* control(const QString& name);
+    using platform::NamedControls<FormSearch>::control;
+
+protected:
+    void Form_Unload() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
     void cmdGo_Click();
     void cmdStop_Click();
     void cmdCancel_Click();
     void lstType_DblClick();
     void Timer1_Timer();
 
+private:
     platform::VbFrame* Frame2 = nullptr;
     platform::VbListBox* lstType = nullptr;
     platform::VbLabel* lblAVI = nullptr;
@@ -64,12 +78,6 @@ public:
     platform::VbCommandButton* cmdCancel = nullptr;
     platform::VbCommandButton* cmdStop = nullptr;
 
-protected:
-    void Form_Unload() override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void endSearch();
     // The owner while its window exists; nullptr once it has gone.
     SearchWindowOwner* owner() const { return m_ownerWindow ? &m_owner : nullptr; }

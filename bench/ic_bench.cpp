@@ -212,15 +212,16 @@ ic::FormSearch* openSearch(ic::Form1* f, const Mode& m)
         fail("the search window did not open");
     const QString term = QString::fromLatin1(m.term);
     if (m.mode == ic::SearchMode::Package) {
+        auto* packages = s->control<platform::VbComboBox>("cboCase");
         int index = -1;
-        for (int i = 0; i < s->cboCase->ListCount(); ++i)
-            if (s->cboCase->List(i) == term)
+        for (int i = 0; i < packages->ListCount(); ++i)
+            if (packages->List(i) == term)
                 index = i;
         if (index < 0)
             fail("no such package drawing");
-        s->cboCase->setListIndex(index);
+        packages->setListIndex(index);
     } else {
-        s->txtSuch->setText(term);
+        s->control<platform::VbTextBox>("txtSuch")->setText(term);
     }
     QCoreApplication::processEvents();
     return s;
@@ -233,12 +234,14 @@ void BM_Search(benchmark::State& state)
     const Mode& m = kModes[state.range(0)];
     Program& p = program();
     ic::FormSearch* s = openSearch(p.form, m);
+    auto* hits = s->control<platform::VbListBox>("lstType");
+    auto* go = s->control<platform::VbCommandButton>("cmdGo");
     for (auto _ : state) {
-        benchdata::untilPainted(s->lstType, [s] { s->cmdGo->click(); });
+        benchdata::untilPainted(hits, [go] { go->click(); });
     }
     QStringList shown;
-    for (int i = 0; i < s->lstType->ListCount(); ++i)
-        shown << s->lstType->List(i);
+    for (int i = 0; i < hits->ListCount(); ++i)
+        shown << hits->List(i);
     const QStringList expected = plainSearch(p.raw, ic::searchField(m.mode), QString::fromLatin1(m.term));
     if (shown != expected)
         state.SkipWithError("the window's hits differ from the plain loop's");
