@@ -104,11 +104,6 @@ FormPrint* Form1::printWindow() const { return loadedOnly(m_print); }
 FormAbout* Form1::aboutBox() const { return loadedOnly(m_about); }
 FormGate* Form1::gateWindow() const { return loadedOnly(m_gate); }
 
-QObject* Form1::control(const QString& name)
-{
-    return platform::namedControl(this, QStringLiteral("Form1"), name);
-}
-
 void Form1::buildMenus()
 {
     QMenuBar* bar = menuBar();
