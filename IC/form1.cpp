@@ -78,11 +78,6 @@ FormPrint* Form1::printWindow() const { return m_output->printWindow(); }
 FormAbout* Form1::aboutBox() const { return m_about && m_about->isLoaded() ? m_about.data() : nullptr; }
 FormGate* Form1::gateWindow() const { return m_sideWindows->gateWindow(); }
 
-QObject* Form1::control(const QString& name)
-{
-    return platform::namedControl(this, QStringLiteral("Form1"), name);
-}
-
 void Form1::buildLayout()
 {
     auto* client = new QWidget(this);

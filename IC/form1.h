@@ -56,9 +56,6 @@ public:
     FormAbout* aboutBox() const;
     FormGate* gateWindow() const;
 
-    // A control, menu or menu item by its designed name ("Form1" is the window itself);
-    // nullptr for a name the window does not have.
-    QObject* control(const QString& name);
     // control<T>(name): the control by its designed name and type.
     using platform::NamedControls<Form1>::control;
 

@@ -29,9 +29,4 @@ void FormGate::showPicture(const QString& title, const QString& picturePath)
     }
 }
 
-QObject* FormGate::control(const QString& name)
-{
-    return platform::namedControl(this, QStringLiteral("FormGate"), name);
-}
-
 } // namespace ic

@@ -121,9 +121,4 @@ void FormPrint::cmdCancel_Click()
 
 void FormPrint::Form_Unload() { cmdCancel_Click(); }
 
-QObject* FormPrint::control(const QString& name)
-{
-    return platform::namedControl(this, QStringLiteral("FormPrint"), name);
-}
-
 } // namespace ic

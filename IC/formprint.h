@@ -25,23 +25,22 @@ protected:
     ~PrintWindowOwner() = default;
 };
 
+class FormPrint;
+// control(name) and control<T>(name): the window's controls by their designed names.
+using FormPrintControls = platform::NamedControls<FormPrint, "FormPrint">;
+
 // The print options: which parts of the shown record go onto the page (the package
 // drawing, the description, the pin assignment, the quantity). While it is open the main
 // window is disabled. Print asks for the printer and prints one page; Cancel in the
 // printer dialog only hides the window, so the next print command shows it again with
 // its ticks.
-class FormPrint : public platform::VbToolForm, public platform::NamedControls<FormPrint> {
+class FormPrint : public platform::VbToolForm, public FormPrintControls {
     Q_OBJECT
 public:
     // The print options of the owner's shown record; Form_Load loads them.
     explicit FormPrint(PrintWindowOwner& owner);
 
     void Form_Load();
-
-    // A control by its designed name ("FormPrint" is the window itself); nullptr for a
-    // name the window does not have.
-    QObject* control(const QString& name);
-    using platform::NamedControls<FormPrint>::control;
 
 protected:
     void Form_Unload() override;

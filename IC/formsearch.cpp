@@ -268,9 +268,4 @@ void FormSearch::Timer1_Timer()
     }
 }
 
-QObject* FormSearch::control(const QString& name)
-{
-    return platform::namedControl(this, QStringLiteral("FormSearch"), name);
-}
-
 } // namespace ic

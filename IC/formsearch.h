@@ -30,13 +30,17 @@ protected:
     ~SearchWindowOwner() = default;
 };
 
+class FormSearch;
+// control(name) and control<T>(name): the window's controls by their designed names.
+using FormSearchControls = platform::NamedControls<FormSearch, "FormSearch">;
+
 // The search window: finds the records whose type, description, pin assignment or package
 // contains a text and lists their types, sorted; a double-click, or Enter or Space, hands a
 // hit to the main window's type box. Its mode is fixed when it opens. It stays on top beside the main
 // window, has no Close item (only its own button or the main window close it), and its
 // search yields to the message loop as it goes, so its stop button stays live; closing
 // the window stops a running search.
-class FormSearch : public platform::VbToolForm, public platform::NamedControls<FormSearch> {
+class FormSearch : public platform::VbToolForm, public FormSearchControls {
     Q_OBJECT
 public:
     // A search window in the mode, titled, over the owner's records; Form_Load loads it
@@ -48,11 +52,6 @@ public:
     void stopSearch();
 
     void Form_Load();
-
-    // A control by its designed name ("FormSearch" is the window itself); nullptr for a
-    // name the window does not have.
-    QObject* control(const QString& name);
-    using platform::NamedControls<FormSearch>::control;
 
 protected:
     void Form_Unload() override;
