@@ -45,22 +45,13 @@ void TypeBrowser::clearShown()
     m_pictures.clearSheets();
 }
 
-void TypeBrowser::DecodeNote()
+void TypeBrowser::decodeInto(VbMultiLineBox* box)
 {
     if (m_c.Temp->text().isEmpty())
         return;
     const QString decoded = decodeNote(m_c.Temp->text());
-    if (m_c.txtNote->text().isEmpty())
-        m_c.txtNote->setText(decoded);
-}
-
-void TypeBrowser::DecodePin()
-{
-    if (m_c.Temp->text().isEmpty())
-        return;
-    const QString decoded = decodeNote(m_c.Temp->text());
-    if (m_c.txtPin->text().isEmpty())
-        m_c.txtPin->setText(decoded);
+    if (box->text().isEmpty())
+        box->setText(decoded);
 }
 
 void TypeBrowser::ListView1_Click()
@@ -80,9 +71,9 @@ void TypeBrowser::ListView1_Click()
     auto field = [&item](int k) { return item.fields.value(static_cast<size_t>(k)).toString(); };
     m_c.lblType->setCaption(field(kType));
     m_c.Temp->setText(field(kDescription));
-    DecodeNote();
+    decodeInto(m_c.txtNote);
     m_c.Temp->setText(field(kPinout));
-    DecodePin();
+    decodeInto(m_c.txtPin);
     m_c.txtMenge->setText(field(kQuantity));
     m_pictures.showSheetsOf(field(kType));
     m_pictures.clear();

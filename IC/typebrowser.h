@@ -60,8 +60,8 @@ private slots:
 
 private:
     void step(int row);
-    void DecodeNote();
-    void DecodePin();
+    // The encoded text in Temp, decoded into an empty box.
+    void decodeInto(platform::VbMultiLineBox* box);
 
     BrowserControls m_c;
     PackagePictures& m_pictures;

@@ -168,6 +168,26 @@ TEST_F(IcWindow, TypingJumpsAndRefusedCharactersGo)
     EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("4011"));
 }
 
+// The steps move one record and stop at the ends; from no selection the step down goes to
+// the first record and the step up shows nothing.
+TEST_F(IcWindow, StepsStopAtTheEndsOfTheList)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    const struct {
+        int from;
+        const char* button;
+        const char* shown;
+    } cases[] = {{-1, "cmdDown", "4011"}, {-1, "cmdUp", ""}, {0, "cmdUp", "4011"}, {3, "cmdDown", "NE555"},
+                 {1, "cmdDown", "LM386"}, {2, "cmdUp", "LM358"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + c.button);
+        arriveAtRow(f, c.from);
+        click(f, c.button);
+        EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QLatin1String(c.shown));
+    }
+}
+
 TEST_F(IcWindow, NewRecordAddsOnceWithExactBytes)
 {
     ic::Form1* f = startWith(kStartLines);
