@@ -126,13 +126,13 @@ void Form1::wire()
         *m_browser);
     m_editing = std::make_unique<RecordEditing>(
         static_cast<EditingHost&>(*this),
-        EditingControls{m.Menu1, m.Menu2, m.Menu3, m.Menu4, m.M1New, m.M2Edit, m.M2Clear, w.ListView1, w.Frame3,
+        EditingControls{m.Menu1, m.Menu2, m.Menu3, m.Menu4, m.M1New, m.M2Edit, m.M2Clear, w.ListView1, w.txtSuch, w.Frame3,
                         w.Frame4, w.Frame5, w.Frame6, w.lblType, w.txtType, w.txtNote, w.txtNote2, w.txtPin, w.txtPin2,
                         w.txtMenge, w.VScroll1, w.cmdSafe, w.cmdOK, w.cmdOK2, w.cmdCancel},
         *m_browser, *m_pictures);
     m_output = std::make_unique<OutputCommands>(
         static_cast<OutputHost&>(*this),
-        OutputControls{m.M1Datasheet, m.M1Print, w.txtNote, w.txtPin, w.txtMenge, w.Frame1, w.Frame2, w.Frame4, w.Frame7},
+        OutputControls{m.M1Datasheet, m.M1Print, w.txtSuch, w.txtNote, w.txtPin, w.txtMenge, w.Frame1, w.Frame2, w.Frame4, w.Frame7},
         *m_browser, *m_pictures, *m_sideWindows);
 
     connect(m.Menu1, &menukit::VbMenu::Click, this, &Form1::Menu1_Click);

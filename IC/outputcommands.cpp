@@ -66,6 +66,7 @@ void OutputCommands::M1Datasheet_Click()
 {
     if (m_browser.shownType().isEmpty())
         return;
+    const FocusReturn focusBack(&m_host.outputWindow(), m_c.txtSuch);
     m_sideWindows.close();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");

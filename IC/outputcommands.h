@@ -35,6 +35,9 @@ protected:
 struct OutputControls {
     QAction* M1Datasheet;
     QAction* M1Print;
+    // The type box: the keyboard goes back to it after the save dialog when it has nowhere
+    // else to go.
+    platform::VbTextBox* txtSuch;
     platform::VbMultiLineBox* txtNote;
     platform::VbMultiLineBox* txtPin;
     platform::VbTextBox* txtMenge;

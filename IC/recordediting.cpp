@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/multiline.h"
 #include "platform/gui/painthold.h"
@@ -120,6 +121,7 @@ void RecordEditing::storeEntry(VbCommandButton* accept, bool replace)
 {
     if (m_storing || !accept->isVisible() || !accept->isEnabled())
         return;
+    const FocusReturn focusBack(&m_host.editedWindow(), m_c.txtSuch);
     m_storing = true;
     // The window is locked while the record is stored and painted once afterwards: only
     // what the store changed, not the locked window and then the unlocked one.
@@ -163,6 +165,7 @@ void RecordEditing::M2Clear_Click()
 {
     if (m_browser.shownType().isEmpty() || m_storing)
         return;
+    const FocusReturn focusBack(&m_host.editedWindow(), m_c.txtSuch);
     m_host.closeSideWindows();
     const int row = m_browser.selectedRow();
     if (row < 0)
@@ -184,7 +187,6 @@ void RecordEditing::M2Clear_Click()
     m_storing = false;
     if (!isEnding())
         hold.setEnabled(window, true);
-    m_browser.focusTypeBox();
 }
 
 void RecordEditing::cmdSafe_Click()

@@ -51,6 +51,8 @@ struct EditingControls {
     QAction* M2Edit;
     QAction* M2Clear;
     platform::VbListView* ListView1;
+    // The type box: the keyboard goes back to it after a change when it has nowhere else to go.
+    platform::VbTextBox* txtSuch;
     platform::VbFrame* Frame3;
     platform::VbFrame* Frame4;
     platform::VbFrame* Frame5;

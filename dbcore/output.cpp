@@ -16,6 +16,7 @@
 #include "platform/core/utf8text.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/printer.h"
 
@@ -96,7 +97,8 @@ void PrintPicture(Printer& p, const QImage& picture)
 
 } // namespace
 
-RecordOutput::RecordOutput(Form1& window) : QObject(&window), m_window(window)
+RecordOutput::RecordOutput(Form1& window)
+    : QObject(&window), m_window(window), m_typeSearch(window.control<QWidget>(QStringLiteral("txtSuch")))
 {
     connect(window.control<QAction>(QStringLiteral("M1PrintList")), &QAction::triggered, this,
             [this] { M1PrintList_Click(); });
@@ -171,6 +173,7 @@ void RecordOutput::M1PrintTyp_Click()
 // is written whole or not at all, and a failed write is reported.
 void RecordOutput::M1Datasheet_Click()
 {
+    const FocusReturn focusBack(&m_window, m_typeSearch);
     const QString code = m_window.langCode();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace dbcore {
 
 class Form1;
@@ -30,6 +32,8 @@ private:
     void writeDatasheet(const QString& path, const QString& html);
 
     Form1& m_window;
+    // Where the keyboard goes after the save dialog when the control that had it cannot take it.
+    QWidget* m_typeSearch = nullptr;
     // A printout in progress: while one runs (the record print yields to the message loop),
     // a second print command is ignored so the two never share a document.
     bool m_printing = false;

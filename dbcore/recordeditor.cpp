@@ -33,7 +33,8 @@ bool isStockQuantity(const QString& text)
     return true;
 }
 
-RecordEditor::RecordEditor(Form1& window) : m_window(window)
+RecordEditor::RecordEditor(Form1& window)
+    : m_window(window), m_typeSearch(window.control<VbTextBox>(QStringLiteral("txtSuch")))
 {
     const PanelControls& c = window.panel().controls();
     const auto item = [&window](const char* name) { return window.control<QAction>(QString::fromLatin1(name)); };
@@ -147,6 +148,7 @@ void RecordEditor::leaveEditMode(PaintHold& hold)
 
 void RecordEditor::cmdOK_Click()
 {
+    const FocusReturn focusBack(&m_window, m_typeSearch);
     if (!editStoreShown(false) && !isEnding())
         m_window.reportWriteFailure();
 }
@@ -160,6 +162,7 @@ void RecordEditor::cmdOKNew_Click()
         c.txtType->setFocus();
         return;
     }
+    const FocusReturn focusBack(&m_window, m_typeSearch);
     PaintHold hold(&m_window);
     hold.setEnabled(&m_window, false);
     RecordListModel* records = m_window.recordList()->records();
@@ -184,6 +187,7 @@ void RecordEditor::cmdOKNew_Click()
 
 void RecordEditor::cmdCancel_Click()
 {
+    const FocusReturn focusBack(&m_window, m_typeSearch);
     const PanelControls& c = m_window.panel().controls();
     c.Label2->hide();
     c.txtType->hide();
@@ -210,6 +214,7 @@ void RecordEditor::M2Del_Click()
     // Display mode only, with a shown record that is the selected one.
     if (m_window.panel().controls().Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
+    const FocusReturn focusBack(&m_window, m_typeSearch);
     RecordListModel* records = m_window.recordList()->records();
     const int selected = m_window.recordList()->selectedRow();
     if (selected < 0 || selected >= records->count())
@@ -266,6 +271,7 @@ void RecordEditor::cmdSafe_Click()
     const PanelControls& c = m_window.panel().controls();
     if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
+    const FocusReturn focusBack(&m_window, m_typeSearch);
     QWidget* wait = openWaitBox();
     m_window.setEnabled(false);
     doEvents();

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 class PaintHold;
 }
@@ -52,6 +54,8 @@ private:
     static void closeWaitBox(QWidget* box);
 
     Form1& m_window;
+    // Where the keyboard goes after a command when the control that had it cannot take it.
+    QWidget* m_typeSearch = nullptr;
 };
 
 } // namespace dbcore
