@@ -1,13 +1,18 @@
 #pragma once
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 namespace ic {
+
+class FormGate;
+// control(name) and control<T>(name): the window's controls by their designed names.
+using FormGateControls = platform::NamedControls<FormGate, "FormGate">;
 
 // The gate window: one logic-gate symbol, the window as wide as the picture and 300 twips
 // taller, kept on top beside the main window. The main window reuses an open one for a
 // second gate command, at its place.
-class FormGate : public platform::VbToolForm {
+class FormGate : public platform::VbToolForm, public FormGateControls {
     Q_OBJECT
 public:
     FormGate();
@@ -15,6 +20,7 @@ public:
     // Shows the picture of the file under the title, the window sized to it.
     void showPicture(const QString& title, const QString& picturePath);
 
+private:
     platform::VbPicture* Image1 = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QPointer>
 
@@ -29,13 +30,17 @@ protected:
     ~SearchWindowOwner() = default;
 };
 
+class FormSearch;
+// control(name) and control<T>(name): the window's controls by their designed names.
+using FormSearchControls = platform::NamedControls<FormSearch, "FormSearch">;
+
 // The search window: finds the records whose type, description, pin assignment or package
 // contains a text and lists their types, sorted; a double-click, or Enter or Space, hands a
 // hit to the main window's type box. Its mode is fixed when it opens. It stays on top beside the main
 // window, has no Close item (only its own button or the main window close it), and its
 // search yields to the message loop as it goes, so its stop button stays live; closing
 // the window stops a running search.
-class FormSearch : public platform::VbToolForm {
+class FormSearch : public platform::VbToolForm, public FormSearchControls {
     Q_OBJECT
 public:
     // A search window in the mode, titled, over the owner's records; Form_Load loads it
@@ -47,12 +52,20 @@ public:
     void stopSearch();
 
     void Form_Load();
+
+protected:
+    void Form_Unload() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
     void cmdGo_Click();
     void cmdStop_Click();
     void cmdCancel_Click();
     void lstType_DblClick();
     void Timer1_Timer();
 
+private:
     platform::VbFrame* Frame2 = nullptr;
     platform::VbListBox* lstType = nullptr;
     platform::VbLabel* lblAVI = nullptr;
@@ -64,12 +77,6 @@ public:
     platform::VbCommandButton* cmdCancel = nullptr;
     platform::VbCommandButton* cmdStop = nullptr;
 
-protected:
-    void Form_Unload() override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void endSearch();
     // The owner while its window exists; nullptr once it has gone.
     SearchWindowOwner* owner() const { return m_ownerWindow ? &m_owner : nullptr; }

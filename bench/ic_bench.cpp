@@ -8,6 +8,7 @@
 #include "IC/frmsplash.h"
 #include "bench/benchmain.h"
 #include "bench/records.h"
+#include "bench/setup.h"
 #include "dbdata/datafile.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
@@ -42,45 +43,23 @@ namespace {
 
 int recordCount() { return benchdata::recordCount(100000); }
 
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "benchmark: %s\n", what);
-    std::exit(2);
-}
+using benchdata::fail;
 
 // A temporary installation folder of the IC program (language "UK", the data file, three
 // package drawings) and the program started on it the way the tests start it.
-class Installation {
+class Installation : public benchdata::InstallationFolder {
 public:
-    platform::ScriptedMessageBoxes boxes;
-
-    explicit Installation(int records)
-    {
-        if (!m_dir.isValid())
-            fail("no temporary folder");
-        fill(m_dir.path(), records);
-        use(m_dir.path());
-        platform::setEndAction([this] { m_ended = true; });
-    }
-    ~Installation()
-    {
-        stop();
-        platform::setEndAction(nullptr);
-        platform::resetEnding();
-        platform::AppInfo::setPath(QString());
-        platform::Regional::resetToSystem();
-    }
-    Installation(const Installation&) = delete;
-    Installation& operator=(const Installation&) = delete;
+    explicit Installation(int records) : InstallationFolder(QStringLiteral("IC")) { fill(folder(), records); }
+    ~Installation() { stop(); }
 
     static void fill(const QString& folder, int records)
     {
         QDir(folder).mkpath(QStringLiteral("Dat"));
         QDir(folder).mkpath(QStringLiteral("Case/Gate"));
         QDir(folder).mkpath(QStringLiteral("Sheets"));
-        write(folder + QStringLiteral("/Lang.lng"), QByteArray("UK\r\n"));
+        benchdata::writeSetUp(folder + QStringLiteral("/Lang.lng"), QByteArray("UK\r\n"));
         const std::string data = records > 0 ? benchdata::makeIcRecords(records) : std::string();
-        write(folder + QStringLiteral("/Dat/IC.zdt"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+        benchdata::writeSetUp(folder + QStringLiteral("/Dat/IC.zdt"), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
         QImage drawing(30, 50, QImage::Format_RGB32);
         drawing.fill(Qt::white);
         for (const char* name : {"DIP8", "DIP14", "DIP16"})
@@ -88,20 +67,12 @@ public:
                 fail("cannot write a package drawing");
     }
 
-    static void use(const QString& folder)
-    {
-        platform::AppInfo::setPath(folder);
-        platform::AppInfo::setTitle(QStringLiteral("IC"));
-        platform::resetEnding();
-        platform::Regional::set(platform::RegionalSettings::german());
-    }
-
     // Starts the program through its start-up window; fails unless the main window is up
     // with the expected records and no message box was shown.
     ic::Form1* start(int expected)
     {
         ic::Form1* f = startProgram(m_mainWindow);
-        if (m_ended || !f || !boxes.unscripted().isEmpty())
+        if (ended() || !f || !boxes.unscripted().isEmpty())
             fail("the program did not start");
         if (f->records()->count() != expected)
             fail("not every record was loaded");
@@ -111,9 +82,7 @@ public:
     // The start-up window makes the main window into mainWindow, as the program's main has it.
     static ic::Form1* startProgram(std::unique_ptr<ic::Form1>& mainWindow)
     {
-        auto* splash = new ic::frmSplash(mainWindow);
-        splash->Form_Activate();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchdata::runStartup<ic::frmSplash>(mainWindow);
         return mainWindow.get();
     }
 
@@ -124,18 +93,9 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QString dataFile() const { return m_dir.filePath(QStringLiteral("Dat/IC.zdt")); }
-    QString folder() const { return m_dir.path(); }
+    QString dataFile() const { return path(QStringLiteral("Dat/IC.zdt")); }
 
 private:
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        if (!benchdata::writeSetUpFile(path, bytes))
-            fail("cannot write the installation folder");
-    }
-
-    QTemporaryDir m_dir;
-    bool m_ended = false;
     std::unique_ptr<ic::Form1> m_mainWindow;
 };
 
@@ -212,15 +172,16 @@ ic::FormSearch* openSearch(ic::Form1* f, const Mode& m)
         fail("the search window did not open");
     const QString term = QString::fromLatin1(m.term);
     if (m.mode == ic::SearchMode::Package) {
+        auto* packages = s->control<platform::VbComboBox>("cboCase");
         int index = -1;
-        for (int i = 0; i < s->cboCase->ListCount(); ++i)
-            if (s->cboCase->List(i) == term)
+        for (int i = 0; i < packages->ListCount(); ++i)
+            if (packages->List(i) == term)
                 index = i;
         if (index < 0)
             fail("no such package drawing");
-        s->cboCase->setListIndex(index);
+        packages->setListIndex(index);
     } else {
-        s->txtSuch->setText(term);
+        s->control<platform::VbTextBox>("txtSuch")->setText(term);
     }
     QCoreApplication::processEvents();
     return s;
@@ -233,12 +194,14 @@ void BM_Search(benchmark::State& state)
     const Mode& m = kModes[state.range(0)];
     Program& p = program();
     ic::FormSearch* s = openSearch(p.form, m);
+    auto* hits = s->control<platform::VbListBox>("lstType");
+    auto* go = s->control<platform::VbCommandButton>("cmdGo");
     for (auto _ : state) {
-        benchdata::untilPainted(s->lstType, [s] { s->cmdGo->click(); });
+        benchdata::untilPainted(hits, [go] { go->click(); });
     }
     QStringList shown;
-    for (int i = 0; i < s->lstType->ListCount(); ++i)
-        shown << s->lstType->List(i);
+    for (int i = 0; i < hits->ListCount(); ++i)
+        shown << hits->List(i);
     const QStringList expected = plainSearch(p.raw, ic::searchField(m.mode), QString::fromLatin1(m.term));
     if (shown != expected)
         state.SkipWithError("the window's hits differ from the plain loop's");
@@ -309,7 +272,7 @@ int startIn(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
-    Installation::use(QString::fromLocal8Bit(argv[2]));
+    benchdata::useFolder(QString::fromLocal8Bit(argv[2]), QStringLiteral("IC"));
     const platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     platform::setEndAction([&ended] { ended = true; });

@@ -8,6 +8,7 @@
 #include "Quarvo/silicon.h"
 #include "bench/benchmain.h"
 #include "bench/records.h"
+#include "bench/setup.h"
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "platform/core/app.h"
@@ -54,28 +55,20 @@ inline const BenchProgram* programNamed(const char* name)
     return nullptr;
 }
 
-class Installation {
+class Installation : public InstallationFolder {
 public:
-    platform::ScriptedMessageBoxes boxes;
-
     explicit Installation(const std::string& data)
     {
-        if (!m_dir.isValid())
-            fail("no temporary folder");
-        platform::AppInfo::setPath(m_dir.path());
-        platform::resetEnding();
-        platform::setEndAction([this] { m_ended = true; });
-        platform::Regional::set(platform::RegionalSettings::german());
         const dbprofile::DbProfile& profile = program().profile();
         auto relative = [](const QString& path) { return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1); };
-        QDir(m_dir.path()).mkpath(QStringLiteral("Dat"));
-        write(QStringLiteral("Lang.lng"), QByteArray("DE\r\n"));
-        write(relative(profile.dataFile), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+        QDir(folder()).mkpath(QStringLiteral("Dat"));
+        writeSetUp(path(QStringLiteral("Lang.lng")), QByteArray("DE\r\n"));
+        writeSetUp(path(relative(profile.dataFile)), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
         if (!profile.picturePattern.isEmpty()) {
-            QDir(m_dir.path()).mkpath(relative(profile.pictureFolder));
+            QDir(folder()).mkpath(relative(profile.pictureFolder));
             QImage placeholder(8, 8, QImage::Format_RGB32);
             placeholder.fill(Qt::white);
-            if (!placeholder.save(m_dir.filePath(relative(profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"))), "BMP"))
+            if (!placeholder.save(path(relative(profile.pictureFolder + QLatin1Char('\\') + profile.placeholder + QStringLiteral(".bmp"))), "BMP"))
                 fail("cannot write the placeholder picture");
         }
     }
@@ -84,30 +77,17 @@ public:
     static const BenchProgram& program() { return *chosen(); }
     static void useProgram(const BenchProgram& program) { chosen() = &program; }
 
-    ~Installation()
-    {
-        stop();
-        platform::setEndAction(nullptr);
-        platform::resetEnding();
-        platform::AppInfo::setPath(QString());
-        platform::Regional::resetToSystem();
-    }
-
-    Installation(const Installation&) = delete;
-    Installation& operator=(const Installation&) = delete;
+    ~Installation() { stop(); }
 
     // Starts the program through its start-up window; fails unless the main window is up
     // with expectedRecords records and no message box was shown.
-    dbcore::Form1* start(int expectedRecords) { return startProgram(expectedRecords, boxes, m_ended, m_mainWindow); }
+    dbcore::Form1* start(int expectedRecords) { return startProgram(expectedRecords, boxes, ended(), m_mainWindow); }
 
     // The main window goes into mainWindow.
     static dbcore::Form1* startProgram(int expectedRecords, const platform::ScriptedMessageBoxes& boxes, const bool& ended,
                                        std::unique_ptr<dbcore::Form1>& mainWindow)
     {
-        // The program, as its own start runs it.
-        auto* splash = new dbcore::frmSplash(program().profile(), mainWindow);
-        splash->Form_Activate();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runStartup<dbcore::frmSplash>(program().profile(), mainWindow);
         dbcore::Form1* form = ended ? nullptr : mainWindow.get();
         if (!form || !boxes.unscripted().isEmpty())
             fail("the program did not start");
@@ -119,14 +99,6 @@ public:
     // Drops the main window (and the windows that go with it).
     void stop() { m_mainWindow.reset(); }
 
-    QString path(const QString& rel) const { return m_dir.filePath(rel); }
-
-    [[noreturn]] static void fail(const char* what)
-    {
-        std::fprintf(stderr, "benchmark: %s\n", what);
-        std::exit(2);
-    }
-
 private:
     static const BenchProgram*& chosen()
     {
@@ -134,14 +106,6 @@ private:
         return program;
     }
 
-    void write(const QString& rel, const QByteArray& bytes)
-    {
-        if (!writeSetUpFile(m_dir.filePath(rel), bytes))
-            fail("cannot write the installation folder");
-    }
-
-    QTemporaryDir m_dir;
-    bool m_ended = false;
     std::unique_ptr<dbcore::Form1> m_mainWindow;
 };
 

@@ -221,7 +221,7 @@ QString oneHitTerm(const std::vector<Raw>& raw)
         if (holders.value(platform::upperCase(term)) == 1 && baselineTypeSearch(raw, term).size() == 1)
             return term;
     }
-    benchdata::Installation::fail("no type that only one record holds");
+    benchdata::fail("no type that only one record holds");
 }
 
 template <class Raw>
@@ -336,12 +336,12 @@ dbdata::HfeCriterion setHfeCriteria(dbcore::Form1* f)
     f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
     dbcore::FormHFE* d = f->hfeDialog();
     if (!d)
-        benchdata::Installation::fail("the current-gain dialog did not open");
+        benchdata::fail("the current-gain dialog did not open");
     d->optGroesser->click();
     d->txtHFE->setText(QStringLiteral("100"));
     d->cmdOK->click();
     if (!f->isEnabled())
-        benchdata::Installation::fail("the current-gain dialog did not close");
+        benchdata::fail("the current-gain dialog did not close");
     return d->criterion();
 }
 

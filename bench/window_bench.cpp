@@ -80,8 +80,7 @@ int startIn(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
-    platform::AppInfo::setPath(QString::fromLocal8Bit(argv[2]));
-    platform::Regional::set(platform::RegionalSettings::german());
+    benchdata::useFolder(QString::fromLocal8Bit(argv[2]));
     const platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     platform::setEndAction([&ended] { ended = true; });
@@ -107,7 +106,7 @@ void enterNewRecord(dbcore::Form1* f, int n)
     f->control<QAction>("M1New")->trigger();
     f->control<platform::VbTextBox>("txtType")->setText(QStringLiteral("BC%1").arg(100 + n % 9000));
     if (!f->control<platform::VbCommandButton>("cmdOKNew")->isVisible() || !f->control<platform::VbCommandButton>("cmdOKNew")->isEnabled())
-        benchdata::Installation::fail("the record editor did not open");
+        benchdata::fail("the record editor did not open");
 }
 
 // The program as the user has it once a record was added: the file in type order, read
@@ -134,7 +133,7 @@ void BM_EditRecord(benchmark::State& state)
         f->control<QAction>("M2Edit")->trigger();
         f->control<platform::VbTextBox>("txtMenge")->setText(QString::number(n++ % 100));
         if (!f->control<platform::VbCommandButton>("cmdOK")->isVisible() || !f->control<platform::VbCommandButton>("cmdOK")->isEnabled())
-            benchdata::Installation::fail("the record editor did not open");
+            benchdata::fail("the record editor did not open");
         state.ResumeTiming();
         f->control<platform::VbCommandButton>("cmdOK")->click();
         QCoreApplication::processEvents();
@@ -171,7 +170,7 @@ void BM_SafeWrite(benchmark::State& state)
     const QString path = f->dataFilePath();
     const std::optional<QByteArray> bytes = platform::readAll(path);
     if (!bytes)
-        benchdata::Installation::fail("cannot read the data file");
+        benchdata::fail("cannot read the data file");
     for (auto _ : state) {
         const platform::FolderLock lock(path);
         if (!lock.held() || !platform::writeFileAtomic(path, *bytes))

@@ -83,7 +83,7 @@ int Form1::recordCount() const { return ListView1->records()->count(); }
 
 QString Form1::aboutItemCaption() const
 {
-    return findChild<QAction*>(QStringLiteral("M4About"))->text();
+    return control<QAction>(QStringLiteral("M4About"))->text();
 }
 
 void Form1::M4About_Click()

@@ -159,8 +159,6 @@ VbCommandButton* Form1::button(const QString& name) const
     return nullptr;
 }
 
-QObject* Form1::control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
-
 void Form1::showCentred()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

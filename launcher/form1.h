@@ -46,9 +46,6 @@ public:
     QString LangCode() const { return m_LangCode; }
     int MinimizeAfterStart() const { return m_MinimizeAfterStart; }
 
-    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
-    // window does not have.
-    QObject* control(const QString& name);
     // control<T>(name): the control by its designed name and type.
     using platform::NamedControls<Form1>::control;
     // The button of a control name ("cmdIC"), nullptr for an unknown name.

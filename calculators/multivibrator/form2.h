@@ -9,7 +9,10 @@ namespace multivibrator {
 
 // The about window: the program's name and version and the copyright in yellow on black.
 // The opener disables its main window; every way of closing this window enables it again.
-class Form2 : public platform::VbToolForm {
+class Form2;
+using Form2Controls = platform::NamedControls<Form2, "Form2">;
+
+class Form2 : public platform::VbToolForm, public Form2Controls {
     Q_OBJECT
 public:
     // Loads the window over the disabled main window and shows it without waiting; its
@@ -17,15 +20,6 @@ public:
     static Form2* open(QWidget* owner, const QString& title);
 
     void Form_Load(const QString& title);
-
-    // A control by its designed name and type ("Form2" is the window itself). A name the
-    // window does not have, or a control of another type, is a fault of the caller: it
-    // stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
-    {
-        return platform::typedControl<T>(platform::namedControl(this, QStringLiteral("Form2"), name), "Form2", name);
-    }
 
     static constexpr int kWidthTwips = 4335;
     static constexpr int kHeightTwips = 2265;

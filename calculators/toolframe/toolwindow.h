@@ -115,9 +115,6 @@ public:
 
     const ToolProfile& profile() const { return m_profile; }
 
-    // A control, menu or menu item by its designed name ("Form1" is the window itself);
-    // nullptr for a name the window does not have.
-    QObject* control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
     // control<T>(name): the control by its designed name and type.
     using platform::NamedControls<ToolWindow>::control;
 

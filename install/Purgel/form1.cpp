@@ -91,8 +91,6 @@ void Form1::showCentred()
 
 bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
 
-QObject* Form1::control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
-
 install::Language Form1::language() const
 {
     return install::languageOfCode(lblLang->caption()).value_or(install::Language::DE);

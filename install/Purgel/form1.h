@@ -34,9 +34,6 @@ public:
     // folder searched for an installation that never finished when the record names none.
     void setProgramFile(const QString& path) { programFile = path; }
 
-    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
-    // window does not have.
-    QObject* control(const QString& name);
     // control<T>(name): the control by its designed name and type.
     using platform::NamedControls<Form1>::control;
 

@@ -73,8 +73,6 @@ Form1::Form1() : QWidget(nullptr)
     File1->hide();
 }
 
-QObject* Form1::control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
-
 QString Form1::GetSystemDir() { return places::systemFolder(); }
 
 void Form1::RunSetupAndWait()

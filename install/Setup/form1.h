@@ -23,9 +23,6 @@ public:
     // the run.
     QString sourcePath() const { return SourcePath; }
 
-    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
-    // window does not have.
-    QObject* control(const QString& name);
     // control<T>(name): the control by its designed name and type.
     using platform::NamedControls<Form1>::control;
 

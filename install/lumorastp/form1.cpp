@@ -159,8 +159,6 @@ void Form1::showCentred()
 
 bool Form1::FileExist(const QString& path) { return platform::FileExist(path); }
 
-QObject* Form1::control(const QString& name) { return platform::namedControl(this, QStringLiteral("Form1"), name); }
-
 bool Form1::DirExists(const QString& path)
 {
     // Names on the drives are told apart regardless of letter case, as on the old platform.

@@ -27,9 +27,6 @@ public:
     // What the last installation run did.
     const install::InstallResult& lastResult() const { return m_lastResult; }
 
-    // A control by its designed name ("Form1" is the window itself); nullptr for a name the
-    // window does not have.
-    QObject* control(const QString& name);
     // control<T>(name): the control by its designed name and type.
     using platform::NamedControls<Form1>::control;
 

@@ -2,14 +2,16 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
+
 namespace platform {
 
 // A window's control, menu or menu item by its designed name; the window's own name
 // ("Form1") is the window itself. nullptr for a name the window does not have.
-inline QObject* namedControl(QObject* window, const QString& windowName, const QString& name)
+inline QObject* namedControl(const QObject* window, const QString& windowName, const QString& name)
 {
     if (name == windowName)
-        return window;
+        return const_cast<QObject*>(window);
     return name.isEmpty() ? nullptr : window->findChild<QObject*>(name);
 }
 
@@ -24,20 +26,36 @@ T* typedControl(QObject* found, const char* windowName, const QString& name)
     return typed;
 }
 
-// What a window whose controls carry their designed names offers besides its own lookup
-// (QObject* control(const QString&)): control<T>(name), the control by its name and type.
-// The window derives from NamedControls<itself> and says `using NamedControls::control;`
-// beside its own lookup.
-template <class Window>
+// A window's designed name as a template argument: NamedControls<Form2, "Form2">. (A Qt
+// class names such a base through an alias, which its meta-object compiler can read.)
+template <std::size_t N>
+struct DesignedName {
+    char text[N];
+    constexpr DesignedName(const char (&s)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            text[i] = s[i];
+    }
+};
+
+// What a window whose controls carry their designed names offers: control(name), the
+// control, menu or menu item by its designed name (nullptr for a name the window does not
+// have), and control<T>(name), the same by its type, where a missing name or another type
+// stops the program naming the window and the control. The window derives from
+// NamedControls<itself> or, when its designed name is not "Form1",
+// NamedControls<itself, "Form2">; its designed name is the window itself.
+template <class Window, DesignedName Name = "Form1">
 class NamedControls {
 public:
-    // A control by its designed name and type. A name the window does not have, or a control
-    // of another type, is a fault of the caller: it stops the program with a message.
-    template <class T>
-    T* control(const QString& name)
+    QObject* control(const QString& name) const
     {
-        auto* window = static_cast<Window*>(this);
-        return typedControl<T>(window->control(name), window->metaObject()->className(), name);
+        return namedControl(static_cast<const Window*>(this), QString::fromLatin1(Name.text), name);
+    }
+
+    template <class T>
+    T* control(const QString& name) const
+    {
+        return typedControl<T>(control(name), static_cast<const Window*>(this)->metaObject()->className(), name);
     }
 
 protected:

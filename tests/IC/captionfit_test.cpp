@@ -23,12 +23,12 @@ TEST_F(IcCaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         choose(f, "M2SearchPin");
         ASSERT_NE(f->searchWindow(), nullptr);
         captionfit::checkWindow(f->searchWindow(), where + QStringLiteral(" FormSearch"), found);
-        f->searchWindow()->cmdCancel_Click();
+        f->searchWindow()->control<platform::VbCommandButton>("cmdCancel")->click();
 
         choose(f, "M1Print");
         ASSERT_NE(f->printWindow(), nullptr);
         captionfit::checkWindow(f->printWindow(), where + QStringLiteral(" FormPrint"), found);
-        f->printWindow()->cmdCancel_Click();
+        f->printWindow()->control<platform::VbCommandButton>("cmdCancel")->click();
 
         choose(f, "M4About");
         ASSERT_NE(f->aboutBox(), nullptr);

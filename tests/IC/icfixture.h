@@ -8,6 +8,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/testdoubles.h"
+#include "support/tempfolder.h"
 #include "menukit/winmenu.h"
 
 #include <QApplication>
@@ -78,9 +79,8 @@ inline void doubleClickRow(platform::VbListBox* list, int row)
 }
 
 // A temporary installation folder of the IC program with its start-up run on it.
-class IcFixture : public ::testing::Test {
+class IcFixture : public ::testing::Test, protected testsupport::TempFolder {
 protected:
-    QTemporaryDir dir;
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     // The main window the start-up makes, owned here as the program's main owns it.
@@ -115,21 +115,6 @@ protected:
     {
         m_mainWindow.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QString path(const QString& rel) const { return dir.filePath(rel); }
-
-    void writeFile(const QString& rel, const QByteArray& bytes)
-    {
-        QFile f(path(rel));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    QByteArray readFile(const QString& rel) const
-    {
-        QFile f(path(rel));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QByteArray dataFile() const { return readFile(QStringLiteral("Dat/IC.zdt")); }

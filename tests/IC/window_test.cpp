@@ -168,6 +168,26 @@ TEST_F(IcWindow, TypingJumpsAndRefusedCharactersGo)
     EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("4011"));
 }
 
+// The steps move one record and stop at the ends; from no selection the step down goes to
+// the first record and the step up shows nothing.
+TEST_F(IcWindow, StepsStopAtTheEndsOfTheList)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    const struct {
+        int from;
+        const char* button;
+        const char* shown;
+    } cases[] = {{-1, "cmdDown", "4011"}, {-1, "cmdUp", ""}, {0, "cmdUp", "4011"}, {3, "cmdDown", "NE555"},
+                 {1, "cmdDown", "LM386"}, {2, "cmdUp", "LM358"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + c.button);
+        arriveAtRow(f, c.from);
+        click(f, c.button);
+        EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QLatin1String(c.shown));
+    }
+}
+
 TEST_F(IcWindow, NewRecordAddsOnceWithExactBytes)
 {
     ic::Form1* f = startWith(kStartLines);
@@ -241,7 +261,7 @@ TEST_F(IcWindow, PastesAreTakenWholeOrRefused)
     EXPECT_EQ(beeps.count(), 9);
     paste(word, QStringLiteral("\\5"));
     EXPECT_EQ(word->text(), QString::fromUtf8("±5"));
-    s->cmdCancel_Click();
+    s->control<VbCommandButton>("cmdCancel")->click();
 }
 
 // A type is data: "&" in it is shown as it is, in the big type label too.
@@ -395,27 +415,30 @@ TEST_F(IcWindow, SearchWindowFindsStopsAndHandsOver)
     choose(f, "M2SearchPin");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
+    auto* hits = s->control<VbListBox>("lstType");
+    auto* term = s->control<VbTextBox>("txtSuch");
+    auto* go = s->control<VbCommandButton>("cmdGo");
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Pinout"));
     EXPECT_TRUE(closeMenuRemoved(s));
-    EXPECT_FALSE(s->cmdGo->isEnabled());
-    QTest::keyClicks(s->txtSuch, QStringLiteral("a|1"));
-    s->cmdGo_Click();
-    EXPECT_EQ(s->txtSuch->text(), QStringLiteral("A|1"));
-    ASSERT_EQ(s->lstType->ListCount(), 1);
-    EXPECT_EQ(s->lstType->List(0), QStringLiteral("4011"));
+    EXPECT_FALSE(go->isEnabled());
+    QTest::keyClicks(term, QStringLiteral("a|1"));
+    go->click();
+    EXPECT_EQ(term->text(), QStringLiteral("A|1"));
+    ASSERT_EQ(hits->ListCount(), 1);
+    EXPECT_EQ(hits->List(0), QStringLiteral("4011"));
     // The user's close request is refused; the close button closes.
     QCloseEvent e;
     QApplication::sendEvent(s, &e);
     EXPECT_EQ(f->searchWindow(), s);
 
-    doubleClickRow(s->lstType, 0);
+    doubleClickRow(hits, 0);
     EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("4011"));
 
     // A language change leaves the mode as it was opened.
     f->control<QAction>("M3LangDE")->trigger();
-    s->txtSuch->setText(QStringLiteral("VCC"));
-    s->cmdGo_Click();
-    EXPECT_EQ(s->lstType->ListCount(), 1);
+    term->setText(QStringLiteral("VCC"));
+    go->click();
+    EXPECT_EQ(hits->ListCount(), 1);
 
     choose(f, "M1New");
     EXPECT_EQ(f->searchWindow(), nullptr);
@@ -431,9 +454,10 @@ TEST_F(IcWindow, EnterOrSpaceOnASearchHitShowsIt)
     choose(f, "M2SearchDetail");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
-    s->txtSuch->setText(QStringLiteral("a"));
-    s->cmdGo->click();
-    ASSERT_GE(s->lstType->ListCount(), 2);
+    auto* hits = s->control<VbListBox>("lstType");
+    s->control<VbTextBox>("txtSuch")->setText(QStringLiteral("a"));
+    s->control<VbCommandButton>("cmdGo")->click();
+    ASSERT_GE(hits->ListCount(), 2);
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -448,11 +472,11 @@ TEST_F(IcWindow, EnterOrSpaceOnASearchHitShowsIt)
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + (c.held ? " held" : ""));
         f->control<VbTextBox>("txtSuch")->setText(QString());
         ASSERT_TRUE(f->control<VbLabel>("lblType")->caption().isEmpty());
-        s->lstType->setFocus();
-        s->lstType->setListIndex(1);
+        hits->setFocus();
+        hits->setListIndex(1);
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.held);
-        QApplication::sendEvent(s->lstType, &press);
-        EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), c.shown ? s->lstType->List(1) : QString());
+        QApplication::sendEvent(hits, &press);
+        EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), c.shown ? hits->List(1) : QString());
         EXPECT_FALSE(s->searching()) << "Enter does not start the search again";
     }
     click(f, "cmdCancel");
@@ -466,11 +490,12 @@ TEST_F(IcWindow, PackageSearchListsEveryCaseFileAndStopsOnClose)
     choose(f, "M2SearchCase");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cboCase->ListCount(), 3);
-    EXPECT_EQ(s->cboCase->text(), QStringLiteral("DIP14"));
-    s->cboCase->setListIndex(1);
-    s->cmdGo_Click();
-    EXPECT_EQ(s->lstType->ListCount(), 3);   // dip8 in another letter case too
+    auto* packages = s->control<VbComboBox>("cboCase");
+    EXPECT_EQ(packages->ListCount(), 3);
+    EXPECT_EQ(packages->text(), QStringLiteral("DIP14"));
+    packages->setListIndex(1);
+    s->control<VbCommandButton>("cmdGo")->click();
+    EXPECT_EQ(s->control<VbListBox>("lstType")->ListCount(), 3);   // dip8 in another letter case too
 
     // A quantity store during a running search stops it; the search window closes with
     // the minimised main window.
@@ -488,20 +513,22 @@ TEST_F(IcWindow, ChangesDuringARunningSearchStopItFirst)
     choose(f, "M2SearchDetail");
     ic::FormSearch* s = f->searchWindow();
     ASSERT_NE(s, nullptr);
-    s->txtSuch->setText(QStringLiteral("a"));
+    auto* go = s->control<VbCommandButton>("cmdGo");
+    auto* term = s->control<VbTextBox>("txtSuch");
+    term->setText(QStringLiteral("a"));
     // The store runs in the search's first yield: the search stops after one record.
     QTimer::singleShot(0, f, [f] { click(f, "cmdSafe"); });
-    s->cmdGo_Click();
+    go->click();
     EXPECT_FALSE(s->searching());
-    EXPECT_LE(s->lstType->ListCount(), 1);
+    EXPECT_LE(s->control<VbListBox>("lstType")->ListCount(), 1);
     EXPECT_EQ(dataFile(), withLine(3, "\tNE555\tDIP8\tTimer\t1: GND|8: VCC\t3"));
 
     // A delete closes the search window while its loop waits in a yield.
     show(f, QStringLiteral("LM386"));
-    s->txtSuch->setText(QStringLiteral("a"));
+    term->setText(QStringLiteral("a"));
     boxes.answer(vbYes);
     QTimer::singleShot(0, f, [f] { choose(f, "M2Clear"); });
-    s->cmdGo_Click();
+    go->click();
     EXPECT_EQ(f->searchWindow(), nullptr);
     EXPECT_EQ(f->records()->count(), 3);
 }
@@ -563,24 +590,27 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     choose(f, "M1Print");
     ic::FormPrint* p = f->printWindow();
     ASSERT_NE(p, nullptr);
+    auto* print = p->control<VbCommandButton>("cmdPrint");
+    auto* picture = p->control<VbCheckBox>("chkPic");
+    auto* note = p->control<VbCheckBox>("chkNote");
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Printing options"));
-    EXPECT_EQ(p->chkNote->text(), QStringLiteral("Description"));
-    p->chkPic->setValue(0);
-    p->chkNote->setValue(0);
-    p->chkPin->setValue(0);
-    p->cmdPrint_Click();   // the quantity alone prints nothing
+    EXPECT_EQ(note->text(), QStringLiteral("Description"));
+    picture->setValue(0);
+    note->setValue(0);
+    p->control<VbCheckBox>("chkPin")->setValue(0);
+    print->click();   // the quantity alone prints nothing
     EXPECT_EQ(dialog.timesShown(), 0);
-    p->chkPic->setValue(1);
+    picture->setValue(1);
     dialog.cancel();
-    p->cmdPrint_Click();
+    print->click();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(printer.documents().isEmpty());
     choose(f, "M1Print");
     ASSERT_EQ(f->printWindow(), p);
-    EXPECT_FALSE(p->chkNote->value());
+    EXPECT_FALSE(note->value());
     dialog.accept();
-    p->cmdPrint_Click();
+    print->click();
     ASSERT_EQ(printer.documents().size(), 1);
     EXPECT_TRUE(printer.documents()[0].ended);
     ASSERT_EQ(printer.documents()[0].pages[0].pictures.size(), 1);
@@ -594,7 +624,7 @@ TEST_F(IcWindow, PrintsTheTickedPartsAndReportsFailure)
     dialog.accept();
     printer.setFailing(true);
     boxes.answer(vbOK);
-    f->printWindow()->cmdPrint_Click();
+    f->printWindow()->control<VbCommandButton>("cmdPrint")->click();
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Print error"));
     EXPECT_TRUE(f->isEnabled());
 }
@@ -611,6 +641,7 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("AND-Gatter  "));
     EXPECT_EQ(g->size(), QSize(100, 80 + 20));
+    EXPECT_EQ(g->control<VbPicture>("Image1")->picture().size(), QSize(100, 80));
     const QPoint where = g->pos();
     f->control<QAction>("M4GateNAND")->trigger();
     EXPECT_EQ(f->gateWindow(), g);

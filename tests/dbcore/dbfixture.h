@@ -7,6 +7,7 @@
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
+#include "support/tempfolder.h"
 #include "support/printedlines.h"
 #include "support/recordcolumns.h"
 
@@ -64,9 +65,8 @@ inline QStringList builtControls(dbcore::Form1* f, std::initializer_list<const c
 // A temporary installation folder for one database program, with the start-up run on it;
 // the program is the library's test program unless a derived fixture runs another
 // (useProfile, or m_profile set before SetUp).
-class DbProgramFixture : public ::testing::Test {
+class DbProgramFixture : public ::testing::Test, protected testsupport::TempFolder {
 protected:
-    QTemporaryDir dir;
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     const dbprofile::DbProfile* m_profile = &testProfile();
@@ -104,21 +104,6 @@ protected:
 
     // The program's data file below the installation folder ("Dat/Test.zdt").
     QString dataFileName() const { return QString(m_profile->dataFile).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1); }
-
-    QString path(const QString& rel) const { return dir.filePath(rel); }
-
-    void writeFile(const QString& rel, const QByteArray& bytes)
-    {
-        QFile f(path(rel));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    QByteArray readFile(const QString& rel) const
-    {
-        QFile f(path(rel));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     void writePlaceholder()
     {
