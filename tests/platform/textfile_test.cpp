@@ -268,17 +268,19 @@ TEST_F(TextFileDir, CopyReplacesTheFileOnlyWhenAllowed)
     const QString target = path("Si.zdt");
     writeBytes(target, "old\r\n");
     int asked = 0;
-    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), [&] { return ++asked, false; }), Replaced::Failed);
+    const auto no = [&]() -> std::optional<FileIdentity> { return ++asked, std::nullopt; };
+    const auto yes = [&]() -> std::optional<FileIdentity> { return ++asked, identifyFile(target); };
+    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), no), Replaced::Failed);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(bytesOf(target), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Si.zdt"}));
-    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), [&] { return ++asked, true; }), Replaced::Safe);
+    EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("new\r\n")), yes), Replaced::Safe);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
     // A copy that could not be written asks nothing.
     {
         testsupport::FailingSaveFiles failing(0);
-        EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("x\r\n")), [&] { return ++asked, true; }), Replaced::Failed);
+        EXPECT_EQ(replaceFileAtomic(target, TextPieces(QByteArray("x\r\n")), yes), Replaced::Failed);
     }
     EXPECT_EQ(asked, 2);
 }
