@@ -499,6 +499,17 @@ TEST(DataFile, RewriteOnlyWhileTheFileIsTheOneLastReadOrWritten)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// Writes a data file large enough to be written and compared past the page cache, and
+// reads it as a program does.
+ReadStatus readLargeFile(const QString& file, Records& list, platform::FileStamp& stamp)
+{
+    QByteArray rows;
+    for (int i = 0; rows.size() < platform::kUncachedWriteBytes; ++i)
+        rows += fields12("T" + QByteArray::number(i));
+    writeFile(file, rows);
+    return dbdata::readDataFile(file, kFields, list, &stamp);
+}
+
 TEST(DataFile, LargeFileChangedOutsideWhileTheCopyIsWrittenIsNotReplaced)
 {
     // A file large enough to be written and compared past the page cache: each store reads
@@ -507,13 +518,9 @@ TEST(DataFile, LargeFileChangedOutsideWhileTheCopyIsWrittenIsNotReplaced)
     // as it was changed, and no copy is left.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
-    QByteArray rows;
-    for (int i = 0; rows.size() < platform::kUncachedWriteBytes; ++i)
-        rows += fields12("T" + QByteArray::number(i));
-    writeFile(file, rows);
     Records list;
     platform::FileStamp stamp;
-    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    ASSERT_EQ(readLargeFile(file, list, stamp), ReadStatus::Ok);
     for (const char* type : {"A", "B"}) {
         list.push_back(typed(QString::fromLatin1(type)));
         ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
@@ -559,13 +566,9 @@ TEST_P(LargeStoresWithout, EveryStoreLands)
     const MissingHelp& help = GetParam();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
-    QByteArray rows;
-    for (int i = 0; rows.size() < platform::kUncachedWriteBytes; ++i)
-        rows += fields12("T" + QByteArray::number(i));
-    writeFile(file, rows);
     Records list;
     platform::FileStamp stamp;
-    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    ASSERT_EQ(readLargeFile(file, list, stamp), ReadStatus::Ok);
     help.take();
     const auto giveBack = qScopeGuard(help.giveBack);
     for (const char* type : {"A", "B", "C"}) {
