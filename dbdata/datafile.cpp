@@ -410,19 +410,23 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
     if (!lock.held())
         return lock.busy() ? WriteStatus::Busy : WriteStatus::Failed;
     // The file is compared with the stamp while the new copy is written beside it; the copy
-    // replaces it only once the comparison has passed.
+    // replaces it only once the comparison has passed, and only while the file the
+    // comparison looked at is still the one at the name.
     const auto bytes = encode();
-    std::future<bool> check = std::async([&real, &stamp] { return platform::fileMatchesStamp(real, stamp); });
+    platform::FileIdentity seen;
+    std::future<bool> check = std::async([&real, &stamp, &seen] { return platform::fileMatchesStamp(real, stamp, &seen); });
     bool matches = true;
     bool checked = false;
-    const platform::Replaced replaced = platform::replaceFileAtomic(real, bytes, [&] {
-        matches = check.get();
+    const platform::Replaced replaced = platform::replaceFileAtomic(real, bytes, [&]() -> std::optional<platform::FileIdentity> {
         checked = true;
-        return matches;
+        matches = check.get();
+        if (!matches)
+            return std::nullopt;
+        return seen;
     });
     if (!checked)
         matches = check.get();
-    if (!matches)
+    if (!matches || replaced == platform::Replaced::Changed)
         return WriteStatus::ChangedOutside;
     if (replaced == platform::Replaced::Failed)
         return WriteStatus::Failed;

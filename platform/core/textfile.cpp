@@ -184,12 +184,12 @@ QString randomLetters()
 }
 
 // Opens a new temporary copy beside the file, never through a symlink and never one that
-// exists; -1 when none can be made.
-int openCopy(const QString& path, QString& copyPath)
+// exists; -1 when none can be made. copyName is its name.
+int openCopy(const QString& path, QByteArray& copyName)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        copyPath = path + QLatin1String(kCopyInfix) + randomLetters() + QLatin1String(kCopySuffix);
-        const int fd = ::open(QFile::encodeName(copyPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        copyName = QFile::encodeName(path + QLatin1String(kCopyInfix) + randomLetters() + QLatin1String(kCopySuffix));
+        const int fd = ::open(copyName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -200,9 +200,8 @@ int openCopy(const QString& path, QString& copyPath)
 // system that cannot flush a folder (EINVAL) keeps its renames by its own means.
 bool flushFolder(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
 
-bool syncFolderOf(const QString& path)
+bool syncFolder(const QByteArray& folder)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -215,32 +214,23 @@ bool syncFolderOf(const QString& path)
 
 void setSaveFiles(SaveFiles* files) { g_saveFiles = files; }
 
-void TextPieces::append(const QByteArray& text, qsizetype from, qsizetype size)
+namespace {
+
+bool startThread(std::function<void()> work)
 {
-    if (size <= 0)
-        return;
-    m_size += size;
-    if (!m_pieces.empty()) {
-        Piece& last = m_pieces.back();
-        if (last.text.constData() == text.constData() && last.from + last.size == from) {
-            last.size += size;
-            return;
-        }
+    try {
+        std::thread(std::move(work)).detach();
+        return true;
+    } catch (...) {
+        return false;
     }
-    m_pieces.push_back({text, from, size});
 }
 
-QByteArray TextPieces::joined() const
-{
-    QByteArray out(m_size, Qt::Uninitialized);
-    char* at = out.data();
-    for (size_t i = 0; i < m_pieces.size(); ++i) {
-        const QByteArrayView p = piece(i);
-        std::memcpy(at, p.data(), static_cast<size_t>(p.size()));
-        at += p.size();
-    }
-    return out;
-}
+std::atomic<ThreadStarter> g_threadStarter{startThread};
+
+} // namespace
+
+void setThreadStarter(ThreadStarter starter) { g_threadStarter.store(starter ? starter : startThread); }
 
 bool writeAll(int fd, const char* data, qint64 size)
 {
@@ -304,11 +294,58 @@ int holdReplacedFile(const QByteArray& name, const struct stat& old)
     return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
-void releaseReplacedFile(int fd)
+// Closes that descriptor on a thread of its own, or at once when none can be started.
+void releaseReplacedFile(int fd) noexcept
 {
-    if (fd >= 0)
-        std::thread([fd] { ::close(fd); }).detach();
+    if (fd < 0)
+        return;
+    bool started = false;
+    try {
+        started = g_threadStarter.load()([fd] { ::close(fd); });
+    } catch (...) {
+    }
+    if (!started)
+        ::close(fd);
 }
+
+FileIdentity identityOf(const struct stat& info)
+{
+    FileIdentity file;
+    file.exists = true;
+    file.device = static_cast<quint64>(info.st_dev);
+    file.inode = static_cast<quint64>(info.st_ino);
+    file.size = static_cast<qint64>(info.st_size);
+    file.modifiedSeconds = static_cast<qint64>(info.st_mtim.tv_sec);
+    file.modifiedNanoseconds = static_cast<qint64>(info.st_mtim.tv_nsec);
+    file.changedSeconds = static_cast<qint64>(info.st_ctim.tv_sec);
+    file.changedNanoseconds = static_cast<qint64>(info.st_ctim.tv_nsec);
+    return file;
+}
+
+std::optional<FileIdentity> identifyName(const char* name)
+{
+    struct stat info {};
+    if (::stat(name, &info) == 0)
+        return identityOf(info);
+    if (errno == ENOENT || errno == ENOTDIR)
+        return FileIdentity{};
+    return std::nullopt;
+}
+
+// Removes a temporary copy on every way out of a replacement that did not rename it, and
+// closes its descriptor while it is open.
+struct CopyCleanup {
+    const QByteArray& name;
+    int fd;
+    bool renamed = false;
+    ~CopyCleanup()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!renamed)
+            ::unlink(name.constData());
+    }
+};
 
 } // namespace
 
@@ -316,35 +353,55 @@ bool SaveFiles::syncFolder(int folderFd) { return flushFolder(folderFd); }
 
 bool writeFileAtomic(const QString& path, const TextPieces& bytes) { return replaceFileAtomic(path, bytes) == Replaced::Safe; }
 
-Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const std::function<bool()>& mayReplace)
+std::optional<FileIdentity> identifyFile(const QString& path) { return identifyName(QFile::encodeName(path).constData()); }
+
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace)
 {
     const QByteArray name = QFile::encodeName(path);
+    // Named now: nothing after the rename may fail or throw on the way to the flush.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat old {};
     const bool exists = ::lstat(name.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
         return Replaced::Failed;
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
         return Replaced::Failed;
-    QString copyPath;
-    const int fd = openCopy(path, copyPath);
+    QByteArray copyName;
+    const int fd = openCopy(path, copyName);
     if (fd < 0)
         return Replaced::Failed;
-    const QByteArray copyName = QFile::encodeName(copyPath);
+    CopyCleanup copy{copyName, fd};
     // A regular file keeps its permissions; a new file (or one replacing a link) gets the
     // user's default ones.
     bool ok = !exists || S_ISLNK(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && (g_saveFiles ? g_saveFiles->write(fd, bytes) : writePieces(fd, bytes));
     ok = ok && ::fsync(fd) == 0;
+    copy.fd = -1;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && (!mayReplace || mayReplace());
-    const int replaced = ok && exists ? holdReplacedFile(name, old) : -1;
-    ok = ok && ::rename(copyName.constData(), name.constData()) == 0;
-    releaseReplacedFile(replaced);
-    if (!ok) {
-        ::unlink(copyName.constData());
+    if (!ok)
+        return Replaced::Failed;
+    std::optional<FileIdentity> checked;
+    if (mayReplace) {
+        checked = mayReplace();
+        if (!checked)
+            return Replaced::Failed;
+    }
+    const int replaced = exists ? holdReplacedFile(name, old) : -1;
+    // The file the check passed must be the one at the name still: a program that wrote,
+    // replaced or touched it since keeps its file.
+    if (checked && identifyName(name.constData()) != checked) {
+        if (replaced >= 0)
+            ::close(replaced);
+        return Replaced::Changed;
+    }
+    if (::rename(copyName.constData(), name.constData()) != 0) {
+        if (replaced >= 0)
+            ::close(replaced);
         return Replaced::Failed;
     }
-    return syncFolderOf(path) ? Replaced::Safe : Replaced::NotFlushed;
+    copy.renamed = true;
+    releaseReplacedFile(replaced);
+    return syncFolder(folder) ? Replaced::Safe : Replaced::NotFlushed;
 }
 
 bool isLeftoverCopy(const QString& name, const QString& fileName)
@@ -449,15 +506,21 @@ QByteArray hashOf(const QByteArray& bytes)
     return print.bytes();
 }
 
+// A file's modification time as a stamp keeps it, to the millisecond.
+QDateTime modifiedTime(const struct stat& info)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000);
+}
+
 FileStamp stampOf(const QString& path)
 {
     FileStamp stamp;
-    const QFileInfo info(path);
-    if (!info.exists())
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return stamp;
     stamp.exists = true;
-    stamp.size = info.size();
-    stamp.modified = info.lastModified();
+    stamp.size = static_cast<qint64>(info.st_size);
+    stamp.modified = modifiedTime(info);
     return stamp;
 }
 
@@ -570,22 +633,36 @@ FileStamp stampFileKeeping(const QString& path, const TextPieces& bytes)
     return stamp;
 }
 
-bool fileMatchesStamp(const QString& path, const FileStamp& stamp)
+bool fileMatchesStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // What is looked at is the file opened, whatever becomes of the name meanwhile; a FIFO
+    // is opened without waiting, and refused.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return false;
+        if (seen)
+            *seen = FileIdentity{};
         return !stamp.exists;
-    if (!stamp.exists || info.size() != stamp.size || info.lastModified() != stamp.modified)
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (seen)
+        *seen = identityOf(info);
+    if (!stamp.exists || info.st_size != stamp.size || modifiedTime(info) != stamp.modified)
         return false;
     if (stamp.kept && stamp.bytes.size() != stamp.size)
         return false;
     // Kept bytes are compared as the file is read in pieces small enough to stay in the
     // cache (see fileHoldsKept); it must end where the stamp's size does.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     if (stamp.kept)
-        return fileHoldsKept(file.handle(), stamp.bytes);
+        return fileHoldsKept(fd, stamp.bytes);
     // Otherwise the file is read a piece at a time into one buffer and hashed.
     std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kHashPiece)]);
     Fingerprint print;

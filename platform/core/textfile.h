@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/textpieces.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -40,38 +42,6 @@ inline constexpr qsizetype kFirstLineLimit = 4096;
 // readAll does, so a settings file that is a FIFO or a device never stops a program.
 std::optional<QString> readFirstLine(const QString& path);
 
-// Bytes that lie in order in pieces of one or more texts, each piece holding its text: what
-// a rewrite writes when most of a file is lines the program holds already, so that they
-// are neither copied nor kept twice.
-class TextPieces {
-public:
-    TextPieces() = default;
-    // The bytes as one piece.
-    TextPieces(const QByteArray& bytes) { append(bytes, 0, bytes.size()); }
-    // Adds the size bytes of text from `from` on after the last piece; bytes that follow the
-    // last piece in the same text lengthen it.
-    void append(const QByteArray& text, qsizetype from, qsizetype size);
-
-    qsizetype size() const { return m_size; }
-    size_t count() const { return m_pieces.size(); }
-    QByteArrayView piece(size_t i) const
-    {
-        const Piece& p = m_pieces[i];
-        return QByteArrayView(p.text.constData() + p.from, p.size);
-    }
-    // All bytes in one text.
-    QByteArray joined() const;
-
-private:
-    struct Piece {
-        QByteArray text;
-        qsizetype from = 0;
-        qsizetype size = 0;
-    };
-    std::vector<Piece> m_pieces;
-    qsizetype m_size = 0;
-};
-
 // Replaces the file with the given bytes through a temporary file in the same folder (named
 // as isLeftoverCopy describes) that is flushed to the disk and renamed over the name, and
 // the folder is then flushed too, so that the rename outlives a power loss: the file is
@@ -82,19 +52,46 @@ private:
 bool writeFileAtomic(const QString& path, const TextPieces& bytes);
 inline bool writeFileAtomic(const QString& path, const QByteArray& bytes) { return writeFileAtomic(path, TextPieces(bytes)); }
 
+// Which file a name led to at one moment, and as it was then: its device and inode, its
+// size, and its modification and change times to the nanosecond. A write, a file renamed
+// over the name and a touch each change one of them (a touch that sets the old time back
+// still changes the change time). `exists` is false where no file was.
+struct FileIdentity {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// What the path leads to now, followed through a symlink; nullopt when that cannot be told
+// (any error but a missing file).
+std::optional<FileIdentity> identifyFile(const QString& path);
+
 // How a replacement by writeFileAtomic ended.
 enum class Replaced {
     Failed,      // the file is unchanged
+    Changed,     // the file at the name was no longer the one the check passed: the file
+                 // is unchanged (it is the other program's)
     Safe,        // the new file is in place and its folder flushed
     NotFlushed,  // the new file is in place, but the folder could not be flushed: the
                  // rename is not yet known to outlive a power loss
 };
+// The check that decides, once the copy is on the disk, whether it may replace the file:
+// the file it found to be the right one (as it was when the check looked at it), or
+// nullopt to refuse.
+using ReplaceCheck = std::function<std::optional<FileIdentity>()>;
 // writeFileAtomic, telling a failed folder flush after the rename apart from a failure.
-// With mayReplace, the copy replaces the file only when mayReplace(), called once the copy
-// is on the disk, returns true (a check of the file that ran meanwhile); otherwise the copy
-// is removed and the replacement fails.
-Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes,
-                           const std::function<bool()>& mayReplace = {});
+// With mayReplace, the copy replaces the file only when mayReplace() passes a file, and
+// only while that file is still at the name, unchanged, just before the rename (call it
+// under the file's FolderLock); otherwise the copy is removed and the replacement fails.
+// The copy goes on every way out, also when mayReplace throws (the exception goes on to
+// the caller); nothing after the rename throws.
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace = {});
 
 // Writes every line followed by CR LF, encoded in Windows-1252, atomically.
 bool writeLines(const QString& path, const QStringList& lines);
@@ -123,6 +120,13 @@ public:
     virtual bool syncFolder(int folderFd);
 };
 void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not owned
+
+// Starts work on a thread of its own, left to run by itself; false when no thread could be
+// started (the work then never runs). A rewrite hands it the closing of the replaced large
+// file's last descriptor, and closes it at once when no thread can be had. Tests put in one
+// that fails, as where the system has no thread to give.
+using ThreadStarter = bool (*)(std::function<void()> work);
+void setThreadStarter(ThreadStarter starter);   // nullptr restores std::thread
 
 // Writes all bytes to the descriptor, as many calls as it takes; false on an error.
 bool writeAll(int fd, const char* data, qint64 size);
@@ -166,7 +170,8 @@ FileStamp stampFile(const QString& path, const QByteArray& bytes);
 // so that the check costs no hash and no buffer of the file's size.
 FileStamp stampFileKeeping(const QString& path, const TextPieces& bytes);
 // True when the file is still the one of the stamp: missing as it was, or of the same
-// size, modification time and bytes.
-bool fileMatchesStamp(const QString& path, const FileStamp& stamp);
+// size, modification time and bytes. With seen, also tells what the file at the name was
+// when the check looked at it, before it read the bytes (for replaceFileAtomic's check).
+bool fileMatchesStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen = nullptr);
 
 } // namespace platform

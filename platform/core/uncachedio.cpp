@@ -1,7 +1,7 @@
 #include "platform/core/uncachedio.h"
 
 #include "platform/core/parallel.h"
-#include "platform/core/textfile.h"
+#include "platform/core/textpieces.h"
 
 #include <QByteArray>
 
@@ -19,6 +19,8 @@
 namespace platform {
 
 namespace {
+
+std::atomic<int> g_failingCachedReads{0};
 
 // A write past the cache goes in blocks of this size, copied from the pieces into buffers
 // of the program that are aligned as the device wants them, by this many threads: several
@@ -149,6 +151,23 @@ bool writeUncached(int fd, const TextPieces& bytes)
     return writeAt(fd, tail, size - whole, static_cast<off_t>(whole));
 }
 
+void failCachedReads(int error) { g_failingCachedReads.store(error); }
+
+namespace {
+
+// Reads what the cache holds from `at` on, without waiting for the disk (EAGAIN when it
+// holds none of it).
+ssize_t readFromCache(int fd, iovec& into, qint64 at)
+{
+    if (const int failing = g_failingCachedReads.load(std::memory_order_relaxed); failing != 0) {
+        errno = failing;
+        return -1;
+    }
+    return ::preadv2(fd, &into, 1, static_cast<off_t>(at), RWF_NOWAIT);
+}
+
+} // namespace
+
 int openUncached(int fd)
 {
     // The same file, whatever became of its name meanwhile.
@@ -163,7 +182,7 @@ qint64 readCachedOrUncached(int fd, int directFd, char* buffer, qint64 n, qint64
     bool plain = directFd < 0;
     while (!plain && got < n) {
         iovec into{buffer + got, static_cast<size_t>(n - got)};
-        const ssize_t r = ::preadv2(fd, &into, 1, static_cast<off_t>(at + got), RWF_NOWAIT);
+        const ssize_t r = readFromCache(fd, into, at + got);
         if (r < 0 && errno == EINTR)
             continue;
         if (r == 0)
@@ -172,10 +191,11 @@ qint64 readCachedOrUncached(int fd, int directFd, char* buffer, qint64 n, qint64
             got += r;
             continue;
         }
-        if (errno == EOPNOTSUPP)
+        // EAGAIN: the cache does not hold the next bytes. Any other error says this way of
+        // reading is not to be had here (no such call on an older kernel, a sandbox's filter
+        // refusing it, a file system without it): the plain read serves.
+        if (errno != EAGAIN)
             plain = true;
-        else if (errno != EAGAIN)
-            return -1;
         break;
     }
     if (got == n)

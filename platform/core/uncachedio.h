@@ -23,8 +23,13 @@ bool writeUncached(int fd, const TextPieces& bytes);
 // Reads up to n bytes from `at` on of the file open at fd into buffer: the bytes the page
 // cache holds from there, else (directFd >= 0, a descriptor of the same file opened with
 // openUncached) past the cache, at and n then being multiples of kUncachedAlign and buffer
-// aligned to it. The bytes read (fewer at the file's end), or -1 on an error.
+// aligned to it. Where the system does not offer reads from the cache alone, the bytes are
+// read as usual. The bytes read (fewer at the file's end), or -1 on an error.
 qint64 readCachedOrUncached(int fd, int directFd, char* buffer, qint64 n, qint64 at);
+
+// Test seam: reads from the cache alone fail with this error number from now on, as under a
+// system-call filter or on a kernel without them; 0 lets them run again.
+void failCachedReads(int error);
 
 // Block size that offsets, lengths and buffers of reads past the cache keep to.
 inline constexpr qint64 kUncachedAlign = 4096;

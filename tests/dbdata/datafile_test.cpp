@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <latch>
 #include <thread>
 
@@ -496,6 +499,17 @@ TEST(DataFile, RewriteOnlyWhileTheFileIsTheOneLastReadOrWritten)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// Writes a data file large enough to be written and compared past the page cache, and
+// reads it as a program does.
+ReadStatus readLargeFile(const QString& file, Records& list, platform::FileStamp& stamp)
+{
+    QByteArray rows;
+    for (int i = 0; rows.size() < platform::kUncachedWriteBytes; ++i)
+        rows += fields12("T" + QByteArray::number(i));
+    writeFile(file, rows);
+    return dbdata::readDataFile(file, kFields, list, &stamp);
+}
+
 TEST(DataFile, LargeFileChangedOutsideWhileTheCopyIsWrittenIsNotReplaced)
 {
     // A file large enough to be written and compared past the page cache: each store reads
@@ -504,13 +518,9 @@ TEST(DataFile, LargeFileChangedOutsideWhileTheCopyIsWrittenIsNotReplaced)
     // as it was changed, and no copy is left.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Si.zdt"));
-    QByteArray rows;
-    for (int i = 0; rows.size() < platform::kUncachedWriteBytes; ++i)
-        rows += fields12("T" + QByteArray::number(i));
-    writeFile(file, rows);
     Records list;
     platform::FileStamp stamp;
-    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    ASSERT_EQ(readLargeFile(file, list, stamp), ReadStatus::Ok);
     for (const char* type : {"A", "B"}) {
         list.push_back(typed(QString::fromLatin1(type)));
         ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
@@ -530,6 +540,47 @@ TEST(DataFile, LargeFileChangedOutsideWhileTheCopyIsWrittenIsNotReplaced)
     EXPECT_EQ(bytesOf(file), changed);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
 }
+
+// A system without something a large store uses by choice: reads from the cache alone (no
+// such call on an older kernel, or a sandbox's filter refusing it), or a thread to close the
+// replaced file on.
+struct MissingHelp {
+    const char* name;
+    void (*take)();
+    void (*giveBack)();
+};
+
+const MissingHelp kMissingHelp[] = {
+    {"no_cached_reads_ENOSYS", [] { platform::failCachedReads(ENOSYS); }, [] { platform::failCachedReads(0); }},
+    {"no_cached_reads_EPERM", [] { platform::failCachedReads(EPERM); }, [] { platform::failCachedReads(0); }},
+    {"no_thread", [] { platform::setThreadStarter([](std::function<void()>) { return false; }); },
+     [] { platform::setThreadStarter(nullptr); }},
+};
+
+class LargeStoresWithout : public ::testing::TestWithParam<MissingHelp> {};
+
+TEST_P(LargeStoresWithout, EveryStoreLands)
+{
+    // The first store checks the file against the fingerprint of the read, every later one
+    // against the bytes it wrote: each lands, and the file holds the list.
+    const MissingHelp& help = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    Records list;
+    platform::FileStamp stamp;
+    ASSERT_EQ(readLargeFile(file, list, stamp), ReadStatus::Ok);
+    help.take();
+    const auto giveBack = qScopeGuard(help.giveBack);
+    for (const char* type : {"A", "B", "C"}) {
+        list.push_back(typed(QString::fromLatin1(type)));
+        ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written) << type;
+        EXPECT_TRUE(bytesOf(file) == dbdata::encodeRecords(list, kFields)) << type;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFile, LargeStoresWithout, ::testing::ValuesIn(kMissingHelp),
+                         [](const ::testing::TestParamInfo<MissingHelp>& info) { return std::string(info.param.name); });
 
 TEST(DataFile, AFileMissingAtTheReadMayBeCreatedWhileStillMissing)
 {

@@ -1,0 +1,134 @@
+#include "dbfixture.h"
+
+#include "platform/core/textfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using dbcore::Form1;
+
+namespace {
+
+// Writes a store's copy as the disk does, then, while the copy is still open, lets another
+// program append a record to the data file, once the store's check of the file has opened
+// it and let it go again: the change comes after the check looked, before the rename.
+class AppendAfterTheCheck : public platform::SaveFiles {
+public:
+    AppendAfterTheCheck(const QString& file, const QByteArray& theirs) : m_file(file), m_theirs(theirs)
+    {
+        m_watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        EXPECT_GE(m_watch, 0);
+        EXPECT_GE(::inotify_add_watch(m_watch, QFile::encodeName(file).constData(), IN_OPEN | IN_CLOSE), 0);
+        platform::setSaveFiles(this);
+    }
+    ~AppendAfterTheCheck() override
+    {
+        platform::setSaveFiles(nullptr);
+        ::close(m_watch);
+    }
+    AppendAfterTheCheck(const AppendAfterTheCheck&) = delete;
+    AppendAfterTheCheck& operator=(const AppendAfterTheCheck&) = delete;
+
+    bool write(int fd, const platform::TextPieces& bytes) override
+    {
+        const QByteArray all = bytes.joined();
+        const bool written = platform::writeAll(fd, all.constData(), all.size());
+        m_checkLooked = waitForTheCheck();
+        QFile file(m_file);
+        EXPECT_TRUE(file.open(QIODevice::Append));
+        EXPECT_EQ(file.write(m_theirs), m_theirs.size());
+        ++m_appended;
+        return written;
+    }
+
+    // True when the append came after the check had looked at the file and let it go.
+    bool checkLooked() const { return m_checkLooked; }
+    int appended() const { return m_appended; }
+
+private:
+    // Waits until the file has been opened and every opening closed again (at most 30 s).
+    bool waitForTheCheck()
+    {
+        int opened = 0;
+        int closed = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (opened == 0 || opened != closed) {
+            const qint64 left = 30000 - waited.elapsed();
+            if (left <= 0)
+                return false;
+            pollfd watch{m_watch, POLLIN, 0};
+            if (::poll(&watch, 1, static_cast<int>(left)) <= 0)
+                continue;
+            alignas(inotify_event) char events[4096];
+            const ssize_t got = ::read(m_watch, events, sizeof events);
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                opened += (event->mask & IN_OPEN) ? 1 : 0;
+                closed += (event->mask & IN_CLOSE) ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return true;
+    }
+
+    QString m_file;
+    QByteArray m_theirs;
+    int m_watch = -1;
+    bool m_checkLooked = false;
+    int m_appended = 0;
+};
+
+// A data file of the test program of about the given size, its types numbered.
+QByteArray dataOfSize(qsizetype size)
+{
+    // Long lists of equivalent types make a large file of few records.
+    const QByteArray equivalents = QByteArray("BC107B,").repeated(300);
+    QByteArray data;
+    for (int i = 0; data.size() < size; ++i)
+        data += "\tT" + QByteArray::number(10000 + i) + "\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\t" + equivalents + "\t3\r\n";
+    return data;
+}
+
+class StoreRace : public DbProgramFixture, public ::testing::WithParamInterface<qsizetype> {};
+
+TEST_P(StoreRace, RecordAppendedWhileAStoreIsWrittenIsKeptAndTheStoreRefused)
+{
+    // Another program adds a record to the data file while a stock store writes its copy:
+    // the store is refused as any store of a file changed outside, the user is told, and the
+    // other program's record stays.
+    const QByteArray ours = dataOfSize(GetParam());
+    install(QByteArray("UK\r\n"), ours);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QByteArray theirs("\tZX81\tnpn\tNo\t30\t0,2\t0,3\t100\tt01\tTO92\t\t1\r\n");
+    {
+        AppendAfterTheCheck other(path(dataFileName()), theirs);
+        clickRecord(f, 1);
+        f->control<platform::VbScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        boxes.answer(platform::vbOK);
+        f->control<platform::VbCommandButton>("cmdSafe")->click();
+        EXPECT_EQ(other.appended(), 1);
+        EXPECT_TRUE(other.checkLooked());
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& m = boxes.shown().back();
+    EXPECT_EQ(m.title, QStringLiteral("Saving failed"));
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data file was changed outside the program and must be reopened")))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(f->dataFilePath())));
+    EXPECT_EQ(m.icon, platform::MsgBoxIcon::Critical);
+    EXPECT_TRUE(readFile(dataFileName()) == ours + theirs);
+    EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Test.zdt")}));
+}
+
+// A file of a few records, and one large enough to be written and compared past the page
+// cache.
+INSTANTIATE_TEST_SUITE_P(Sizes, StoreRace, ::testing::Values(qsizetype(5000), qsizetype(17) << 20),
+                         [](const auto& info) { return std::string(info.param < (qsizetype(1) << 20) ? "small" : "large"); });
+
+} // namespace
