@@ -2,8 +2,13 @@
 # program and every program of the installation tree) and keeps each one's debug
 # information apart, below DEBUG_DIR at the same relative path with ".debug" added, linked
 # from the stripped program, so that a crash of an installed program can still be read.
-# Fails when the medium then holds more than 50 MB.
-# Run with -DMEDIUM=<medium folder> -DDEBUG_DIR=<folder> -DOBJCOPY=<objcopy> -DSTRIP=<strip>.
+# Each debug file is also reachable as DEBUG_DIR/.build-id/<xx>/<rest>.debug by the
+# program's build id, where a debugger pointed at DEBUG_DIR looks for it wherever the
+# program was installed.
+# With SHIPPED set the build fails when the medium then holds more than 50 MB; otherwise a
+# larger medium is only noted.
+# Run with -DMEDIUM=<medium folder> -DDEBUG_DIR=<folder> -DOBJCOPY=<objcopy> -DSTRIP=<strip>
+# [-DSHIPPED=ON|OFF].
 foreach(var MEDIUM DEBUG_DIR OBJCOPY STRIP)
   if(NOT ${var})
     message(FATAL_ERROR "stripmedium: ${var} is not set")
@@ -34,9 +39,27 @@ foreach(relative ${files})
   if(failed)
     message(FATAL_ERROR "stripmedium: could not strip ${path}")
   endif()
+  # The build id note: name size, descriptor size and type (4 bytes each), "GNU\0", then
+  # the id itself.
+  set(note ${DEBUG_DIR}/.build-id/note)
+  file(MAKE_DIRECTORY ${DEBUG_DIR}/.build-id)
+  execute_process(COMMAND ${OBJCOPY} --dump-section .note.gnu.build-id=${note} ${path}
+                  RESULT_VARIABLE noNote OUTPUT_QUIET ERROR_QUIET)
+  if(NOT noNote AND EXISTS ${note})
+    file(READ ${note} id OFFSET 16 HEX)
+    file(REMOVE ${note})
+    string(LENGTH "${id}" idLength)
+    if(idLength GREATER 2)
+      string(SUBSTRING "${id}" 0 2 idHead)
+      string(SUBSTRING "${id}" 2 -1 idRest)
+      file(MAKE_DIRECTORY ${DEBUG_DIR}/.build-id/${idHead})
+      file(RELATIVE_PATH target ${DEBUG_DIR}/.build-id/${idHead} ${debug})
+      file(CREATE_LINK ${target} ${DEBUG_DIR}/.build-id/${idHead}/${idRest}.debug SYMBOLIC)
+    endif()
+  endif()
 endforeach()
 
-# The medium stays small: a larger one fails the build.
+# The medium a user installs stays small: a larger one fails the build.
 set(total 0)
 foreach(relative ${files})
   if(NOT IS_SYMLINK ${MEDIUM}/${relative})
@@ -46,6 +69,11 @@ foreach(relative ${files})
 endforeach()
 math(EXPR totalMB "${total} / 1048576")
 if(total GREATER 52428800)
-  message(FATAL_ERROR "stripmedium: the medium holds ${totalMB} MB, more than 50 MB")
+  if(SHIPPED)
+    message(FATAL_ERROR "stripmedium: the medium holds ${totalMB} MB, more than 50 MB")
+  endif()
+  message(STATUS "The medium holds ${totalMB} MB, more than the 50 MB a medium to install "
+                 "may hold: this build's medium (a debug or sanitizer build) is not one to ship")
+else()
+  message(STATUS "The medium holds ${totalMB} MB")
 endif()
-message(STATUS "The medium holds ${totalMB} MB")

@@ -108,7 +108,7 @@ bool Form1::Form_Load()
         lblPfad->setCaption(*line);
     m_installation = line ? install::checkInstallation(*line) : std::nullopt;
     if (!m_installation && !programFile.isEmpty()) {
-        m_installation = install::unfinishedInstallationAt(QFileInfo(programFile).absolutePath());
+        m_installation = install::installationAt(QFileInfo(programFile).absolutePath());
         if (m_installation)
             lblPfad->setCaption(m_installation->recordLine);
     }
@@ -160,13 +160,16 @@ void Form1::cmdOK_Click()
         return;
     const install::PurgelTexts& t = install::purgelTexts(language());
     // The record names the installation removed, which need not be the one this uninstaller
-    // lies in: the question names it, and says so when it is another.
-    const QString startedFrom = programFile.isEmpty() ? QString()
-                                                      : install::drivePathOf(QFileInfo(programFile).absolutePath());
+    // lies in: the question names it, and when it is another folder, names the uninstaller's
+    // own one as the user knows it (on a fixed drive: the medium's drive may map any folder).
     const QString removed = m_installation->recordLine;
-    const QString ownFolder = startedFrom.isEmpty() || startedFrom.endsWith(QLatin1Char('\\')) || startedFrom.startsWith(QLatin1Char('/'))
-                                  ? startedFrom
-                                  : startedFrom + QLatin1Char('\\');
+    const QString ownLocal = programFile.isEmpty() ? QString() : QFileInfo(programFile).absolutePath();
+    QString ownFolder;
+    if (!ownLocal.isEmpty() && !install::sameFolder(ownLocal, m_installation->localPath)) {
+        ownFolder = install::drivePathOf(ownLocal, true);
+        if (!ownFolder.endsWith(QLatin1Char('\\')) && !ownFolder.startsWith(QLatin1Char('/')))
+            ownFolder += QLatin1Char('\\');
+    }
     if (MsgBox(install::purgelQuestionText(t, removed, ownFolder), vbYesNo | vbQuestion | vbDefaultButton2, t.questionTitle)
         != vbYes)
         return;

@@ -31,7 +31,7 @@ public:
     install::Language language() const;
 
     // The uninstaller's own file (the running program's by default): removed last, and its
-    // folder searched for an installation that never finished when the record names none.
+    // folder's installation (its own manifest) removed when the record names none.
     void setProgramFile(const QString& path) { programFile = path; }
 
     // control<T>(name): the control by its designed name and type.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <unistd.h>
 
@@ -34,9 +35,10 @@ struct MediumFile {
 // The files the medium's list names, each found on the medium (names matched regardless of
 // letter case, never through a symlink) as a readable regular file. nullopt when the list
 // is missing, unreadable or names what the copy job cannot copy, or when a file it names is
-// missing, no regular file or unreadable; `failed` then names it and `error` tells why.
+// missing, no regular file or unreadable; `failed` then names it and `error` tells why,
+// or `badLine` (from 1) the line of the list that names no file the copy job may copy.
 std::optional<QList<MediumFile>> mediumContents(const QString& medium, const QString& sourceTree, QString* failed,
-                                                int* error)
+                                                int* error, int* badLine)
 {
     auto refuse = [&](const QString& path, int why) {
         *failed = path;
@@ -52,7 +54,8 @@ std::optional<QList<MediumFile>> mediumContents(const QString& medium, const QSt
     if (!lines)
         return refuse(listPath, errno);
     QList<MediumFile> files;
-    for (const QString& line : *lines) {
+    for (qsizetype number = 1; number <= lines->size(); ++number) {
+        const QString& line = lines->at(number - 1);
         if (line.isEmpty())
             continue;
         QStringList names = line.split(QLatin1Char('\\'));
@@ -64,8 +67,10 @@ std::optional<QList<MediumFile>> mediumContents(const QString& medium, const QSt
         const bool plainName = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
                                && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
         if (!plainName || folder == treeFolders().cend()
-            || (folder->isEmpty() && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete)))
+            || (folder->isEmpty() && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete))) {
+            *badLine = int(std::min<qsizetype>(number, INT_MAX));
             return refuse(listPath, 0);
+        }
         const QString at = treeFolderIn(sourceTree, *folder);
         const QString found = at.isEmpty() ? QString() : entryNamedLike(at, name);
         const QString path = (at.isEmpty() ? sourceTree + QLatin1Char('/') + folderText : at) + QLatin1Char('/')
@@ -322,7 +327,8 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     }
     QString missing;
     int missingError = 0;
-    const std::optional<QList<MediumFile>> files = mediumContents(medium, sourceTree, &missing, &missingError);
+    const std::optional<QList<MediumFile>> files =
+        mediumContents(medium, sourceTree, &missing, &missingError, &result.failedListLine);
     if (!files) {
         result.failedItem = drivePathOf(missing);
         result.failedError = missingError;

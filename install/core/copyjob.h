@@ -27,6 +27,7 @@ struct InstallResult {
     bool installed = false;
     QString failedItem;          // what could not be done when not installed, as a drive path where it lies on one
     int failedError = 0;         // the system's error number of that failure; 0 when not known
+    int failedListLine = 0;      // the line (from 1) of the medium's list that names no file to copy
     bool rolledBack = true;      // everything created was taken back
     QStringList failedShortcuts; // shortcut files that could not be made
     QStringList keptShortcuts;   // shortcut files of the user's own that stood at the name

@@ -134,6 +134,16 @@ bool entryExists(const QString& localPath)
     return lstatPath(localPath, &info);
 }
 
+bool sameFolder(const QString& localPath, const QString& otherLocalPath)
+{
+    struct stat one {};
+    struct stat other {};
+    return !localPath.isEmpty() && !otherLocalPath.isEmpty()
+           && ::stat(QFile::encodeName(localPath).constData(), &one) == 0
+           && ::stat(QFile::encodeName(otherLocalPath).constData(), &other) == 0 && S_ISDIR(one.st_mode)
+           && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 bool reachedWithoutLinks(const DriveFolder& folder)
 {
     const QString drive = platform::places::driveFolder(folder.letter);
@@ -168,14 +178,14 @@ QString entryNamedLike(const QString& localFolder, const QString& name)
     return entryExists(localFolder + QLatin1Char('/') + name) ? name : QString();
 }
 
-QChar driveLetterOf(const QString& localPath)
+QChar driveLetterOf(const QString& localPath, bool fixedOnly)
 {
     const QString path = QDir::cleanPath(localPath);
     QChar best;
     qsizetype bestLength = -1;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString drive = platform::places::driveFolder(QLatin1Char(c));
-        if (drive.isEmpty())
+        if (drive.isEmpty() || (fixedOnly && platform::places::driveType(QLatin1Char(c)) != platform::places::DriveFixed))
             continue;
         const bool inside = path == drive || drive == QLatin1String("/")
                             || path.startsWith(drive + QLatin1Char('/'));
@@ -187,10 +197,10 @@ QChar driveLetterOf(const QString& localPath)
     return best;
 }
 
-QString drivePathOf(const QString& localPath)
+QString drivePathOf(const QString& localPath, bool fixedOnly)
 {
     const QString clean = QDir::cleanPath(localPath);
-    const QChar letter = driveLetterOf(clean);
+    const QChar letter = driveLetterOf(clean, fixedOnly);
     if (letter.isNull())
         return localPath;
     const QString drive = QDir::cleanPath(platform::places::driveFolder(letter));

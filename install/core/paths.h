@@ -52,6 +52,8 @@ bool isRealFolder(const QString& localPath);
 bool isRegularFile(const QString& localPath);
 // True when anything (also a dangling symlink) has that path.
 bool entryExists(const QString& localPath);
+// True when both paths lead to one and the same folder, however each is spelt.
+bool sameFolder(const QString& localPath, const QString& otherLocalPath);
 // True when every folder from the drive's folder down to the folder is real: none of the
 // names is a symlink and each exists as a directory.
 bool reachedWithoutLinks(const DriveFolder& folder);
@@ -64,9 +66,10 @@ Folder openWithoutLinks(const DriveFolder& folder);
 QString entryNamedLike(const QString& localFolder, const QString& name);
 
 // The mapped drive whose folder holds the path (the longest match); a null QChar when none.
-QChar driveLetterOf(const QString& localPath);
+// With fixedOnly, only the fixed drives count (not the medium, which may map any folder).
+QChar driveLetterOf(const QString& localPath, bool fixedOnly = false);
 // A path of this system as the user knows it: on a mapped drive "H:\Programme\...",
-// elsewhere unchanged.
-QString drivePathOf(const QString& localPath);
+// elsewhere unchanged. With fixedOnly, as driveLetterOf.
+QString drivePathOf(const QString& localPath, bool fixedOnly = false);
 
 } // namespace install

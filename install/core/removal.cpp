@@ -124,14 +124,32 @@ std::optional<Installation> unfinishedInstallation(const DriveFolder& folder)
     return found;
 }
 
-std::optional<Installation> unfinishedInstallationAt(const QString& localFolder)
+namespace {
+
+// The folder that the manifest in that folder of this system names, when it names that
+// very folder.
+std::optional<DriveFolder> manifestFolderAt(const QString& localFolder)
 {
     const QString manifestPath = QDir::cleanPath(localFolder) + QLatin1Char('/') + kManifestName;
     const std::optional<QString> line = isRegularFile(manifestPath) ? platform::readFirstLine(manifestPath) : std::nullopt;
     const std::optional<DriveFolder> folder = line ? parseDriveFolder(*line) : std::nullopt;
     if (!folder || QDir::cleanPath(folder->localPath()) != QDir::cleanPath(localFolder))
         return std::nullopt;
-    return unfinishedInstallation(*folder);
+    return folder;
+}
+
+} // namespace
+
+std::optional<Installation> unfinishedInstallationAt(const QString& localFolder)
+{
+    const std::optional<DriveFolder> folder = manifestFolderAt(localFolder);
+    return folder ? unfinishedInstallation(*folder) : std::nullopt;
+}
+
+std::optional<Installation> installationAt(const QString& localFolder)
+{
+    const std::optional<DriveFolder> folder = manifestFolderAt(localFolder);
+    return folder ? readInstallation(folder->windowsFolderText()) : std::nullopt;
 }
 
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,

@@ -35,6 +35,9 @@ std::optional<Installation> unfinishedInstallation(const DriveFolder& folder);
 // The same for the folder of this system that holds the uninstaller: its manifest's first
 // line must name that very folder.
 std::optional<Installation> unfinishedInstallationAt(const QString& localFolder);
+// The installation, finished or not, whose manifest lies in that folder of this system and
+// names that very folder (as checkInstallation requires); nullopt for anything else.
+std::optional<Installation> installationAt(const QString& localFolder);
 
 struct RemovalResult {
     bool complete = false;       // the installation folder is gone

@@ -82,6 +82,7 @@ WizardTexts german()
     t.accessDenied = QStringLiteral("Der Zugriff wurde verweigert.");
     t.nameTaken = QStringLiteral("Eine Datei oder ein Ordner dieses Namens ist bereits vorhanden.");
     t.missing = QStringLiteral("Diese Datei oder dieser Ordner fehlt oder ist keine gewöhnliche Datei.");
+    t.badListLine = QStringLiteral("Zeile %1 der Liste nennt keine Datei, die installiert werden darf (einen Ort außerhalb des Ordners Lumora des Datenträgers oder einen unzulässigen Namen).");
     return t;
 }
 
@@ -129,6 +130,7 @@ WizardTexts french()
     t.accessDenied = QStringLiteral("L'accès a été refusé.");
     t.nameTaken = QStringLiteral("Un fichier ou un dossier de ce nom existe déjà.");
     t.missing = QStringLiteral("Ce fichier ou ce dossier manque ou n'est pas un fichier ordinaire.");
+    t.badListLine = QStringLiteral("La ligne %1 de la liste ne nomme aucun fichier à installer (un endroit hors du dossier Lumora du support ou un nom non admis).");
     return t;
 }
 
@@ -176,6 +178,7 @@ WizardTexts dutch()
     t.accessDenied = QStringLiteral("De toegang is geweigerd.");
     t.nameTaken = QStringLiteral("Er bestaat al een bestand of map met deze naam.");
     t.missing = QStringLiteral("Dit bestand of deze map ontbreekt of is geen gewoon bestand.");
+    t.badListLine = QStringLiteral("Regel %1 van de lijst noemt geen bestand dat geïnstalleerd mag worden (een plaats buiten de map Lumora van de schijf of een ongeldige naam).");
     return t;
 }
 
@@ -223,6 +226,7 @@ WizardTexts english()
     t.accessDenied = QStringLiteral("Access was denied.");
     t.nameTaken = QStringLiteral("A file or folder of that name already exists.");
     t.missing = QStringLiteral("This file or folder is missing or is no ordinary file.");
+    t.badListLine = QStringLiteral("Line %1 of the list names no file that may be installed (a place outside the medium's Lumora folder or a name that is not allowed).");
     return t;
 }
 

@@ -39,6 +39,8 @@ struct WizardTexts {
     // Why an item failed, by the system's error: the disk full, written protected, access
     // denied, the name taken, missing (or no regular file).
     QString diskFull, readOnly, accessDenied, nameTaken, missing;
+    // Why the medium's list was refused: its line %1 names no file that may be installed.
+    QString badListLine;
 };
 const WizardTexts& wizardTexts(Language language);
 

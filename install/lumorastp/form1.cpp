@@ -365,7 +365,8 @@ void Form1::cmdOK_Click()
         doEvents();
         cmdOK->setCaption(t->finishButton);
         // The failed item shortened to one line of the text, then the reason on its own.
-        const QString reason = install::failureReason(*t, m_lastResult.failedError);
+        const QString reason = m_lastResult.failedListLine > 0 ? t->badListLine.arg(m_lastResult.failedListLine)
+                                                               : install::failureReason(*t, m_lastResult.failedError);
         const QString item = fittedPath(m_lastResult.failedItem, lbl2) + (reason.isEmpty() ? QString() : kCrLf + reason);
         if (m_lastResult.installed)
             lbl2->setCaption(t->finishText);

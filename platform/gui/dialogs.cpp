@@ -159,7 +159,12 @@ bool QtPrintDialog::showPrinter()
     } else if (!current.printerName.isEmpty()) {
         device.setPrinterName(current.printerName);
     }
+    device.setCopyCount(std::max(1, current.copies));
+    device.setCollateCopies(current.collate);
     QPrintDialog dialog(&device, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Qt proposes the PDF file in the working folder (the program's own) when that lies in
     // the home folder: it starts where the user keeps files instead.
     if (current.pdfFile.isEmpty()) {
@@ -172,9 +177,9 @@ bool QtPrintDialog::showPrinter()
         return false;
     if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty()) {
         rememberDialogFolder(device.outputFileName());
-        setCurrentPrinter(PrinterChoice{QString(), device.outputFileName()});
+        setCurrentPrinter(PrinterChoice{QString(), device.outputFileName(), device.copyCount(), device.collateCopies()});
     } else {
-        setCurrentPrinter(PrinterChoice{device.printerName(), QString()});
+        setCurrentPrinter(PrinterChoice{device.printerName(), QString(), device.copyCount(), device.collateCopies()});
     }
     return true;
 }

@@ -9,6 +9,9 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -105,6 +108,8 @@ bool QtPrinter::startDoc()
     device->setFullPage(false);
     device->setColorMode(monochrome() ? QPrinter::GrayScale : QPrinter::Color);
     device->setDocName(AppInfo::title());
+    mCopies = std::max(1, choice.copies);
+    mCollate = choice.collate;
     mPageHeight = device->pageRect(QPrinter::DevicePixel).height();
     mPrinter = std::move(device);
     mItems.clear();
@@ -164,26 +169,41 @@ bool QtPrinter::endDoc()
 {
     if (!mPrinter)
         return true; // nothing printed, nothing to send
+    // The pages as ranges of items, each page's break left out.
+    std::vector<std::pair<std::size_t, std::size_t>> pages{{0, 0}};
+    for (std::size_t i = 0; i < mItems.size(); ++i) {
+        if (mItems[i].kind == Item::PageBreak)
+            pages.emplace_back(i + 1, i + 1);
+        else
+            pages.back().second = i + 1;
+    }
+    // Collated: the document once per copy; else each page once per copy.
+    std::vector<std::size_t> order;
+    for (int round = 0; round < (mCollate ? mCopies : 1); ++round) {
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            for (int copy = 0; copy < (mCollate ? 1 : mCopies); ++copy)
+                order.push_back(page);
+        }
+    }
     bool ok = true;
     {
         QPainter painter;
         if (!painter.begin(mPrinter.get())) {
             ok = false;
         } else {
-            for (const Item& item : mItems) {
-                switch (item.kind) {
-                case Item::Text:
-                    painter.setFont(item.font);
-                    painter.setPen(item.color);
-                    painter.drawText(item.baseline, item.text);
-                    break;
-                case Item::Picture:
-                    painter.drawImage(item.target, item.image);
-                    break;
-                case Item::PageBreak:
-                    if (!mPrinter->newPage())
-                        ok = false;
-                    break;
+            for (std::size_t n = 0; n < order.size(); ++n) {
+                if (n > 0 && !mPrinter->newPage())
+                    ok = false;
+                const auto [first, last] = pages[order[n]];
+                for (std::size_t i = first; i < last; ++i) {
+                    const Item& item = mItems[i];
+                    if (item.kind == Item::Text) {
+                        painter.setFont(item.font);
+                        painter.setPen(item.color);
+                        painter.drawText(item.baseline, item.text);
+                    } else {
+                        painter.drawImage(item.target, item.image);
+                    }
                 }
             }
             if (!painter.end())

@@ -12,10 +12,13 @@ class QPrinter;
 namespace platform {
 
 // The printer that documents go to: a PDF file when pdfFile is set, else the named
-// printer, else the system's default printer.
+// printer, else the system's default printer; and how many copies of each document it
+// prints, collated (the whole document again and again) or not (each page again and again).
 struct PrinterChoice {
     QString printerName;
     QString pdfFile;
+    int copies = 1;
+    bool collate = true;
 };
 
 // The current printer. It starts as the default printer, or as the PDF file named by the
@@ -92,7 +95,8 @@ private:
 // Prints through QPrinter and QPainter (printable area only, fullPage off) to the
 // current printer. The first output picks the printer (failing when there is none) and
 // lays out against its metrics; the pages are painted when endDoc() sends the document,
-// so killDoc() sends nothing at all.
+// so killDoc() sends nothing at all. The current printer's copies are painted into the
+// document itself, so a PDF file holds them as a printer would print them.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -114,6 +118,8 @@ private:
 
     std::unique_ptr<QPrinter> mPrinter;
     std::vector<Item> mItems;
+    int mCopies = 1;
+    bool mCollate = true;
     double mY = 0;          // current position below the top of the printable area, device units
     double mPageHeight = 0; // printable height, device units
 };

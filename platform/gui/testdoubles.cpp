@@ -61,7 +61,11 @@ ScriptedPrintDialog::~ScriptedPrintDialog()
         setPrintDialog(nullptr);
 }
 
-void ScriptedPrintDialog::accept(const PrinterChoice& choice) { mAnswers.enqueue(choice); }
+void ScriptedPrintDialog::accept(const PrinterChoice& choice) { mAnswers.enqueue(Answer{choice, false}); }
+void ScriptedPrintDialog::acceptCopies(int copies, bool collate)
+{
+    mAnswers.enqueue(Answer{PrinterChoice{QString(), QString(), copies, collate}, true});
+}
 void ScriptedPrintDialog::cancel() { mAnswers.enqueue(std::nullopt); }
 
 bool ScriptedPrintDialog::showPrinter()
@@ -71,11 +75,18 @@ bool ScriptedPrintDialog::showPrinter()
         ++mUnscripted;
         return false;
     }
-    const std::optional<PrinterChoice> choice = mAnswers.dequeue();
-    if (!choice)
+    const std::optional<Answer> answer = mAnswers.dequeue();
+    if (!answer)
         return false;
-    if (!choice->printerName.isEmpty() || !choice->pdfFile.isEmpty())
-        setCurrentPrinter(*choice);
+    const PrinterChoice& choice = answer->choice;
+    if (answer->copiesOnly) {
+        PrinterChoice current = currentPrinter();
+        current.copies = choice.copies;
+        current.collate = choice.collate;
+        setCurrentPrinter(current);
+    } else if (!choice.printerName.isEmpty() || !choice.pdfFile.isEmpty()) {
+        setCurrentPrinter(choice);
+    }
     return true;
 }
 
@@ -111,6 +122,9 @@ bool RecordingPrinter::startDoc()
     if (!mOpen) {
         PrintedDocument document;
         document.monochrome = monochrome();
+        const PrinterChoice choice = currentPrinter();
+        document.copies = choice.copies;
+        document.collate = choice.collate;
         mDocuments.append(document);
         mOpen = true;
     }

@@ -89,8 +89,11 @@ public:
     ScriptedPrintDialog(const ScriptedPrintDialog&) = delete;
     ScriptedPrintDialog& operator=(const ScriptedPrintDialog&) = delete;
 
-    // The next dialog is confirmed; a non-empty choice becomes the current printer.
+    // The next dialog is confirmed; a non-empty choice becomes the current printer, with its
+    // copies and collation.
     void accept(const PrinterChoice& choice = {});
+    // The next dialog is confirmed with this number of copies; the printer stays.
+    void acceptCopies(int copies, bool collate = true);
     void cancel();
     bool showPrinter() override;
 
@@ -98,7 +101,11 @@ public:
     int unscripted() const { return mUnscripted; }
 
 private:
-    QQueue<std::optional<PrinterChoice>> mAnswers;
+    struct Answer {
+        PrinterChoice choice;
+        bool copiesOnly = false;
+    };
+    QQueue<std::optional<Answer>> mAnswers;
     int mShown = 0;
     int mUnscripted = 0;
 };
@@ -131,6 +138,8 @@ struct PrintedPage {
 struct PrintedDocument {
     QList<PrintedPage> pages{PrintedPage()};
     bool monochrome = false; // the colour mode when the document started
+    int copies = 1;          // the current printer's copies and collation when it started
+    bool collate = true;
     bool ended = false;      // endDoc
     bool killed = false;     // killDoc
 };

@@ -339,25 +339,31 @@ TEST_F(InstallTest, AMediumThatLacksAListedFileFailsBeforeAnythingIsMade)
         std::function<void()> damage;
         QString failed;
         int error;
+        int listLine; // the line of the list that names no file to copy; 0 for none
     };
+    auto list = [&](const QByteArray& lines) { return [&, lines] { writeFile(medium() + QLatin1Char('/') + kMediumList, lines); }; };
+    const QString listPath = QStringLiteral("D:\\Medium.lst");
     const QList<Case> cases{
-        {"removed", [&] { QFile::remove(tree + QStringLiteral("/Dat/Si.zdt")); }, QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT},
+        {"removed", [&] { QFile::remove(tree + QStringLiteral("/Dat/Si.zdt")); }, QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT, 0},
         {"a dangling link",
          [&] {
              QFile::remove(tree + QStringLiteral("/Dat/Si.zdt"));
              QFile::link(tree + QStringLiteral("/Dat/gone.zdt"), tree + QStringLiteral("/Dat/Si.zdt"));
          },
-         QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT},
+         QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT, 0},
         {"a folder",
          [&] {
              QFile::remove(tree + QStringLiteral("/Dat/Si.zdt"));
              QDir().mkpath(tree + QStringLiteral("/Dat/Si.zdt"));
          },
-         QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT},
-        {"no list", [&] { QFile::remove(medium() + QLatin1Char('/') + kMediumList); }, QStringLiteral("D:\\Medium.lst"), ENOENT},
-        {"a list naming a folder the copy job does not know",
-         [&] { writeFile(medium() + QLatin1Char('/') + kMediumList, "Lumora\r\nHelp\\de.txt\r\n"); },
-         QStringLiteral("D:\\Medium.lst"), 0},
+         QStringLiteral("D:\\Lumora\\Dat\\Si.zdt"), ENOENT, 0},
+        {"no list", [&] { QFile::remove(medium() + QLatin1Char('/') + kMediumList); }, listPath, ENOENT, 0},
+        // A hostile list: the line that names what may not be copied is told.
+        {"a list naming a folder the copy job does not know", list("Lumora\r\nHelp\\de.txt\r\n"), listPath, 0, 2},
+        {"a list naming a place outside the medium", list("..\\..\\etc\\passwd\r\n"), listPath, 0, 1},
+        {"a list naming the manifest, after an empty line", list("Dat\\Si.zdt\r\n\r\nInstall.lst\r\n"), listPath, 0, 3},
+        {"a list naming a path with a slash", list("Dat\\..\\..\\x\r\nDat\\a/b\r\n"), listPath, 0, 1},
+        {"a list naming the parent folder", list("Dat\\Si.zdt\r\nDat\\..\r\n"), listPath, 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,6 +373,7 @@ TEST_F(InstallTest, AMediumThatLacksAListedFileFailsBeforeAnythingIsMade)
         EXPECT_FALSE(result.installed);
         EXPECT_EQ(result.failedItem, c.failed);
         EXPECT_EQ(result.failedError, c.error);
+        EXPECT_EQ(result.failedListLine, c.listLine);
         EXPECT_EQ(snapshot(), before);
         // The medium mended again.
         QFile::remove(tree + QStringLiteral("/Dat/Si.zdt"));

@@ -286,22 +286,56 @@ TEST_F(RemovalTest, NoRecordShowsOnlyTheGermanMessage)
     EXPECT_TRUE(QFileInfo(installed()).isDir());
 }
 
-// The uninstaller inside a finished installation never removes it when the record names
-// something else: it says it cannot find Lumora and touches nothing.
-TEST_F(RemovalTest, TheInstalledPurgelRefusesARecordThatNamesAnotherFolder)
+// When the record names no installation (another folder, nothing, or there is no record),
+// the uninstaller inside a finished installation removes that one, its own: the question
+// and the result name it, in the language of its own Lang.lng, and the record stays as it
+// was. A manifest that names another folder is still refused.
+TEST_F(RemovalTest, WhenTheRecordNamesNoInstallationTheInstalledPurgelRemovesItsOwn)
 {
-    for (const QByteArray& line : {QByteArray("H:\\Daten\\"), QByteArray()}) {
-        SCOPED_TRACE(line.toStdString());
-        writeFile(recordPath(), line + "\r\n\r\n15.03.2024\r\n");
-        const QMap<QString, QByteArray> before = snapshot();
+    const std::optional<QByteArray> records[] = {QByteArray("H:\\Daten\\\r\n\r\n15.03.2024\r\n"), QByteArray("\r\n"),
+                                                 std::nullopt};
+    for (const std::optional<QByteArray>& record : records) {
+        SCOPED_TRACE(record ? record->toStdString() : "no record");
+        if (!QFileInfo::exists(installed())) {
+            platform::FixedClock clock;
+            ASSERT_TRUE(installFiles(request()).installed);
+        }
+        writeFile(installed() + QStringLiteral("/Lang.lng"), "UK\r\n");
+        if (record)
+            writeFile(recordPath(), *record);
+        else
+            QFile::remove(recordPath());
         PurgelRun run;
         run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
-        run.boxes.answer(platform::vbOK);
-        EXPECT_FALSE(run.start());
-        ASSERT_EQ(run.boxes.shown().size(), 1);
-        EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Lumora kann nicht gefunden werden"));
-        EXPECT_EQ(snapshot(), before);
+        ASSERT_TRUE(run.start());
+        EXPECT_EQ(run.caption("lblPfad"), kFolder);
+        EXPECT_EQ(run.button("cmdOK")->text(), QStringLiteral("Next"));
+        const QString result = run.removeConfirmed();
+        ASSERT_EQ(run.boxes.shown().size(), 2);
+        EXPECT_EQ(run.boxes.shown()[0].text, QStringLiteral("Are you sure you want to remove the Brevik Electronics Lumora v4 ?\n\n"
+                                                            "The installation removed is the one in:\nH:\\Programme\\Lumora\\"));
+        EXPECT_EQ(result, QStringLiteral("The Lumora has been completely removed from your system.\n\n"
+                                         "Installation folder: H:\\Programme\\Lumora\\"));
+        EXPECT_FALSE(QFileInfo::exists(installed()));
+        if (record)
+            EXPECT_EQ(readFile(recordPath()), *record);
+        else
+            EXPECT_FALSE(QFileInfo::exists(recordPath()));
     }
+
+    platform::FixedClock clock;
+    ASSERT_TRUE(installFiles(request()).installed);
+    QFile::remove(recordPath());
+    const QString manifest = installed() + QLatin1Char('/') + kManifestName;
+    writeFile(manifest, readFile(manifest).replace("H:\\Programme\\Lumora\\", "H:\\Anders\\Lumora\\"));
+    const QMap<QString, QByteArray> before = snapshot();
+    PurgelRun run;
+    run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
+    run.boxes.answer(platform::vbOK);
+    EXPECT_FALSE(run.start());
+    ASSERT_EQ(run.boxes.shown().size(), 1);
+    EXPECT_EQ(run.boxes.shown()[0].title, QStringLiteral("Lumora kann nicht gefunden werden"));
+    EXPECT_EQ(snapshot(), before);
 }
 
 // An incomplete removal names what stayed: the first few entries, then how many more.

@@ -4,6 +4,7 @@
 #include "install/core/removal.h"
 #include "install/core/shortcut.h"
 #include "platform/core/app.h"
+#include "platform/core/shell.h"
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
 #include "platform/gui/twips.h"
@@ -235,6 +236,98 @@ TEST_F(WizardTest, AFailureTellsItsReasonInTheLanguage)
         EXPECT_TRUE(lines[at - 1].endsWith(QStringLiteral("H:\\Lumora\\Case\\Gate\\and.bmp")));
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+// A medium whose list names what may not be copied is refused before anything is made, and
+// the message says which line of the list is wrong and why.
+TEST_F(WizardTest, AHostileMediumListIsRefusedWithWhatIsWrongWithIt)
+{
+    writeFile(medium() + QLatin1Char('/') + kMediumList, "Dat\\Si.zdt\r\n..\\..\\etc\\passwd\r\n");
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toShortcuts(3);
+    const QMap<QString, QByteArray> before = snapshot();
+    next(form);
+    const QStringList lines = caption(form, "lbl2").split(kCrLf);
+    const qsizetype at = lines.indexOf(QStringLiteral("Line 2 of the list names no file that may be installed (a place "
+                                                      "outside the medium's Lumora folder or a name that is not allowed)."));
+    ASSERT_GT(at, 0) << caption(form, "lbl2").toStdString();
+    EXPECT_EQ(lines[at - 1], QStringLiteral("Could not be done: D:\\Medium.lst"));
+    EXPECT_EQ(snapshot(), before);
+}
+
+// Under the default drive table, where the medium's drive maps the running program's own
+// folder: installed with the wizard on drive C, Purgel in that installation asks without a
+// warning. After a newer installation took the record, the older one's Purgel removes the
+// newer one and names both folders rightly; run again, with the record gone, it removes
+// its own installation in the language of its own Lang.lng.
+TEST_F(WizardTest, UnderTheDefaultDrivesPurgelWarnsOnlyAboutAnotherFolder)
+{
+    struct RestoreEnv {
+        QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+        bool dataSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        ~RestoreEnv()
+        {
+            qputenv("HOME", home);
+            if (dataSet)
+                qputenv("XDG_DATA_HOME", data);
+            else
+                qunsetenv("XDG_DATA_HOME");
+        }
+    } restore;
+    qunsetenv("LUMORA_DRIVES"); // the fixture restores it
+    qputenv("HOME", QFile::encodeName(home()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home() + QStringLiteral("/.local/share")));
+    const QString driveC = home() + QStringLiteral("/.local/share/lumora/drive_c");
+    ASSERT_EQ(platform::mapWindowsPath(QStringLiteral("C:\\lumora.tmp")), driveC + QStringLiteral("/lumora.tmp"));
+    platform::FixedClock clock;
+    platform::ScriptedMessageBoxes boxes;
+
+    // The older installation on drive C, the newer one on drive H, each through the wizard.
+    auto install = [&](int drive) {
+        writeFile(driveC + QStringLiteral("/lumora.tmp"), QByteArray());
+        platform::AppInfo::setPath(medium());
+        lumorastp::Form1& form = toLocation(3);
+        EXPECT_EQ(items(form.control<platform::VbComboBox>("cboDrive")), (QStringList{QStringLiteral("C:\\"), QStringLiteral("H:\\")}));
+        form.control<platform::VbComboBox>("cboDrive")->setListIndex(drive);
+        next(form);
+        form.control<platform::VbOptionButton>("optYes")->setValue(true);
+        next(form);
+        next(form);
+        EXPECT_EQ(caption(form, "lbl2"), QStringLiteral("Installation completed successfully.\r\n\r\nClick on Finish to complete the installation."));
+    };
+    // Purgel as the running program of that installation: drive D is its own folder.
+    auto question = [&](const QString& folder, bool yes) {
+        platform::AppInfo::setPath(folder);
+        PurgelRun run;
+        run.form->setProgramFile(folder + QStringLiteral("/Purgel"));
+        EXPECT_TRUE(run.start());
+        run.boxes.answer(yes ? platform::vbYes : platform::vbNo);
+        if (yes)
+            run.boxes.answer(platform::vbOK);
+        run.button("cmdOK")->click();
+        return run.boxes.shown().isEmpty() ? QString() : run.boxes.shown()[0].text;
+    };
+    const QString ask = QStringLiteral("Are you sure you want to remove the Brevik Electronics Lumora v4 ?\n\n"
+                                       "The installation removed is the one in:\n");
+    const QString older = driveC + QStringLiteral("/Lumora"), newer = home() + QStringLiteral("/Lumora");
+
+    install(0);
+    EXPECT_EQ(readFile(driveC + QStringLiteral("/lumora.zdt")), "C:\\Lumora\\\r\n\r\n15.03.2024\r\n");
+    EXPECT_EQ(question(older, false), ask + QStringLiteral("C:\\Lumora\\"));
+
+    install(1);
+    EXPECT_EQ(readFile(driveC + QStringLiteral("/lumora.zdt")), "H:\\Lumora\\\r\n\r\n15.03.2024\r\n");
+    EXPECT_EQ(question(newer, false), ask + QStringLiteral("H:\\Lumora\\"));
+    EXPECT_EQ(question(older, true),
+              ask + QStringLiteral("H:\\Lumora\\\n\nNote: this is not the folder Purgel was started from (C:\\Lumora\\). "
+                                   "The Lumora installed last, in H:\\Lumora\\, is removed; what is in C:\\Lumora\\ stays."));
+    EXPECT_FALSE(QFileInfo::exists(newer));
+    EXPECT_FALSE(QFileInfo::exists(driveC + QStringLiteral("/lumora.zdt")));
+    EXPECT_TRUE(QFileInfo(older + QStringLiteral("/Dat/Si.zdt")).isFile());
+
+    EXPECT_EQ(question(older, true), ask + QStringLiteral("C:\\Lumora\\"));
+    EXPECT_FALSE(QFileInfo::exists(older));
+    EXPECT_TRUE(QFileInfo(driveC).isDir());
 }
 
 // A path of thousands of characters is shortened in its middle: the message stays whole.

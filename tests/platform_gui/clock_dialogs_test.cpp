@@ -4,11 +4,13 @@
 #include "platform/gui/testdoubles.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -208,6 +210,45 @@ TEST(PrintDialog, CancelKeepsThePrinterAndOkChoosesIt)
     EXPECT_EQ(currentPrinter().pdfFile, QStringLiteral("/tmp/gewaehlt.pdf"));
     EXPECT_EQ(scripted.timesShown(), 3);
     EXPECT_EQ(scripted.unscripted(), 0);
+}
+
+TEST(PrintDialog, OffersNoPageRangeAndHandsOnTheCopiesAsked)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("kopien.pdf"));
+    setCurrentPrinter(PrinterChoice{QString(), pdf, 2, true});
+
+    bool pageRange = true, selection = true, currentPage = true;
+    int shownCopies = 0;
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        selection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+        currentPage = dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+        if (copies && collate) {
+            found = true;
+            shownCopies = copies->value();
+            copies->setValue(3);
+            collate->setChecked(false);
+        }
+        dialog->accept();
+    });
+    ASSERT_TRUE(QtPrintDialog().showPrinter());
+    EXPECT_FALSE(pageRange);
+    EXPECT_FALSE(selection);
+    EXPECT_FALSE(currentPage);
+    ASSERT_TRUE(found) << "the dialog's copies and collation controls";
+    EXPECT_EQ(shownCopies, 2); // it opens on the current printer's copies
+    EXPECT_EQ(currentPrinter().pdfFile, pdf);
+    EXPECT_EQ(currentPrinter().copies, 3);
+    EXPECT_FALSE(currentPrinter().collate);
 }
 
 TEST(Clock, FixedClockAnswersUntilItGoes)

@@ -99,6 +99,40 @@ QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& wanted)
 
 } // namespace
 
+TEST(RecordingPrinter, RecordsTheCopiesTheDialogAskedFor)
+{
+    PrinterChoiceGuard keep;
+    setPrintToPdf(QStringLiteral("/tmp/kopien.pdf"));
+    RecordingPrinter recorder;
+    ScriptedPrintDialog dialog;
+    dialog.acceptCopies(3);
+    dialog.acceptCopies(2, false);
+    dialog.cancel();
+
+    // Three copies asked: the document goes out three times; the printer stays.
+    ASSERT_TRUE(printDialog().showPrinter());
+    EXPECT_EQ(currentPrinter().pdfFile, QStringLiteral("/tmp/kopien.pdf"));
+    ASSERT_TRUE(printer().print(QStringLiteral("Seite")));
+    ASSERT_TRUE(printer().endDoc());
+    // The copies stay with the printer until the dialog changes them; Cancel changes nothing.
+    ASSERT_TRUE(printer().print(QStringLiteral("noch einmal")));
+    ASSERT_TRUE(printer().endDoc());
+    ASSERT_TRUE(printDialog().showPrinter());
+    ASSERT_TRUE(printer().print(QStringLiteral("ungeordnet")));
+    ASSERT_TRUE(printer().endDoc());
+    EXPECT_FALSE(printDialog().showPrinter());
+    ASSERT_TRUE(printer().print(QStringLiteral("nach Abbruch")));
+    ASSERT_TRUE(printer().endDoc());
+
+    ASSERT_EQ(recorder.documents().size(), 4);
+    EXPECT_EQ(recorder.documents()[0].copies, 3);
+    EXPECT_TRUE(recorder.documents()[0].collate);
+    EXPECT_EQ(recorder.documents()[1].copies, 3);
+    EXPECT_EQ(recorder.documents()[2].copies, 2);
+    EXPECT_FALSE(recorder.documents()[2].collate);
+    EXPECT_EQ(recorder.documents()[3].copies, 2);
+}
+
 TEST(RecordingPrinter, RecordsLinesFontsPicturesPagesAndTheEnd)
 {
     RecordingPrinter recorder;
@@ -283,6 +317,44 @@ TEST(QtPrinter, ContinuesOnANewPageWhenTheLineDoesNotFit)
         EXPECT_EQ(onPage, page < 2 ? perPage : 3) << "page " << page + 1;
     }
     EXPECT_TRUE(pages[3].contains(QStringLiteral("Neue Seite")));
+}
+
+TEST(QtPrinter, PrintsTheCopiesOfTheCurrentPrinterCollatedOrPageByPage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    struct Case {
+        int copies;
+        bool collate;
+        QStringList pages; // the first line of each page printed, in order
+    };
+    const QString one = QStringLiteral("Erste Seite"), two = QStringLiteral("Zweite Seite");
+    const Case cases[] = {
+        {1, true, {one, two}},
+        {3, true, {one, two, one, two, one, two}},
+        {3, false, {one, one, one, two, two, two}},
+        {2, false, {one, one, two, two}},
+        {0, true, {one, two}}, // no copies asked: one
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString pdf = dir.filePath(QStringLiteral("kopien%1.pdf").arg(++n));
+        setCurrentPrinter(PrinterChoice{QString(), pdf, c.copies, c.collate});
+        QtPrinter p;
+        ASSERT_TRUE(p.print(one));
+        ASSERT_TRUE(p.paintPicture(filledImage(20, 20, Qt::black), 0, 600));
+        ASSERT_TRUE(p.newPage());
+        ASSERT_TRUE(p.print(two));
+        ASSERT_TRUE(p.endDoc());
+
+        QStringList printed;
+        const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                      .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        for (const QString& page : pages)
+            printed << page.trimmed();
+        EXPECT_EQ(printed, c.pages) << c.copies << (c.collate ? " collated" : " page by page");
+    }
 }
 
 TEST(QtPrinter, MonochromePrintsGrey)
