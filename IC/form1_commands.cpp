@@ -79,6 +79,7 @@ void Form1::M1Datasheet_Click()
 {
     if (lblType->caption().isEmpty())
         return;
+    const FocusReturn focusBack(this, txtSuch);
     closeSearchAndGate();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");

@@ -6,6 +6,7 @@
 #include "IC/ictexts.h"
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/painthold.h"
 
@@ -116,6 +117,7 @@ void Form1::storeEntry(VbCommandButton* accept, bool replace)
 {
     if (m_storing || !accept->isVisible() || !accept->isEnabled())
         return;
+    const FocusReturn focusBack(this, txtSuch);
     m_storing = true;
     // The window is locked while the record is stored and painted once afterwards: only
     // what the store changed, not the locked window and then the unlocked one.
@@ -158,6 +160,7 @@ void Form1::M2Clear_Click()
 {
     if (lblType->caption().isEmpty() || m_storing)
         return;
+    const FocusReturn focusBack(this, txtSuch);
     closeSearchAndGate();
     const int row = ListView1->selectedRow();
     if (row < 0)
@@ -183,7 +186,6 @@ void Form1::M2Clear_Click()
     m_storing = false;
     if (!isEnding())
         hold.setEnabled(this, true);
-    txtSuch->setFocus();
 }
 
 void Form1::cmdSafe_Click()

@@ -45,6 +45,7 @@ FormAbout::FormAbout(AboutBoxOwner& owner) : m_owner(owner), m_ownerWindow(&owne
     placeTwips(cmdOK, 3240, 2640, 975, 375);
     cmdOK->setFont(vbFont(sans, 8.25));
     setDefaultButton(cmdOK);
+    setEscapeButton(cmdOK);
     connect(cmdOK, &VbCommandButton::Click, this, &FormAbout::cmdOK_Click);
 }
 

@@ -62,6 +62,7 @@ FormPrint::FormPrint(PrintWindowOwner& owner) : m_owner(owner), m_ownerWindow(&o
     cmdCancel = new VbCommandButton(QStringLiteral("Abbre"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     placeTwips(cmdCancel, 1800, 1920, 1575, 375);
+    setEscapeButton(cmdCancel);
     connect(cmdPrint, &VbCommandButton::Click, this, &FormPrint::cmdPrint_Click);
     connect(cmdCancel, &VbCommandButton::Click, this, &FormPrint::cmdCancel_Click);
 }

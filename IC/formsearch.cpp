@@ -85,6 +85,7 @@ FormSearch::FormSearch(SearchWindowOwner& owner, SearchMode mode, const QString&
     placeTwips(cmdStop, 1800, 3120, 1575, 375);
     cmdStop->setVisible(false);
     setDefaultButton(cmdGo);
+    setEscapeButton(cmdCancel);
 
     connect(txtSuch, &VbTextBox::Change, this, [this] { cmdGo->setEnabled(!txtSuch->text().isEmpty()); });
     connect(cmdGo, &VbCommandButton::Click, this, &FormSearch::cmdGo_Click);

@@ -96,11 +96,12 @@ void Form1::makeCollaborators()
         GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.Frame2, c.List1});
     m_editor = std::make_unique<RecordEditor>(
         static_cast<EditorHost&>(*this),
-        RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.Frame2, c.search.Frame3});
+        RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.Frame2, c.search.Frame3, c.search.txtSuch});
     m_pictures = std::make_unique<PictureChoice>(static_cast<ChoiceHost&>(*this));
     connect(m.M4About, &QAction::triggered, this, &Form1::M4About_Click);
     m_output = std::make_unique<RecordOutput>(static_cast<OutputHost&>(*this),
-                                              RecordOutput::Controls{m.M1PrintList, m.M1PrintTyp, m.M1Datasheet, c.List1});
+                                              RecordOutput::Controls{m.M1PrintList, m.M1PrintTyp, m.M1Datasheet, c.List1,
+                                                                     c.search.txtSuch});
 }
 
 Form1::~Form1()

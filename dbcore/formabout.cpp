@@ -75,6 +75,7 @@ FormAbout::FormAbout(AboutBoxOwner& owner, const dbprofile::DbProfile& profile) 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeTwips(cmdOK, 1680, 2760, 975, 375);
     setDefaultButton(cmdOK);
+    setEscapeButton(cmdOK);
 
     File1 = new VbFileListBox(this);
     placeTwips(File1, 2640, 720, 1455, 675);

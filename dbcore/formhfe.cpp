@@ -129,6 +129,7 @@ void FormHFE::buildControls()
     placeTwips(cmdOK, 120, 2400, 1215, 375);
     cmdOK->setEnabled(false);
     cmdCancel = withFont(new VbCommandButton(QString(), this), sansSerif());
+    setEscapeButton(cmdCancel);
     placeTwips(cmdCancel, 1560, 2400, 1215, 375);
 
     // The designed texts are the German ones; the Load handler sets the current language.

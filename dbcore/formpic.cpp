@@ -36,6 +36,7 @@ FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner
     cmdOK->setEnabled(false);
     setDefaultButton(cmdOK);
     cmdCancel = new VbCommandButton(QStringLiteral("&Abbrechen"), this);
+    setEscapeButton(cmdCancel);
     placeTwips(cmdCancel, 60, 2880, 1455, 375);
     lbl1 = new VbLabel(this);
     placeTwips(lbl1, 120, 3480, 1335, 255);

@@ -19,11 +19,13 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
 #include "platform/gui/listbox.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/printer.h"
 
 #include <QAction>
 #include <QDir>
+#include <QMainWindow>
 
 namespace dbcore {
 
@@ -172,6 +174,7 @@ void RecordOutput::M1PrintTyp_Click()
 // is written whole or not at all, and a failed write is reported.
 void RecordOutput::M1Datasheet_Click()
 {
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     const QString code = m_window.langCode();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");

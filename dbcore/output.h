@@ -5,6 +5,8 @@
 #include <QString>
 
 class QAction;
+class QMainWindow;
+class QWidget;
 
 namespace dbprofile { struct DbProfile; }
 namespace platform { class VbListBox; }
@@ -23,6 +25,8 @@ public:
     // The file of a picture name in the picture folder; empty for a name that could lead
     // outside it.
     virtual QString picturePath(const QString& name) const = 0;
+    // The window, which keeps the keyboard through the save dialog.
+    virtual QMainWindow& servedWindow() = 0;
 
 protected:
     ~OutputHost() = default;
@@ -37,6 +41,9 @@ public:
         QAction* M1PrintTyp = nullptr;
         QAction* M1Datasheet = nullptr;
         platform::VbListBox* List1 = nullptr;
+        // Where the keyboard goes after the save dialog when the control that had it cannot
+        // take it (the type search box).
+        QWidget* typeSearch = nullptr;
     };
 
     // Serves the File menu's print and datasheet items of a built window.

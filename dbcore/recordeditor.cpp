@@ -143,6 +143,7 @@ void RecordEditor::leaveEditMode(PaintHold& hold)
 
 void RecordEditor::cmdOK_Click()
 {
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     if (!editStoreShown(false) && !isEnding())
         m_window.reportWriteFailure();
 }
@@ -156,6 +157,7 @@ void RecordEditor::cmdOKNew_Click()
         c.txtType->setFocus();
         return;
     }
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     PaintHold hold(&m_window.servedWindow());
     hold.setEnabled(&m_window.servedWindow(), false);
     RecordListModel* records = m_c.ListView1->records();
@@ -180,6 +182,7 @@ void RecordEditor::cmdOKNew_Click()
 
 void RecordEditor::cmdCancel_Click()
 {
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     const PanelControls& c = m_window.panel().controls();
     c.Label2->hide();
     c.txtType->hide();
@@ -206,6 +209,7 @@ void RecordEditor::M2Del_Click()
     // Display mode only, with a shown record that is the selected one.
     if (m_window.panel().controls().Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     RecordListModel* records = m_c.ListView1->records();
     const int selected = m_c.ListView1->selectedRow();
     if (selected < 0 || selected >= records->count())
@@ -262,6 +266,7 @@ void RecordEditor::cmdSafe_Click()
     const PanelControls& c = m_window.panel().controls();
     if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     QWidget* wait = openWaitBox();
     m_window.servedWindow().setEnabled(false);
     doEvents();

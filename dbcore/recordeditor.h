@@ -60,6 +60,9 @@ public:
         platform::VbListView* ListView1 = nullptr;
         QWidget* Frame2 = nullptr;
         QWidget* Frame3 = nullptr;
+        // Where the keyboard goes after a command when the control that had it cannot take
+        // it (the type search box).
+        QWidget* typeSearch = nullptr;
     };
 
     // Serves the Edit menu, the New item and the detail area's edit controls of a built window.

@@ -167,6 +167,7 @@ QWidget* buildControl(const ControlDecl& d, QWidget* parent, const DbProfile& pr
     case K::CriterionCheck: w = withFont(new VbCheckBox(d.caption, parent), sansSerif()); break;
     case K::OperatorLabel:
         w = label(VbAlign::Right);
+        static_cast<VbLabel*>(w)->setKeyboardSwitch(true);
         w->setCursor(operatorCursor());
         w->setMouseTracking(true);
         break;

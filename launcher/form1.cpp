@@ -65,9 +65,13 @@ const QList<ProgramButton>& programButtons()
          {"Farbcode für Widerstände", "Code de couleurs des résistances", "Kleurcode voor weerstanden",
           "Resistor colour code"}},
         {"cmdSplitra", false, 1632, "\\AddApp\\Splitra.exe", ButtonPicture::Divider,
-         {"Spannungsteiler", "Diviseur de tension", "Spanningdelers", "Voltage dividers"}},
+         {"Spannungsteiler", "Diviseur de tension", "Spanningdelers", "Voltage dividers"},
+         {"Spannungsteiler mit zwei Widerständen", "Diviseur de tension à deux résistances",
+          "Spanningdeler met twee weerstanden", "Voltage divider with two resistors"}},
         {"cmdSplitra3", false, 2328, "\\AddApp\\Splitra3.exe", ButtonPicture::DividerChain,
-         {"Spannungsteiler", "Diviseur de tension", "Spanningdelers", "Voltage dividers"}},
+         {"Spannungsteiler", "Diviseur de tension", "Spanningdelers", "Voltage dividers"},
+         {"Spannungsteiler mit drei Widerständen", "Diviseur de tension à trois résistances",
+          "Spanningdeler met drie weerstanden", "Voltage divider with three resistors"}},
         {"cmdMinvo", false, 3024, "\\AddApp\\Minvo.exe", ButtonPicture::LedResistor,
          {"Vorwiderstand bei LEDs", "Résistance série pour LED", "Serieweerstand bij LED's", "LED series resistor"}},
         {"cmdTolvik", false, 3720, "\\AddApp\\Tolvik.exe", ButtonPicture::ZenerResistor,
@@ -108,14 +112,12 @@ Form1::Form1() : QWidget(nullptr)
     Image1->setStretch(true);
     Image1->setBorder(true);
 
-    // The focus sink below the visible client area: a click leaves no button focused. It is
-    // no Tab stop and hands the focus on to the window itself, so the keyboard starts at the
-    // first program button and a screen reader meets the window, not a box with no name.
+    // The old focus sink below the visible client area. It never takes the focus: the
+    // keyboard starts on the first program button and stays on a named button.
     Picture1 = new platform::VbPicture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     platform::placeTwips(Picture1, 120, 2280, 1035, 315);
     Picture1->setFocusPolicy(Qt::NoFocus);
-    Picture1->setFocusProxy(this);
 
     cmdExit = makeButton("cmdExit", ButtonPicture::Exit, 1320, 2280, 615, 615);
     cmdExit->setVisible(false);
@@ -129,10 +131,9 @@ Form1::Form1() : QWidget(nullptr)
     }
 
     Form_Load();
-    parkFocus();
+    if (VbCommandButton* first = button(QString::fromLatin1(programButtons().first().name)))
+        first->setFocus(Qt::OtherFocusReason);
 }
-
-void Form1::parkFocus() { Picture1->setFocus(); }
 
 VbCommandButton* Form1::makeButton(const char* name, ButtonPicture picture, int left, int top, int width, int height)
 {
@@ -196,12 +197,11 @@ void Form1::nameButtons()
     cmdExit->setAccessibleName(QString::fromUtf8(kExitTips[language]));
     for (const ProgramButton& entry : programButtons())
         if (VbCommandButton* b = button(QString::fromLatin1(entry.name)))
-            b->setAccessibleName(QString::fromUtf8(entry.tips[language]));
+            b->setAccessibleName(QString::fromUtf8(entry.names[language] ? entry.names[language] : entry.tips[language]));
 }
 
 void Form1::cmdProgram_Click(const ProgramButton& entry)
 {
-    parkFocus();
     if (!platform::shell().startProgram(
             platform::programPath(platform::AppInfo::path(), QString::fromLatin1(entry.path))))
         return;

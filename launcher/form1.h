@@ -17,6 +17,9 @@ struct ProgramButton {
     const char* path;        // appended to the launcher's folder, "\AddApp\Tolvik.exe"
     pictures::ButtonPicture picture;
     const char* tips[4];     // tooltips for "DE", "FR", "NL", "UK"
+    // What a screen reader says for the button where the tooltip alone would not tell it
+    // from another ("DE", "FR", "NL", "UK"); none: the tooltip.
+    const char* names[4] = {};
 };
 
 // The visible program buttons in their order on the window; the window makes one button
@@ -63,11 +66,10 @@ private:
     // programButtons(); every button, cmdExit too, shares one mouse-move handler.
     void cmdProgram_Click(const ProgramButton& entry);
     void cmdButton_MouseMove(platform::VbCommandButton* control, const char* const (&tips)[4]);
-    // The buttons' accessible names: their tooltip texts in the language of Lang.lng (the
-    // design language's for another code), so a screen reader has them before any mouse pass.
+    // The buttons' accessible names: their own names, else their tooltip texts, in the
+    // language of Lang.lng (the design language's for another code), so a screen reader has
+    // them before any mouse pass.
     void nameButtons();
-    // Gives the focus sink the keyboard focus, so that no button keeps it.
-    void parkFocus();
     platform::VbCommandButton* makeButton(const char* name, pictures::ButtonPicture picture, int left, int top,
                                           int width, int height);
 

@@ -140,10 +140,15 @@ void Form1::addBand(QWidget* frame, const QString& id, int xTwips)
     nameBand(b);
 }
 
+std::optional<calc::CodeColour> Form1::bandColour(const QString& bandId) const
+{
+    const Band* b = band(bandId);
+    return b && b->lblX->isHidden() ? calc::colourOfCode(b->lbl->caption()) : std::nullopt;
+}
+
 void Form1::nameBand(const Band& b)
 {
-    const std::optional<calc::CodeColour> colour =
-        b.lblX->isHidden() ? calc::colourOfCode(b.lbl->caption()) : std::nullopt;
+    const std::optional<calc::CodeColour> colour = bandColour(b.id);
     // The place within its component: "15" is band 1 of the 5-band resistor.
     const int place = b.id.left(1).toInt();
     b.C->setAccessibleName(calc::spokenBand(langCode(), place, colour, resistorTool()));

@@ -114,6 +114,7 @@ private:
     QString ownerLangCode() const override { return langCode(); }
     QString chartItemCaption() const override;
     void setBandColour(const QString& bandId, calc::CodeColour colour) override;
+    std::optional<calc::CodeColour> bandColour(const QString& bandId) const override;
 
     Component m_component;
     const calc::ColourCodeCaptions* (*m_captions)(const QString&);

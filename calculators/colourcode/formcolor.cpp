@@ -74,7 +74,14 @@ void FormColor::openFor(const QString& bandId)
 {
     lblTemp->setCaption(bandId);
     applyAllowedColours();
-    moveFocus(-1, 1);
+    // The band's own colour has the focus, as long as the band may take it; else the first
+    // colour it may take.
+    const std::optional<CodeColour> current = m_main.bandColour(bandId);
+    const int at = current ? static_cast<int>(*current) : -1;
+    if (at >= 0 && at < static_cast<int>(P.size()) && P[static_cast<size_t>(at)]->isEnabled())
+        P[static_cast<size_t>(at)]->setFocus(Qt::OtherFocusReason);
+    else
+        moveFocus(-1, 1);
 }
 
 void FormColor::moveFocus(int from, int step)

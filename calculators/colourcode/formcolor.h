@@ -17,8 +17,9 @@ namespace colourcode {
 // their names, the colours the band may not take disabled. A click on an enabled colour
 // paints the band of the main window, hides its "?", writes its code (which recomputes
 // the value) and closes the picker. Each opening is a fresh picker. The keyboard works it
-// too: the focus starts on the first colour the band may take, the arrow keys go from
-// colour to colour past the greyed-out ones, Enter or Space chooses, Escape closes.
+// too: the focus starts on the band's colour (while it has none, on the first colour the
+// band may take), the arrow keys go from colour to colour past the greyed-out ones, Enter
+// or Space chooses, Escape closes.
 class FormColor : public platform::VbToolForm {
     Q_OBJECT
 public:

@@ -34,6 +34,7 @@ FormColorCode::FormColorCode(ColourCodeOwner& main) : m_main(main)
     cmdClose = new VbCommandButton(QStringLiteral("Schli"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     placeTwips(cmdClose, 4560, buttonsTop, 1455, 375);
+    setEscapeButton(cmdClose);
     connect(cmdPrint, &VbCommandButton::clicked, this, &FormColorCode::cmdPrint_Click);
     connect(cmdClose, &VbCommandButton::clicked, this, &FormColorCode::cmdClose_Click);
 

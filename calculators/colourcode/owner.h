@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace colourcode {
@@ -25,6 +27,8 @@ public:
     virtual QPoint pickerPlace() const = 0;
     // The picker chose a colour for a band: the band shows it and the value follows.
     virtual void setBandColour(const QString& bandId, calc::CodeColour colour) = 0;
+    // The colour a band shows; none while it is unset.
+    virtual std::optional<calc::CodeColour> bandColour(const QString& bandId) const = 0;
     virtual QString chartPrintCaption() const = 0;
     virtual QString chartCloseCaption() const = 0;
 

@@ -95,7 +95,6 @@ bool isCaptionCarrier(const QLabel* label) { return label->objectName().startsWi
 struct Caption {
     QString text;
     QLabel* label = nullptr;
-    bool frame = false;   // the caption of the frame the control stands in
 };
 
 // The caption that heads a control: a label whose buddy it is, else the nearest label or
@@ -166,16 +165,15 @@ Caption headingOf(QWidget* control)
     if (const auto* frame = qobject_cast<const VbFrame*>(parent); frame && box && best.text.isEmpty()) {
         const QString caption = frame->useMnemonic() ? spoken(frame->caption()) : frame->caption().simplified();
         if (!caption.isEmpty())
-            best = {caption, nullptr, true};
+            best = {caption, nullptr};
     }
     return best;
 }
 
 // Qt's combo box speaks its current item as its name on this platform and takes its caption
 // from a label whose buddy it is: the label that heads it becomes its buddy. A box headed by
-// something else than a label of its own (a heading strip, its tooltip, the program's name for
-// it) gets a hidden label that carries the caption; the frame a box stands in speaks for
-// itself as the box's group.
+// something else than a label of its own (a heading strip, the caption of the frame it stands
+// in, its tooltip, the program's name for it) gets a hidden label that carries the caption.
 void captionCombo(QComboBox* box, const Caption& heading, const QString& name)
 {
     QWidget* parent = box->parentWidget();
@@ -188,7 +186,7 @@ void captionCombo(QComboBox* box, const Caption& heading, const QString& name)
         delete hidden;
         return;
     }
-    if (heading.frame || name.isEmpty()) {
+    if (name.isEmpty()) {
         delete hidden;
         return;
     }
@@ -254,6 +252,11 @@ void nameOne(QWidget* w)
             captionCombo(box, heading, name);
         return;
     }
+    // A label that switches by keyboard speaks its caption, which is its state.
+    if (auto* label = qobject_cast<VbLabel*>(w); label && label->keyboardSwitch()) {
+        give(w, QString());
+        return;
+    }
     // Any other control the Tab key stops at (a picture that takes the focus) shows nothing
     // to read.
     if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
@@ -274,10 +277,54 @@ public:
     }
 };
 
+// A window keeps its title as its name while it is minimised (Qt would speak its icon text,
+// which no window here sets).
+class WindowAccessible : public QAccessibleWidget {
+public:
+    WindowAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty())
+            return own;
+        return widget()->windowTitle().remove(QStringLiteral("[*]"));
+    }
+};
+
+// A label that switches by keyboard is a button whose name is its caption (its state) and
+// whose press runs its Click.
+class SwitchLabelAccessible : public QAccessibleWidget {
+public:
+    explicit SwitchLabelAccessible(VbLabel* label) : QAccessibleWidget(label, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("Click()"));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString own = widget()->accessibleName();
+        return own.isEmpty() ? spoken(static_cast<const VbLabel*>(widget())->caption()) : own;
+    }
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            QMetaObject::invokeMethod(widget(), "Click");
+    }
+};
+
 QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (key == QLatin1String("platform::VbLabel")) {
+        auto* label = static_cast<VbLabel*>(object);
+        return label->keyboardSwitch() ? new SwitchLabelAccessible(label) : nullptr;
+    }
     if (key == QLatin1String("platform::VbFrame"))
         return new FrameAccessible(static_cast<VbFrame*>(object));
     // A window of our own that is a plain widget is announced as a window: a tool window or
@@ -287,7 +334,7 @@ QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
         if (!w->isWindow())
             return nullptr;
         const Qt::WindowType type = w->windowType();
-        return new QAccessibleWidget(w, type == Qt::Tool || type == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+        return new WindowAccessible(w, type == Qt::Tool || type == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     }
     return nullptr;
 }

@@ -94,6 +94,12 @@ public:
     void setAutoSize(bool on);
     void setBackColor(const QColor& c) { platform::setBackColor(this, c); setTransparent(false); }
     void setForeColor(const QColor& c) { platform::setForeColor(this, c); }
+    // A label a click switches (a comparison operator) works by keyboard too: Tab stops at
+    // it, Space and Enter run its Click as a click does, and a screen reader meets it as a
+    // button whose name is the caption, told of every change. The focus mark shows only
+    // while the focus came by the keyboard, so the label looks as before to the mouse.
+    void setKeyboardSwitch(bool on);
+    bool keyboardSwitch() const { return m_switch; }
 signals:
     void Change();
     void Click();
@@ -102,14 +108,20 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 private:
     void showCaption();
     void refit();
+    void paintCaption(QPaintEvent* e);
     QString m_caption;
     bool m_autoSize = false;
     bool m_pressed = false;
     bool m_useMnemonic = true;
+    bool m_switch = false;
+    bool m_focusByKeyboard = false;
 };
 
 // A single-line text box. keyPress sees typed characters, Backspace (8) and Enter (13) as

@@ -3,6 +3,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
 #include <QGuiApplication>
@@ -125,8 +126,42 @@ void VbToolForm::closeEvent(QCloseEvent* e)
 
 void VbToolForm::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && m_escapeButton
+        && m_escapeButton->isEnabled() && m_escapeButton->isVisible()) {
+        m_escapeButton->click();
+        return;
+    }
     if (!pressDefaultButton(e, m_defaultButton))
         QWidget::keyPressEvent(e);
+}
+
+namespace {
+
+bool takesFocus(const QWidget* control, const QWidget* window)
+{
+    return control && control->window() == window && control->isVisibleTo(window) && control->isEnabled()
+           && control->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+FocusReturn::FocusReturn(QWidget* window, QWidget* fallback)
+    : m_window(window), m_before(window ? window->focusWidget() : nullptr), m_fallback(fallback)
+{
+}
+
+FocusReturn::~FocusReturn()
+{
+    if (!m_window)
+        return;
+    // A box the command showed (a wait box) took the activation with it when it went: the
+    // window takes it back, unless another window has it.
+    if (m_window->isVisible() && !QApplication::activeWindow())
+        m_window->activateWindow();
+    if (takesFocus(m_before, m_window))
+        m_before->setFocus(Qt::OtherFocusReason);
+    else if (takesFocus(m_fallback, m_window))
+        m_fallback->setFocus(Qt::OtherFocusReason);
 }
 
 void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last)

@@ -9,7 +9,8 @@ namespace platform {
 // box): a top-level tool window with a close box and no QWidget parent, so that disabling
 // the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;
 // an Unload from inside Form_Unload does nothing. The close box unloads it while it is
-// shown and enabled; Enter presses a focused button or else the default button.
+// shown and enabled; Enter presses a focused button or else the default button, Escape the
+// window's escape button (its Cancel, Close or OK).
 // Shows a secondary window over the window that opens it and gives it the keyboard, as a
 // dialog of that window: the opener's top-level window becomes its transient parent (a
 // window manager keeps it above the opener and lets it take the focus), then it is shown,
@@ -54,6 +55,8 @@ protected:
     // program's main window goes).
     void dropSilently();
     void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
+    // The button Escape presses while it is enabled and visible.
+    void setEscapeButton(QAbstractButton* button) { m_escapeButton = button; }
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -62,6 +65,24 @@ private:
     enum class State { Loaded, Unloading, Unloaded };
     State m_state = State::Loaded;
     QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_escapeButton;
+};
+
+// Keeps the keyboard in a window through a command that locks, hides or disables its
+// controls (a store, a cancelled edit, a deletion, a dialog): made when the command starts,
+// it notes the control that has the focus; when it goes, the focus goes back to that
+// control while it can take it, else to the fallback.
+class FocusReturn {
+public:
+    FocusReturn(QWidget* window, QWidget* fallback);
+    ~FocusReturn();
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_before;
+    QPointer<QWidget> m_fallback;
 };
 
 } // namespace platform

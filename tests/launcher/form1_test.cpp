@@ -6,9 +6,11 @@
 #include "platform/gui/twips.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -108,7 +110,7 @@ TEST_F(LauncherTest, EveryButtonStartsItsProgramAndMinimisesTheWindow)
         ASSERT_EQ(shell.started().size(), before + 1);
         EXPECT_EQ(shell.started().last(), platform::programPath(folder(), QString::fromLatin1(place.path)));
         EXPECT_TRUE(form.isMinimized());
-        EXPECT_EQ(form.focusWidget(), &form) << "no button keeps the focus";
+        EXPECT_EQ(form.focusWidget(), form.button(QString::fromLatin1(place.name))) << "the focus stays on a named button";
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
 
@@ -151,35 +153,72 @@ TEST_F(LauncherTest, EnterOrSpaceOnTheFocusedButtonStartsItsProgram)
     }
 }
 
-// The window starts with no button focused and the focus sink out of the way: the first
-// Tab lands on the first program button, and Tab walks the program buttons in the list's
-// order and comes round again, never stopping at the sink or the hidden exit button.
+// The window starts on the first program button, a named control, and the old focus sink
+// never takes the focus: Tab walks the program buttons in the list's order and comes round
+// again, never stopping at the sink or the hidden exit button.
 TEST_F(LauncherTest, KeyboardStartsAtTheFirstProgramButton)
 {
     launcher::Form1& form = show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(QApplication::focusWidget(), &form);
-    EXPECT_EQ(form.control<platform::VbPicture>("Picture1")->focusPolicy(), Qt::NoFocus);
-
-    QStringList stops;
-    for (qsizetype i = 0; i <= launcher::programButtons().size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        stops << QApplication::focusWidget()->objectName();
-    }
     QStringList expected;
     for (const launcher::ProgramButton& entry : launcher::programButtons())
         expected << QString::fromLatin1(entry.name);
-    expected << expected.first();
-    EXPECT_EQ(stops, expected);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), expected.first());
+    EXPECT_FALSE(QApplication::focusWidget()->accessibleName().isEmpty());
+    EXPECT_EQ(form.control<platform::VbPicture>("Picture1")->focusPolicy(), Qt::NoFocus);
 
-    // After a start the focus goes back to the window; Shift+Tab then reaches the last button.
+    QStringList stops;
+    for (qsizetype i = 0; i < launcher::programButtons().size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(stops, expected.mid(1) << expected.first());
+
+    // A start leaves the focus on its button; Shift+Tab then reaches the last button.
     platform::RecordingShell shell;
     shell.setStartResult(false);
     QTest::keyClick(form.button(QStringLiteral("cmdFET")), Qt::Key_Space);
-    EXPECT_EQ(QApplication::focusWidget(), &form);
-    QTest::keyClick(&form, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.button(QString::fromLatin1(launcher::programButtons().last().name)));
+    EXPECT_EQ(QApplication::focusWidget(), form.button(QStringLiteral("cmdFET")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.button(expected.last()));
+}
+
+// Every program button speaks a name of its own in each language; the two divider
+// calculators, whose tooltips are the same, are told apart by their resistors. The window
+// keeps its title as its name while it is minimised.
+TEST_F(LauncherTest, ButtonsHaveDistinctNamesAndTheMinimisedWindowKeepsItsName)
+{
+    const struct {
+        const char* code;
+        const char* two;
+        const char* three;
+    } cases[] = {{"DE", "Spannungsteiler mit zwei Widerständen", "Spannungsteiler mit drei Widerständen"},
+                 {"FR", "Diviseur de tension à deux résistances", "Diviseur de tension à trois résistances"},
+                 {"NL", "Spanningdeler met twee weerstanden", "Spanningdeler met drie weerstanden"},
+                 {"UK", "Voltage divider with two resistors", "Voltage divider with three resistors"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        writeLang(QByteArray(c.code) + "\r\n");
+        launcher::Form1& form = show();
+        QStringList names;
+        for (const launcher::ProgramButton& entry : launcher::programButtons()) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(form.button(QString::fromLatin1(entry.name)));
+            ASSERT_NE(spoken, nullptr);
+            names << spoken->text(QAccessible::Name);
+        }
+        EXPECT_EQ(names.size(), QSet<QString>(names.cbegin(), names.cend()).size()) << names.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(names.contains(QString()));
+        EXPECT_EQ(form.button(QStringLiteral("cmdSplitra"))->accessibleName(), QString::fromUtf8(c.two));
+        EXPECT_EQ(form.button(QStringLiteral("cmdSplitra3"))->accessibleName(), QString::fromUtf8(c.three));
+
+        form.showMinimized();
+        QApplication::processEvents();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Lumora"));
+    }
 }
 
 TEST_F(LauncherTest, ProgramThatCannotStartIsPassedOverSilently)
@@ -193,7 +232,7 @@ TEST_F(LauncherTest, ProgramThatCannotStartIsPassedOverSilently)
     EXPECT_EQ(shell.started(), QStringList{folder() + QStringLiteral("/IC")});
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.focusWidget(), &form);
+    EXPECT_EQ(form.focusWidget(), form.button(QStringLiteral("cmdIC")));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -439,6 +439,46 @@ TEST_F(ColourCodeWindow, WendixChartIsTheInductorChartInTheCurrentLanguage)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Inductor colour code"));
 }
 
+// The picker opens on the colour the band shows; on an unset band, on the first colour
+// the band may take.
+TEST_F(ColourCodeWindow, ThePickerOpensOnTheBandsColour)
+{
+    start(chromar::profile());
+    activate();
+    const struct {
+        const char* band;
+        std::optional<CodeColour> shown;   // chosen before the picker opens again
+        const char* focusedAtOpening;
+    } cases[] = {{"1", std::nullopt, "P1"},         {"1", CodeColour::Violet, "P7"}, {"2", std::nullopt, "P0"},
+                 {"2", CodeColour::White, "P9"},    {"4", CodeColour::Silver, "PS"}, {"55", CodeColour::Gold, "PG"},
+                 {"3", CodeColour::Orange, "P3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.band) + " " + c.focusedAtOpening);
+        if (c.shown)
+            choose(c.band, *c.shown);
+        band(c.band).C->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        ASSERT_NE(form->picker(), nullptr);
+        EXPECT_EQ(focused(), QLatin1String(c.focusedAtOpening));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(form->picker(), nullptr);
+    }
+}
+
+// Escape closes the chart as its Close button does.
+TEST_F(ColourCodeWindow, EscapeClosesTheChart)
+{
+    start(chromar::profile());
+    activate();
+    form->M1ColorCode->trigger();
+    colourcode::FormColorCode* chart = form->chart();
+    ASSERT_NE(chart, nullptr);
+    QTest::keyClick(chart->focusWidget() ? chart->focusWidget() : chart, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(form->chart(), nullptr);
+    EXPECT_FALSE(chart->isVisible());
+}
+
 TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
 {
     start(chromar::profile());

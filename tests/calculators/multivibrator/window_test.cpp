@@ -144,6 +144,14 @@ TEST_F(MultivibratorWindow, TheAboutWindowDisablesTheMainWindowUntilItCloses)
     EXPECT_FALSE(f->isEnabled());
     f->aboutWindow()->close();
     EXPECT_TRUE(f->isEnabled());
+
+    // Escape closes it as its OK does.
+    named<QAction>(*f, "M2About")->trigger();
+    multivibrator::Form2* again = f->aboutWindow();
+    ASSERT_NE(again, nullptr);
+    QTest::keyClick(again->focusWidget() ? again->focusWidget() : again, Qt::Key_Escape);
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_TRUE(f->isEnabled());
 }
 
 TEST_F(MultivibratorWindow, FormulaBoxAndUnknownCode)

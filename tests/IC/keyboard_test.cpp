@@ -1,0 +1,205 @@
+// The IC program worked with the keyboard alone and heard through a screen reader: Escape
+// in its dialogs, where the focus goes after a command, the package boxes' captions.
+#include "icfixture.h"
+
+#include "IC/formabout.h"
+#include "IC/formprint.h"
+#include "IC/formsearch.h"
+
+#include "support/focuscheck.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+class IcKeyboard : public IcFixture {
+protected:
+    platform::ScriptedSaveDialog saveDialog;
+
+    ic::Form1* startShown(const QByteArray& lang = "UK\r\n")
+    {
+        ic::Form1* f = startWith(icRecords(), lang);
+        testsupport::showActive(f);
+        return f;
+    }
+
+    // The caption a screen reader reads for a control: the names of the labels that label it.
+    static QStringList labelledBy(QWidget* control)
+    {
+        QStringList names;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        if (!spoken)
+            return names;
+        for (const auto& [label, relation] : spoken->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+        return names;
+    }
+};
+
+struct IcEscapeCase {
+    const char* dialog;
+    const char* item;       // the menu item that opens it
+    std::function<QWidget*(ic::Form1*)> dialogOf;
+};
+
+class IcDialogEscape : public IcKeyboard, public ::testing::WithParamInterface<IcEscapeCase> {};
+
+TEST_P(IcDialogEscape, EscapeClosesTheDialogAsItsButtonDoes)
+{
+    ScriptedPrintDialog printDialog;
+    ic::Form1* f = startShown();
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("NE555"));
+    choose(f, GetParam().item);
+    QWidget* dialog = GetParam().dialogOf(f);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(GetParam().dialogOf(f), nullptr);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(printDialog.timesShown(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const auto searchWindow = [](ic::Form1* f) -> QWidget* { return f->searchWindow(); };
+
+const IcEscapeCase kIcEscapeCases[] = {
+    {"SearchByDescription", "M2SearchDetail", searchWindow},
+    {"SearchByType", "M2SearchTyp", searchWindow},
+    {"SearchByPackage", "M2SearchCase", searchWindow},
+    {"SearchByPins", "M2SearchPin", searchWindow},
+    {"AboutBox", "M4About", [](ic::Form1* f) -> QWidget* { return f->aboutBox(); }},
+    {"PrintOptions", "M1Print",
+     [](ic::Form1* f) -> QWidget* {
+         ic::FormPrint* p = f->printWindow();
+         return p && p->isVisible() ? p : nullptr;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, IcDialogEscape, ::testing::ValuesIn(kIcEscapeCases),
+                         [](const ::testing::TestParamInfo<IcEscapeCase>& i) { return std::string(i.param.dialog); });
+
+// The search window keeps its close box as it was.
+TEST_F(IcKeyboard, SearchWindowKeepsNoCloseItem)
+{
+    ic::Form1* f = startShown();
+    ASSERT_NE(f, nullptr);
+    choose(f, "M2SearchDetail");
+    ic::FormSearch* s = f->searchWindow();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(platform::closeMenuRemoved(s));
+    s->close();
+    EXPECT_TRUE(s->isVisible());
+}
+
+struct IcFocusCase {
+    const char* command;
+    // The state before the command; the control that should have the focus after it
+    // (nullptr: the type box).
+    std::function<QWidget*(ic::Form1*, ScriptedMessageBoxes&, ScriptedSaveDialog&)> before;
+    std::function<void(ic::Form1*)> run;
+};
+
+class IcFocusAfterCommand : public IcKeyboard, public ::testing::WithParamInterface<IcFocusCase> {};
+
+TEST_P(IcFocusAfterCommand, FocusGoesBackToItsControlElseToTheTypeBox)
+{
+    ic::Form1* f = startShown();
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("LM386"));
+    QWidget* expected = GetParam().before(f, boxes, saveDialog);
+    testsupport::expectFocusAfter(f, expected ? expected : f->control<QWidget>("txtSuch"), [this, f] { GetParam().run(f); });
+}
+
+void mouseClickButton(ic::Form1* f, const char* name)
+{
+    QTest::mouseClick(f->control<VbCommandButton>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+const IcFocusCase kIcFocusCases[] = {
+    {"ModifysAccept",
+     [](ic::Form1* f, auto&, auto&) -> QWidget* {
+         choose(f, "M2Edit");
+         return nullptr;
+     },
+     [](ic::Form1* f) { mouseClickButton(f, "cmdOK2"); }},
+    {"NewRecordsAccept",
+     [](ic::Form1* f, auto&, auto&) -> QWidget* {
+         choose(f, "M1New");
+         QTest::keyClicks(f->control<QWidget>("txtType"), QStringLiteral("CD4001"));
+         return nullptr;
+     },
+     [](ic::Form1* f) { mouseClickButton(f, "cmdOK"); }},
+    {"CancelInEditMode",
+     [](ic::Form1* f, auto&, auto&) -> QWidget* {
+         choose(f, "M2Edit");
+         return nullptr;
+     },
+     [](ic::Form1* f) { mouseClickButton(f, "cmdCancel"); }},
+    {"DeleteFromTheList",
+     [](ic::Form1* f, ScriptedMessageBoxes& boxes, auto&) -> QWidget* {
+         auto* list = f->control<QWidget>("ListView1");
+         list->setFocus(Qt::TabFocusReason);
+         boxes.answer(vbYes);
+         return list;
+     },
+     [](ic::Form1* f) { choose(f, "M2Clear"); }},
+    {"SaveDialogCancelled",
+     [](ic::Form1* f, auto&, ScriptedSaveDialog& save) -> QWidget* {
+         auto* list = f->control<QWidget>("ListView1");
+         list->setFocus(Qt::TabFocusReason);
+         save.cancel();
+         return list;
+     },
+     [](ic::Form1* f) { choose(f, "M1Datasheet"); }},
+    {"SaveDialogWithNothingFocused",
+     [](ic::Form1* f, auto&, ScriptedSaveDialog& save) -> QWidget* {
+         if (QWidget* focused = f->focusWidget())
+             focused->clearFocus();
+         save.cancel();
+         return nullptr;
+     },
+     [](ic::Form1* f) { choose(f, "M1Datasheet"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, IcFocusAfterCommand, ::testing::ValuesIn(kIcFocusCases),
+                         [](const ::testing::TestParamInfo<IcFocusCase>& i) { return std::string(i.param.command); });
+
+// The package boxes are labelled by what heads them, as the other boxes are, in the
+// window's language.
+TEST_F(IcKeyboard, PackageBoxesAreLabelledByTheirCaption)
+{
+    for (const QByteArray& lang : {QByteArray("DE\r\n"), QByteArray("UK\r\n")}) {
+        SCOPED_TRACE(lang.trimmed().toStdString());
+        ic::Form1* f = startShown(lang);
+        ASSERT_NE(f, nullptr);
+        show(f, QStringLiteral("LM386"));
+        choose(f, "M2Edit");
+        auto* box = f->control<QWidget>("cboCase");
+        auto* frame = qobject_cast<VbFrame*>(box->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->caption().isEmpty());
+        EXPECT_EQ(labelledBy(box), QStringList{frame->caption()});
+        click(f, "cmdCancel");
+
+        choose(f, "M2SearchCase");
+        ic::FormSearch* s = f->searchWindow();
+        ASSERT_NE(s, nullptr);
+        auto* searchBox = s->findChild<QWidget*>(QStringLiteral("cboCase"));
+        ASSERT_NE(searchBox, nullptr);
+        auto* searchFrame = qobject_cast<VbFrame*>(searchBox->parentWidget());
+        ASSERT_NE(searchFrame, nullptr);
+        EXPECT_EQ(labelledBy(searchBox), QStringList{searchFrame->caption()});
+        closeMainWindow();
+    }
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+// The database window and its dialogs worked with the keyboard alone: Escape in every
+// dialog, where the focus goes after a command, the operator labels as Tab stops.
+#include "dbfixture.h"
+
+#include "dbcore/formabout.h"
+#include "dbcore/formhfe.h"
+#include "dbcore/formpic.h"
+
+#include "support/focuscheck.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+using dbcore::Form1;
+
+namespace {
+
+class Keyboard : public DbProgramFixture {
+protected:
+    platform::ScriptedSaveDialog saveDialog;
+
+    Form1* startWith(const QByteArray& lang = QByteArray("DE\r\n"))
+    {
+        install(lang, threeRecords());
+        Form1* f = start();
+        testsupport::showActive(f);
+        return f;
+    }
+
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Escape as the keyboard gives it: to the control that has the dialog's focus, else to
+    // the dialog.
+    static void pressEscape(QWidget* dialog)
+    {
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+};
+
+struct EscapeCase {
+    const char* dialog;
+    // Opens the dialog and returns it.
+    std::function<QWidget*(Form1*)> open;
+    // What the dialog's own button leaves behind, checked after Escape.
+    std::function<void(Form1*)> expectAfter;
+};
+
+class DialogEscape : public Keyboard, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(DialogEscape, EscapeDoesWhatTheDialogsButtonDoes)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    clickRecord(f, 0);
+    QWidget* dialog = GetParam().open(f);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    pressEscape(dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(f->isEnabled());
+    GetParam().expectAfter(f);
+    settle();
+}
+
+const EscapeCase kEscapeCases[] = {
+    {"CurrentGainCancel",
+     [](Form1* f) -> QWidget* {
+         f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
+         return f->hfeDialog();
+     },
+     [](Form1* f) {
+         // Cancel: no criterion, the box unticked.
+         EXPECT_EQ(f->hfeDialog(), nullptr);
+         EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->value(), 0);
+     }},
+    {"CurrentGainWithTypedNumber",
+     [](Form1* f) -> QWidget* {
+         f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
+         dbcore::FormHFE* d = f->hfeDialog();
+         QTest::keyClicks(d->txtHFE, QStringLiteral("100"));
+         return d;
+     },
+     [](Form1* f) {
+         EXPECT_EQ(f->hfeDialog(), nullptr);
+         EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe"));
+     }},
+    {"AboutBox",
+     [](Form1* f) -> QWidget* {
+         f->control<QAction>("M4About")->trigger();
+         return f->aboutBox();
+     },
+     [](Form1* f) { EXPECT_EQ(f->aboutBox(), nullptr); }},
+    {"PictureChooser",
+     [](Form1* f) -> QWidget* {
+         f->control<platform::VbCommandButton>("cmdAbb2")->click();
+         return dbcore::WindowProbe::pictureChooser(*f);
+     },
+     [](Form1* f) {
+         EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
+         EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogEscape, ::testing::ValuesIn(kEscapeCases),
+                         [](const ::testing::TestParamInfo<EscapeCase>& i) { return std::string(i.param.dialog); });
+
+// ---- the focus after a command
+
+struct FocusCase {
+    const char* command;
+    // Leaves the window in the state before the command with the focus where a user put it;
+    // returns the control that should have the focus after the command (nullptr: the type
+    // search box).
+    std::function<QWidget*(Form1*, platform::ScriptedMessageBoxes&, platform::ScriptedSaveDialog&)> before;
+    std::function<void(Form1*)> run;
+};
+
+class FocusAfterCommand : public Keyboard, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusAfterCommand, FocusGoesBackToItsControlElseToTheTypeSearch)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    clickRecord(f, 1);
+    QWidget* expected = GetParam().before(f, boxes, saveDialog);
+    testsupport::expectFocusAfter(f, expected ? expected : f->control<QWidget>("txtSuch"), [this, f] { GetParam().run(f); });
+}
+
+// A mouse click gives a command button the focus before its command runs.
+void clickButton(Form1* f, const char* name)
+{
+    QTest::mouseClick(f->control<platform::VbCommandButton>(name), Qt::LeftButton);
+}
+
+const FocusCase kFocusCases[] = {
+    {"OkClickedInEditMode",
+     [](Form1* f, auto&, auto&) -> QWidget* {
+         f->control<QAction>("M2Edit")->trigger();
+         return nullptr;
+     },
+     [](Form1* f) { clickButton(f, "cmdOK"); }},
+    {"OkWhileABoxHasTheKeyboard",
+     [](Form1* f, auto&, auto&) -> QWidget* {
+         f->control<QAction>("M2Edit")->trigger();
+         auto* box = f->control<platform::VbTextBox>("txtU");
+         box->setFocus(Qt::TabFocusReason);
+         return box;
+     },
+     [](Form1* f) { f->control<platform::VbCommandButton>("cmdOK")->click(); }},
+    {"CancelClicked",
+     [](Form1* f, auto&, auto&) -> QWidget* {
+         f->control<QAction>("M2Edit")->trigger();
+         return nullptr;
+     },
+     [](Form1* f) { clickButton(f, "cmdCancel"); }},
+    {"NewRecordsOk",
+     [](Form1* f, auto&, auto&) -> QWidget* {
+         f->control<QAction>("M1New")->trigger();
+         QTest::keyClicks(f->control<platform::VbTextBox>("txtType"), QStringLiteral("BC337"));
+         return nullptr;
+     },
+     [](Form1* f) { clickButton(f, "cmdOKNew"); }},
+    {"DeleteFromACriterion",
+     [](Form1* f, platform::ScriptedMessageBoxes& boxes, auto&) -> QWidget* {
+         auto* box = f->control<QWidget>("cboU");
+         box->setFocus(Qt::TabFocusReason);
+         boxes.answer(platform::vbYes);
+         return box;
+     },
+     [](Form1* f) { f->control<QAction>("M2Del")->trigger(); }},
+    {"DeleteAnsweredNo",
+     [](Form1* f, platform::ScriptedMessageBoxes& boxes, auto&) -> QWidget* {
+         auto* box = f->control<QWidget>("txtU");
+         box->setFocus(Qt::TabFocusReason);
+         boxes.answer(platform::vbNo);
+         return box;
+     },
+     [](Form1* f) { f->control<QAction>("M2Del")->trigger(); }},
+    // The wait box takes the activation while the quantity is stored; the window's own
+    // activation then puts the keyboard into the type search.
+    {"StockStoredFromTheQuantityBox",
+     [](Form1* f, auto&, auto&) -> QWidget* {
+         f->control<QWidget>("txtMenge")->setFocus(Qt::TabFocusReason);
+         return nullptr;
+     },
+     [](Form1* f) { f->control<platform::VbCommandButton>("cmdSafe")->click(); }},
+    {"SaveDialogCancelled",
+     [](Form1* f, auto&, platform::ScriptedSaveDialog& save) -> QWidget* {
+         auto* box = f->control<QWidget>("cboI");
+         box->setFocus(Qt::TabFocusReason);
+         save.cancel();
+         return box;
+     },
+     [](Form1* f) { f->control<QAction>("M1Datasheet")->trigger(); }},
+    {"SaveDialogWithNothingFocused",
+     [](Form1* f, auto&, platform::ScriptedSaveDialog& save) -> QWidget* {
+         if (QWidget* focused = f->focusWidget())
+             focused->clearFocus();
+         save.cancel();
+         return nullptr;
+     },
+     [](Form1* f) { f->control<QAction>("M1Datasheet")->trigger(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, FocusAfterCommand, ::testing::ValuesIn(kFocusCases),
+                         [](const ::testing::TestParamInfo<FocusCase>& i) { return std::string(i.param.command); });
+
+// ---- the operator labels
+
+TEST_F(Keyboard, OperatorLabelsAreTabStopsThatSpaceAndEnterSwitch)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    auto* lblU = f->control<platform::VbLabel>("lblU");
+    EXPECT_EQ(lblU->caption(), QStringLiteral("U >="));
+
+    // Tab stops at the label: Tab goes on from it and Shift+Tab comes back to it.
+    lblU->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(lblU->hasFocus());
+    QTest::keyClick(lblU, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), lblU);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(lblU->hasFocus());
+    const QString captions[] = {QStringLiteral("U <="), QStringLiteral("U ="), QStringLiteral("U >=")};
+    const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(lblU, keys[i]);
+        EXPECT_EQ(lblU->caption(), captions[i]) << i;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(lblU);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), captions[i]) << i;
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+    }
+    // A key with a modifier, or any other key, leaves the operator.
+    QTest::keyClick(lblU, Qt::Key_Space, Qt::ShiftModifier);
+    QTest::keyClick(lblU, Qt::Key_A);
+    EXPECT_EQ(lblU->caption(), QStringLiteral("U >="));
+
+    // A click switches as before, and gives the label no focus.
+    f->control<QWidget>("txtSuch")->setFocus();
+    clickLabel(lblU);
+    EXPECT_EQ(lblU->caption(), QStringLiteral("U <="));
+    EXPECT_FALSE(lblU->hasFocus());
+}
+
+TEST_F(Keyboard, OperatorLabelShowsItsFocusMarkOnlyAfterTheKeyboard)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    auto* lblI = f->control<platform::VbLabel>("lblI");
+    const QImage plain = lblI->grab().toImage();
+    lblI->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(lblI->grab().toImage(), plain);
+    lblI->clearFocus();
+    lblI->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(lblI->grab().toImage(), plain);
+    f->control<QWidget>("txtSuch")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lblI->grab().toImage(), plain);
+}
+
+} // namespace
