@@ -7,6 +7,8 @@
 #include "platform/gui/controls.h"
 #include "platform/core/utf8text.h"
 
+#include <QHash>
+
 namespace opto {
 
 namespace {
@@ -169,9 +171,8 @@ public:
         const int language = appframe::languageIndex(code);
         for (const DatasheetField& field : datasheetFields()) {
             QString label;
-            if (!field.labelControl.isEmpty()) {
-                auto* l = qobject_cast<platform::VbLabel*>(host().control(field.labelControl));
-                label = (l ? l->caption() : QString()) + QLatin1Char(' ');
+            if (const platform::VbLabel* l = m_labels.value(field.labelControl)) {
+                label = l->caption() + QLatin1Char(' ');
             } else if (language >= 0) {
                 label = u(field.labels[static_cast<size_t>(language)]);
             } else {
@@ -182,6 +183,17 @@ public:
         v.fieldLines = lines;
         return dbprofile::datasheetLines(v, code, picture, date);
     }
+
+private:
+    // The labels whose captions label datasheet lines, taken once the window is built.
+    void fieldsBuilt() override
+    {
+        for (const DatasheetField& field : datasheetFields())
+            if (!field.labelControl.isEmpty())
+                m_labels.insert(field.labelControl, take<platform::VbLabel>(field.labelControl));
+    }
+
+    QHash<QString, const platform::VbLabel*> m_labels;
 };
 
 // The 25 captions of a caption set, in the order they are applied: the menus, the window

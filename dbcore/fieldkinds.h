@@ -33,6 +33,7 @@ int exactIndex(const VbComboBox* box, const QString& text);
 class TextField : public RecordField {
 public:
     TextField(const QString& name, VbTextBox* box) : RecordField(name), m_box(box) {}
+    VbTextBox* box() const { return m_box; }
     // Typed spaces are dropped (the equivalent types, separated by commas).
     void dropSpaces()
     {

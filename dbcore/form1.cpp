@@ -1,16 +1,13 @@
 #include "dbcore/form1.h"
 
 #include "dbcore/datamessages.h"
-#include "dbcore/formabout.h"
-#include "dbcore/gaincriterion.h"
-#include "dbcore/output.h"
-#include "dbcore/picturechoice.h"
 
 #include "dbprofile/artwork.h"
 #include "dbprofile/captions.h"
 #include "dbdata/criteria.h"
 #include "appframe/menupictures.h"
 #include "appframe/programicon.h"
+#include "appframe/settingsfiles.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/accessnames.h"
@@ -59,7 +56,7 @@ std::unique_ptr<Form1> Form1::load(const DbProfile& profile)
 }
 
 Form1::Form1(const DbProfile& profile)
-    : QMainWindow(nullptr), m_profile(profile), m_browser(std::make_unique<RecordBrowser>(*this))
+    : QMainWindow(nullptr), m_profile(profile)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -73,19 +70,38 @@ Form1::Form1(const DbProfile& profile)
     m_panel->buildFields();
     // Tab goes through the record as it reads: the new type first, then the fields, then OK and Cancel.
     orderTabsAsRead(m_panel->controls().Frame1, {m_panel->controls().cmdOK, m_panel->controls().cmdOKNew, m_panel->controls().cmdCancel});
+    takeCaptionedControls();
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
     setWindowIcon(appframe::programIcon(profile.programName));
     setHeightTwips(6525);
-    m_browser->wire();
-    m_search = new ParameterSearch(*this, this);
-    m_gain = std::make_unique<GainCriterion>(*this);
-    m_editor = std::make_unique<RecordEditor>(*this);
-    m_pictures = std::make_unique<PictureChoice>(*this);
-    wireLanguage();
-    new RecordOutput(*this);
+    makeCollaborators();
     wireFrame();
     wireExclusiveCriteria();
+}
+
+void Form1::makeCollaborators()
+{
+    const Controls& c = m_c;
+    const Menus& m = m_menus;
+    m_browser = std::make_unique<RecordBrowser>(
+        static_cast<BrowserHost&>(*this), RecordBrowser::Controls{c.search, c.ListView1, c.List1, c.Frame2, c.chk100,
+                                                                  c.lblCount, c.lblAVI, c.lblIndex, c.Timer2});
+    m_search = std::make_unique<ParameterSearch>(
+        static_cast<SearchHost&>(*this),
+        ParameterSearch::Controls{c.Frame2, c.chk100, c.List1, c.lblCount, c.cmdPost, c.cmdReset, c.cmdPSuch, c.lblAVI,
+                                  c.ListView1, c.Timer2, c.search.Frame3, c.search.txtSuch});
+    m_gain = std::make_unique<GainCriterion>(
+        static_cast<GainHost&>(*this),
+        GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.Frame2, c.List1});
+    m_editor = std::make_unique<RecordEditor>(
+        static_cast<EditorHost&>(*this),
+        RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.Frame2, c.search.Frame3, c.search.txtSuch});
+    m_pictures = std::make_unique<PictureChoice>(static_cast<ChoiceHost&>(*this));
+    connect(m.M4About, &QAction::triggered, this, &Form1::M4About_Click);
+    m_output = std::make_unique<RecordOutput>(static_cast<OutputHost&>(*this),
+                                              RecordOutput::Controls{m.M1PrintList, m.M1PrintTyp, m.M1Datasheet, c.List1,
+                                                                     c.search.txtSuch});
 }
 
 Form1::~Form1()
@@ -96,17 +112,19 @@ Form1::~Form1()
     // The secondary windows go with the window they serve.
     m_gain.reset();
     m_pictures.reset();
+    // The collaborators go before the controls they were handed.
+    m_output.reset();
+    m_editor.reset();
+    m_search.reset();
+    m_browser.reset();
     delete m_aboutBox.data();
 }
 
 FormHFE* Form1::hfeDialog() const { return m_gain ? m_gain->dialog() : nullptr; }
-FormPic* Form1::pictureChooser() const { return m_pictures ? m_pictures->chooser() : nullptr; }
 // The box counts from its loading until it starts to unload.
 FormAbout* Form1::aboutBox() const { return m_aboutBox && m_aboutBox->isLoaded() ? m_aboutBox.data() : nullptr; }
 
 bool Form1::searchRunning() const { return m_browser->running() || (m_search && m_search->running()); }
-
-void Form1::CheckHFE() { checkHfeAt(m_search->running() ? m_search->scanRow() : ListView1->selectedRow()); }
 
 void Form1::checkHfeAt(int row) { m_gain->checkAt(row); }
 
@@ -121,11 +139,16 @@ void Form1::setHeightTwips(int twips)
 
 void Form1::wireExclusiveCriteria()
 {
+    const auto box = [this](const QString& name) {
+        auto* found = qobject_cast<VbComboBox*>(control(name));
+        if (!found)
+            refuseWindow(m_profile,
+                         QStringLiteral("its exclusive criteria name %1, which is not a criterion box of the window").arg(name));
+        return found;
+    };
     for (const auto& [first, second] : m_profile.exclusiveCriteria) {
-        auto* a = qobject_cast<VbComboBox*>(control(first));
-        auto* b = qobject_cast<VbComboBox*>(control(second));
-        if (!a || !b)
-            continue;
+        VbComboBox* a = box(first);
+        VbComboBox* b = box(second);
         // Setting the other box to "NONE" runs its handlers, which then change nothing.
         auto clearOther = [](VbComboBox* from, VbComboBox* other) {
             if (from->text() != dbdata::noCriterion() && other->text() != dbdata::noCriterion())
@@ -138,14 +161,40 @@ void Form1::wireExclusiveCriteria()
     }
 }
 
-QObject* Form1::control(const QString& name)
+namespace {
+
+// A control that shows a caption: the window, a menu, an item, a frame, a label, a button
+// or a check box.
+bool hasCaption(const QObject* o, const QObject* window)
 {
-    return platform::namedControl(this, QStringLiteral("Form1"), name);
+    return o && (o == window || qobject_cast<const QMenu*>(o) || qobject_cast<const QAction*>(o)
+                 || qobject_cast<const VbFrame*>(o) || qobject_cast<const VbLabel*>(o)
+                 || qobject_cast<const QAbstractButton*>(o));
 }
 
-bool Form1::setControlCaption(const QString& name, const QString& text)
+} // namespace
+
+void Form1::takeCaptionedControls()
 {
-    QObject* o = control(name);
+    const auto take = [this](const QString& name, const QString& where) {
+        if (m_captioned.contains(name))
+            return;
+        QObject* o = control(name);
+        if (!hasCaption(o, this))
+            refuseWindow(m_profile, QStringLiteral("%1 %2, which is not a captioned control of the window").arg(where, name));
+        m_captioned.insert(name, o);
+    };
+    for (const Caption& c : m_profile.designCaptions)
+        take(c.control, QStringLiteral("its design captions name"));
+    for (const CaptionSet& set : m_profile.captions)
+        for (const Caption& c : set.captions)
+            take(c.control, QStringLiteral("the caption set %1 names").arg(set.code));
+    take(QStringLiteral("Form1"), QStringLiteral("the German title names"));
+}
+
+void Form1::setControlCaption(const QString& name, const QString& text)
+{
+    QObject* o = m_captioned.value(name);
     if (o == this) {
         setWindowTitle(text);
     } else if (auto* menu = qobject_cast<QMenu*>(o)) {
@@ -158,10 +207,7 @@ bool Form1::setControlCaption(const QString& name, const QString& text)
         label->setCaption(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
         button->setText(text);
-    } else {
-        return false;
     }
-    return true;
 }
 
 QString Form1::picturePath(const QString& name) const
@@ -190,23 +236,23 @@ void Form1::reportWriteFailure() { dbcore::reportWriteFailure(langCode(), m_data
 // secondary window open meanwhile) would otherwise enable the top menus again.
 void Form1::setTopMenusEnabled(bool on)
 {
-    for (const char* name : {"Menü1", "Menü2", "Menü3", "Menü4"})
-        menuNamed(name)->setEnabled(on);
+    for (menukit::VbMenu* menu : {m_menus.Menu1, m_menus.Menu2, m_menus.Menu3, m_menus.Menu4})
+        menu->setEnabled(on);
 }
 
 // The search button is the window's default button.
 void Form1::keyPressEvent(QKeyEvent* e)
 {
-    if (!pressDefaultButton(e, m_browser->searchButton()))
+    if (!pressDefaultButton(e, m_c.search.cmdSearch))
         QMainWindow::keyPressEvent(e);
 }
 
 void Form1::showHeadingPictures(Language language)
 {
     const PanelControls& c = m_panel->controls();
-    const QString img = QStringLiteral("img") + codeOf(language);
-    c.Image1->setPicture(control<VbPicture>(img + QLatin1Char('1'))->picture());
-    c.Image2->setPicture(control<VbPicture>(img + QLatin1Char('2'))->picture());
+    const auto& strips = m_c.headings[static_cast<size_t>(appframe::languageIndex(codeOf(language)))];
+    c.Image1->setPicture(strips[0]->picture());
+    c.Image2->setPicture(strips[1]->picture());
     const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, codeOf(language));
     // On a screen at a higher scale the strips are drawn as finely as it shows them.
     const qreal ratio = c.Image1->devicePixelRatio();
@@ -233,7 +279,7 @@ void Form1::addRecordColumns(const QStringList& headers)
 {
     // One column unit is (list width - 255) / 25 twips, in single precision.
     const float unit = (static_cast<float>(m_profile.listWidthTwips) - 255.0f) / 25.0f;
-    RecordListModel* model = ListView1->records();
+    RecordListModel* model = m_c.ListView1->records();
     for (size_t i = 0; i < m_profile.fields.size(); ++i) {
         const FieldColumn& f = m_profile.fields[i];
         const QString text = i < static_cast<size_t>(headers.size()) ? headers[static_cast<qsizetype>(i)] : QString();
@@ -259,58 +305,61 @@ void Form1::buildMenus()
     bar->setFixedHeight(kMenuBarPx);
     using menukit::addMenu;
     using menukit::VbMenu;
+    Menus& m = m_menus;
     const auto item = [](QMenu* menu, const char* name, const QString& caption) {
         return named(menu->addAction(caption), name);
     };
     const auto separator = [](QMenu* menu, const char* name) { named(menu->addSeparator(), name); };
     const auto menu = [](auto* parent, const char* name, const QString& caption) {
-        VbMenu* m = named(addMenu(parent, caption), name);
-        m->setFont(sansSerif());
-        return m;
+        VbMenu* sub = named(addMenu(parent, caption), name);
+        sub->setFont(sansSerif());
+        return sub;
     };
 
-    VbMenu* Menu1 = menu(bar, "Menü1", QStringLiteral("&Datei"));
-    item(Menu1, "M1New", QStringLiteral("Neu"));
-    separator(Menu1, "M1leer1");
-    item(Menu1, "M1Datasheet", QStringLiteral("Datas"));
-    separator(Menu1, "M1leer2");
-    VbMenu* M1Print = menu(Menu1, "M1Print", QStringLiteral("Drucken"));
-    item(M1Print, "M1PrintTyp", QStringLiteral(" "));
-    item(M1Print, "M1PrintList", QStringLiteral("Ergebnisliste"));
-    separator(Menu1, "M1leer3");
-    item(Menu1, "M1Exit", QStringLiteral("Beenden"));
+    m.Menu1 = menu(bar, "Menü1", QStringLiteral("&Datei"));
+    m.M1New = item(m.Menu1, "M1New", QStringLiteral("Neu"));
+    separator(m.Menu1, "M1leer1");
+    m.M1Datasheet = item(m.Menu1, "M1Datasheet", QStringLiteral("Datas"));
+    separator(m.Menu1, "M1leer2");
+    VbMenu* M1Print = menu(m.Menu1, "M1Print", QStringLiteral("Drucken"));
+    m.M1PrintTyp = item(M1Print, "M1PrintTyp", QStringLiteral(" "));
+    m.M1PrintList = item(M1Print, "M1PrintList", QStringLiteral("Ergebnisliste"));
+    separator(m.Menu1, "M1leer3");
+    m.M1Exit = item(m.Menu1, "M1Exit", QStringLiteral("Beenden"));
 
-    VbMenu* Menu2 = menu(bar, "Menü2", QStringLiteral("&Bearbeiten"));
-    item(Menu2, "M2Edit", QStringLiteral("Ändern"));
-    item(Menu2, "M2Del", QStringLiteral("Löschen"));
+    m.Menu2 = menu(bar, "Menü2", QStringLiteral("&Bearbeiten"));
+    m.M2Edit = item(m.Menu2, "M2Edit", QStringLiteral("Ändern"));
+    m.M2Del = item(m.Menu2, "M2Del", QStringLiteral("Löschen"));
 
-    VbMenu* Menu3 = menu(bar, "Menü3", QStringLiteral("&Optionen"));
-    item(Menu3, "M3ListView", QStringLiteral("Bauteilliste anzeigen"));
-    separator(Menu3, "M3leer1");
-    VbMenu* M3Skin = menu(Menu3, "M3Skin", QStringLiteral("Skin"));
+    m.Menu3 = menu(bar, "Menü3", QStringLiteral("&Optionen"));
+    m.M3ListView = item(m.Menu3, "M3ListView", QStringLiteral("Bauteilliste anzeigen"));
+    separator(m.Menu3, "M3leer1");
+    m.M3Skin = menu(m.Menu3, "M3Skin", QStringLiteral("Skin"));
     // The skins and the languages are ticked, one of each.
-    const auto ticked = [&item](QMenu* m, const char* name, const QString& caption) {
-        item(m, name, caption)->setCheckable(true);
+    const auto ticked = [&item](QMenu* parent, const char* name, const QString& caption) {
+        QAction* a = item(parent, name, caption);
+        a->setCheckable(true);
+        return a;
     };
-    ticked(M3Skin, "M3SkinXP", QStringLiteral("OfficeXP"));
-    ticked(M3Skin, "M3SkinStandard", QStringLiteral("Standard"));
-    ticked(M3Skin, "M3SkinButton", QStringLiteral("Button"));
-    ticked(M3Skin, "M3SkinGradient", QStringLiteral("Gradient"));
-    separator(Menu3, "M3leer2");
-    VbMenu* M3Lang = menu(Menu3, "M3Lang", QStringLiteral("Sprache"));
-    ticked(M3Lang, "M3LangDE", QStringLiteral("deutsch"));
-    ticked(M3Lang, "M3LangFR", QStringLiteral("français"));
-    ticked(M3Lang, "M3LangNL", QStringLiteral("dutch"));
-    ticked(M3Lang, "M3LangUK", QStringLiteral("english"));
+    m.skins = {ticked(m.M3Skin, "M3SkinXP", QStringLiteral("OfficeXP")),
+               ticked(m.M3Skin, "M3SkinStandard", QStringLiteral("Standard")),
+               ticked(m.M3Skin, "M3SkinButton", QStringLiteral("Button")),
+               ticked(m.M3Skin, "M3SkinGradient", QStringLiteral("Gradient"))};
+    separator(m.Menu3, "M3leer2");
+    VbMenu* M3Lang = menu(m.Menu3, "M3Lang", QStringLiteral("Sprache"));
+    m.languages = {ticked(M3Lang, "M3LangDE", QStringLiteral("deutsch")),
+                   ticked(M3Lang, "M3LangFR", QStringLiteral("français")),
+                   ticked(M3Lang, "M3LangNL", QStringLiteral("dutch")),
+                   ticked(M3Lang, "M3LangUK", QStringLiteral("english"))};
 
-    VbMenu* Menu4 = menu(bar, "Menü4", QStringLiteral("&?"));
-    item(Menu4, "M4Help", QStringLiteral("Hilfe"));
-    separator(Menu4, "M4leer1");
+    m.Menu4 = menu(bar, "Menü4", QStringLiteral("&?"));
+    m.M4Help = item(m.Menu4, "M4Help", QStringLiteral("Hilfe"));
+    separator(m.Menu4, "M4leer1");
     if (!m_profile.notePrefix.isEmpty()) {
-        item(Menu4, "M4Note", QStringLiteral("Abkürz"));
-        separator(Menu4, "M4leer2");
+        m.M4Note = item(m.Menu4, "M4Note", QStringLiteral("Abkürz"));
+        separator(m.Menu4, "M4leer2");
     }
-    item(Menu4, "M4About", QStringLiteral("Über"));
+    m.M4About = item(m.Menu4, "M4About", QStringLiteral("Über"));
 
     // A stock menu that is hidden from the start and offers no command.
     if (m_profile.stockMenu) {
@@ -322,7 +371,7 @@ void Form1::buildMenus()
 
 void Form1::buildLayout()
 {
-    client = named(new QWidget(this), "client");
+    QWidget* client = m_c.client = named(new QWidget(this), "client");
     setCentralWidget(client);
 
     // Decorative strip across the top: grey above black.
@@ -330,13 +379,13 @@ void Form1::buildLayout()
     new VbLine(client, 0, 1, 4000, 1, QColor(0, 0, 0));
 
     m_panel->buildDetailArea(client);
-    m_browser->buildTypeSearch(client);
+    m_c.search = buildTypeSearch(client, m_panel->layout());
     m_panel->buildRecordPicture(client);
     buildCriteriaPanel();
     buildRecordList();
 
-    Timer1 = named(new VbTimer(100, this), "Timer1");
-    named(new VbTimer(100, this), "Timer2");
+    m_c.Timer1 = named(new VbTimer(100, this), "Timer1");
+    m_c.Timer2 = named(new VbTimer(100, this), "Timer2");
 }
 
 void Form1::buildCriteriaPanel()
@@ -344,7 +393,7 @@ void Form1::buildCriteriaPanel()
     const PanelLayout& l = m_panel->layout();
     const QColor info = vbColor(kInfoBackground);
     const QColor listBack = vbColor(kListBackground);
-    auto* Frame2 = named(new VbFrame(client), "Frame2");
+    auto* Frame2 = m_c.Frame2 = named(new VbFrame(m_c.client), "Frame2");
     placeTwips(Frame2, l.Frame2.left, l.Frame2.top, l.Frame2.width, l.Frame2.height);
     Frame2->setCaptionFont(sansSerif());
     Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
@@ -356,20 +405,21 @@ void Form1::buildCriteriaPanel()
         placeTwips(w, p.left, p.top, p.width, p.height);
         return w;
     };
-    auto* chk100 = at(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), "chk100",
+    auto* chk100 = m_c.chk100 = at(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), "chk100",
                       vbFont(QStringLiteral("Arial"), 6.75), l.chk100);
     chk100->setChecked(true);
     chk100->setForeColor(systemColor(12));
-    setBackColor(at(new VbListBox(Frame2), "List1", courierFont(), l.List1), listBack);
-    auto* lblCount = at(new VbLabel(Frame2), "lblCount", sansSerif(), l.lblCount);
+    m_c.List1 = at(new VbListBox(Frame2), "List1", courierFont(), l.List1);
+    setBackColor(m_c.List1, listBack);
+    auto* lblCount = m_c.lblCount = at(new VbLabel(Frame2), "lblCount", sansSerif(), l.lblCount);
     lblCount->setBorderSingle(true);
     lblCount->setBackColor(info);
     lblCount->QLabel::setAlignment(Qt::AlignCenter);
-    auto* cmdPost = named(new VbCommandButton(QString(), Frame2), "cmdPost");
+    auto* cmdPost = m_c.cmdPost = named(new VbCommandButton(QString(), Frame2), "cmdPost");
     placeTwips(cmdPost, l.cmdPost.left, l.cmdPost.top, l.cmdPost.width, l.cmdPost.height);
     cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, cmdPost->width(), cmdPost->height()));
-    at(new VbCommandButton(QStringLiteral("R"), Frame2), "cmdReset", sansSerif(), l.cmdReset);
-    at(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), "cmdPSuch", sansSerif(), l.cmdPSuch);
+    m_c.cmdReset = at(new VbCommandButton(QStringLiteral("R"), Frame2), "cmdReset", sansSerif(), l.cmdReset);
+    m_c.cmdPSuch = at(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), "cmdPSuch", sansSerif(), l.cmdPSuch);
     etchPanelSeparators(Frame2);
 }
 
@@ -388,12 +438,12 @@ void Form1::buildRecordList()
     const PanelLayout& l = m_panel->layout();
     const DbProfile& profile = m_profile;
     const QColor listBack = vbColor(kListBackground);
-    auto* lblAVI = withFont(named(new VbLabel(client), "lblAVI"), courierFont());
+    auto* lblAVI = m_c.lblAVI = withFont(named(new VbLabel(m_c.client), "lblAVI"), courierFont());
     placeTwips(lblAVI, l.lblAVI.left, l.lblAVI.top, l.lblAVI.width, l.lblAVI.height);
     lblAVI->setForeColor(systemColor(13));
     lblAVI->setTransparent(true);
 
-    ListView1 = withFont(named(new VbListView(client), "ListView1"), courierFont());
+    VbListView* ListView1 = m_c.ListView1 = withFont(named(new VbListView(m_c.client), "ListView1"), courierFont());
     placeTwips(ListView1, 120, 5880, profile.listWidthTwips, 2055);
     setBackColor(ListView1->viewport(), listBack);
     ImageList1.Add(profile.menuResource(profile.recordIconResource), QColor(192, 192, 192));
@@ -406,28 +456,31 @@ void Form1::buildWorkingControls()
     // Out of view below the client area at either height.
     const int below = 9000;
     auto working = [&](const char* name, int left, const QString& caption, bool border) {
-        auto* l = withFont(named(new VbLabel(client), name), sansSerif());
+        auto* l = withFont(named(new VbLabel(m_c.client), name), sansSerif());
         placeTwips(l, left, below, 900, 255);
         l->setCaption(caption);
         l->setBorderSingle(border);
         return l;
     };
-    lblLang = working("lblLang", 120, QString(), true);
-    working("lblIndex", 1080, QStringLiteral("lblIndex"), false)->hide();
-    working("lblhfeMin", 2040, QStringLiteral("lblhfeMin"), true)->hide();
-    working("lblhfeMax", 3000, QStringLiteral("lblhfeMax"), true)->hide();
-    auto* Text2 = withFont(named(new VbTextBox(client), "Text2"), sansSerif());
+    m_c.lblLang = working("lblLang", 120, QString(), true);
+    m_c.lblIndex = working("lblIndex", 1080, QStringLiteral("lblIndex"), false);
+    m_c.lblIndex->hide();
+    m_c.lblhfeMin = working("lblhfeMin", 2040, QStringLiteral("lblhfeMin"), true);
+    m_c.lblhfeMin->hide();
+    m_c.lblhfeMax = working("lblhfeMax", 3000, QStringLiteral("lblhfeMax"), true);
+    m_c.lblhfeMax->hide();
+    auto* Text2 = m_c.Text2 = withFont(named(new VbTextBox(m_c.client), "Text2"), sansSerif());
     placeTwips(Text2, 3960, below, 900, 285);
     Text2->setText(QStringLiteral("Text2"));
     Text2->setFocusPolicy(Qt::NoFocus);   // out of view: Tab must not lose the focus in it
     Text2->hide();
     keepUnnamed(Text2);
 
-    auto* Picture2 = named(new QWidget(client), "Picture2");
+    auto* Picture2 = named(new QWidget(m_c.client), "Picture2");
     placeTwips(Picture2, 120, below + 400, 8000, 300);
     m_panel->buildPrintLabels(Picture2);
 
-    auto* Picture3 = named(new QWidget(client), "Picture3");
+    auto* Picture3 = named(new QWidget(m_c.client), "Picture3");
     placeTwips(Picture3, 120, below + 800, 9400, 600);
     buildHeadingPictures(Picture3);
 }

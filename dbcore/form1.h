@@ -1,6 +1,9 @@
 #pragma once
 #include "dbdata/datafile.h"
 #include "dbcore/formabout.h"
+#include "dbcore/gaincriterion.h"
+#include "dbcore/output.h"
+#include "dbcore/picturechoice.h"
 #include "dbcore/language.h"
 #include "dbcore/paramsearch.h"
 #include "dbcore/recordbrowser.h"
@@ -16,10 +19,12 @@
 #include "menukit/clsimagelist.h"
 #include "menukit/winmenu.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,16 +38,23 @@ class FormHFE;
 class FormPic;
 class GainCriterion;
 class PictureChoice;
+class RecordOutput;
+struct WindowProbe;
 
 // The main window of a database program: the detail area with the shown record, the type
 // search, the record picture beside the parameter-search panel, and the record list,
 // shown or hidden. Controls keep their designed names and places (in twips). The window
-// builds the frame, the menus and the language; its collaborators serve the browsing and
-// type search (RecordBrowser), the parameter search (ParameterSearch), the record editing
-// (RecordEditor), the current-gain criterion (GainCriterion), the picture chooser
-// (PictureChoice) and the printouts and datasheet (RecordOutput).
+// builds the frame, the menus and the language and takes its controls as it builds them;
+// its collaborators, each reaching the window through an interface of its own and handed
+// the controls it works with, serve the browsing and type search (RecordBrowser), the
+// parameter search (ParameterSearch), the record editing (RecordEditor), the current-gain
+// criterion (GainCriterion), the picture chooser (PictureChoice) and the printouts and
+// datasheet (RecordOutput). A name the profile gives that the window lacks (a caption, a
+// menu picture, an exclusive criterion) refuses the window with a LayoutError when it is
+// built.
 class Form1 : public QMainWindow, public platform::NamedControls<Form1>, private AboutBoxOwner, private PanelHost,
-              private SearchHost {
+              private SearchHost, private BrowserHost, private EditorHost, private GainHost, private ChoiceHost,
+              private OutputHost {
     Q_OBJECT
 public:
     // A main window for a profile, built but not loaded (Form_Load loads it).
@@ -59,7 +71,6 @@ public:
     // The secondary windows this window opened and that are still loaded; nullptr for none.
     // The current-gain dialog stays loaded, hidden, while it holds the criterion.
     FormHFE* hfeDialog() const override;
-    FormPic* pictureChooser() const;
     FormAbout* aboutBox() const;
 
     const dbprofile::DbProfile& profile() const override { return m_profile; }
@@ -67,10 +78,8 @@ public:
     // record and the criteria.
     RecordPanel& panel() const override { return *m_panel; }
 
-    // A control, menu or menu item by its designed name ("Form1" is the window itself);
-    // nullptr for a name the window does not have.
-    QObject* control(const QString& name) override;
-    // control<T>(name): the control by its designed name and type.
+    // control(name) and control<T>(name): a control, menu or menu item by its designed name
+    // ("Form1" is the window itself).
     using platform::NamedControls<Form1>::control;
     // The caption shown for a menu or item (with its "&").
     static QString caption(QMenu* m) { return m->title(); }
@@ -86,17 +95,14 @@ public:
     // Refused after a read that stopped early, and while the file on disk is not the one
     // this run last read or wrote (another instance or program changed it).
     bool lvw_WriteData(platform::VbListView* lvw, const QString& sDataFile);
-    // False after a read that stopped early: the file then keeps the records that were not
-    // loaded, and this run never rewrites it.
-    bool dataFileWritable() const { return m_dataFile.writable(); }
     // The numbers (from 1) of the data file's lines the last read skipped.
     const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
     QString dataFilePath() const;
     // Tells the user that the data file could not be rewritten (the change stays in the list).
-    void reportWriteFailure();
+    void reportWriteFailure() override;
 
     // The language code of the window ("DE", "FR", "NL", "UK" or anything else).
-    QString langCode() const override { return lblLang->caption(); }
+    QString langCode() const override { return m_c.lblLang->caption(); }
     // The start-up caption set of a language: lblLang, the language's item ticked, the
     // captions, the heading pictures and the record list's columns.
     void applyStartupLanguage(Language language);
@@ -104,12 +110,7 @@ public:
     // Enables or disables the four top menus together.
     void setTopMenusEnabled(bool on) override;
     // A type search or a parameter search is under way.
-    bool searchRunning() const;
-
-    // Tests the record under test during a parameter search, otherwise the selected record,
-    // against the criterion of the loaded current-gain dialog; leaves "OK" in Text2 on a
-    // match, otherwise the record text as trimmed.
-    void CheckHFE();
+    bool searchRunning() const override;
 
     // The file of a picture name in the picture folder; empty when the name could lead
     // outside the folder.
@@ -117,10 +118,8 @@ public:
     // Column of a named field of the record layout (0 = type); -1 when there is none.
     int col(const QString& name) const { return m_profile.column(name); }
 
-    // The record list, its icon and the menu pictures.
-    platform::VbListView* recordList() const { return ListView1; }
-    const platform::ImageList& recordIcons() const { return ImageList1; }
-    const menukit::clsImageList* menuImages() const { return MenuImages.get(); }
+    // The record list.
+    platform::VbListView* recordList() const { return m_c.ListView1; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -141,12 +140,65 @@ private slots:
     void M4About_Click();
 
 private:
-    // Sets the captions of the window's controls, each addressed by its designed name, in
-    // the order of the set.
+    // What tests reach beyond the window's face (the test support defines it).
+    friend struct WindowProbe;
+
+    // The window's own controls, taken as they are built.
+    struct Controls {
+        QWidget* client = nullptr;
+        TypeSearchControls search;
+        platform::VbFrame* Frame2 = nullptr;
+        platform::VbCheckBox* chk100 = nullptr;
+        platform::VbListBox* List1 = nullptr;
+        platform::VbLabel* lblCount = nullptr;
+        platform::VbCommandButton* cmdPost = nullptr;
+        platform::VbCommandButton* cmdReset = nullptr;
+        platform::VbCommandButton* cmdPSuch = nullptr;
+        platform::VbLabel* lblAVI = nullptr;
+        platform::VbListView* ListView1 = nullptr;
+        // Working controls, out of view: the language code, the shown record's number,
+        // the current-gain test's outcome.
+        platform::VbLabel* lblLang = nullptr;
+        platform::VbLabel* lblIndex = nullptr;
+        platform::VbLabel* lblhfeMin = nullptr;
+        platform::VbLabel* lblhfeMax = nullptr;
+        platform::VbTextBox* Text2 = nullptr;
+        // The heading pictures of the four languages, two strips each (imgDE1, imgDE2, ...).
+        std::array<std::array<platform::VbPicture*, 2>, 4> headings{};
+        platform::VbTimer* Timer1 = nullptr;
+        platform::VbTimer* Timer2 = nullptr;
+    };
+    // The menus and items, taken as they are built; M4Note is null without a second
+    // help document.
+    struct Menus {
+        menukit::VbMenu* Menu1 = nullptr;
+        menukit::VbMenu* Menu2 = nullptr;
+        menukit::VbMenu* Menu3 = nullptr;
+        menukit::VbMenu* Menu4 = nullptr;
+        menukit::VbMenu* M3Skin = nullptr;
+        QAction* M1New = nullptr;
+        QAction* M1Datasheet = nullptr;
+        QAction* M1PrintTyp = nullptr;
+        QAction* M1PrintList = nullptr;
+        QAction* M1Exit = nullptr;
+        QAction* M2Edit = nullptr;
+        QAction* M2Del = nullptr;
+        QAction* M3ListView = nullptr;
+        std::array<QAction*, 4> skins{};       // M3SkinXP, M3SkinStandard, M3SkinButton, M3SkinGradient
+        std::array<QAction*, 4> languages{};   // M3LangDE, M3LangFR, M3LangNL, M3LangUK
+        QAction* M4Help = nullptr;
+        QAction* M4Note = nullptr;
+        QAction* M4About = nullptr;
+    };
+
+    // Sets the captions of a set, in its order.
     void applyCaptions(const dbprofile::CaptionSet& set);
-    // Sets the text a named control shows: a window title, menu title, item text, frame,
-    // label, button or check box caption. False for a name without such a text.
-    bool setControlCaption(const QString& name, const QString& text);
+    // Takes the controls every caption the profile gives names, once: a name the window
+    // lacks, or a control without a caption, refuses the window.
+    void takeCaptionedControls();
+    // Sets the text a captioned control shows: a window title, menu title, item text,
+    // frame, label, button or check box caption.
+    void setControlCaption(const QString& name, const QString& text);
     // Window height as designed, outer frame in twips (6525 compact, 8775 full).
     void setHeightTwips(int twips);
     // Shows the heading pictures of a language above the detail boxes.
@@ -158,25 +210,28 @@ private:
     // headers relabelled (the columns are added when the list has none yet); then the
     // menu pictures follow the new captions.
     void SetLanguage(Language language);
-    // A menu or menu item by its designed name.
-    menukit::VbMenu* menuNamed(const char* name) { return control<menukit::VbMenu>(QString::fromUtf8(name)); }
-    QAction* menuItem(const char* name) { return control<QAction>(QString::fromUtf8(name)); }
 
-    void wireLanguage();
+    // Makes the collaborators, each on the controls it works with.
+    void makeCollaborators();
     void wireFrame();
     // The menu kit's part of the load: kit set-up, skin, hook (or Win.txt), pictures.
     void loadFrame();
     // The heading pictures of the four languages into the hidden image controls.
     void buildHeadingPictures(QWidget* holder);
 
+    // What the collaborators reach of the window.
+    QMainWindow& servedWindow() override { return *this; }
     QWidget& aboutOwnerWindow() override { return *this; }
     QString aboutItemCaption() const override;
     int recordCount() const override;
     bool hasPictures() const override { return m_panel->declared(FieldKind::Picture) != nullptr; }
     QString windowCaption() const override { return windowTitle(); }
-    QMainWindow& searchWindow() override { return *this; }
     bool typeSearchRunning() const override { return m_browser->running(); }
     void checkHfeAt(int row) override;
+    bool writeDataFile() override { return lvw_WriteData(m_c.ListView1, dataFilePath()); }
+    int shownRow() const override { return m_browser->shownRow(); }
+    void forgetShownRow() override { m_browser->forgetShownRow(); }
+    void putTypeInSearch(const QString& type) override { m_browser->putTypeInSearch(type); }
 
     void buildLayout();
     // The parameter-search panel: the record panel's criteria, then the hit list and the buttons.
@@ -191,29 +246,26 @@ private:
     // A value in one of two exclusive criterion boxes sets the other to "NONE".
     void wireExclusiveCriteria();
 
-    // The window's own parts it works with; every control, menu and item is reached by its
-    // designed name (control()). The record panel holds the detail area, the record
-    // picture, the criteria and their print labels.
-    QWidget* client = nullptr;
-    platform::VbListView* ListView1 = nullptr;
-    // Working control, out of view: the language code.
-    platform::VbLabel* lblLang = nullptr;
+    const dbprofile::DbProfile& m_profile;
+    Controls m_c;
+    Menus m_menus;
+    // The controls the profile's captions name, by name.
+    QHash<QString, QObject*> m_captioned;
     platform::ImageList ImageList1;
     std::unique_ptr<menukit::clsImageList> MenuImages;
-    platform::VbTimer* Timer1 = nullptr;
 
-    const dbprofile::DbProfile& m_profile;
     int m_heightTwips = 6525;
     bool m_fullView = false;
     dbdata::RecordFile m_dataFile{static_cast<int>(m_profile.fields.size())};
     std::unique_ptr<RecordPanel> m_panel;
-    // The collaborators, each with its own state.
+    // The collaborators, each with its own state, made once the window is built and gone
+    // before its controls.
     std::unique_ptr<RecordBrowser> m_browser;
-    // The parameter search, a child of the window.
-    ParameterSearch* m_search = nullptr;
+    std::unique_ptr<ParameterSearch> m_search;
     std::unique_ptr<GainCriterion> m_gain;
     std::unique_ptr<RecordEditor> m_editor;
     std::unique_ptr<PictureChoice> m_pictures;
+    std::unique_ptr<RecordOutput> m_output;
 
     appframe::MainFrame* m_frame = nullptr;
     QPointer<FormAbout> m_aboutBox;

@@ -23,11 +23,11 @@ using namespace platform;
 void Form1::wireFrame()
 {
     MenuImages = std::make_unique<menukit::clsImageList>();
+    const Menus& m = m_menus;
     appframe::FrameMenus menus{{},
-                               menuNamed("M3Skin"),
-                               {menuItem("M3SkinXP"), menuItem("M3SkinStandard"), menuItem("M3SkinButton"),
-                                menuItem("M3SkinGradient")},
-                               {menuItem("M3LangDE"), menuItem("M3LangFR"), menuItem("M3LangNL"), menuItem("M3LangUK")}};
+                               m.M3Skin,
+                               {m.skins[0], m.skins[1], m.skins[2], m.skins[3]},
+                               {m.languages[0], m.languages[1], m.languages[2], m.languages[3]}};
     // The profile's bindings, each item by its designed name (a submenu by its menu action).
     for (const MenuPictureBinding& b : m_profile.menuPictures) {
         QObject* o = control(b.control);
@@ -35,22 +35,25 @@ void Form1::wireFrame()
             menus.pictures.push_back({menu->menuAction(), b.image});
         else if (auto* action = qobject_cast<QAction*>(o))
             menus.pictures.push_back({action, b.image});
+        else
+            refuseWindow(m_profile,
+                         QStringLiteral("its menu pictures name %1, which is not a menu or item of the window").arg(b.control));
     }
     appframe::FrameHandlers handlers{[this](const QString& code) {
-                                         lblLang->setCaption(code);
+                                         m_c.lblLang->setCaption(code);
                                          if (const std::optional<Language> language = languageOfCode(code))
                                              SetLanguage(*language);
                                      },
-                                     [this] { Form_Activate(); }, [this] { ListView1->records()->clear(); }};
-    m_frame = new appframe::MainFrame(this, *MenuImages, std::move(menus), Timer1, std::move(handlers));
+                                     [this] { Form_Activate(); }, [this] { m_c.ListView1->records()->clear(); }};
+    m_frame = new appframe::MainFrame(this, *MenuImages, std::move(menus), m_c.Timer1, std::move(handlers));
 
-    connect(menuNamed("Menü1"), &menukit::VbMenu::Click, this, &Form1::Menu1_Click);
-    connect(menuNamed("Menü2"), &menukit::VbMenu::Click, this, &Form1::Menu2_Click);
-    connect(menuItem("M3ListView"), &QAction::triggered, this, &Form1::M3ListView_Click);
-    connect(menuItem("M4Help"), &QAction::triggered, this, &Form1::M4Help_Click);
-    if (!m_profile.notePrefix.isEmpty())
-        connect(menuItem("M4Note"), &QAction::triggered, this, &Form1::M4Note_Click);
-    connect(menuItem("M1Exit"), &QAction::triggered, this, &Form1::M1Exit_Click);
+    connect(m.Menu1, &menukit::VbMenu::Click, this, &Form1::Menu1_Click);
+    connect(m.Menu2, &menukit::VbMenu::Click, this, &Form1::Menu2_Click);
+    connect(m.M3ListView, &QAction::triggered, this, &Form1::M3ListView_Click);
+    connect(m.M4Help, &QAction::triggered, this, &Form1::M4Help_Click);
+    if (m.M4Note)
+        connect(m.M4Note, &QAction::triggered, this, &Form1::M4Note_Click);
+    connect(m.M1Exit, &QAction::triggered, this, &Form1::M1Exit_Click);
 }
 
 void Form1::loadFrame()
@@ -70,31 +73,31 @@ void Form1::Menu1_Click()
 {
     const PanelControls& c = m_panel->controls();
     const bool shown = !c.Frame1->caption().isEmpty();
-    QAction* printRecord = menuItem("M1PrintTyp");
+    QAction* printRecord = m_menus.M1PrintTyp;
     printRecord->setEnabled(shown);
     printRecord->setText(shown ? literalCaption(c.Frame1->caption()) : QStringLiteral(" "));
-    menuItem("M1Datasheet")->setEnabled(shown);
-    menuItem("M1PrintList")->setEnabled(control<VbListBox>(QStringLiteral("List1"))->ListCount() > 0);
+    m_menus.M1Datasheet->setEnabled(shown);
+    m_menus.M1PrintList->setEnabled(m_c.List1->ListCount() > 0);
     ResetMenu();
 }
 
 void Form1::Menu2_Click()
 {
     const bool shown = !m_panel->controls().Frame1->caption().isEmpty();
-    menuItem("M2Edit")->setEnabled(shown);
-    menuItem("M2Del")->setEnabled(shown);
+    m_menus.M2Edit->setEnabled(shown);
+    m_menus.M2Del->setEnabled(shown);
 }
 
 void Form1::M3ListView_Click()
 {
     hide();
     if (!fullView()) {
-        ListView1->setVisible(true);
+        m_c.ListView1->setVisible(true);
         doEvents();
         setHeightTwips(8775);
     } else {
         setHeightTwips(6525);
-        ListView1->setVisible(false);
+        m_c.ListView1->setVisible(false);
     }
     show();
     ResetMenu();

@@ -16,11 +16,6 @@ using namespace dbprofile;
 
 using namespace platform;
 
-void Form1::wireLanguage()
-{
-    connect(menuItem("M4About"), &QAction::triggered, this, &Form1::M4About_Click);
-}
-
 void Form1::applyCaptions(const dbprofile::CaptionSet& set)
 {
     for (const Caption& c : set.captions)
@@ -33,7 +28,7 @@ void Form1::applyStartupLanguage(Language language)
     const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, code);
     if (!set)
         return;
-    lblLang->setCaption(code);
+    m_c.lblLang->setCaption(code);
     m_frame->languages().tick(code);
     applyCaptions(*set);
     showHeadingPictures(language);
@@ -43,6 +38,7 @@ void Form1::applyStartupLanguage(Language language)
 // Each language's two strips, named imgDE1, imgDE2, imgFR1, ...
 void Form1::buildHeadingPictures(QWidget* holder)
 {
+    size_t language = 0;
     for (const char* code : {"DE", "FR", "NL", "UK"}) {
         const dbprofile::CaptionSet* set = dbprofile::captionSet(m_profile, QString::fromLatin1(code));
         for (int strip = 1; strip <= 2; ++strip) {
@@ -50,7 +46,9 @@ void Form1::buildHeadingPictures(QWidget* holder)
             p->setObjectName(QStringLiteral("img%1%2").arg(QString::fromLatin1(code)).arg(strip));
             p->resize(strip == 1 ? m_profile.strip1.width : m_profile.strip2.width, 17);
             p->setPicture(dbprofile::headingPicture(m_profile, *set, strip));
+            m_c.headings[language][static_cast<size_t>(strip - 1)] = p;
         }
+        ++language;
     }
 }
 
@@ -66,7 +64,7 @@ void Form1::SetLanguage(Language language)
             set.headers = m_profile.runTimeGermanHeaders;
         applyCaptions(set);
         showHeadingPictures(language);
-        RecordListModel* model = ListView1->records();
+        RecordListModel* model = m_c.ListView1->records();
         if (model->columnHeaderCount() == 0) {
             // No caption set ran at start: the list gets its columns now.
             addRecordColumns(set.headers);
@@ -79,11 +77,11 @@ void Form1::SetLanguage(Language language)
     ResetMenu();   // pictures are bound by caption
 }
 
-int Form1::recordCount() const { return ListView1->records()->count(); }
+int Form1::recordCount() const { return m_c.ListView1->records()->count(); }
 
 QString Form1::aboutItemCaption() const
 {
-    return control<QAction>(QStringLiteral("M4About"))->text();
+    return m_menus.M4About->text();
 }
 
 void Form1::M4About_Click()

@@ -1,8 +1,11 @@
 #include "dbcore/gaincriterion.h"
 
 #include "dbcore/fieldkinds.h"
-#include "dbcore/form1.h"
+#include "dbcore/recordpanel.h"
 #include "dbdata/hfe.h"
+#include "dbprofile/profile.h"
+
+#include <QMainWindow>
 
 namespace dbcore {
 
@@ -11,7 +14,7 @@ using namespace dbprofile;
 using platform::VbLabel;
 using platform::VbTextBox;
 
-GainCriterion::GainCriterion(Form1& window) : m_window(window)
+GainCriterion::GainCriterion(GainHost& window, const Controls& controls) : m_window(window), m_c(controls)
 {
     if (const CurrentGainField* gain = window.panel().fieldOf<CurrentGainField>())
         connect(gain->check(), &platform::VbCheckBox::Click, this, &GainCriterion::chkHFE_Click);
@@ -28,7 +31,7 @@ void GainCriterion::chkHFE_Click()
     if (check->value() != 0) {
         FormHFE* loaded = FormHFE::load(*this, dialog());
         m_dialog = loaded;
-        m_window.setEnabled(false);
+        m_window.servedWindow().setEnabled(false);
         loaded->open();
     } else {
         check->setCaption(dbdata::hfeCheckCaption());
@@ -37,10 +40,10 @@ void GainCriterion::chkHFE_Click()
     }
 }
 
-QWidget& GainCriterion::hfeOwnerWindow() { return m_window; }
+QWidget& GainCriterion::hfeOwnerWindow() { return m_window.servedWindow(); }
 QString GainCriterion::langCode() const { return m_window.langCode(); }
-QPoint GainCriterion::criteriaPanelPos() const { return m_window.control<QWidget>(QStringLiteral("Frame2"))->pos(); }
-int GainCriterion::hitListLeft() const { return m_window.control<QWidget>(QStringLiteral("List1"))->x(); }
+QPoint GainCriterion::criteriaPanelPos() const { return m_c.Frame2->pos(); }
+int GainCriterion::hitListLeft() const { return m_c.List1->x(); }
 
 void GainCriterion::uncheckHfeCriterion()
 {
@@ -56,18 +59,18 @@ void GainCriterion::showHfeCriterion(const QString& criterion)
 
 QString GainCriterion::valueAt(int row) const
 {
-    const platform::RecordListModel* records = m_window.recordList()->records();
+    const platform::RecordListModel* records = m_c.ListView1->records();
     const CurrentGainField* gain = m_window.panel().fieldOf<CurrentGainField>();
-    const int k = gain ? m_window.col(gain->name()) : -1;
+    const int k = gain ? m_window.profile().column(gain->name()) : -1;
     return row >= 0 && row < records->count() && k >= 0 ? records->subItem(row, k) : QString();
 }
 
 void GainCriterion::checkAt(int row)
 {
-    auto* Text2 = m_window.control<VbTextBox>(QStringLiteral("Text2"));
+    VbTextBox* Text2 = m_c.Text2;
     // Every record is judged on its own: no bounds of an earlier record remain.
-    m_window.control<VbLabel>(QStringLiteral("lblhfeMin"))->setCaption(QString());
-    m_window.control<VbLabel>(QStringLiteral("lblhfeMax"))->setCaption(QString());
+    m_c.lblhfeMin->setCaption(QString());
+    m_c.lblhfeMax->setCaption(QString());
 
     const QString value = valueAt(row);
     Text2->setText(value);
@@ -87,10 +90,9 @@ void GainCriterion::checkAt(int row)
 
 void GainCriterion::SplitHFERange()
 {
-    const QString range = m_window.control<VbTextBox>(QStringLiteral("Text2"))->text();
-    if (const std::optional<dbdata::HfeRangeParts> parts = dbdata::splitHfeRange(range)) {
-        m_window.control<VbLabel>(QStringLiteral("lblhfeMin"))->setCaption(parts->min);
-        m_window.control<VbLabel>(QStringLiteral("lblhfeMax"))->setCaption(parts->max);
+    if (const std::optional<dbdata::HfeRangeParts> parts = dbdata::splitHfeRange(m_c.Text2->text())) {
+        m_c.lblhfeMin->setCaption(parts->min);
+        m_c.lblhfeMax->setCaption(parts->max);
     }
 }
 

@@ -7,16 +7,51 @@
 #include <QObject>
 #include <QPointer>
 
+class QMainWindow;
+
+namespace dbprofile { struct DbProfile; }
+namespace platform {
+class VbLabel;
+class VbListView;
+class VbTextBox;
+}
+
 namespace dbcore {
 
-class Form1;
+class RecordPanel;
+
+// What the current-gain criterion needs of the window it serves.
+class GainHost {
+public:
+    virtual const dbprofile::DbProfile& profile() const = 0;
+    // The detail area and criteria, which hold the current-gain field.
+    virtual RecordPanel& panel() const = 0;
+    virtual QString langCode() const = 0;
+    // The window, disabled while the dialog is open.
+    virtual QMainWindow& servedWindow() = 0;
+
+protected:
+    ~GainHost() = default;
+};
 
 class GainCriterion : public QObject, private HfeDialogOwner {
     Q_OBJECT
 public:
+    // The window's controls the criterion works with: the record list, the working boxes
+    // that keep a record's outcome (Text2, lblhfeMin, lblhfeMax), and the criteria panel
+    // and hit list the dialog is placed by.
+    struct Controls {
+        platform::VbListView* ListView1 = nullptr;
+        platform::VbTextBox* Text2 = nullptr;
+        platform::VbLabel* lblhfeMin = nullptr;
+        platform::VbLabel* lblhfeMax = nullptr;
+        QWidget* Frame2 = nullptr;
+        QWidget* List1 = nullptr;
+    };
+
     // Serves the current-gain field of a built window (a window without one never opens
     // the dialog, and its records never match).
-    explicit GainCriterion(Form1& window);
+    GainCriterion(GainHost& window, const Controls& controls);
     // The dialog goes with the window it serves.
     ~GainCriterion() override;
 
@@ -44,7 +79,8 @@ private:
     void uncheckHfeCriterion() override;
     void showHfeCriterion(const QString& criterion) override;
 
-    Form1& m_window;
+    GainHost& m_window;
+    const Controls m_c;
     QPointer<FormHFE> m_dialog;
 };
 

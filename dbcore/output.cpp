@@ -1,12 +1,13 @@
 // Printing the hit list and the shown record, and the shown record's datasheet.
 #include "dbcore/output.h"
 
-#include "dbcore/form1.h"
+#include "dbcore/recordpanel.h"
 
 #include "appframe/failuretexts.h"
 #include "dbcore/printlines.h"
 #include "dbprofile/datasheet.h"
 #include "dbprofile/langtable.h"
+#include "dbprofile/profile.h"
 #include "platform/core/app.h"
 #include "platform/core/clock.h"
 #include "platform/core/cp1252.h"
@@ -14,13 +15,17 @@
 #include "platform/core/regional.h"
 #include "platform/core/textfile.h"
 #include "platform/core/utf8text.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/printer.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMainWindow>
 
 namespace dbcore {
 
@@ -32,7 +37,7 @@ namespace {
 
 using platform::u;
 
-QString versionOf(const Form1& f)
+QString versionOf(const OutputHost& f)
 {
     return dbprofile::versionLine(f.profile().appTitle, AppInfo::major(), AppInfo::minor(), AppInfo::revision());
 }
@@ -56,7 +61,7 @@ private:
 
 // Writes the lines and ends the document; a printer that fails on the way gets its half
 // document discarded instead of sent, and the user is told.
-void finishDocument(const Form1& f, Printer& p, const QList<dbprofile::PrintLine>& lines)
+void finishDocument(const OutputHost& f, Printer& p, const QList<dbprofile::PrintLine>& lines)
 {
     if (printLines(p, lines) && p.endDoc())
         return;
@@ -66,7 +71,7 @@ void finishDocument(const Form1& f, Printer& p, const QList<dbprofile::PrintLine
 
 // The shown record's own picture from the picture folder, the placeholder when it has
 // none or its file cannot be read; a null image when neither can.
-QImage recordPicture(const Form1& f)
+QImage recordPicture(const OutputHost& f)
 {
     QImage picture;
     const RecordField* field = f.panel().field(FieldRole::Picture);
@@ -97,15 +102,11 @@ void PrintPicture(Printer& p, const QImage& picture)
 
 } // namespace
 
-RecordOutput::RecordOutput(Form1& window)
-    : QObject(&window), m_window(window), m_typeSearch(window.control<QWidget>(QStringLiteral("txtSuch")))
+RecordOutput::RecordOutput(OutputHost& window, const Controls& controls) : m_window(window), m_c(controls)
 {
-    connect(window.control<QAction>(QStringLiteral("M1PrintList")), &QAction::triggered, this,
-            [this] { M1PrintList_Click(); });
-    connect(window.control<QAction>(QStringLiteral("M1PrintTyp")), &QAction::triggered, this,
-            [this] { M1PrintTyp_Click(); });
-    connect(window.control<QAction>(QStringLiteral("M1Datasheet")), &QAction::triggered, this,
-            &RecordOutput::M1Datasheet_Click);
+    connect(m_c.M1PrintList, &QAction::triggered, this, [this] { M1PrintList_Click(); });
+    connect(m_c.M1PrintTyp, &QAction::triggered, this, [this] { M1PrintTyp_Click(); });
+    connect(m_c.M1Datasheet, &QAction::triggered, this, &RecordOutput::M1Datasheet_Click);
 }
 
 void RecordOutput::printHitList()
@@ -113,7 +114,7 @@ void RecordOutput::printHitList()
     if (!printDialog().showPrinter())
         return;
     QStringList hits;
-    const auto* hitList = m_window.control<VbListBox>(QStringLiteral("List1"));
+    const VbListBox* hitList = m_c.List1;
     for (int i = 0; i < hitList->ListCount(); ++i)
         hits << hitList->List(i);
     finishDocument(m_window, printer(), m_window.panel().hitListPrint(m_window.langCode(), versionOf(m_window), hits, today()));
@@ -139,7 +140,7 @@ void RecordOutput::M1PrintList_Click()
     if (m_printing)
         return;
     PrintingScope scope(m_printing);
-    if (m_window.control<VbListBox>(QStringLiteral("List1"))->ListCount() > 100) {
+    if (m_c.List1->ListCount() > 100) {
         const ListPrintQuestion& q = textsOrFirst(m_window.profile().listQuestion, m_window.langCode());
         const int answer = MsgBox(u(q.first) + QStringLiteral("\n\n") + u(q.second), vbYesNo + vbQuestion, u(q.title));
         if (answer != vbYes)
@@ -161,7 +162,7 @@ void RecordOutput::M1PrintTyp_Click()
     }
     const PictureQuestion& q = textsOrFirst(m_window.profile().pictureQuestion, code);
     const QString text = u(q.first) + QLatin1Char('"')
-                         + stripMnemonic(m_window.control<QAction>(QStringLiteral("M1PrintTyp"))->text())
+                         + stripMnemonic(m_c.M1PrintTyp->text())
                          + QLatin1Char('"') + u(q.second);
     const int answer = MsgBox(text, vbYesNoCancel + vbQuestion + vbDefaultButton2, u(q.title));
     if (answer != vbYes && answer != vbNo)
@@ -173,7 +174,7 @@ void RecordOutput::M1PrintTyp_Click()
 // is written whole or not at all, and a failed write is reported.
 void RecordOutput::M1Datasheet_Click()
 {
-    const FocusReturn focusBack(&m_window, m_typeSearch);
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     const QString code = m_window.langCode();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");

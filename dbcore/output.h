@@ -4,17 +4,50 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
+class QMainWindow;
 class QWidget;
+
+namespace dbprofile { struct DbProfile; }
+namespace platform { class VbListBox; }
 
 namespace dbcore {
 
-class Form1;
+class RecordPanel;
+
+// What the printouts and the datasheet need of the window they serve.
+class OutputHost {
+public:
+    virtual const dbprofile::DbProfile& profile() const = 0;
+    // The detail area and criteria, which give the printouts' and datasheet's lines.
+    virtual RecordPanel& panel() const = 0;
+    virtual QString langCode() const = 0;
+    // The file of a picture name in the picture folder; empty for a name that could lead
+    // outside it.
+    virtual QString picturePath(const QString& name) const = 0;
+    // The window, which keeps the keyboard through the save dialog.
+    virtual QMainWindow& servedWindow() = 0;
+
+protected:
+    ~OutputHost() = default;
+};
 
 class RecordOutput : public QObject {
     Q_OBJECT
 public:
+    // The File menu's print and datasheet items and the hit list they print.
+    struct Controls {
+        QAction* M1PrintList = nullptr;
+        QAction* M1PrintTyp = nullptr;
+        QAction* M1Datasheet = nullptr;
+        platform::VbListBox* List1 = nullptr;
+        // Where the keyboard goes after the save dialog when the control that had it cannot
+        // take it (the type search box).
+        QWidget* typeSearch = nullptr;
+    };
+
     // Serves the File menu's print and datasheet items of a built window.
-    explicit RecordOutput(Form1& window);
+    RecordOutput(OutputHost& window, const Controls& controls);
 
 private slots:
     // Prints the hit list with the options of the last parameter search (asks first when
@@ -31,9 +64,8 @@ private:
     // Writes a datasheet's text whole or not at all; a failure is reported.
     void writeDatasheet(const QString& path, const QString& html);
 
-    Form1& m_window;
-    // Where the keyboard goes after the save dialog when the control that had it cannot take it.
-    QWidget* m_typeSearch = nullptr;
+    OutputHost& m_window;
+    const Controls m_c;
     // A printout in progress: while one runs (the record print yields to the message loop),
     // a second print command is ignored so the two never share a document.
     bool m_printing = false;

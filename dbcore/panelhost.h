@@ -33,8 +33,6 @@ public:
     virtual FormHFE* hfeDialog() const = 0;
     // The window title as shown.
     virtual QString windowCaption() const = 0;
-    // A control of the window by its designed name; nullptr for none.
-    virtual QObject* control(const QString& name) = 0;
 
 protected:
     ~PanelHost() = default;

@@ -12,7 +12,6 @@
 
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
-#include "platform/gui/namedcontrols.h"
 #include "platform/gui/painthold.h"
 #include "platform/gui/recordlist.h"
 
@@ -46,29 +45,18 @@ const SearchTexts kSearchTexts[] = {
 
 } // namespace
 
-template <class T>
-T* ParameterSearch::control(const char* name)
-{
-    const QString designed = QString::fromLatin1(name);
-    return platform::typedControl<T>(m_window.control(designed), "Form1", designed);
-}
-
-ParameterSearch::ParameterSearch(SearchHost& window, QObject* parent) : QObject(parent), m_window(window)
+ParameterSearch::ParameterSearch(SearchHost& window, const Controls& controls) : m_window(window), m_c(controls)
 {
     for (VbLabel* l : window.panel().operatorLabels()) {
         connect(l, &VbLabel::Click, this, [this, l] { lblOperator_Click(l); });
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
-    connect(control<VbFrame>("Frame2"), &VbFrame::MouseMove, this,
-            &ParameterSearch::Frame2_MouseMove);
+    connect(m_c.Frame2, &VbFrame::MouseMove, this, &ParameterSearch::Frame2_MouseMove);
     if (const PictureField* picture = window.panel().fieldOf<PictureField>())
         connect(picture->controls().lblAbb2, &VbLabel::Change, this, &ParameterSearch::lblAbb2_Change);
-    connect(control<VbCommandButton>("cmdPost"), &VbCommandButton::Click, this,
-            &ParameterSearch::cmdPost_Click);
-    connect(control<VbCommandButton>("cmdReset"), &VbCommandButton::Click, this,
-            &ParameterSearch::cmdReset_Click);
-    connect(control<VbCommandButton>("cmdPSuch"), &VbCommandButton::Click, this,
-            &ParameterSearch::cmdPSuch_Click);
+    connect(m_c.cmdPost, &VbCommandButton::Click, this, &ParameterSearch::cmdPost_Click);
+    connect(m_c.cmdReset, &VbCommandButton::Click, this, &ParameterSearch::cmdReset_Click);
+    connect(m_c.cmdPSuch, &VbCommandButton::Click, this, &ParameterSearch::cmdPSuch_Click);
 }
 
 void ParameterSearch::lblOperator_Click(VbLabel* label)
@@ -102,7 +90,7 @@ void ParameterSearch::lblAbb2_Change()
 void ParameterSearch::cmdPost_Click()
 {
     m_window.panel().post(m_window.profile().postKeepsOperators);
-    control<VbCommandButton>("cmdPSuch")->setFocus();
+    m_c.cmdPSuch->setFocus();
 }
 
 void ParameterSearch::cmdReset_Click()
@@ -111,7 +99,7 @@ void ParameterSearch::cmdReset_Click()
     if (const PictureField* picture = m_window.panel().fieldOf<PictureField>())
         picture->controls().Picture1->setFocus();
     else
-        control<VbTextBox>("txtSuch")->setFocus();
+        m_c.txtSuch->setFocus();
 }
 
 namespace {
@@ -149,22 +137,17 @@ bool testRecord(const RecordListModel& records, const dbdata::Criteria& criteria
 // the results of two sets of criteria. A disabled operator label takes no clicks.
 void ParameterSearch::setCriteriaEnabled(PaintHold& hold, bool on)
 {
-    hold.quietly({control<QWidget>("Frame2")}, [this, on] {
+    hold.quietly({m_c.Frame2}, [this, on] {
         m_window.panel().setCriteriaEnabled(on);
-        for (const char* name : {"chk100", "cmdPost", "cmdReset"})
-            control<QWidget>(name)->setEnabled(on);
+        for (QWidget* w : std::initializer_list<QWidget*>{m_c.chk100, m_c.cmdPost, m_c.cmdReset})
+            w->setEnabled(on);
     });
 }
 
 void ParameterSearch::cmdPSuch_Click()
 {
     SearchHost& w = m_window;
-    auto* cmdPSuch = control<VbCommandButton>("cmdPSuch");
-    auto* lblCount = control<VbLabel>("lblCount");
-    auto* List1 = control<VbListBox>("List1");
-    auto* ListView1 = control<VbListView>("ListView1");
-    auto* chk100 = control<VbCheckBox>("chk100");
-    control<VbTimer>("Timer2")->setEnabled(true);
+    m_c.Timer2->setEnabled(true);
     const SearchTexts* texts = textsFor(kSearchTexts, w.langCode());
     if (m_running) {
         // A second press while a run is under way stops it at the next record.
@@ -174,17 +157,17 @@ void ParameterSearch::cmdPSuch_Click()
     if (w.typeSearchRunning())
         return;
     m_running = true;
-    PaintHold hold(&w.searchWindow());
+    PaintHold hold(&w.servedWindow());
     if (texts) {
-        cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
-        lblCount->setCaption(QString::fromUtf8(texts->running));
+        m_c.cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
+        m_c.lblCount->setCaption(QString::fromUtf8(texts->running));
     }
-    hold.setEnabled(List1, false);
+    hold.setEnabled(m_c.List1, false);
     setCriteriaEnabled(hold, false);
-    ListView1->hide();
-    hold.setEnabled(control<QWidget>("Frame3"), false);
-    hold.quietly({w.searchWindow().menuBar()}, [&w] { w.setTopMenusEnabled(false); });
-    List1->Clear();
+    m_c.ListView1->hide();
+    hold.setEnabled(m_c.Frame3, false);
+    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(false); });
+    m_c.List1->Clear();
     w.panel().clearShown();
 
     w.panel().keepForPrint();
@@ -194,7 +177,7 @@ void ParameterSearch::cmdPSuch_Click()
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
     ShownHfe shownHfe{[&w](int row) { w.checkHfeAt(row); }};
-    SearchHits hits(List1, ListView1->records(), SearchHits::Order::Found, &hold);
+    SearchHits hits(m_c.List1, m_c.ListView1->records(), SearchHits::Order::Found, &hold);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
     bool stopAt100 = false;
@@ -206,15 +189,15 @@ void ParameterSearch::cmdPSuch_Click()
             hold.yieldDue();
         if (!(first ? doEvents() : yield()))
             return;
-        const int count = ListView1->records()->count();
+        const int count = m_c.ListView1->records()->count();
         if (m_stop || m_scanRow >= count)
             break;
         if (hits.eventsRan() || m_scanRow == 0) {
             criteria = w.panel().criteria();
-            stopAt100 = chk100->value() != 0;
+            stopAt100 = m_c.chk100->value() != 0;
         }
         // The records up to the next yield; the scan ends on the record it tested last.
-        const RecordListModel& records = *ListView1->records();
+        const RecordListModel& records = *m_c.ListView1->records();
         const int runEnd = std::min(count, (m_scanRow / kYieldStride + 1) * kYieldStride);
         bool ended = false;
         while (true) {
@@ -243,34 +226,30 @@ void ParameterSearch::cmdPSuch_Click()
 void ParameterSearch::endParamSearch(PaintHold& hold)
 {
     SearchHost& w = m_window;
-    auto* cmdPSuch = control<VbCommandButton>("cmdPSuch");
-    auto* lblCount = control<VbLabel>("lblCount");
-    auto* List1 = control<VbListBox>("List1");
-    auto* ListView1 = control<VbListView>("ListView1");
     // The scan ends on the record it tested last.
-    if (m_scanRow < ListView1->records()->count()) {
-        ListView1->selectRow(m_scanRow);
-        ListView1->ensureVisible(m_scanRow);
+    if (m_scanRow < m_c.ListView1->records()->count()) {
+        m_c.ListView1->selectRow(m_scanRow);
+        m_c.ListView1->ensureVisible(m_scanRow);
     }
     m_running = false;
     if (const SearchTexts* texts = textsFor(kSearchTexts, w.langCode())) {
-        const int hits = List1->ListCount();
+        const int hits = m_c.List1->ListCount();
         const HitCountTexts& counts = textsOrFirst(w.profile().hitCounts, w.langCode());
-        lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
-                                       : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(counts.hits));
+        m_c.lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
+                                           : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(counts.hits));
         // The idle caption is the one the program's caption set gives the button, so a
         // program's own wording (a trailing blank) stays after a search.
         const dbprofile::CaptionSet* set = dbprofile::captionSet(w.profile(), w.langCode());
         const QString own = set ? set->caption(QStringLiteral("cmdPSuch")) : QString();
-        cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
+        m_c.cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
     }
-    hold.setEnabled(control<QWidget>("Frame3"), true);
-    ListView1->setVisible(w.fullView());
+    hold.setEnabled(m_c.Frame3, true);
+    m_c.ListView1->setVisible(w.fullView());
     setCriteriaEnabled(hold, true);
-    hold.quietly({w.searchWindow().menuBar()}, [&w] { w.setTopMenusEnabled(true); });
-    hold.setEnabled(List1, true);
-    control<VbTimer>("Timer2")->setEnabled(false);
-    control<VbLabel>("lblAVI")->setCaption(QString());
+    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(true); });
+    hold.setEnabled(m_c.List1, true);
+    m_c.Timer2->setEnabled(false);
+    m_c.lblAVI->setCaption(QString());
 }
 
 } // namespace dbcore

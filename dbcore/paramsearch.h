@@ -9,7 +9,14 @@ class QMainWindow;
 namespace dbprofile { struct DbProfile; }
 namespace platform {
 class PaintHold;
+class VbCheckBox;
+class VbCommandButton;
+class VbFrame;
 class VbLabel;
+class VbListBox;
+class VbListView;
+class VbTextBox;
+class VbTimer;
 }
 
 namespace dbcore {
@@ -21,11 +28,9 @@ class SearchHost {
 public:
     virtual const dbprofile::DbProfile& profile() const = 0;
     virtual RecordPanel& panel() const = 0;
-    // A control of the window by its designed name; nullptr for none.
-    virtual QObject* control(const QString& name) = 0;
     virtual QString langCode() const = 0;
     // The window, held still while a run goes on, and its menu bar.
-    virtual QMainWindow& searchWindow() = 0;
+    virtual QMainWindow& servedWindow() = 0;
     // The record list stays shown after a run in the full view.
     virtual bool fullView() const = 0;
     virtual void setTopMenusEnabled(bool on) = 0;
@@ -41,8 +46,25 @@ protected:
 class ParameterSearch : public QObject {
     Q_OBJECT
 public:
-    // Serves the criteria panel of a built window; a child of the window.
-    ParameterSearch(SearchHost& window, QObject* parent);
+    // The window's controls the search works with: the criteria panel's own, the hit list,
+    // the record list, the progress bar and the type search it locks during a run.
+    struct Controls {
+        platform::VbFrame* Frame2 = nullptr;
+        platform::VbCheckBox* chk100 = nullptr;
+        platform::VbListBox* List1 = nullptr;
+        platform::VbLabel* lblCount = nullptr;
+        platform::VbCommandButton* cmdPost = nullptr;
+        platform::VbCommandButton* cmdReset = nullptr;
+        platform::VbCommandButton* cmdPSuch = nullptr;
+        platform::VbLabel* lblAVI = nullptr;
+        platform::VbListView* ListView1 = nullptr;
+        platform::VbTimer* Timer2 = nullptr;
+        platform::VbFrame* Frame3 = nullptr;
+        platform::VbTextBox* txtSuch = nullptr;
+    };
+
+    // Serves the criteria panel of a built window.
+    ParameterSearch(SearchHost& window, const Controls& controls);
 
     bool running() const { return m_running; }
     // The record the run tests; -1 before the first run.
@@ -60,11 +82,8 @@ private:
     void lblOperator_MouseMove(platform::VbLabel* label);
     void endParamSearch(platform::PaintHold& hold);
     void setCriteriaEnabled(platform::PaintHold& hold, bool on);
-    // A control of the window by its designed name and type.
-    template <class T>
-    T* control(const char* name);
-
     SearchHost& m_window;
+    const Controls m_c;
     bool m_running = false;
     // A press of the search button during a run stops it at the next record.
     bool m_stop = false;

@@ -1,15 +1,17 @@
 #include "dbcore/picturechoice.h"
 
 #include "dbcore/fieldkinds.h"
-#include "dbcore/form1.h"
+#include "dbcore/recordpanel.h"
 #include "dbcore/formpic.h"
 #include "platform/gui/forms.h"
+
+#include <QMainWindow>
 
 namespace dbcore {
 
 using namespace platform;
 
-PictureChoice::PictureChoice(Form1& window) : m_window(window)
+PictureChoice::PictureChoice(ChoiceHost& window) : m_window(window)
 {
     const PictureField* picture = window.panel().fieldOf<PictureField>();
     if (!picture)
@@ -38,7 +40,7 @@ FormPic* PictureChoice::load()
 // The controls of the picture field, which a window with a chooser has.
 const PictureField& PictureChoice::field() const { return *m_window.panel().fieldOf<PictureField>(); }
 
-QWidget& PictureChoice::chooserOwnerWindow() { return m_window; }
+QWidget& PictureChoice::chooserOwnerWindow() { return m_window.servedWindow(); }
 QString PictureChoice::langCode() const { return m_window.langCode(); }
 QString PictureChoice::picturePath(const QString& name) const { return m_window.picturePath(name); }
 
@@ -62,9 +64,9 @@ void PictureChoice::previewPicture(const QString& path) { field().controls().Pic
 // The picture of the record being edited: the chooser opens in record mode.
 void PictureChoice::cmdAbb_Click()
 {
-    m_window.setEnabled(false);
+    m_window.servedWindow().setEnabled(false);
     if (FormPic* pic = load())
-        showActivated(pic, &m_window);
+        showActivated(pic, &m_window.servedWindow());
 }
 
 // Only in edit mode, told by the label's background.
@@ -77,9 +79,9 @@ void PictureChoice::lblAbb_Click()
 // The picture criterion: the chooser opens, then is told to answer into lblAbb2.
 void PictureChoice::cmdAbb2_Click()
 {
-    m_window.setEnabled(false);
+    m_window.servedWindow().setEnabled(false);
     if (FormPic* pic = load()) {
-        showActivated(pic, &m_window);
+        showActivated(pic, &m_window.servedWindow());
         pic->lbl1->setCaption(QStringLiteral("1"));
     }
 }

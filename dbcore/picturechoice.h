@@ -6,16 +6,35 @@
 #include <QObject>
 #include <QPointer>
 
+class QMainWindow;
+
 namespace dbcore {
 
-class Form1;
 class PictureField;
+class RecordPanel;
+
+// What the picture chooser needs of the window it serves.
+class ChoiceHost {
+public:
+    virtual const dbprofile::DbProfile& profile() const = 0;
+    // The detail area and criteria, which hold the picture field.
+    virtual RecordPanel& panel() const = 0;
+    virtual QString langCode() const = 0;
+    // The file of a picture name in the picture folder; empty for a name that could lead
+    // outside it.
+    virtual QString picturePath(const QString& name) const = 0;
+    // The window, disabled while the chooser is open.
+    virtual QMainWindow& servedWindow() = 0;
+
+protected:
+    ~ChoiceHost() = default;
+};
 
 class PictureChoice : public QObject, private PictureChooserOwner {
     Q_OBJECT
 public:
     // Serves the picture field of a built window; a window without one opens no chooser.
-    explicit PictureChoice(Form1& window);
+    explicit PictureChoice(ChoiceHost& window);
     // The chooser goes with the window it serves.
     ~PictureChoice() override;
 
@@ -42,7 +61,7 @@ private:
     QString picturePath(const QString& name) const override;
     void previewPicture(const QString& path) override;
 
-    Form1& m_window;
+    ChoiceHost& m_window;
     QPointer<FormPic> m_chooser;
 };
 

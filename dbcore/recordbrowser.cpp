@@ -2,7 +2,7 @@
 #include "dbcore/recordbrowser.h"
 
 #include "dbcore/fieldkinds.h"
-#include "dbcore/form1.h"
+#include "dbcore/recordpanel.h"
 
 #include "dbprofile/artwork.h"
 #include "platform/gui/searchhits.h"
@@ -15,84 +15,97 @@
 #include "platform/gui/painthold.h"
 #include "platform/gui/twips.h"
 
+#include <QMainWindow>
+#include <QMenuBar>
+
 namespace dbcore {
 
 using namespace dbprofile;
 
 using namespace platform;
 
-RecordBrowser::RecordBrowser(Form1& window) : m_window(window) {}
-
-void RecordBrowser::buildTypeSearch(QWidget* client)
+TypeSearchControls buildTypeSearch(QWidget* client, const PanelLayout& l)
 {
-    const PanelLayout& l = m_window.panel().layout();
+    TypeSearchControls c;
     const auto at = [](QWidget* w, const Place& p) { placeTwips(w, p.left, p.top, p.width, p.height); };
     const auto button = [&](const char* name, const Place& p, artwork::ButtonPicture picture) {
-        auto* b = new VbCommandButton(QString(), Frame3);
+        auto* b = new VbCommandButton(QString(), c.Frame3);
         b->setObjectName(QString::fromLatin1(name));
         at(b, p);
         b->setPicture(artwork::buttonPicture(picture, b->width(), b->height()));
         return b;
     };
-    Frame3 = new VbFrame(client);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    at(Frame3, l.Frame3);
-    Frame3->setCaptionFont(sansSerif());
-    Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
-    txtSuch = new VbTextBox(Frame3);
-    txtSuch->setObjectName(QStringLiteral("txtSuch"));
-    txtSuch->setFont(sansSerif(8.25, true));
-    at(txtSuch, l.txtSuch);
-    txtSuch->setTypingLimit(15);
-    txtSuch->setBackColor(vbColor(kEditBackground));
-    txtSuch->setForeColor(QColor(0, 0, 0));
-    cmdUp = button("cmdUp", l.cmdUp, artwork::ButtonPicture::UpTriangle);
-    cmdDown = button("cmdDown", l.cmdDown, artwork::ButtonPicture::DownTriangle);
-    cmdSearch = button("cmdSearch", l.cmdSearch, artwork::ButtonPicture::Binoculars);
-    cmdSearch->setEnabled(false);
+    c.Frame3 = new VbFrame(client);
+    c.Frame3->setObjectName(QStringLiteral("Frame3"));
+    at(c.Frame3, l.Frame3);
+    c.Frame3->setCaptionFont(sansSerif());
+    c.Frame3->setCaption(QStringLiteral("Suchbegriff (Type):"));
+    c.txtSuch = new VbTextBox(c.Frame3);
+    c.txtSuch->setObjectName(QStringLiteral("txtSuch"));
+    c.txtSuch->setFont(sansSerif(8.25, true));
+    at(c.txtSuch, l.txtSuch);
+    c.txtSuch->setTypingLimit(15);
+    c.txtSuch->setBackColor(vbColor(kEditBackground));
+    c.txtSuch->setForeColor(QColor(0, 0, 0));
+    c.cmdUp = button("cmdUp", l.cmdUp, artwork::ButtonPicture::UpTriangle);
+    c.cmdDown = button("cmdDown", l.cmdDown, artwork::ButtonPicture::DownTriangle);
+    c.cmdSearch = button("cmdSearch", l.cmdSearch, artwork::ButtonPicture::Binoculars);
+    c.cmdSearch->setEnabled(false);
+    return c;
 }
 
-void RecordBrowser::wire()
+RecordBrowser::RecordBrowser(BrowserHost& window, const Controls& controls) : m_window(window), m_c(controls)
 {
-    Form1& w = m_window;
-    ListView1 = w.control<VbListView>(QStringLiteral("ListView1"));
-    List1 = w.control<VbListBox>(QStringLiteral("List1"));
-    Frame2 = w.control<VbFrame>(QStringLiteral("Frame2"));
-    chk100 = w.control<VbCheckBox>(QStringLiteral("chk100"));
-    lblCount = w.control<VbLabel>(QStringLiteral("lblCount"));
-    lblAVI = w.control<VbLabel>(QStringLiteral("lblAVI"));
-    lblIndex = w.control<VbLabel>(QStringLiteral("lblIndex"));
-    Timer2 = w.control<VbTimer>(QStringLiteral("Timer2"));
-    connect(ListView1, &VbListView::Click, this, &RecordBrowser::ListView1_Click);
-    connect(ListView1, &VbListView::KeyDown, this, &RecordBrowser::ListView1_KeyDown);
-    connect(ListView1, &VbListView::KeyUp, this, &RecordBrowser::ListView1_KeyUp);
-    connect(cmdUp, &VbCommandButton::Click, this, &RecordBrowser::cmdUp_Click);
-    connect(cmdDown, &VbCommandButton::Click, this, &RecordBrowser::cmdDown_Click);
-    connect(List1, &VbListBox::Click, this, &RecordBrowser::List1_Click);
-    connect(w.panel().controls().Image2, &VbPicture::Click, this, &RecordBrowser::Image2_Click);
-    connect(txtSuch, &VbTextBox::Change, this, &RecordBrowser::txtSuch_Change);
-    connect(txtSuch, &VbTextBox::GotFocus, this, &RecordBrowser::txtSuch_GotFocus);
-    txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
-    connect(cmdSearch, &VbCommandButton::Click, this, &RecordBrowser::cmdSearch_Click);
-    connect(Timer2, &VbTimer::Timer, this, &RecordBrowser::Timer2_Timer);
-    List1->setRecordSource(ListView1->records());
+    if (auto* equivalents = dynamic_cast<TextField*>(window.panel().field(FieldRole::Equivalents)))
+        m_equivalents = equivalents->box();
+    const TypeSearchControls& t = m_c.search;
+    connect(m_c.ListView1, &VbListView::Click, this, &RecordBrowser::ListView1_Click);
+    connect(m_c.ListView1, &VbListView::KeyDown, this, &RecordBrowser::ListView1_KeyDown);
+    connect(m_c.ListView1, &VbListView::KeyUp, this, &RecordBrowser::ListView1_KeyUp);
+    connect(t.cmdUp, &VbCommandButton::Click, this, &RecordBrowser::cmdUp_Click);
+    connect(t.cmdDown, &VbCommandButton::Click, this, &RecordBrowser::cmdDown_Click);
+    connect(m_c.List1, &VbListBox::Click, this, &RecordBrowser::List1_Click);
+    connect(window.panel().controls().Image2, &VbPicture::Click, this, &RecordBrowser::Image2_Click);
+    connect(t.txtSuch, &VbTextBox::Change, this, &RecordBrowser::txtSuch_Change);
+    connect(t.txtSuch, &VbTextBox::GotFocus, this, &RecordBrowser::txtSuch_GotFocus);
+    t.txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
+    connect(t.cmdSearch, &VbCommandButton::Click, this, &RecordBrowser::cmdSearch_Click);
+    connect(m_c.Timer2, &VbTimer::Timer, this, &RecordBrowser::Timer2_Timer);
+    m_c.List1->setRecordSource(m_c.ListView1->records());
 }
 
-void RecordBrowser::focusSearchBox() { txtSuch->setFocus(); }
+int RecordBrowser::shownRow() const
+{
+    bool converted = false;
+    const int row = m_c.lblIndex->caption().trimmed().toInt(&converted) - 1;
+    return converted && row >= 0 && row < m_c.ListView1->records()->count() ? row : -1;
+}
+
+void RecordBrowser::forgetShownRow() { m_c.lblIndex->setCaption(QString()); }
+
+void RecordBrowser::putTypeInSearch(const QString& type)
+{
+    VbTextBox* txtSuch = m_c.search.txtSuch;
+    txtSuch->setText(QString());
+    const int limit = txtSuch->typingLimit();
+    txtSuch->setText(limit > 0 ? upperCase(type).left(limit) : upperCase(type));
+}
+
+void RecordBrowser::focusSearchBox() { m_c.search.txtSuch->setFocus(); }
 
 void RecordBrowser::ListView1_Click()
 {
     m_window.panel().clearShown();
-    const RecordListModel* records = ListView1->records();
-    const int row = ListView1->selectedRow();
+    const RecordListModel* records = m_c.ListView1->records();
+    const int row = m_c.ListView1->selectedRow();
     if (row < 0 || row >= records->count()) {
-        lblIndex->setCaption(QString());
+        m_c.lblIndex->setCaption(QString());
         // No record: the picture box shows the placeholder.
         if (RecordField* picture = m_window.panel().fieldOf<PictureField>())
             picture->show(QString());
         return;
     }
-    lblIndex->setCaption(QString::number(row + 1));
+    m_c.lblIndex->setCaption(QString::number(row + 1));
     m_window.panel().controls().Frame1->setCaption(records->text(row));
     m_window.panel().show(*records, row);
 }
@@ -100,36 +113,36 @@ void RecordBrowser::ListView1_Click()
 void RecordBrowser::ListView1_KeyDown(int) { ListView1_Click(); }
 void RecordBrowser::ListView1_KeyUp(int) { ListView1_Click(); }
 
-void RecordBrowser::cmdUp_Click() { step(ListView1->selectedRow() - 1); }
+void RecordBrowser::cmdUp_Click() { step(m_c.ListView1->selectedRow() - 1); }
 
-void RecordBrowser::cmdDown_Click() { step(ListView1->selectedRow() + 1); }
+void RecordBrowser::cmdDown_Click() { step(m_c.ListView1->selectedRow() + 1); }
 
 void RecordBrowser::step(int row)
 {
-    if (row >= 0 && row < ListView1->records()->count())
-        ListView1->selectRow(row);
-    ListView1->ensureVisible(ListView1->selectedRow());
+    if (row >= 0 && row < m_c.ListView1->records()->count())
+        m_c.ListView1->selectRow(row);
+    m_c.ListView1->ensureVisible(m_c.ListView1->selectedRow());
     ListView1_Click();
-    txtSuch->setFocus();
-    if (ListView1->isVisible())
-        ListView1->setFocus();
+    m_c.search.txtSuch->setFocus();
+    if (m_c.ListView1->isVisible())
+        m_c.ListView1->setFocus();
 }
 
 void RecordBrowser::List1_Click()
 {
-    const int hit = List1->ListIndex();
+    const int hit = m_c.List1->ListIndex();
     if (hit < 0)
         return;
-    const QString type = List1->List(hit);
-    txtSuch->setText(type.left(15));
+    const QString type = m_c.List1->List(hit);
+    m_c.search.txtSuch->setText(type.left(15));
     // The record the search found, while it holds the type the list shows; else by its type.
-    const int found = List1->recordRow(hit);
-    const int row = found >= 0 ? found : hitRecordRow(*ListView1->records(), List1, hit);
+    const int found = m_c.List1->recordRow(hit);
+    const int row = found >= 0 ? found : hitRecordRow(*m_c.ListView1->records(), m_c.List1, hit);
     if (row < 0)
         return;
-    ListView1->selectRow(row);
+    m_c.ListView1->selectRow(row);
     ListView1_Click();
-    txtSuch->setFocus();
+    m_c.search.txtSuch->setFocus();
     txtSuch_GotFocus();
 }
 
@@ -165,22 +178,21 @@ int hitRecordRow(const RecordListModel& records, const VbListBox* hits, int hit)
 
 void RecordBrowser::Image2_Click()
 {
-    const FieldDecl* equivalents = m_window.panel().declared(FieldRole::Equivalents);
-    auto* box = equivalents ? qobject_cast<VbTextBox*>(m_window.control(equivalents->detail)) : nullptr;
+    VbTextBox* box = m_equivalents;
     // Display mode only: the boxes then have the info background.
     if (!box || !box->hasSelectedText() || !box->isReadOnly())
         return;
-    txtSuch->setText(box->selectedText().left(15));
+    m_c.search.txtSuch->setText(box->selectedText().left(15));
 }
 
 void RecordBrowser::txtSuch_Change()
 {
-    cmdSearch->setEnabled(!txtSuch->text().isEmpty());
-    if (txtSuch->text().isEmpty())
+    m_c.search.cmdSearch->setEnabled(!m_c.search.txtSuch->text().isEmpty());
+    if (m_c.search.txtSuch->text().isEmpty())
         m_window.panel().clearShown();
 }
 
-void RecordBrowser::txtSuch_GotFocus() { txtSuch->selectAll(); }
+void RecordBrowser::txtSuch_GotFocus() { m_c.search.txtSuch->selectAll(); }
 
 void RecordBrowser::txtSuch_KeyPress(int& keyAscii)
 {
@@ -190,35 +202,35 @@ void RecordBrowser::txtSuch_KeyPress(int& keyAscii)
 
 void RecordBrowser::cmdSearch_Click()
 {
-    Form1& w = m_window;
+    BrowserHost& w = m_window;
     if (w.searchRunning())
         return;
     m_running = true;
-    PaintHold hold(&w);
+    PaintHold hold(&w.servedWindow());
     m_window.panel().clearShown();
-    Timer2->setEnabled(true);
-    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(false); });
-    hold.setEnabled(Frame2, false);
-    hold.setEnabled(Frame3, false);
-    hold.setEnabled(ListView1, false);
-    List1->Clear();
-    hold.setEnabled(chk100, false);
-    txtSuch->setText(upperCase(txtSuch->text()));
-    hold.setEnabled(txtSuch, false);
-    lblCount->setCaption(QStringLiteral("Suche läuft ..."));
-    const QString search = txtSuch->text();
+    m_c.Timer2->setEnabled(true);
+    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(false); });
+    hold.setEnabled(m_c.Frame2, false);
+    hold.setEnabled(m_c.search.Frame3, false);
+    hold.setEnabled(m_c.ListView1, false);
+    m_c.List1->Clear();
+    hold.setEnabled(m_c.chk100, false);
+    m_c.search.txtSuch->setText(upperCase(m_c.search.txtSuch->text()));
+    hold.setEnabled(m_c.search.txtSuch, false);
+    m_c.lblCount->setCaption(QStringLiteral("Suche läuft ..."));
+    const QString search = m_c.search.txtSuch->text();
     const platform::AnsiTerm term(search);
 
-    SearchHits found(List1, ListView1->records());
+    SearchHits found(m_c.List1, m_c.ListView1->records());
     bool goOn = doEvents();
     PacedYield yield;
-    for (int row = 0; goOn && row < ListView1->records()->count(); ++row) {
-        const platform::Field type = ListView1->records()->item(row).fields.value(0);
+    for (int row = 0; goOn && row < m_c.ListView1->records()->count(); ++row) {
+        const platform::Field type = m_c.ListView1->records()->item(row).fields.value(0);
         const bool hit = term.foundIn(type.bytes());
         if (hit)
             found.add(row);
         // The hundred-hit stop can only come due with a hit or after handlers ran.
-        if ((hit || found.eventsRan()) && chk100->value() != 0 && found.count() >= 100)
+        if ((hit || found.eventsRan()) && m_c.chk100->value() != 0 && found.count() >= 100)
             break;
         if (row % kYieldStride == kYieldStride - 1) {
             hold.yieldDue();
@@ -229,21 +241,21 @@ void RecordBrowser::cmdSearch_Click()
     if (isEnding())
         return;
 
-    hold.setEnabled(txtSuch, true);
-    hold.setEnabled(chk100, true);
-    hold.setEnabled(Frame2, true);
-    hold.setEnabled(Frame3, true);
-    hold.quietly({w.menuBar()}, [&w] { w.setTopMenusEnabled(true); });
-    hold.setEnabled(ListView1, true);
-    Timer2->setEnabled(false);
-    lblAVI->setCaption(QString());
-    const int hits = List1->ListCount();
-    lblCount->setCaption(hits == 1 ? QStringLiteral("1 Typ gefunden")
-                                   : format(static_cast<double>(hits), u"#,##0") + QStringLiteral(" Typen gefunden"));
-    txtSuch->setFocus();
+    hold.setEnabled(m_c.search.txtSuch, true);
+    hold.setEnabled(m_c.chk100, true);
+    hold.setEnabled(m_c.Frame2, true);
+    hold.setEnabled(m_c.search.Frame3, true);
+    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(true); });
+    hold.setEnabled(m_c.ListView1, true);
+    m_c.Timer2->setEnabled(false);
+    m_c.lblAVI->setCaption(QString());
+    const int hits = m_c.List1->ListCount();
+    m_c.lblCount->setCaption(hits == 1 ? QStringLiteral("1 Typ gefunden")
+                                       : format(static_cast<double>(hits), u"#,##0") + QStringLiteral(" Typen gefunden"));
+    m_c.search.txtSuch->setFocus();
     m_running = false;
     if (hits == 1)
-        List1->setListIndex(0);
+        m_c.List1->setListIndex(0);
 }
 
 void RecordBrowser::Timer2_Timer()
@@ -256,8 +268,8 @@ void RecordBrowser::Timer2_Timer()
     };
     constexpr int n = static_cast<int>(std::size(states));
     for (int i = 0; i < n; ++i) {
-        if (lblAVI->caption() == states[i]) {
-            lblAVI->setCaption(states[(i + 1) % n]);
+        if (m_c.lblAVI->caption() == states[i]) {
+            m_c.lblAVI->setCaption(states[(i + 1) % n]);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QMainWindow;
 class QWidget;
 
 namespace platform {
@@ -19,31 +20,75 @@ class VbTimer;
 
 namespace dbcore {
 
-class Form1;
+class RecordPanel;
+struct PanelLayout;
 
 // The record a click on hit number hit of the hit list shows: the record whose type equals
 // the hit (its n-th one for the n-th entry of a repeated type), else the first whose type
 // begins with it (letter case ignored); -1 when there is none.
 int hitRecordRow(const platform::RecordListModel& records, const platform::VbListBox* hits, int hit);
 
+// The type search's own controls: its frame, the search box, the hit steps and the search
+// button.
+struct TypeSearchControls {
+    platform::VbFrame* Frame3 = nullptr;
+    platform::VbTextBox* txtSuch = nullptr;
+    platform::VbCommandButton* cmdUp = nullptr;
+    platform::VbCommandButton* cmdDown = nullptr;
+    platform::VbCommandButton* cmdSearch = nullptr;
+};
+
+// Builds the type search in the window's client, at the layout's places.
+TypeSearchControls buildTypeSearch(QWidget* client, const PanelLayout& layout);
+
+// What the browsing needs of the window it serves.
+class BrowserHost {
+public:
+    // The detail area, which shows the record.
+    virtual RecordPanel& panel() const = 0;
+    // The window, held still while a type search runs, with its menu bar.
+    virtual QMainWindow& servedWindow() = 0;
+    virtual void setTopMenusEnabled(bool on) = 0;
+    // A type search or a parameter search is under way.
+    virtual bool searchRunning() const = 0;
+
+protected:
+    ~BrowserHost() = default;
+};
+
 // The main window's browsing: the record list and the hit list show their record in the
 // detail area, the hit steps move through the list, and the type search fills the hit list
-// with the records whose type holds the search term.
+// with the records whose type holds the search term. The number of the shown record stays
+// in the window's working label lblIndex, which other windows read.
 class RecordBrowser : public QObject {
     Q_OBJECT
 public:
-    explicit RecordBrowser(Form1& window);
+    // The window's controls the browsing works with.
+    struct Controls {
+        TypeSearchControls search;
+        platform::VbListView* ListView1 = nullptr;
+        platform::VbListBox* List1 = nullptr;
+        platform::VbFrame* Frame2 = nullptr;
+        platform::VbCheckBox* chk100 = nullptr;
+        platform::VbLabel* lblCount = nullptr;
+        platform::VbLabel* lblAVI = nullptr;
+        platform::VbLabel* lblIndex = nullptr;
+        platform::VbTimer* Timer2 = nullptr;
+    };
 
-    // The type search: its frame, the search box, the hit steps and the search button, in
-    // the window's client.
-    void buildTypeSearch(QWidget* client);
     // Takes the clicks and keys of the built window's lists, strips and type search.
-    void wire();
+    RecordBrowser(BrowserHost& window, const Controls& controls);
 
     bool running() const { return m_running; }
     // The window's default button.
-    platform::VbCommandButton* searchButton() const { return cmdSearch; }
+    platform::VbCommandButton* searchButton() const { return m_c.search.cmdSearch; }
     void focusSearchBox();
+    // The row of the record the detail area shows; -1 when it shows none of the list.
+    int shownRow() const;
+    // The detail area shows no record of the list any more.
+    void forgetShownRow();
+    // A type into the search box, upper case, as far as the box takes typing.
+    void putTypeInSearch(const QString& type);
 
 private slots:
     void ListView1_Click();
@@ -65,23 +110,12 @@ private:
     // the list while it is shown.
     void step(int row);
 
-    Form1& m_window;
+    BrowserHost& m_window;
+    const Controls m_c;
+    // The equivalent types' box, whose selection the second strip's click takes into the
+    // search box; nullptr for a program without the field.
+    platform::VbTextBox* m_equivalents = nullptr;
     bool m_running = false;
-
-    platform::VbFrame* Frame3 = nullptr;
-    platform::VbTextBox* txtSuch = nullptr;
-    platform::VbCommandButton* cmdUp = nullptr;
-    platform::VbCommandButton* cmdDown = nullptr;
-    platform::VbCommandButton* cmdSearch = nullptr;
-    // The window's controls it works with, found by their designed names.
-    platform::VbListView* ListView1 = nullptr;
-    platform::VbListBox* List1 = nullptr;
-    platform::VbFrame* Frame2 = nullptr;
-    platform::VbCheckBox* chk100 = nullptr;
-    platform::VbLabel* lblCount = nullptr;
-    platform::VbLabel* lblAVI = nullptr;
-    platform::VbLabel* lblIndex = nullptr;
-    platform::VbTimer* Timer2 = nullptr;
 };
 
 } // namespace dbcore

@@ -2,11 +2,12 @@
 // filters of the detail boxes and the stock quantity with its store button.
 #include "dbcore/recordeditor.h"
 
-#include "dbcore/form1.h"
+#include "dbcore/recordpanel.h"
 
 #include "dbcore/datamessages.h"
 #include "dbcore/formwait.h"
 #include "dbprofile/langtable.h"
+#include "dbprofile/profile.h"
 
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
@@ -14,6 +15,9 @@
 #include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/painthold.h"
+#include "platform/gui/recordlist.h"
+
+#include <QMainWindow>
 
 #include <cmath>
 
@@ -33,14 +37,12 @@ bool isStockQuantity(const QString& text)
     return true;
 }
 
-RecordEditor::RecordEditor(Form1& window)
-    : m_window(window), m_typeSearch(window.control<VbTextBox>(QStringLiteral("txtSuch")))
+RecordEditor::RecordEditor(EditorHost& window, const Controls& controls) : m_window(window), m_c(controls)
 {
     const PanelControls& c = window.panel().controls();
-    const auto item = [&window](const char* name) { return window.control<QAction>(QString::fromLatin1(name)); };
-    connect(item("M2Edit"), &QAction::triggered, this, &RecordEditor::M2Edit_Click);
-    connect(item("M1New"), &QAction::triggered, this, &RecordEditor::M1New_Click);
-    connect(item("M2Del"), &QAction::triggered, this, &RecordEditor::M2Del_Click);
+    connect(m_c.M2Edit, &QAction::triggered, this, &RecordEditor::M2Edit_Click);
+    connect(m_c.M1New, &QAction::triggered, this, &RecordEditor::M1New_Click);
+    connect(m_c.M2Del, &QAction::triggered, this, &RecordEditor::M2Del_Click);
     connect(c.cmdOK, &VbCommandButton::Click, this, &RecordEditor::cmdOK_Click);
     connect(c.cmdOKNew, &VbCommandButton::Click, this, &RecordEditor::cmdOKNew_Click);
     connect(c.cmdCancel, &VbCommandButton::Click, this, &RecordEditor::cmdCancel_Click);
@@ -54,15 +56,8 @@ RecordEditor::RecordEditor(Form1& window)
 
 void RecordEditor::setSearchPanelsEnabled(bool on)
 {
-    for (const char* name : {"Frame2", "Frame3"})
-        m_window.control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
-}
-
-int RecordEditor::shownRow()
-{
-    bool converted = false;
-    const int row = m_window.control<VbLabel>(QStringLiteral("lblIndex"))->caption().trimmed().toInt(&converted) - 1;
-    return converted && row >= 0 && row < m_window.recordList()->records()->count() ? row : -1;
+    m_c.Frame2->setEnabled(on);
+    m_c.Frame3->setEnabled(on);
 }
 
 void RecordEditor::UnlockFields()
@@ -71,7 +66,7 @@ void RecordEditor::UnlockFields()
     m_window.panel().setLocked(false);
     c.cmdOK->show();
     c.cmdCancel->show();
-    m_window.recordList()->setEnabled(false);
+    m_c.ListView1->setEnabled(false);
     c.cmdSafe->setEnabled(false);
 }
 
@@ -81,7 +76,7 @@ void RecordEditor::LockFields()
     m_window.panel().setLocked(true);
     c.cmdOK->hide();
     c.cmdCancel->hide();
-    m_window.recordList()->setEnabled(true);
+    m_c.ListView1->setEnabled(true);
 }
 
 void RecordEditor::M2Edit_Click()
@@ -117,14 +112,14 @@ bool RecordEditor::editStoreShown(bool quantityOnly)
 {
     // The window is locked while the record is stored, and painted once when it is back in
     // display mode: not locked after the store, then unlocked.
-    PaintHold hold(&m_window);
-    hold.setEnabled(&m_window, false);
-    RecordListModel* records = m_window.recordList()->records();
+    PaintHold hold(&m_window.servedWindow());
+    hold.setEnabled(&m_window.servedWindow(), false);
+    RecordListModel* records = m_c.ListView1->records();
     bool ok = true;
-    const int row = shownRow();
+    const int row = m_window.shownRow();
     if (row >= 0) {
         m_window.panel().store(*records, row, quantityOnly, false);
-        ok = m_window.lvw_WriteData(m_window.recordList(), m_window.dataFilePath());
+        ok = m_window.writeDataFile();
     }
     doEvents();
     if (isEnding())
@@ -138,17 +133,17 @@ void RecordEditor::leaveEditMode(PaintHold& hold)
 {
     LockFields();
     m_window.panel().clearShown();
-    hold.quietly({&m_window}, [this] {
+    hold.quietly({&m_window.servedWindow()}, [this] {
         setSearchPanelsEnabled(true);
         m_window.setTopMenusEnabled(true);
-        m_window.setEnabled(true);
+        m_window.servedWindow().setEnabled(true);
         m_window.panel().controls().cmdSafe->setEnabled(true);
     });
 }
 
 void RecordEditor::cmdOK_Click()
 {
-    const FocusReturn focusBack(&m_window, m_typeSearch);
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     if (!editStoreShown(false) && !isEnding())
         m_window.reportWriteFailure();
 }
@@ -162,10 +157,10 @@ void RecordEditor::cmdOKNew_Click()
         c.txtType->setFocus();
         return;
     }
-    const FocusReturn focusBack(&m_window, m_typeSearch);
-    PaintHold hold(&m_window);
-    hold.setEnabled(&m_window, false);
-    RecordListModel* records = m_window.recordList()->records();
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
+    PaintHold hold(&m_window.servedWindow());
+    hold.setEnabled(&m_window.servedWindow(), false);
+    RecordListModel* records = m_c.ListView1->records();
     // Sorting the list and then adding the record at the top puts the list in the order
     // that adding first and sorting after gives: the sorted list takes the record straight
     // to its place, before the records of equal type.
@@ -176,7 +171,7 @@ void RecordEditor::cmdOKNew_Click()
     c.Label2->hide();
     c.txtType->hide();
     c.cmdOKNew->hide();
-    const bool ok = m_window.lvw_WriteData(m_window.recordList(), m_window.dataFilePath());
+    const bool ok = m_window.writeDataFile();
     doEvents();
     if (isEnding())
         return;
@@ -187,12 +182,12 @@ void RecordEditor::cmdOKNew_Click()
 
 void RecordEditor::cmdCancel_Click()
 {
-    const FocusReturn focusBack(&m_window, m_typeSearch);
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     const PanelControls& c = m_window.panel().controls();
     c.Label2->hide();
     c.txtType->hide();
     c.cmdOKNew->hide();
-    m_window.recordList()->records()->setSorted(true);
+    m_c.ListView1->records()->setSorted(true);
     setSearchPanelsEnabled(true);
     doEvents();
     if (isEnding())
@@ -214,9 +209,9 @@ void RecordEditor::M2Del_Click()
     // Display mode only, with a shown record that is the selected one.
     if (m_window.panel().controls().Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
-    const FocusReturn focusBack(&m_window, m_typeSearch);
-    RecordListModel* records = m_window.recordList()->records();
-    const int selected = m_window.recordList()->selectedRow();
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
+    RecordListModel* records = m_c.ListView1->records();
+    const int selected = m_c.ListView1->selectedRow();
     if (selected < 0 || selected >= records->count())
         return;
     const DeleteQuestion& d = textsOrFirst(m_window.profile().deleteQuestion, m_window.langCode());
@@ -224,13 +219,13 @@ void RecordEditor::M2Del_Click()
                          + QLatin1Char('"') + records->text(selected) + QLatin1Char('"') + QString::fromUtf8(d.end);
     if (MsgBox(text, vbYesNo | vbQuestion, QString::fromUtf8(d.title)) != vbYes)
         return;
-    const int row = shownRow();
+    const int row = m_window.shownRow();
     const bool removed = row >= 0;
     if (removed)
         records->remove(row);
     m_window.panel().clearShown();
-    m_window.control<VbLabel>(QStringLiteral("lblIndex"))->setCaption(QString());
-    if (removed && !m_window.lvw_WriteData(m_window.recordList(), m_window.dataFilePath()))
+    m_window.forgetShownRow();
+    if (removed && !m_window.writeDataFile())
         m_window.reportWriteFailure();
 }
 
@@ -271,9 +266,9 @@ void RecordEditor::cmdSafe_Click()
     const PanelControls& c = m_window.panel().controls();
     if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
-    const FocusReturn focusBack(&m_window, m_typeSearch);
+    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
     QWidget* wait = openWaitBox();
-    m_window.setEnabled(false);
+    m_window.servedWindow().setEnabled(false);
     doEvents();
     const QString type = c.Frame1->caption();
     bool ok = true;
@@ -282,14 +277,11 @@ void RecordEditor::cmdSafe_Click()
         doEvents();
     }
     if (!isEnding()) {
-        auto* txtSuch = m_window.control<VbTextBox>(QStringLiteral("txtSuch"));
-        txtSuch->setText(QString());
-        const int limit = txtSuch->typingLimit();
-        txtSuch->setText(limit > 0 ? upperCase(type).left(limit) : upperCase(type));
+        m_window.putTypeInSearch(type);
         doEvents();
     }
     if (!isEnding())
-        m_window.setEnabled(true);
+        m_window.servedWindow().setEnabled(true);
     closeWaitBox(wait);
     if (!isEnding() && !ok)
         m_window.reportWriteFailure();

@@ -239,6 +239,12 @@ std::vector<QString> namesOf(const FieldDecl& d)
 
 } // namespace
 
+void refuseWindow(const DbProfile& profile, const QString& fault)
+{
+    throw LayoutError(
+        QStringLiteral("The record window of %1 cannot be built: %2.").arg(profile.programName, fault).toStdString());
+}
+
 QStringList layoutFaults(const DbProfile& profile, const PanelLayout& layout)
 {
     QStringList faults;
@@ -278,9 +284,7 @@ RecordPanel::RecordPanel(PanelHost& host, PanelLayout layout) : m_host(host), m_
 {
     const QStringList faults = layoutFaults(host.profile(), m_layout);
     if (!faults.isEmpty())
-        throw LayoutError(QStringLiteral("The record window of %1 cannot be built: %2.")
-                              .arg(host.profile().programName, faults.join(QStringLiteral("; ")))
-                              .toStdString());
+        refuseWindow(host.profile(), faults.join(QStringLiteral("; ")));
 }
 
 void RecordPanel::buildArea(QWidget* parent, Area area, std::optional<bool> onlyFrame)
@@ -324,22 +328,11 @@ void RecordPanel::buildLastControls()
 }
 
 template <class T>
-T* RecordPanel::built(const QString& name) const
-{
-    for (QWidget* w : m_built)
-        if (w->objectName() == name)
-            return qobject_cast<T*>(w);
-    return nullptr;
-}
-
-template <class T>
 T* RecordPanel::need(const FieldDecl& d, const QString& name) const
 {
     T* control = built<T>(name);
     if (!control)
-        throw LayoutError(QStringLiteral("The record window of %1 cannot be built: the field %2 needs %3 of another kind.")
-                              .arg(m_host.profile().programName, d.column, name)
-                              .toStdString());
+        refuseWindow(m_host.profile(), QStringLiteral("the field %1 needs %2 of another kind").arg(d.column, name));
     return control;
 }
 
@@ -398,7 +391,12 @@ void RecordPanel::buildFields()
             if (d.column == column.name) {
                 m_fields.push_back(makeField(d));
                 m_fieldDecls.push_back(&d);
+                QWidget* caption = nullptr;
+                if (!d.caption.isEmpty() && !(caption = built<VbLabel>(d.caption)))
+                    caption = built<VbCheckBox>(d.caption);
+                m_captions.push_back(caption);
             }
+    fieldsBuilt();
 }
 
 void RecordPanel::bindControls()
@@ -407,9 +405,7 @@ void RecordPanel::bindControls()
     auto bind = [this](auto*& member, const char* name) {
         member = built<std::remove_reference_t<decltype(*member)>>(QLatin1String(name));
         if (!member)
-            throw LayoutError(QStringLiteral("The record window of %1 cannot be built: its control %2 is of another kind.")
-                                  .arg(m_host.profile().programName, QLatin1String(name))
-                                  .toStdString());
+            refuseWindow(m_host.profile(), QStringLiteral("its control %1 is of another kind").arg(QLatin1String(name)));
     };
     bind(c.Frame1, "Frame1"), bind(c.Image1, "Image1"), bind(c.Image2, "Image2"), bind(c.Label2, "Label2");
     bind(c.txtType, "txtType"), bind(c.txtMenge, "txtMenge"), bind(c.VScroll1, "VScroll1");
@@ -452,12 +448,12 @@ const FieldDecl* RecordPanel::declared(FieldKind kind) const
 
 QString RecordPanel::criterionCaption(const QString& name) const
 {
-    for (const FieldDecl* d : m_fieldDecls) {
-        if (d->column != name || d->caption.isEmpty())
+    for (size_t i = 0; i < m_fieldDecls.size(); ++i) {
+        if (m_fieldDecls[i]->column != name)
             continue;
-        if (const auto* label = built<VbLabel>(d->caption))
+        if (const auto* label = qobject_cast<const VbLabel*>(m_captions[i]))
             return label->caption();
-        if (const auto* box = built<VbCheckBox>(d->caption))
+        if (const auto* box = qobject_cast<const VbCheckBox*>(m_captions[i]))
             return box->text();
     }
     return QString();

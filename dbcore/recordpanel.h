@@ -8,14 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
-
-class QWidget;
 
 namespace dbdata { class Criteria; }
 namespace dbprofile { struct DbProfile; struct PrintLine; struct PrintTexts; }
@@ -34,6 +33,11 @@ class LayoutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Refuses a family's window: a LayoutError whose text names the program's window and the
+// fault. Every name a window is built by that it lacks is refused this way, when the window
+// is built.
+[[noreturn]] void refuseWindow(const dbprofile::DbProfile& profile, const QString& fault);
 
 // The faults of a family's declaration for a profile that can be told before anything is
 // built, one line each; empty for a sound declaration.
@@ -137,7 +141,26 @@ protected:
     QString roleText(FieldRole role, bool kept) const;
     // A built control by its designed name and class; nullptr for none.
     template <class T>
-    T* built(const QString& name) const;
+    T* built(const QString& name) const
+    {
+        for (QWidget* w : m_built)
+            if (w->objectName() == name)
+                return qobject_cast<T*>(w);
+        return nullptr;
+    }
+    // A built control a family's own panel works with, by its designed name and class,
+    // taken once the fields are built; a name the declaration lacks refuses the window.
+    template <class T>
+    T* take(const QString& name) const
+    {
+        T* control = built<T>(name);
+        if (!control)
+            refuseWindow(m_host.profile(),
+                         QStringLiteral("it has no %1 named %2").arg(QLatin1String(T::staticMetaObject.className()), name));
+        return control;
+    }
+    // Runs once every field is built: a family's own panel takes its controls here.
+    virtual void fieldsBuilt() {}
     // What the transistor datasheet shows of the shown record.
     dbprofile::DatasheetValues datasheetValues() const;
 
@@ -171,6 +194,9 @@ private:
     std::vector<QWidget*> m_built;
     std::vector<std::unique_ptr<RecordField>> m_fields;
     std::vector<const FieldDecl*> m_fieldDecls;   // beside m_fields
+    // The control that captions each field's criterion (a label or a check box); nullptr
+    // for none. Beside m_fields.
+    std::vector<QWidget*> m_captions;
 };
 
 } // namespace dbcore

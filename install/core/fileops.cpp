@@ -201,14 +201,6 @@ bool FileOps::removeFile(const QString& path)
     return ::unlink(native(path).constData()) == 0;
 }
 
-bool FileOps::removeFolder(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(native(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return false;
-    return ::rmdir(native(path).constData()) == 0;
-}
-
 bool FileOps::setPermissions(const QString& path, unsigned mode)
 {
     return ::chmod(native(path).constData(), static_cast<mode_t>(mode)) == 0;

@@ -63,8 +63,6 @@ public:
     virtual bool writeFile(const QString& path, const QByteArray& bytes);
     // Deletes a regular file (never what a symlink points to: only the link itself).
     virtual bool removeFile(const QString& path);
-    // Removes an empty folder (never recursively).
-    virtual bool removeFolder(const QString& path);
     // Sets the permission bits (u+x of a desktop entry).
     virtual bool setPermissions(const QString& path, unsigned mode);
 

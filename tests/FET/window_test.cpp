@@ -1,6 +1,7 @@
 // What the FET configuration changes in the window: record layout, captions, heading
 // strips, value lists, polarity words and the missing current gain.
 #include "fetfixture.h"
+#include "dbcore/windowprobe.h"
 
 #include "dbcore/formpic.h"
 #include "dbcore/formabout.h"
@@ -259,7 +260,7 @@ TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
     for (const char* name : {"Abb/f01.bmp", "Abb/f02.bmp", "Abb/t01.bmp", "Abb/th01.bmp"})
         writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    dbcore::FormPic* pic = f->pictureChooser();
+    dbcore::FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     ASSERT_EQ(pic->File1->ListCount(), 3);
     EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));

@@ -2,6 +2,7 @@
 // two code-list fields with their criteria, the type rule of a new record, the notes
 // document, the German run-time header and the chooser's texts.
 #include "optofixture.h"
+#include "dbcore/windowprobe.h"
 
 #include "dbcore/formpic.h"
 #include "platform/gui/twips.h"
@@ -278,7 +279,7 @@ TEST_F(OptoWindow, TheChooserListsTheOwnFolderWithItsTexts)
     Form1* f = startWith(QByteArray("NL\r\n"), optoRecords());
     ASSERT_NE(f, nullptr);
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    dbcore::FormPic* pic = f->pictureChooser();
+    dbcore::FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QStringLiteral("Afbeelding"));
     EXPECT_EQ(pic->cmdCancel->text(), QStringLiteral("Afbreken"));

@@ -2,6 +2,7 @@
 // control places, captions, missing polarity and current gain, and the triac's own texts,
 // files and pictures.
 #include "thyfixture.h"
+#include "dbcore/windowprobe.h"
 
 #include "dbprofile/artwork.h"
 #include "dbcore/formpic.h"
@@ -248,7 +249,7 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     for (const char* name : {"Abb/tr01.bmp", "Abb/tr02.bmp", "Abb/th01.bmp", "Abb/t01.bmp"})
         writeFile(QString::fromLatin1(name), readFile(QStringLiteral("Abb/Abb00.bmp")));
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    dbcore::FormPic* pic = f->pictureChooser();
+    dbcore::FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     ASSERT_EQ(pic->File1->ListCount(), 3);
     EXPECT_EQ(pic->File1->List(1), QStringLiteral("tr01.bmp"));
@@ -284,7 +285,7 @@ TEST_F(TriacWindow, OwnSymbolInTheListAndTheMenu)
     Form1* f = startWith(QByteArray("DE\r\n"), thyRecords());
     ASSERT_NE(f, nullptr);
     // The record icon is the triac badge: its cyan dot, not the thyristor's yellow one.
-    const QImage icon = f->recordIcons().image(0);
+    const QImage icon = dbcore::WindowProbe::recordIcons(*f).image(0);
     EXPECT_EQ(icon.pixelColor(4, 5), QColor(0, 255, 255));
     EXPECT_EQ(thyristor::thyristorBadge().pixelColor(3, 4), QColor(255, 255, 0));
     for (const int size : {16, 32, 48})

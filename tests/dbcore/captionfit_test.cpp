@@ -1,6 +1,7 @@
 // Every caption of the database programs and of the launcher fits its control in every
 // language (see support/captionfit.h for what is checked).
 #include "Ambrel/gefixture.h"
+#include "dbcore/windowprobe.h"
 #include "Quarvo/silicon.h"
 #include "Diode/diode.h"
 #include "FET/fet.h"
@@ -55,7 +56,7 @@ protected:
 
         if (auto* chooser = f->findChild<platform::VbCommandButton*>(QStringLiteral("cmdAbb2"))) {
             chooser->click();
-            dbcore::FormPic* pic = f->pictureChooser();
+            dbcore::FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
             ASSERT_NE(pic, nullptr);
             checkWindow(pic, where + QStringLiteral(" FormPic"), found);
             pic->Unload();

@@ -2,6 +2,7 @@
 #include "dbcore/form1.h"
 #include "dbcore/frmsplash.h"
 #include "dbcore/testprofile.h"
+#include "dbcore/windowprobe.h"
 #include "platform/core/app.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/regional.h"

@@ -682,7 +682,7 @@ TEST_F(Editing, ReadThatStoppedEarlyRefusesToRewrite)
     boxes.answer(platform::vbOK);   // told at start
     Form1* f = startWith(data, QByteArray("FR\r\n"));
     ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(f->dataFileWritable());
+    ASSERT_FALSE(dbcore::WindowProbe::dataFileWritable(*f));
     ASSERT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 2);
     ASSERT_EQ(boxes.shown().size(), 1);
     showRecord(f, 0);

@@ -121,8 +121,8 @@ TEST_F(Frame, FileAndEditMenusFollowTheShownRecord)
     // Pictures bound by caption: the about item shows picture 0, language items none.
     EXPECT_EQ(pm::PictureOf(QStringLiteral("Über")), 0);
     EXPECT_EQ(pm::PictureOf(QStringLiteral("deutsch")), -1);
-    ASSERT_TRUE(f->menuImages());
-    EXPECT_EQ(f->menuImages()->count(), 17);
+    ASSERT_TRUE(dbcore::WindowProbe::menuImages(*f));
+    EXPECT_EQ(dbcore::WindowProbe::menuImages(*f)->count(), 17);
 }
 
 // Every menu, submenu, item and separator carries its designed name, in the designed order,
@@ -225,7 +225,7 @@ TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
 {
     const std::pair<const char*, std::function<QWidget*(Form1*)>> dialogs[] = {
         {"about box", [](Form1* f) { f->control<QAction>("M4About")->trigger(); return static_cast<QWidget*>(f->aboutBox()); }},
-        {"picture chooser", [](Form1* f) { f->control<platform::VbCommandButton>("cmdAbb2")->click(); return static_cast<QWidget*>(f->pictureChooser()); }},
+        {"picture chooser", [](Form1* f) { f->control<platform::VbCommandButton>("cmdAbb2")->click(); return static_cast<QWidget*>(dbcore::WindowProbe::pictureChooser(*f)); }},
         {"current-gain dialog", [](Form1* f) { f->control<platform::VbCheckBox>("chkHFE")->setValue(1); return static_cast<QWidget*>(f->hfeDialog()); }},
     };
     bool first = true;

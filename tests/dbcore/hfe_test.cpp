@@ -56,7 +56,7 @@ protected:
     QString check(Form1* f, int row)
     {
         f->control<platform::VbListView>("ListView1")->selectRow(row);
-        f->CheckHFE();
+        dbcore::WindowProbe::CheckHFE(*f);
         return f->control<platform::VbTextBox>("Text2")->text();
     }
 };

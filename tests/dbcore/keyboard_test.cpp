@@ -98,10 +98,10 @@ const EscapeCase kEscapeCases[] = {
     {"PictureChooser",
      [](Form1* f) -> QWidget* {
          f->control<platform::VbCommandButton>("cmdAbb2")->click();
-         return f->pictureChooser();
+         return dbcore::WindowProbe::pictureChooser(*f);
      },
      [](Form1* f) {
-         EXPECT_EQ(f->pictureChooser(), nullptr);
+         EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
          EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
      }},
 };

@@ -61,7 +61,7 @@ TEST_F(Pictures, ListsOnlyMatchingFilesAndWaitsForAClickBeforeOk)
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    FormPic* pic = f->pictureChooser();
+    FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->File1->ListCount(), 3);
     EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));
@@ -87,12 +87,12 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
 
     // In display mode a click on the picture label opens nothing.
     emit f->control<platform::VbLabel>("lblAbb")->Click();
-    EXPECT_EQ(f->pictureChooser(), nullptr);
+    EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
     EXPECT_TRUE(f->isEnabled());
 
     f->control<QAction>("M2Edit")->trigger();
     emit f->control<platform::VbLabel>("lblAbb")->Click();
-    FormPic* pic = f->pictureChooser();
+    FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_TRUE(pic->isVisible());
     EXPECT_FALSE(f->isEnabled());
@@ -109,7 +109,7 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(f->pictureChooser(), nullptr);
+    EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
     EXPECT_FALSE(pic->isVisible());
     settle();
 }
@@ -119,7 +119,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     emit f->control<platform::VbLabel>("lblAbb2")->Click();
-    FormPic* pic = f->pictureChooser();
+    FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(pic->lbl1->caption(), QStringLiteral("1"));
@@ -134,7 +134,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
 
     // The placeholder switches the criterion off; the preview stays.
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    pic = f->pictureChooser();
+    pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("Abb00.bmp"));
     pic->cmdOK->click();
@@ -145,7 +145,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     // Record mode opens at the same place, right of the picture label.
     f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbCommandButton>("cmdAbb")->click();
-    pic = f->pictureChooser();
+    pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->geometry().topLeft(), criterionPlace);
     const QPoint labelRight = f->control<platform::VbLabel>("lblAbb")->mapToGlobal(QPoint(f->control<platform::VbLabel>("lblAbb")->width(), 0));
@@ -161,7 +161,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
 
     // Cancel in criterion mode with "NONE" finds no picture and keeps the last preview.
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    FormPic* pic = f->pictureChooser();
+    FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
     pic->cmdCancel->click();
@@ -173,7 +173,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
     // Cancel in record mode shows the record's picture again after previews.
     f->control<QAction>("M2Edit")->trigger();
     f->control<platform::VbCommandButton>("cmdAbb")->click();
-    pic = f->pictureChooser();
+    pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
     pic->cmdCancel->click();
@@ -184,13 +184,13 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
 
     // The close box enables the main window and leaves the last preview.
     f->control<platform::VbCommandButton>("cmdAbb")->click();
-    pic = f->pictureChooser();
+    pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("Abb00.bmp"));
     EXPECT_FALSE(f->isEnabled());
     pic->close();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(f->pictureChooser(), nullptr);
+    EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t01"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     settle();
@@ -202,7 +202,7 @@ TEST_F(Pictures, NothingOpensWhileTheCriterionButtonIsDisabled)
     ASSERT_NE(f, nullptr);
     f->control<platform::VbCommandButton>("cmdAbb2")->setEnabled(false);
     emit f->control<platform::VbLabel>("lblAbb2")->Click();
-    EXPECT_EQ(f->pictureChooser(), nullptr);
+    EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
     EXPECT_TRUE(f->isEnabled());
 }
 
@@ -232,10 +232,10 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
         ASSERT_EQ(menusEnabled(), allOff);
         for (const auto& [how, closeChooser] : closings) {
             f->control<platform::VbCommandButton>("cmdAbb")->click();
-            FormPic* pic = f->pictureChooser();
+            FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
             ASSERT_NE(pic, nullptr) << how;
             closeChooser(pic);
-            EXPECT_EQ(f->pictureChooser(), nullptr) << how;
+            EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr) << how;
             EXPECT_TRUE(f->isEnabled()) << how;
             EXPECT_EQ(menusEnabled(), allOff) << how << (newRecord ? " (new record)" : " (edit)");
             QCoreApplication::processEvents();   // activation of the main window
@@ -252,13 +252,13 @@ TEST_F(Pictures, EnterPressesOkOnceAFileIsChosen)
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    FormPic* pic = f->pictureChooser();
+    FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     QTest::keyClick(pic->File1, Qt::Key_Return);
-    EXPECT_EQ(f->pictureChooser(), pic);   // OK is still disabled
+    EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), pic);   // OK is still disabled
     clickFile(pic, QStringLiteral("t01.bmp"));
     QTest::keyClick(pic->File1, Qt::Key_Return);
-    EXPECT_EQ(f->pictureChooser(), nullptr);
+    EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("t01"));
     settle();
 }
@@ -278,7 +278,7 @@ TEST_P(ChooserLanguage, SetsCaptionsByLanguage)
     ASSERT_NE(f, nullptr);
     f->control<platform::VbLabel>("lblLang")->setCaption(QString::fromLatin1(c.lang));
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
-    FormPic* pic = f->pictureChooser();
+    FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(pic->cmdCancel->caption(), QString::fromUtf8(c.cancel));

@@ -21,6 +21,14 @@ dbprofile::DbProfile profileWithoutPictures(std::vector<dbprofile::FieldColumn> 
     p.pictureFolder.clear();
     p.placeholder.clear();
     p.picturePattern.clear();
+    // No captions for the criteria of the polarity, current gain, Darlington and picture
+    // fields the record lacks: a caption set may name only controls the window has.
+    for (dbprofile::CaptionSet& set : p.captions)
+        std::erase_if(set.captions, [](const dbprofile::Caption& c) {
+            return QStringList{QStringLiteral("Label1"), QStringLiteral("Label7"), QStringLiteral("chkHFE"),
+                               QStringLiteral("chkDarl")}
+                .contains(c.control);
+        });
     return p;
 }
 
@@ -182,6 +190,9 @@ const dbprofile::DbProfile& relayProfile()
             {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Hersteller"), 6, false},
              {QStringLiteral("Kontakte"), 4, false}, {QStringLiteral("U"), 2, true}, {QStringLiteral("Menge"), 2, true}});
         p.programName = QStringLiteral("Relay");
+        // Its window has no package criterion to caption.
+        for (dbprofile::CaptionSet& set : p.captions)
+            std::erase_if(set.captions, [](const dbprofile::Caption& c) { return c.control == QLatin1String("Label6"); });
         p.makePanel = [](dbcore::PanelHost& host) {
             using K = dbcore::ControlKind;
             using A = dbcore::Area;
@@ -243,7 +254,6 @@ TEST(LayoutFaults, NameEachFault)
         QString picturePath(const QString&) const override { return {}; }
         dbcore::FormHFE* hfeDialog() const override { return nullptr; }
         QString windowCaption() const override { return {}; }
-        QObject* control(const QString&) override { return nullptr; }
     };
     const dbprofile::DbProfile& relay = relayProfile();
     Host host;
@@ -302,6 +312,52 @@ TEST_F(SmallPanel, AWindowWithoutItsControlsIsRefused)
         return std::make_unique<RecordPanel>(host, l);
     };
     EXPECT_THROW(Form1 window(broken), dbcore::LayoutError);
+}
+
+// A name the profile gives that the window lacks, or that names a control of another kind,
+// refuses the window when it is built, naming the window and the control: no such name is
+// found only when a user clicks or switches the language.
+TEST(WindowNames, AMissingNameRefusesTheWindow)
+{
+    struct Case {
+        const char* what;
+        std::function<void(dbprofile::DbProfile&)> spoil;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a caption of another language",
+         [](dbprofile::DbProfile& p) { p.captions[3].captions.push_back({QStringLiteral("cmdNone"), QStringLiteral("x")}); },
+         "the caption set UK names cmdNone, which is not a captioned control of the window"},
+        {"a design caption",
+         [](dbprofile::DbProfile& p) { p.designCaptions.push_back({QStringLiteral("Label99"), QStringLiteral("x")}); },
+         "its design captions name Label99, which is not a captioned control of the window"},
+        {"a caption on a control without one",
+         [](dbprofile::DbProfile& p) { p.captions[0].captions.push_back({QStringLiteral("ListView1"), QStringLiteral("x")}); },
+         "the caption set DE names ListView1, which is not a captioned control of the window"},
+        {"a menu picture",
+         [](dbprofile::DbProfile& p) { p.menuPictures.push_back({QStringLiteral("M4Note"), 5}); },
+         "its menu pictures name M4Note, which is not a menu or item of the window"},
+        {"an exclusive criterion",
+         [](dbprofile::DbProfile& p) { p.exclusiveCriteria = {{QStringLiteral("cboU"), QStringLiteral("cboUz")}}; },
+         "its exclusive criteria name cboUz, which is not a criterion box of the window"},
+        {"an exclusive criterion of another kind",
+         [](dbprofile::DbProfile& p) { p.exclusiveCriteria = {{QStringLiteral("lblU"), QStringLiteral("cboI")}}; },
+         "its exclusive criteria name lblU, which is not a criterion box of the window"},
+    };
+    for (const Case& c : cases) {
+        dbprofile::DbProfile profile = testProfile();
+        c.spoil(profile);
+        try {
+            Form1 window(profile);
+            ADD_FAILURE() << c.what << ": built";
+        } catch (const dbcore::LayoutError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()),
+                      QStringLiteral("The record window of Testprogramm cannot be built: %1.").arg(QLatin1String(c.fault)))
+                << c.what;
+        }
+    }
+    // The profile as it is builds.
+    EXPECT_NO_THROW(Form1 window(testProfile()));
 }
 
 } // namespace

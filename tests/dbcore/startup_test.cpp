@@ -44,7 +44,7 @@ TEST_P(StartUpLanguage, CaptionSetFollowsLangFile)
         EXPECT_EQ(Form1::caption(f->control<QAction>("M1Datasheet")), QStringLiteral("Datas"));
         EXPECT_EQ(Form1::caption(f->control<QAction>("M3ListView")), QStringLiteral("Bauteilliste anzeigen"));
         // Every record was read, so a rewrite gives the file back as it was.
-        EXPECT_TRUE(f->dataFileWritable());
+        EXPECT_TRUE(dbcore::WindowProbe::dataFileWritable(*f));
         EXPECT_TRUE(f->lvw_WriteData(f->control<platform::VbListView>("ListView1"), f->dataFilePath()));
         EXPECT_EQ(readFile(dataFileName()), threeRecords());
     } else {
@@ -207,7 +207,7 @@ TEST_P(StartUpIncomplete, ToldOnceThenGoesOn)
     EXPECT_EQ(lines[0], c.firstLine);
     EXPECT_EQ(lines[1], QDir::toNativeSeparators(f->dataFilePath()));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("(1): 2"))) << lines[2].toStdString();
-    EXPECT_FALSE(f->dataFileWritable());
+    EXPECT_FALSE(dbcore::WindowProbe::dataFileWritable(*f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,8 +318,8 @@ TEST_F(StartUp, ControlsAtTheirPlaces)
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(f->control<platform::VbScrollBar>("VScroll1")->minimum(), -9999);
     EXPECT_EQ(f->control<platform::VbScrollBar>("VScroll1")->maximum(), 0);
-    ASSERT_TRUE(f->menuImages());
-    EXPECT_EQ(f->menuImages()->count(), 17);
+    ASSERT_TRUE(dbcore::WindowProbe::menuImages(*f));
+    EXPECT_EQ(dbcore::WindowProbe::menuImages(*f)->count(), 17);
     // Working controls lie below the client area.
     EXPECT_GE(f->control<platform::VbLabel>("lblLang")->geometry().top(), f->control<QWidget>("client")->height());
     EXPECT_GE(f->control<platform::VbTextBox>("Text2")->geometry().top(), f->control<QWidget>("client")->height());

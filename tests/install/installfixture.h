@@ -111,7 +111,6 @@ public:
             return false;
         return pass(path) && FileOps::removeFile(path);
     }
-    bool removeFolder(const QString& path) override { return pass(path) && FileOps::removeFolder(path); }
     bool makeFolderAt(const install::Folder& at, const QString& name, install::EntryId* made) override
     {
         return pass(at.pathOf(name)) && FileOps::makeFolderAt(at, name, made);
