@@ -56,24 +56,6 @@ public:
     Component component() const override { return m_component; }
     bool resistorTool() const override { return m_component == Component::Resistor; }
 
-    menukit::VbMenu* Menu1 = nullptr;
-    QAction* M1ColorCode = nullptr;
-    QAction* M1Exit = nullptr;
-    menukit::VbMenu* Menu2 = nullptr;
-    QAction* M2Reset = nullptr;
-    menukit::VbMenu* Menu3 = nullptr;
-    toolframe::SkinItems M3Skin;
-    toolframe::LanguageItems M3Lang;
-    platform::VbPicture* Image1 = nullptr;
-    platform::VbFrame* Frame1 = nullptr;
-    platform::VbFrame* Frame2 = nullptr;       // resistor tool only
-    platform::VbLabel* lblSum = nullptr;
-    platform::VbLabel* lblSum5 = nullptr;      // resistor tool only
-
-    // The band of a BandId; nullptr for one this tool does not have.
-    const Band* band(const QString& bandId) const;
-    const std::vector<Band>& bands() const { return m_bands; }
-
     // The open picker and chart window, or nullptr.
     FormColor* picker() const;
     FormColorCode* chart() const;
@@ -83,21 +65,25 @@ public:
     QString chartPrintCaption() const override { return m_chartPrint; }
     QString chartCloseCaption() const override { return m_chartClose; }
 
-    // A band box or its "?" was clicked: a fresh picker opens for the band.
-    void C_Click(const QString& bandId);
-    void M1ColorCode_Click();
-    void M2Reset_Click();
     // Where the picker stands: its left edge at the window's right edge, tops aligned.
     QPoint pickerPlace() const override;
-    // Keeps the picker there.
-    void dockPicker();
 
 protected:
     void SetLanguage() override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
+private slots:
+    // A band box or its "?" was clicked: a fresh picker opens for the band.
+    void C_Click(const QString& bandId);
+    void M1ColorCode_Click();
+    void M2Reset_Click();
+
 private:
+    // The band of a BandId; nullptr for one this tool does not have.
+    const Band* band(const QString& bandId) const;
+    // Keeps the picker docked.
+    void dockPicker();
     void buildMenus(const QString& chartItemCaption);
     void buildResistor();
     void buildInductor();
@@ -115,6 +101,20 @@ private:
     QString chartItemCaption() const override;
     void setBandColour(const QString& bandId, calc::CodeColour colour) override;
     std::optional<calc::CodeColour> bandColour(const QString& bandId) const override;
+
+    menukit::VbMenu* Menu1 = nullptr;
+    QAction* M1ColorCode = nullptr;
+    QAction* M1Exit = nullptr;
+    menukit::VbMenu* Menu2 = nullptr;
+    QAction* M2Reset = nullptr;
+    menukit::VbMenu* Menu3 = nullptr;
+    toolframe::SkinItems M3Skin;
+    toolframe::LanguageItems M3Lang;
+    platform::VbPicture* Image1 = nullptr;
+    platform::VbFrame* Frame1 = nullptr;
+    platform::VbFrame* Frame2 = nullptr;       // resistor tool only
+    platform::VbLabel* lblSum = nullptr;
+    platform::VbLabel* lblSum5 = nullptr;      // resistor tool only
 
     Component m_component;
     const calc::ColourCodeCaptions* (*m_captions)(const QString&);

@@ -2,6 +2,7 @@
 #include "calculators/calc/colourcode.h"
 #include "calculators/colourcode/owner.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <array>
 
@@ -20,7 +21,7 @@ namespace colourcode {
 // too: the focus starts on the band's colour (while it has none, on the first colour the
 // band may take), the arrow keys go from colour to colour past the greyed-out ones, Enter
 // or Space chooses, Escape closes.
-class FormColor : public platform::VbToolForm {
+class FormColor : public platform::VbToolForm, public platform::NamedControls<FormColor> {
     Q_OBJECT
 public:
     explicit FormColor(ColourCodeOwner& main);
@@ -30,18 +31,19 @@ public:
     // Takes the BandId and applies the allowed colours of its role.
     void openFor(const QString& bandId);
 
-    platform::VbFrame* Frame1 = nullptr;
-    std::array<platform::VbPicture*, calc::kCodeColourCount> P{};     // P0 ... P9, PG, PS
-    std::array<platform::VbLabel*, calc::kCodeColourCount> lbl{};     // lbl0 ... lbl9, lblG, lblS
-    platform::VbLabel* lblTemp = nullptr;
-
-    // A swatch (or its name label) was clicked.
-    void P_Click(calc::CodeColour colour);
+    // A control by its designed name ("FormColor" is the window itself); nullptr for a name
+    // the window does not have. control<T>(name): the control by its name and type.
+    QObject* control(const QString& name) { return platform::namedControl(this, QStringLiteral("FormColor"), name); }
+    using platform::NamedControls<FormColor>::control;
 
 protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private slots:
+    // A swatch (or its name label) was clicked.
+    void P_Click(calc::CodeColour colour);
 
 private:
     void Form_Load();
@@ -51,6 +53,11 @@ private:
     void moveFocus(int from, int step);
     // Unloads the picker; when it had the keyboard, the main window takes it back.
     void unloadToMain();
+
+    platform::VbFrame* Frame1 = nullptr;
+    std::array<platform::VbPicture*, calc::kCodeColourCount> P{};     // P0 ... P9, PG, PS
+    std::array<platform::VbLabel*, calc::kCodeColourCount> lbl{};     // lbl0 ... lbl9, lblG, lblS
+    platform::VbLabel* lblTemp = nullptr;
 
     ColourCodeOwner& m_main;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "calculators/colourcode/owner.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 class QImage;
 
@@ -14,27 +15,33 @@ namespace colourcode {
 // The chart window of the colour-code tools: the tool's colour-code chart, printed on the
 // current printer with one click. Its title and button captions come from the main
 // window; closing it by any way brings the main window to the front.
-class FormColorCode : public platform::VbToolForm {
+class FormColorCode : public platform::VbToolForm, public platform::NamedControls<FormColorCode> {
     Q_OBJECT
 public:
     explicit FormColorCode(ColourCodeOwner& main);
 
-    platform::VbPicture* Picture1 = nullptr;
-    platform::VbCommandButton* cmdPrint = nullptr;
-    platform::VbCommandButton* cmdClose = nullptr;
-
     // Title and captions of the main window's current language.
     void applyTexts();
 
-    void cmdPrint_Click();
-    void cmdClose_Click();
+    // A control by its designed name ("FormColorCode" is the window itself); nullptr for a
+    // name the window does not have. control<T>(name): the control by its name and type.
+    QObject* control(const QString& name) { return platform::namedControl(this, QStringLiteral("FormColorCode"), name); }
+    using platform::NamedControls<FormColorCode>::control;
 
 protected:
     void Form_Unload() override;
 
+private slots:
+    void cmdPrint_Click();
+    void cmdClose_Click();
+
 private:
     // One page with the picture; a printout that fails is discarded and reported.
     void PrintChart(const QImage& picture);
+
+    platform::VbPicture* Picture1 = nullptr;
+    platform::VbCommandButton* cmdPrint = nullptr;
+    platform::VbCommandButton* cmdClose = nullptr;
 
     ColourCodeOwner& m_main;
 };

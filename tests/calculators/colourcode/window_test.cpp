@@ -2,6 +2,7 @@
 // results, reset, the picker's rules and docking, languages, the chart with its print, and
 // both tools worked with the keyboard alone as a screen reader presents them.
 #include "appframe/folderfixture.h"
+#include "appframe/settingsfiles.h"
 #include "calculators/Chromar/profile.h"
 #include "calculators/Wendix/profile.h"
 #include "calculators/calc/colourcode.h"
@@ -20,6 +21,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,6 +32,10 @@ using calc::CodeColour;
 using colourcode::Form1;
 using platform::Regional;
 using platform::RegionalSettings;
+using platform::VbCommandButton;
+using platform::VbFrame;
+using platform::VbLabel;
+using platform::VbPicture;
 
 const QColor kFace(192, 192, 192);
 
@@ -60,16 +66,58 @@ protected:
         form->show();
         QApplication::processEvents();
     }
-    const colourcode::Band& band(const char* id) const
+    // A band's controls by their names: the band box, its "?" and the hidden label with its
+    // code.
+    struct BandControls {
+        QString id;
+        VbPicture* C;
+        VbLabel* lblX;
+        VbLabel* lbl;
+    };
+    BandControls band(const char* id) const
     {
-        const colourcode::Band* b = form->band(QLatin1String(id));
-        EXPECT_NE(b, nullptr) << id;
-        return *b;
+        const QString i = QLatin1String(id);
+        return {i, form->control<VbPicture>(QStringLiteral("C") + i), form->control<VbLabel>(QStringLiteral("lblX") + i),
+                form->control<VbLabel>(QStringLiteral("lbl") + i)};
+    }
+    // Every band of the tool, by its BandId.
+    std::vector<BandControls> bands() const
+    {
+        std::vector<BandControls> out;
+        for (const char* id : {"1", "2", "3", "4", "15", "25", "35", "45", "55"})
+            if (form->control(QStringLiteral("C") + QLatin1String(id)))
+                out.push_back(band(id));
+        return out;
+    }
+    VbLabel* result(const char* name = "lblSum") const { return form->control<VbLabel>(QLatin1String(name)); }
+    QAction* item(const char* name) const { return form->control<QAction>(QLatin1String(name)); }
+    // The language item of a code's index: DE, FR, NL, UK.
+    QAction* languageItem(size_t index) const
+    {
+        return form->control<QAction>(QStringLiteral("M3Lang") + QLatin1String(appframe::kLanguageCodes[index]));
+    }
+    // A colour's swatch and its name label in the picker.
+    static VbPicture* swatch(colourcode::FormColor* picker, CodeColour colour)
+    {
+        return picker->control<VbPicture>(QStringLiteral("P") + QLatin1String(calc::codeColour(colour).suffix));
+    }
+    static VbLabel* colourLabel(colourcode::FormColor* picker, CodeColour colour)
+    {
+        return picker->control<VbLabel>(QStringLiteral("lbl") + QLatin1String(calc::codeColour(colour).suffix));
+    }
+    static VbPicture* swatch(colourcode::FormColor* picker, int index) { return swatch(picker, static_cast<CodeColour>(index)); }
+    static VbLabel* colourLabel(colourcode::FormColor* picker, int index)
+    {
+        return colourLabel(picker, static_cast<CodeColour>(index));
+    }
+    static VbCommandButton* chartButton(colourcode::FormColorCode* chart, const char* name)
+    {
+        return chart->control<VbCommandButton>(QLatin1String(name));
     }
     // A click on the band box (or its "?") opens the picker for it.
     colourcode::FormColor* openPicker(const char* id, bool onQuestionMark = false)
     {
-        const colourcode::Band& b = band(id);
+        const BandControls b = band(id);
         if (onQuestionMark)
             QTest::mouseClick(b.lblX, Qt::LeftButton);
         else
@@ -81,23 +129,22 @@ protected:
     {
         colourcode::FormColor* picker = openPicker(id);
         ASSERT_NE(picker, nullptr);
-        const size_t i = static_cast<size_t>(colour);
         if (onName)
-            QTest::mouseClick(picker->lbl[i], Qt::LeftButton);
+            QTest::mouseClick(colourLabel(picker, colour), Qt::LeftButton);
         else
-            QTest::mouseClick(picker->P[i], Qt::LeftButton);
+            QTest::mouseClick(swatch(picker, colour), Qt::LeftButton);
     }
     void chooseAll(std::initializer_list<std::pair<const char*, CodeColour>> bands)
     {
         for (const auto& [id, colour] : bands)
             choose(id, colour);
     }
-    static std::vector<bool> enabledColours(const colourcode::FormColor* picker)
+    static std::vector<bool> enabledColours(colourcode::FormColor* picker)
     {
         std::vector<bool> out;
-        for (size_t i = 0; i < picker->P.size(); ++i) {
-            EXPECT_EQ(picker->P[i]->isEnabled(), picker->lbl[i]->isEnabled());
-            out.push_back(picker->P[i]->isEnabled());
+        for (int i = 0; i < calc::kCodeColourCount; ++i) {
+            EXPECT_EQ(swatch(picker, i)->isEnabled(), colourLabel(picker, i)->isEnabled());
+            out.push_back(swatch(picker, i)->isEnabled());
         }
         return out;
     }
@@ -145,43 +192,43 @@ TEST_F(ColourCodeWindow, ChromarReadsBothResistorsFromThePickedBandsAndResets)
 {
     start(chromar::profile());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Farbcode für Widerstände"));
-    EXPECT_EQ(form->lblSum->caption(), QString());
+    EXPECT_EQ(result()->caption(), QString());
 
     // The tolerance band first: no value while a value band is unset.
     choose("4", CodeColour::Gold);
-    EXPECT_EQ(form->lblSum->caption(), QString());
+    EXPECT_EQ(result()->caption(), QString());
     choose("1", CodeColour::Yellow, true);   // by its name label
     choose("2", CodeColour::Violet);
-    EXPECT_EQ(form->lblSum->caption(), QString());
+    EXPECT_EQ(result()->caption(), QString());
     EXPECT_FALSE(band("1").lblX->isVisibleTo(band("1").C));
     EXPECT_EQ(band("1").C->backColor(), QColor(255, 255, 0));
     EXPECT_EQ(band("1").lbl->caption(), QStringLiteral("4"));
     choose("3", CodeColour::Red);
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("4,7 kohm / ±5%"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("4,7 kohm / ±5%"));
     choose("3", CodeColour::Orange);   // a set band takes a new colour
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("47 kohm / ±5%"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("47 kohm / ±5%"));
     EXPECT_EQ(form->picker(), nullptr);   // each choice closes the picker
 
     chooseAll({{"15", CodeColour::Brown}, {"25", CodeColour::Black}, {"35", CodeColour::Black},
                {"45", CodeColour::Brown}});
-    EXPECT_EQ(form->lblSum5->caption(), QStringLiteral("1 kohm"));
+    EXPECT_EQ(result("lblSum5")->caption(), QStringLiteral("1 kohm"));
     choose("55", CodeColour::Brown);
-    EXPECT_EQ(form->lblSum5->caption(), QStringLiteral("1 kohm / ±1%"));
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("47 kohm / ±5%"));   // independent
+    EXPECT_EQ(result("lblSum5")->caption(), QStringLiteral("1 kohm / ±1%"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("47 kohm / ±5%"));   // independent
     savePicture(form.get(), QStringLiteral("Chromar.png"));
 
     // Reset clears both resistors at once and leaves an open picker open.
     openPicker("2");
-    form->M2Reset->trigger();
-    EXPECT_EQ(form->lblSum->caption(), QString());
-    EXPECT_EQ(form->lblSum5->caption(), QString());
-    for (const colourcode::Band& b : form->bands()) {
+    item("M2Reset")->trigger();
+    EXPECT_EQ(result()->caption(), QString());
+    EXPECT_EQ(result("lblSum5")->caption(), QString());
+    for (const BandControls& b : bands()) {
         EXPECT_TRUE(b.lblX->isVisibleTo(b.C)) << b.id.toStdString();
         EXPECT_EQ(b.C->backColor(), kFace);
         EXPECT_EQ(b.lbl->caption(), QString());
     }
     ASSERT_NE(form->picker(), nullptr);
-    QTest::mouseClick(form->picker()->P[static_cast<size_t>(CodeColour::Red)], Qt::LeftButton);
+    QTest::mouseClick(swatch(form->picker(), CodeColour::Red), Qt::LeftButton);
     EXPECT_EQ(band("2").lbl->caption(), QStringLiteral("2"));
 }
 
@@ -193,7 +240,7 @@ TEST_F(ColourCodeWindow, GreyLooksUnsetWhiteIsPureWhiteAndARepeatedChoiceChanges
     EXPECT_EQ(band("2").C->backColor(), kFace);
     EXPECT_FALSE(band("2").lblX->isVisibleTo(band("2").C));
     EXPECT_EQ(band("2").lbl->caption(), QStringLiteral("8"));
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("98 ohm"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("98 ohm"));
 
     int changes = 0;
     QObject::connect(band("3").lbl, &platform::VbLabel::Change, [&] { ++changes; });
@@ -213,14 +260,14 @@ TEST_F(ColourCodeWindow, ThePickerDisablesTheColoursOfTheBandsRoleAfreshAtEachOp
     for (const auto& row : rows) {
         colourcode::FormColor* picker = openPicker(row.id, true);
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->lblTemp->caption(), QLatin1String(row.id));
+        EXPECT_EQ(picker->control<VbLabel>(QStringLiteral("lblTemp"))->caption(), QLatin1String(row.id));
         EXPECT_EQ(enabledColours(picker), allowedFor(row.role)) << row.id;
     }
 
     // A disabled colour takes no click: the picker stays, the band stays unset.
     colourcode::FormColor* picker = openPicker("4");
-    QTest::mouseClick(picker->P[static_cast<size_t>(CodeColour::Violet)], Qt::LeftButton);
-    QTest::mouseClick(picker->lbl[static_cast<size_t>(CodeColour::Black)], Qt::LeftButton);
+    QTest::mouseClick(swatch(picker, CodeColour::Violet), Qt::LeftButton);
+    QTest::mouseClick(colourLabel(picker, CodeColour::Black), Qt::LeftButton);
     EXPECT_EQ(form->picker(), picker);
     EXPECT_EQ(band("4").lbl->caption(), QString());
 
@@ -251,15 +298,15 @@ TEST_F(ColourCodeWindow, PickerNamesAndTitleFollowTheLanguageAtTheirOpening)
     start(chromar::profile());
     colourcode::FormColor* picker = openPicker("2");
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Code de couleurs"));
-    EXPECT_EQ(picker->lbl[0]->caption(), QStringLiteral("noir"));
-    EXPECT_EQ(picker->lbl[11]->caption(), QStringLiteral("argent"));
+    EXPECT_EQ(colourLabel(picker, 0)->caption(), QStringLiteral("noir"));
+    EXPECT_EQ(colourLabel(picker, 11)->caption(), QStringLiteral("argent"));
 
-    form->M3Lang.items[0]->trigger();   // deutsch: the open picker keeps its names
-    EXPECT_EQ(picker->lbl[0]->caption(), QStringLiteral("noir"));
+    languageItem(0)->trigger();   // deutsch: the open picker keeps its names
+    EXPECT_EQ(colourLabel(picker, 0)->caption(), QStringLiteral("noir"));
     picker = openPicker("2");
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Farbcode"));
-    EXPECT_EQ(picker->lbl[7]->caption(), QStringLiteral("Violett"));
-    EXPECT_EQ(picker->lbl[9]->caption(), QStringLiteral("weiß"));
+    EXPECT_EQ(colourLabel(picker, 7)->caption(), QStringLiteral("Violett"));
+    EXPECT_EQ(colourLabel(picker, 9)->caption(), QStringLiteral("weiß"));
     savePicture(picker, QStringLiteral("Chromar-picker.png"));
 }
 
@@ -268,46 +315,46 @@ TEST_F(ColourCodeWindow, AnUnknownLanguageCodeKeepsEveryDesignCaption)
     putLanguage("fr");
     start(chromar::profile());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Form1"));
-    EXPECT_EQ(form->Menu1->title(), QStringLiteral("Dat"));
-    EXPECT_EQ(form->M1ColorCode->text(), QStringLiteral("Farbcode"));
-    EXPECT_EQ(form->M1Exit->text(), QStringLiteral("Beend"));
-    EXPECT_EQ(form->M2Reset->text(), QStringLiteral("Rese"));
-    EXPECT_EQ(form->M3Lang.menu->title(), QStringLiteral("Sprac"));
-    EXPECT_EQ(form->Frame1->caption(), QStringLiteral("4"));
-    EXPECT_EQ(form->Frame2->caption(), QStringLiteral("5"));
-    for (QAction* item : form->M3Lang.items)
-        EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(form->control<QMenu>(QStringLiteral("Menu1"))->title(), QStringLiteral("Dat"));
+    EXPECT_EQ(item("M1ColorCode")->text(), QStringLiteral("Farbcode"));
+    EXPECT_EQ(item("M1Exit")->text(), QStringLiteral("Beend"));
+    EXPECT_EQ(item("M2Reset")->text(), QStringLiteral("Rese"));
+    EXPECT_EQ(form->control<QMenu>(QStringLiteral("M3Lang"))->title(), QStringLiteral("Sprac"));
+    EXPECT_EQ(form->control<VbFrame>(QStringLiteral("Frame1"))->caption(), QStringLiteral("4"));
+    EXPECT_EQ(form->control<VbFrame>(QStringLiteral("Frame2"))->caption(), QStringLiteral("5"));
+    for (size_t i = 0; i < appframe::kLanguageCodes.size(); ++i)
+        EXPECT_FALSE(languageItem(i)->isChecked());
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Farbcode")), 4);
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Rese")), 0);
-    EXPECT_EQ(openPicker("1")->lbl[3]->caption(), QStringLiteral("Label1"));
-    form->M1ColorCode->trigger();
-    EXPECT_EQ(form->chart()->cmdPrint->caption(), QStringLiteral("Dru"));
-    EXPECT_EQ(form->chart()->cmdClose->caption(), QStringLiteral("Schli"));
+    EXPECT_EQ(colourLabel(openPicker("1"), 3)->caption(), QStringLiteral("Label1"));
+    item("M1ColorCode")->trigger();
+    EXPECT_EQ(chartButton(form->chart(), "cmdPrint")->caption(), QStringLiteral("Dru"));
+    EXPECT_EQ(chartButton(form->chart(), "cmdClose")->caption(), QStringLiteral("Schli"));
 }
 
 TEST_F(ColourCodeWindow, ChartTakesTheLanguageOfTheMainWindowAtOnce)
 {
     start(chromar::profile());
-    form->M1ColorCode->trigger();
+    item("M1ColorCode")->trigger();
     colourcode::FormColorCode* chart = form->chart();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Farbcode"));
-    EXPECT_EQ(chart->cmdPrint->caption(), QStringLiteral("Drucken"));
+    EXPECT_EQ(chartButton(chart, "cmdPrint")->caption(), QStringLiteral("Drucken"));
     EXPECT_EQ(chart->size(), QSize(405, 567));
-    form->M3Lang.items[2]->trigger();   // dutch, while the chart is open
+    languageItem(2)->trigger();   // dutch, while the chart is open
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Kleurcode"));
-    EXPECT_EQ(chart->cmdPrint->caption(), QStringLiteral("Afdrukken"));
-    EXPECT_EQ(chart->cmdClose->caption(), QStringLiteral("Sluiten"));
+    EXPECT_EQ(chartButton(chart, "cmdPrint")->caption(), QStringLiteral("Afdrukken"));
+    EXPECT_EQ(chartButton(chart, "cmdClose")->caption(), QStringLiteral("Sluiten"));
     // The main window and the picker stay usable beside it.
     choose("1", CodeColour::Red);
     EXPECT_EQ(band("1").lbl->caption(), QStringLiteral("2"));
     savePicture(chart, QStringLiteral("Chromar-chart.png"));
 
-    QTest::mouseClick(chart->cmdClose, Qt::LeftButton);
+    QTest::mouseClick(chartButton(chart, "cmdClose"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(form->chart(), nullptr);
-    form->M1ColorCode->trigger();
+    item("M1ColorCode")->trigger();
     EXPECT_EQ(form->chart()->windowTitle(), QStringLiteral("Kleurcode"));
 }
 
@@ -316,8 +363,8 @@ TEST_F(ColourCodeWindow, PrintSendsOnePageWithTheChartAndClosesIt)
     start(chromar::profile());
     platform::RecordingPrinter printer;
     platform::ScriptedMessageBoxes boxes;
-    form->M1ColorCode->trigger();
-    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    item("M1ColorCode")->trigger();
+    QTest::mouseClick(chartButton(form->chart(), "cmdPrint"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(form->chart(), nullptr);
     ASSERT_EQ(printer.documents().size(), 1);
@@ -346,8 +393,8 @@ TEST_F(ColourCodeWindow, WithoutAPrinterThePrintDialogOffersOne)
 
     // Cancel: nothing printed, nothing said, the chart closes as after a print.
     dialog.cancel();
-    form->M1ColorCode->trigger();
-    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    item("M1ColorCode")->trigger();
+    QTest::mouseClick(chartButton(form->chart(), "cmdPrint"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(dialog.timesShown(), 1);
     EXPECT_TRUE(printer.documents().isEmpty());
@@ -356,13 +403,13 @@ TEST_F(ColourCodeWindow, WithoutAPrinterThePrintDialogOffersOne)
 
     // A PDF file chosen in the dialog takes the chart; the next print asks no more.
     dialog.accept(platform::PrinterChoice{QString(), QStringLiteral("/tmp/chart.pdf")});
-    form->M1ColorCode->trigger();
-    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    item("M1ColorCode")->trigger();
+    QTest::mouseClick(chartButton(form->chart(), "cmdPrint"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(printer.documents().size(), 1);
     EXPECT_TRUE(printer.documents()[0].ended);
-    form->M1ColorCode->trigger();
-    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    item("M1ColorCode")->trigger();
+    QTest::mouseClick(chartButton(form->chart(), "cmdPrint"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(dialog.timesShown(), 2);
     EXPECT_EQ(printer.documents().size(), 2);
@@ -379,8 +426,8 @@ TEST_F(ColourCodeWindow, AFailedPrintoutIsDiscardedAndReported)
     printer.setFailing(true);
     platform::ScriptedMessageBoxes boxes;
     boxes.answer(platform::vbOK);
-    form->M1ColorCode->trigger();
-    QTest::mouseClick(form->chart()->cmdPrint, Qt::LeftButton);
+    item("M1ColorCode")->trigger();
+    QTest::mouseClick(chartButton(form->chart(), "cmdPrint"), Qt::LeftButton);
     QApplication::processEvents();
     for (const platform::PrintedDocument& doc : printer.documents())
         EXPECT_FALSE(doc.ended);
@@ -395,30 +442,30 @@ TEST_F(ColourCodeWindow, WendixReadsThreeBandsInItsUnitsUnderEachRegionalSetting
 {
     start(wendix::profile());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Farbcode für Induktivitäten"));
-    EXPECT_EQ(form->bands().size(), 3u);
-    EXPECT_EQ(form->band(QStringLiteral("4")), nullptr);
+    EXPECT_EQ(bands().size(), 3u);
+    EXPECT_EQ(form->control(QStringLiteral("C4")), nullptr);
     EXPECT_EQ(form->centralWidget()->size(), QSize(241, 113));
     chooseAll({{"1", CodeColour::Yellow}, {"2", CodeColour::Violet}});
-    EXPECT_EQ(form->lblSum->caption(), QString());
+    EXPECT_EQ(result()->caption(), QString());
     choose("3", CodeColour::Gold);
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("4,7 µH"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("4,7 µH"));
     Regional::set(RegionalSettings::english());
     choose("3", CodeColour::Yellow);
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("470 mH"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("470 mH"));
     choose("1", CodeColour::Green);
     choose("2", CodeColour::Blue);
     choose("3", CodeColour::Green);
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("5.6 H"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("5.6 H"));
     savePicture(form.get(), QStringLiteral("Wendix.png"));
 
     // Band 3 is the multiplier: no violet, grey or white.
     colourcode::FormColor* picker = openPicker("3");
     EXPECT_EQ(enabledColours(picker), allowedFor(calc::BandRole::Multiplier));
-    EXPECT_EQ(picker->lbl[7]->caption(), QStringLiteral("violett"));
-    form->M2Reset->trigger();
-    EXPECT_EQ(form->lblSum->caption(), QString());
+    EXPECT_EQ(colourLabel(picker, 7)->caption(), QStringLiteral("violett"));
+    item("M2Reset")->trigger();
+    EXPECT_EQ(result()->caption(), QString());
     EXPECT_EQ(form->picker(), picker);
-    for (const colourcode::Band& b : form->bands())
+    for (const BandControls& b : bands())
         EXPECT_TRUE(b.lblX->isVisibleTo(b.C));
 }
 
@@ -426,16 +473,16 @@ TEST_F(ColourCodeWindow, WendixChartIsTheInductorChartInTheCurrentLanguage)
 {
     putLanguage("NL");
     start(wendix::profile());
-    EXPECT_EQ(form->M1ColorCode->text(), QStringLiteral("Kleurcode"));
-    form->M1ColorCode->trigger();
+    EXPECT_EQ(item("M1ColorCode")->text(), QStringLiteral("Kleurcode"));
+    item("M1ColorCode")->trigger();
     colourcode::FormColorCode* chart = form->chart();
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Kleurcode"));
-    EXPECT_EQ(chart->Picture1->picture().size(), QSize(406, 278));
+    EXPECT_EQ(chart->control<VbPicture>(QStringLiteral("Picture1"))->picture().size(), QSize(406, 278));
     EXPECT_EQ(chart->size(), QSize(410, 321));
     savePicture(chart, QStringLiteral("Wendix-chart.png"));
-    form->M3Lang.items[3]->trigger();
+    languageItem(3)->trigger();
     EXPECT_EQ(chart->windowTitle(), QStringLiteral("Colour code"));
-    EXPECT_EQ(chart->cmdClose->caption(), QStringLiteral("Close"));
+    EXPECT_EQ(chartButton(chart, "cmdClose")->caption(), QStringLiteral("Close"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Inductor colour code"));
 }
 
@@ -470,7 +517,7 @@ TEST_F(ColourCodeWindow, EscapeClosesTheChart)
 {
     start(chromar::profile());
     activate();
-    form->M1ColorCode->trigger();
+    item("M1ColorCode")->trigger();
     colourcode::FormColorCode* chart = form->chart();
     ASSERT_NE(chart, nullptr);
     QTest::keyClick(chart->focusWidget() ? chart->focusWidget() : chart, Qt::Key_Escape);
@@ -515,7 +562,7 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
     EXPECT_EQ(focused(), QStringLiteral("P9"));
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), QStringLiteral("P9"));
-    EXPECT_TRUE(reader(picker->P[static_cast<size_t>(CodeColour::Gold)])->state().disabled);
+    EXPECT_TRUE(reader(swatch(picker, CodeColour::Gold))->state().disabled);
     press(Qt::Key_Home);
     pressRepeatedly(Qt::Key_Down, 3);   // brown, red, orange, yellow
     EXPECT_EQ(spoken(QApplication::focusWidget()), QStringLiteral("gelb"));
@@ -538,7 +585,7 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
     press(Qt::Key_Return);
     pressRepeatedly(Qt::Key_Down, 2);
     press(Qt::Key_Return);
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("4,7 kohm"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("4,7 kohm"));
     // The tolerance band: brown, red, green, gold, silver only.
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
@@ -550,7 +597,7 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
     EXPECT_EQ(tolerance, (QStringList{"P1", "P2", "P5", "PG", "PS", "PS"}));
     pressRepeatedly(Qt::Key_Up, 1);
     press(Qt::Key_Return);
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("4,7 kohm / ±5%"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("4,7 kohm / ±5%"));
     EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4: gold"));
 
     // Escape closes the picker as its close box does: no band changes.
@@ -563,7 +610,7 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
     EXPECT_EQ(focused(), QStringLiteral("C4"));
 
     // Reset: the bands speak that they are unset again.
-    form->M2Reset->trigger();
+    item("M2Reset")->trigger();
     EXPECT_EQ(spoken(band("1").C), QStringLiteral("Ring 1: nicht gewählt"));
     EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4: nicht gewählt"));
 }
@@ -589,7 +636,7 @@ TEST_F(ColourCodeWindow, BandsAndSwatchesSpeakTheProgramsLanguage)
         EXPECT_EQ(spoken(band("15").C), QString::fromUtf8(row.unset)) << row.lang;
         EXPECT_EQ(spoken(band("35").C), QString::fromUtf8(row.set)) << row.lang;
         colourcode::FormColor* picker = openPicker("2");
-        EXPECT_EQ(spoken(picker->P[0]), QString::fromUtf8(row.swatch)) << row.lang;
+        EXPECT_EQ(spoken(swatch(picker, 0)), QString::fromUtf8(row.swatch)) << row.lang;
         form.reset();
         menukit::ResetKitState();
     }
@@ -599,9 +646,9 @@ TEST_F(ColourCodeWindow, BandsAndSwatchesSpeakTheProgramsLanguage)
     start(wendix::profile());
     choose("2", CodeColour::Violet);
     EXPECT_EQ(spoken(band("2").C), QStringLiteral("Band 2: violet"));
-    form->M3Lang.items[0]->trigger();
+    languageItem(0)->trigger();
     EXPECT_EQ(spoken(band("2").C), QStringLiteral("Ring 2: violett"));
-    EXPECT_EQ(spoken(openPicker("1")->P[7]), QStringLiteral("violett"));
+    EXPECT_EQ(spoken(swatch(openPicker("1"), 7)), QStringLiteral("violett"));
 }
 
 TEST_F(ColourCodeWindow, TheWindowLooksAsBeforeUntilTheKeyboardMovesTheFocus)
@@ -614,7 +661,7 @@ TEST_F(ColourCodeWindow, TheWindowLooksAsBeforeUntilTheKeyboardMovesTheFocus)
     openPicker("3");
     QApplication::processEvents();
     form->picker()->close();
-    form->M2Reset->trigger();
+    item("M2Reset")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(form->grab().toImage(), before);
 
@@ -659,7 +706,7 @@ TEST_F(ColourCodeWindow, WendixIsWorkedWithTheKeyboardAlone)
     pressRepeatedly(Qt::Key_Up, 4);
     press(Qt::Key_Return);
     EXPECT_EQ(spoken(band("3").C), QStringLiteral("Band 3: red"));
-    EXPECT_EQ(form->lblSum->caption(), QStringLiteral("5,6 mH"));
+    EXPECT_EQ(result()->caption(), QStringLiteral("5,6 mH"));
 }
 
 TEST_F(ColourCodeWindow, UnknownLanguageInWendixKeepsTheShortChartItem)
@@ -667,7 +714,7 @@ TEST_F(ColourCodeWindow, UnknownLanguageInWendixKeepsTheShortChartItem)
     putLanguage("XX");
     start(wendix::profile());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Form1"));
-    EXPECT_EQ(form->M1ColorCode->text(), QStringLiteral("Farbc"));
+    EXPECT_EQ(item("M1ColorCode")->text(), QStringLiteral("Farbc"));
 }
 
 } // namespace
