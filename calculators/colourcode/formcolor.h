@@ -21,7 +21,10 @@ namespace colourcode {
 // too: the focus starts on the band's colour (while it has none, on the first colour the
 // band may take), the arrow keys go from colour to colour past the greyed-out ones, Enter
 // or Space chooses, Escape closes.
-class FormColor : public platform::VbToolForm, public platform::NamedControls<FormColor> {
+class FormColor;
+using FormColorControls = platform::NamedControls<FormColor, "FormColor">;
+
+class FormColor : public platform::VbToolForm, public FormColorControls {
     Q_OBJECT
 public:
     explicit FormColor(ColourCodeOwner& main);
@@ -30,11 +33,6 @@ public:
     void discard() { dropSilently(); }
     // Takes the BandId and applies the allowed colours of its role.
     void openFor(const QString& bandId);
-
-    // A control by its designed name ("FormColor" is the window itself); nullptr for a name
-    // the window does not have. control<T>(name): the control by its name and type.
-    QObject* control(const QString& name) { return platform::namedControl(this, QStringLiteral("FormColor"), name); }
-    using platform::NamedControls<FormColor>::control;
 
 protected:
     void changeEvent(QEvent* e) override;

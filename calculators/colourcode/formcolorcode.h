@@ -15,18 +15,16 @@ namespace colourcode {
 // The chart window of the colour-code tools: the tool's colour-code chart, printed on the
 // current printer with one click. Its title and button captions come from the main
 // window; closing it by any way brings the main window to the front.
-class FormColorCode : public platform::VbToolForm, public platform::NamedControls<FormColorCode> {
+class FormColorCode;
+using FormColorCodeControls = platform::NamedControls<FormColorCode, "FormColorCode">;
+
+class FormColorCode : public platform::VbToolForm, public FormColorCodeControls {
     Q_OBJECT
 public:
     explicit FormColorCode(ColourCodeOwner& main);
 
     // Title and captions of the main window's current language.
     void applyTexts();
-
-    // A control by its designed name ("FormColorCode" is the window itself); nullptr for a
-    // name the window does not have. control<T>(name): the control by its name and type.
-    QObject* control(const QString& name) { return platform::namedControl(this, QStringLiteral("FormColorCode"), name); }
-    using platform::NamedControls<FormColorCode>::control;
 
 protected:
     void Form_Unload() override;
