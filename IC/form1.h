@@ -71,6 +71,8 @@ public:
     // The numbers (from 1) of the data file's lines the last read skipped.
     const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
     platform::RecordListModel* records() const;
+    // The record list the data file is read into.
+    platform::VbListView* recordList() const { return m_controls.ListView1; }
 
     // The record list's columns, as the start-up adds them.
     void addColumns();

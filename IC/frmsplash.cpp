@@ -65,8 +65,7 @@ QWidget* frmSplash::load()
         })
         .yield()
         .step([&] {
-            VbListView* list = f->control<VbListView>(QStringLiteral("ListView1"));
-            const dbdata::ReadStatus read = f->lvw_ReadData(list, dataFile, false, m_read.get());
+            const dbdata::ReadStatus read = f->lvw_ReadData(f->recordList(), dataFile, false, m_read.get());
             dbcore::tellIncompleteRead(f->langCode(), read, dataFile, f->dataFileSkippedLines());
             return appframe::StepResult::next();
         })
