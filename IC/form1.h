@@ -1,5 +1,6 @@
 #pragma once
 #include "IC/form1controls.h"
+#include "dbcore/datasplash.h"
 #include "IC/formabout.h"
 #include "IC/icrecord.h"
 #include "IC/outputcommands.h"
@@ -40,7 +41,8 @@ class TypeBrowser;
 // (PackagePictures), the editing and the quantity store (RecordEditing), the search and
 // gate windows (SideWindows) and the datasheet and printout (OutputCommands). The window
 // itself holds the frame (menus, skins, languages, exit), the data file and the about box.
-class Form1 : public QMainWindow, public platform::NamedControls<Form1>, private AboutBoxOwner,
+class Form1 : public QMainWindow, public platform::NamedControls<Form1>, public dbcore::StartupTarget,
+              private appframe::AboutBoxOwner,
               private PicturesHost, private EditingHost, private SideWindowsHost, private OutputHost {
     Q_OBJECT
 public:
@@ -63,16 +65,16 @@ public:
     static QString dataFilePath();
     // With a read started ahead, the records come from it when it read this file.
     dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& path, bool append,
-                                    dbdata::PendingRead* ahead = nullptr);
+                                    dbdata::PendingRead* ahead = nullptr) override;
     // Rewrites the data file from the list through a temporary file. Refused after a read
     // that stopped early, and while the file on disk is not the one this run last read
     // or wrote; a refusal or failure is told to the user and gives false.
     bool lvw_WriteData(platform::VbListView* lvw, const QString& path);
     // The numbers (from 1) of the data file's lines the last read skipped.
-    const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
+    const std::vector<qint64>& dataFileSkippedLines() const override { return m_dataFile.skippedLines(); }
     platform::RecordListModel* records() const;
     // The record list the data file is read into.
-    platform::VbListView* recordList() const { return m_controls.ListView1; }
+    platform::VbListView* recordList() const override { return m_controls.ListView1; }
 
     // The record list's columns, as the start-up adds them.
     void addColumns();
@@ -81,7 +83,7 @@ public:
     void Form_Load();
 
     // The start-up language: lblLang holds its code, its item is ticked, its captions set.
-    void applyStartupLanguage(appframe::Language language);
+    void applyStartupLanguage(appframe::Language language) override;
     QString langCode() const override;
 
 protected:
@@ -106,6 +108,7 @@ private:
 
     // The hosts of the window's parts and of the about box.
     QWidget& aboutOwnerWindow() override { return *this; }
+    QWidget& startedWindow() override { return *this; }
     QString aboutItemCaption() const override;
     int recordCount() const override;
     void aboutBoxClosing() override;

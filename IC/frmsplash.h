@@ -1,13 +1,7 @@
 #pragma once
-#include "appframe/startupwindow.h"
-
-#include <QString>
+#include "dbcore/datasplash.h"
 
 #include <memory>
-
-namespace dbdata {
-class PendingRead;
-}
 
 namespace ic {
 
@@ -19,28 +13,19 @@ class Form1;
 // data file ends the program with a message in the language read from Lang.lng (German
 // for any other code); a data file read only in part is told before the program goes on,
 // and is then never rewritten in this run.
-class frmSplash : public appframe::StartupWindow {
+class frmSplash : public dbcore::DataSplash {
     Q_OBJECT
 public:
     // mainWindow is where the main window goes: the caller owns it from then on; a window
     // already there is loaded further instead.
     explicit frmSplash(std::unique_ptr<Form1>& mainWindow);
-    ~frmSplash() override;
-
-    // The code read from Lang.lng ("DE" when the file is missing or empty).
-    QString LangCode;
-
-    void LoadLanguage();
 
 protected:
-    QWidget* load() override;
+    dbcore::StartupTarget& mainWindow() override;
+    void beforeDataFile() override;
 
 private:
-    // The main window, made and loaded at the first use.
-    Form1& mainWindow();
     std::unique_ptr<Form1>& m_mainWindow;
-    // The data file, read ahead.
-    std::unique_ptr<dbdata::PendingRead> m_read;
 };
 
 } // namespace ic

@@ -81,14 +81,6 @@ const PrintTexts kPrint[] = {
     {"UK", "Printing options", "Print", "Cancel", "Package drawing"},
 };
 
-struct AboutTexts {
-    const char* code;
-    const char* components;
-};
-
-const AboutTexts kAbout[] = {
-    {"DE", "Bauteile: "}, {"FR", "Composants: "}, {"NL", "Onderdelen: "}, {"UK", "Components: "}};
-
 } // namespace
 
 const Captions& captionsFor(appframe::Language language)
@@ -114,15 +106,9 @@ void missingFolderMessage(const QString& code, const QString& path, QString& tex
 const SearchTexts* searchTextsFor(const QString& code) { return dbprofile::textsFor(kSearch, code); }
 const PrintTexts* printTextsFor(const QString& code) { return dbprofile::textsFor(kPrint, code); }
 
-const char* componentsPrefix(const QString& code)
-{
-    const AboutTexts* t = dbprofile::textsFor(kAbout, code);
-    return t ? t->components : nullptr;
-}
-
 QString helpDocument(const QString& code)
 {
-    if (!dbprofile::textsFor(kAbout, code))
+    if (!appframe::languageOfCode(code))
         return QString();
     return QStringLiteral("\\ICHlp") + code + QStringLiteral(".pdf");
 }

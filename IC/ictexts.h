@@ -76,9 +76,6 @@ struct PrintTexts {
 };
 const PrintTexts* printTextsFor(const QString& code);
 
-// The about box's record count prefix ("Bauteile: ").
-const char* componentsPrefix(const QString& code);
-
 // The help document of a code ("\ICHlpDE.pdf"); empty for any other code.
 QString helpDocument(const QString& code);
 

@@ -1,12 +1,47 @@
 #include "appframe/aboutbox.h"
 
+#include "appframe/language.h"
+#include "platform/core/app.h"
+#include "platform/core/regional.h"
+#include "platform/gui/twips.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <cstdlib>
 
 namespace appframe {
 
+using namespace platform;
+
+namespace {
+
+struct CountTexts {
+    const char* components;
+    const char* pictures;
+};
+
+// In the order of the languages.
+const CountTexts kCounts[] = {
+    {"Bauteile: ", "Abbildungen: "},
+    {"Composants: ", "Dessins: "},
+    {"Onderdelen: ", "Afbeeldingen: "},
+    {"Components: ", "Diagrams: "},
+};
+
+QString countLine(const QString& code, int count, const char* CountTexts::*text)
+{
+    const std::optional<Language> language = languageOfCode(code);
+    if (!language)
+        return QString();
+    return QString::fromUtf8(kCounts[static_cast<int>(*language)].*text) + format(static_cast<double>(count), u"#,###");
+}
+
+} // namespace
+
 QString copyrightNotice() { return QStringLiteral("© Lumora"); }
+
+QString componentsLine(const QString& code, int count) { return countLine(code, count, &CountTexts::components); }
+QString picturesLine(const QString& code, int count) { return countLine(code, count, &CountTexts::pictures); }
 
 QImage aboutBackground()
 {
@@ -43,6 +78,54 @@ QImage aboutBackground()
     p.setPen(QPen(QColor(70, 100, 170), 1));
     p.drawLine(24, 76, 264, 76);
     return img;
+}
+
+AboutBox::AboutBox(AboutBoxOwner& owner) : m_owner(owner), m_ownerWindow(&owner.aboutOwnerWindow())
+{
+    setObjectName(QStringLiteral("FormAbout"));
+}
+
+VbLabel* AboutBox::addLabel(const char* name, int leftTwips, int topTwips, int widthTwips, int heightTwips,
+                            const QFont& font, VbAlign align)
+{
+    auto* label = new VbLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    placeTwips(label, leftTwips, topTwips, widthTwips, heightTwips);
+    label->setAlignment(align);
+    label->setTransparent(true);
+    label->setForeColor(Qt::white);
+    label->setCaption(QStringLiteral("#"));
+    return label;
+}
+
+VbCommandButton* AboutBox::addOkButton(int leftTwips, int topTwips)
+{
+    auto* ok = new VbCommandButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    placeTwips(ok, leftTwips, topTwips, 975, 375);
+    setDefaultButton(ok);
+    setEscapeButton(ok);
+    connect(ok, &VbCommandButton::Click, this, &AboutBox::cmdOK_Click);
+    return ok;
+}
+
+void AboutBox::loadHeading(VbLabel* title, VbLabel* version, VbLabel* notice)
+{
+    if (const AboutBoxOwner* o = owner())
+        setWindowTitle(stripMnemonic(o->aboutItemCaption()) + QStringLiteral(" [Lumora]"));
+    title->setCaption(AppInfo::title());
+    version->setCaption(
+        QStringLiteral("Version: %1.%2.%3").arg(AppInfo::major()).arg(AppInfo::minor()).arg(AppInfo::revision()));
+    notice->setCaption(copyrightNotice());
+}
+
+void AboutBox::cmdOK_Click() { Unload(); }
+
+void AboutBox::Form_Unload()
+{
+    if (AboutBoxOwner* o = owner())
+        o->aboutBoxClosing();
 }
 
 } // namespace appframe

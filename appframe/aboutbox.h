@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/gui/controls.h"
+#include "platform/gui/forms.h"
+
 #include <QImage>
+#include <QPointer>
 #include <QString>
 
 namespace appframe {
@@ -12,5 +16,58 @@ QImage aboutBackground();
 
 // The copyright line of the about box.
 QString copyrightNotice();
+
+// "Bauteile: 1.234" and its French, Dutch and English forms: the number of records as the
+// about box shows it; empty for a code other than the four.
+QString componentsLine(const QString& code, int count);
+// "Abbildungen: 56" and the other forms: the number of pictures; empty for another code.
+QString picturesLine(const QString& code, int count);
+
+// What an about box needs of the main window that opens it.
+class AboutBoxOwner {
+public:
+    // The main window: the box opens over it.
+    virtual QWidget& aboutOwnerWindow() = 0;
+    virtual QString langCode() const = 0;
+    // The caption of the menu item that opens the box (with its "&").
+    virtual QString aboutItemCaption() const = 0;
+    virtual int recordCount() const = 0;
+    // The box goes: the owner enables again what the opening disabled.
+    virtual void aboutBoxClosing() = 0;
+
+protected:
+    ~AboutBoxOwner() = default;
+};
+
+// What the database programs' about boxes share: white labels over the dark picture, the
+// program's title, version and copyright in the first three of them, the caption
+// "<menu item> [Lumora]", and the OK button. OK (Enter and Escape press it) and the close
+// box close the box; every way of closing it tells the owner, while the owner's window
+// exists. A program's box places its own controls and fills its counts.
+class AboutBox : public platform::VbToolForm {
+    Q_OBJECT
+protected:
+    explicit AboutBox(AboutBoxOwner& owner);
+
+    // A label over the picture: white on the picture, "#" until the box is loaded.
+    platform::VbLabel* addLabel(const char* name, int leftTwips, int topTwips, int widthTwips, int heightTwips,
+                                const QFont& font, platform::VbAlign align);
+    // The OK button at its place.
+    platform::VbCommandButton* addOkButton(int leftTwips, int topTwips);
+    // The caption from the owner's menu item; title, version and notice into the labels.
+    void loadHeading(platform::VbLabel* title, platform::VbLabel* version, platform::VbLabel* notice);
+
+    // The owner while its window exists; nullptr once it has gone.
+    AboutBoxOwner* owner() const { return m_ownerWindow ? &m_owner : nullptr; }
+
+    void Form_Unload() override;
+
+private slots:
+    void cmdOK_Click();
+
+private:
+    AboutBoxOwner& m_owner;
+    QPointer<QWidget> m_ownerWindow;
+};
 
 } // namespace appframe

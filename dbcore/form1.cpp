@@ -110,6 +110,8 @@ Form1::~Form1()
     if (menukit::kitState().MenuWindow == this)
         menukit::ResetKitState();
     // The secondary windows go with the window they serve.
+    if (FormAbout* a = aboutBox())
+        a->Unload();
     m_gain.reset();
     m_pictures.reset();
     // The collaborators go before the controls they were handed.

@@ -1,5 +1,6 @@
 #pragma once
 #include "dbdata/datafile.h"
+#include "dbcore/datasplash.h"
 #include "dbcore/formabout.h"
 #include "dbcore/gaincriterion.h"
 #include "dbcore/output.h"
@@ -52,7 +53,8 @@ struct WindowProbe;
 // datasheet (RecordOutput). A name the profile gives that the window lacks (a caption, a
 // menu picture, an exclusive criterion) refuses the window with a LayoutError when it is
 // built.
-class Form1 : public QMainWindow, public platform::NamedControls<Form1>, private AboutBoxOwner, private PanelHost,
+class Form1 : public QMainWindow, public platform::NamedControls<Form1>, public StartupTarget,
+              private appframe::AboutBoxOwner, private PanelHost,
               private SearchHost, private BrowserHost, private EditorHost, private GainHost, private ChoiceHost,
               private OutputHost {
     Q_OBJECT
@@ -91,12 +93,12 @@ public:
     // The record file. With a read started ahead, the records come from it when it read
     // this file.
     dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& sDataFile, bool bAppend,
-                                    dbdata::PendingRead* ahead = nullptr);
+                                    dbdata::PendingRead* ahead = nullptr) override;
     // Refused after a read that stopped early, and while the file on disk is not the one
     // this run last read or wrote (another instance or program changed it).
     bool lvw_WriteData(platform::VbListView* lvw, const QString& sDataFile);
     // The numbers (from 1) of the data file's lines the last read skipped.
-    const std::vector<qint64>& dataFileSkippedLines() const { return m_dataFile.skippedLines(); }
+    const std::vector<qint64>& dataFileSkippedLines() const override { return m_dataFile.skippedLines(); }
     QString dataFilePath() const;
     // Tells the user that the data file could not be rewritten (the change stays in the list).
     void reportWriteFailure() override;
@@ -105,7 +107,7 @@ public:
     QString langCode() const override { return m_c.lblLang->caption(); }
     // The start-up caption set of a language: lblLang, the language's item ticked, the
     // captions, the heading pictures and the record list's columns.
-    void applyStartupLanguage(Language language);
+    void applyStartupLanguage(Language language) override;
 
     // Enables or disables the four top menus together.
     void setTopMenusEnabled(bool on) override;
@@ -119,7 +121,7 @@ public:
     int col(const QString& name) const { return m_profile.column(name); }
 
     // The record list.
-    platform::VbListView* recordList() const { return m_c.ListView1; }
+    platform::VbListView* recordList() const override { return m_c.ListView1; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -222,9 +224,10 @@ private:
     // What the collaborators reach of the window.
     QMainWindow& servedWindow() override { return *this; }
     QWidget& aboutOwnerWindow() override { return *this; }
+    QWidget& startedWindow() override { return *this; }
     QString aboutItemCaption() const override;
     int recordCount() const override;
-    bool hasPictures() const override { return m_panel->declared(FieldKind::Picture) != nullptr; }
+    void aboutBoxClosing() override;
     QString windowCaption() const override { return windowTitle(); }
     bool typeSearchRunning() const override { return m_browser->running(); }
     void checkHfeAt(int row) override;

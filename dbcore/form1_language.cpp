@@ -84,12 +84,18 @@ QString Form1::aboutItemCaption() const
     return m_menus.M4About->text();
 }
 
+void Form1::aboutBoxClosing()
+{
+    setEnabled(true);
+    activateWindow();
+}
+
 void Form1::M4About_Click()
 {
     setEnabled(false);
     // A box that is open already is only shown again.
     if (!aboutBox()) {
-        m_aboutBox = new FormAbout(*this, m_profile);
+        m_aboutBox = new FormAbout(*this, m_profile, m_panel->declared(FieldKind::Picture) != nullptr);
         m_aboutBox->Form_Load();
     }
     if (FormAbout* box = aboutBox())

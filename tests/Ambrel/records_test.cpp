@@ -272,10 +272,10 @@ TEST_F(GermaniumRecords, AboutBoxShowsTheGermaniumTitle)
     dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Über [Lumora]"));
-    EXPECT_EQ(box->Label1->caption(), QStringLiteral("Vivododoz Ovorodadever"));
-    EXPECT_EQ(box->Label2->caption(), QStringLiteral("Version: 4.0.0"));
-    EXPECT_EQ(box->Label4->caption(), QStringLiteral("Bauteile: 4"));
-    box->cmdOK->click();
+    EXPECT_EQ(box->control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Vivododoz Ovorodadever"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label2")->caption(), QStringLiteral("Version: 4.0.0"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label4")->caption(), QStringLiteral("Bauteile: 4"));
+    box->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(f->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

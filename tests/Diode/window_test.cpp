@@ -184,11 +184,11 @@ TEST_F(DiodeWindow, AboutBoxCountsRecordsOnly)
     auto* about = f->aboutBox();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About [Lumora]"));
-    EXPECT_EQ(about->Label1->caption(), QStringLiteral("Dioden"));
-    EXPECT_EQ(about->Label4->caption(), QStringLiteral("Components: 5"));
-    EXPECT_EQ(about->Label4->y(), platform::twipsToPx(2160));
-    EXPECT_FALSE(about->Label5->isVisibleTo(about));
-    about->cmdOK_Click();
+    EXPECT_EQ(about->control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Dioden"));
+    EXPECT_EQ(about->control<platform::VbLabel>("Label4")->caption(), QStringLiteral("Components: 5"));
+    EXPECT_EQ(about->control<platform::VbLabel>("Label4")->y(), platform::twipsToPx(2160));
+    EXPECT_FALSE(about->control<platform::VbLabel>("Label5")->isVisibleTo(about));
+    about->control<platform::VbCommandButton>("cmdOK")->click();
 }
 
 // The search frame's caption and the hit-limit box beside it both read in every language.

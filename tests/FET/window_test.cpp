@@ -273,10 +273,10 @@ TEST_F(FetWindow, ChooserAndAboutBoxTakeTheFetPictures)
     dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About [Lumora]"));
-    EXPECT_EQ(box->Label1->caption(), QStringLiteral("Feldeffekt Transistoren"));
-    EXPECT_EQ(box->Label4->caption(), QStringLiteral("Components: 5"));
-    EXPECT_EQ(box->Label5->caption(), QStringLiteral("Diagrams: 3"));
-    box->cmdOK->click();
+    EXPECT_EQ(box->control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Feldeffekt Transistoren"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label4")->caption(), QStringLiteral("Components: 5"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label5")->caption(), QStringLiteral("Diagrams: 3"));
+    box->control<platform::VbCommandButton>("cmdOK")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -33,7 +33,7 @@ TEST_F(IcCaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         choose(f, "M4About");
         ASSERT_NE(f->aboutBox(), nullptr);
         captionfit::checkWindow(f->aboutBox(), where + QStringLiteral(" FormAbout"), found);
-        f->aboutBox()->cmdOK_Click();
+        f->aboutBox()->control<platform::VbCommandButton>("cmdOK")->click();
 
         std::unique_ptr<ic::Form1> noWindow;
         ic::frmSplash splash(noWindow);

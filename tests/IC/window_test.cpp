@@ -654,9 +654,9 @@ TEST_F(IcWindow, GateAboutHelpAndDocuments)
     EXPECT_FALSE(f->isEnabled());
     EXPECT_FALSE(g->isEnabled());
     EXPECT_EQ(a->windowTitle(), QStringLiteral("Über [Lumora]"));
-    EXPECT_EQ(a->Label4->caption(), QStringLiteral("Bauteile: 4"));
+    EXPECT_EQ(a->control<platform::VbLabel>("Label4")->caption(), QStringLiteral("Bauteile: 4"));
     g->Unload();
-    a->cmdOK_Click();
+    a->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_TRUE(f->isEnabled());
 
     f->control<QAction>("M3LangNL")->trigger();

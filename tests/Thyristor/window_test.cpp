@@ -260,10 +260,10 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     f->control<QAction>("M4About")->trigger();
     dbcore::FormAbout* box = f->aboutBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Label1->caption(), QStringLiteral("Triac"));
-    EXPECT_EQ(box->Label4->caption(), QStringLiteral("Components: 5"));
-    EXPECT_EQ(box->Label5->caption(), QStringLiteral("Diagrams: 3"));
-    box->cmdOK->click();
+    EXPECT_EQ(box->control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Triac"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label4")->caption(), QStringLiteral("Components: 5"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label5")->caption(), QStringLiteral("Diagrams: 3"));
+    box->control<platform::VbCommandButton>("cmdOK")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

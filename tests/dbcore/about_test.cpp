@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 
 using dbcore::FormAbout;
@@ -87,11 +88,11 @@ TEST_P(AboutBoxCounts, TitleAndCountsFollowLanguageAndRegion)
     FormAbout* box = openAbout(f);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), c.title);
-    EXPECT_EQ(box->Label1->caption(), QStringLiteral("Zerurizo Vureruveduda"));
-    EXPECT_EQ(box->Label2->caption(), QStringLiteral("Version: 4.0.0"));
-    EXPECT_EQ(box->Label3->caption(), appframe::copyrightNotice());
-    EXPECT_EQ(box->Label4->caption(), c.label4);
-    EXPECT_EQ(box->Label5->caption(), c.label5);
+    EXPECT_EQ(box->control<platform::VbLabel>("Label1")->caption(), QStringLiteral("Zerurizo Vureruveduda"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label2")->caption(), QStringLiteral("Version: 4.0.0"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label3")->caption(), appframe::copyrightNotice());
+    EXPECT_EQ(box->control<platform::VbLabel>("Label4")->caption(), c.label4);
+    EXPECT_EQ(box->control<platform::VbLabel>("Label5")->caption(), c.label5);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -122,10 +123,10 @@ TEST_F(AboutBox, DisablesMainWindowUntilClosedEitherWay)
     EXPECT_TRUE(box->isEnabled());
     EXPECT_EQ(box->parentWidget(), nullptr);
     // Every visible control lies inside the window.
-    for (QWidget* w : {static_cast<QWidget*>(box->cmdOK), static_cast<QWidget*>(box->Label5)})
+    for (QWidget* w : {static_cast<QWidget*>(box->control<platform::VbCommandButton>("cmdOK")), static_cast<QWidget*>(box->control<platform::VbLabel>("Label5"))})
         EXPECT_TRUE(box->rect().contains(w->geometry()));
-    EXPECT_FALSE(box->File1->isVisible());
-    QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(box->control<platform::VbFileListBox>("File1")->isVisible());
+    QTest::mouseClick(box->control<platform::VbCommandButton>("cmdOK"), Qt::LeftButton);
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->aboutBox(), nullptr);
     settle();
@@ -154,17 +155,17 @@ TEST_F(AboutBox, EachOpeningCountsAnew)
     ASSERT_NE(f, nullptr);
     FormAbout* box = openAbout(f);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Label4->caption(), QStringLiteral("Bauteile: 3"));
-    EXPECT_EQ(box->Label5->caption(), QStringLiteral("Abbildungen: 1"));
-    box->cmdOK->click();
+    EXPECT_EQ(box->control<platform::VbLabel>("Label4")->caption(), QStringLiteral("Bauteile: 3"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label5")->caption(), QStringLiteral("Abbildungen: 1"));
+    box->control<platform::VbCommandButton>("cmdOK")->click();
     settle();
 
     f->control<platform::VbListView>("ListView1")->records()->remove(0);
     writePictures({QStringLiteral("T5a.BMP")});
     box = openAbout(f);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Label4->caption(), QStringLiteral("Bauteile: 2"));
-    EXPECT_EQ(box->Label5->caption(), QStringLiteral("Abbildungen: 2"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label4")->caption(), QStringLiteral("Bauteile: 2"));
+    EXPECT_EQ(box->control<platform::VbLabel>("Label5")->caption(), QStringLiteral("Abbildungen: 2"));
 }
 
 // The box takes the keyboard when it opens, so Enter presses OK; no trace of the picture
@@ -199,3 +200,19 @@ TEST(AboutBackground, DarkPictureOfTheDesignedSize)
 }
 
 } // namespace
+
+// A main window that goes takes its open about box with it; a box whose owner has gone
+// closes without reaching back into it.
+TEST_F(AboutBox, GoesWithTheMainWindow)
+{
+    install(QByteArray("DE\r\n"), threeRecords());
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    QPointer<FormAbout> box = openAbout(f);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    dropMainWindow();
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    settle();
+    EXPECT_TRUE(box.isNull());
+}

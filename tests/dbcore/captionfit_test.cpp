@@ -44,7 +44,7 @@ protected:
         dbcore::FormAbout* about = f->aboutBox();
         ASSERT_NE(about, nullptr);
         checkWindow(about, where + QStringLiteral(" FormAbout"), found);
-        about->cmdOK_Click();
+        about->control<platform::VbCommandButton>("cmdOK")->click();
 
         if (auto* criterion = f->findChild<platform::VbCheckBox*>(QStringLiteral("chkHFE"))) {
             criterion->setValue(1);
