@@ -82,6 +82,14 @@ dbcore::PanelLayout diodeLayout(const dbprofile::DbProfile& profile)
     using A = dbcore::Area;
     using D = dbcore::ControlDecl;
     using platform::kTwipsPerPixel;
+    const dbcore::FieldDecl material = dbcore::codeField(
+        QStringLiteral("Mat"), QStringLiteral("Label6"),
+        {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")}, 1);
+    dbcore::FieldDecl zener =
+        dbcore::numberField(QStringLiteral("Uz"), dbcore::FieldRole::None, QStringLiteral("V"), zenerVoltages());
+    zener.prefix = QStringLiteral("Uz");
+    const dbcore::FieldDecl voltage = dbcore::voltageField(profile), current = dbcore::currentField(profile),
+                            power = dbcore::powerField(profile), quantity = dbcore::quantityField();
     dbcore::PanelLayout l;
     l.Frame3 = {120, 2760, 3015, 735};
     l.txtSuch = {120, 300, 2055, 285};
@@ -99,47 +107,40 @@ dbcore::PanelLayout diodeLayout(const dbprofile::DbProfile& profile)
     l.lblAVI = {7200, 2580, 1215, 255};
     l.controls = dbcore::concat({dbcore::detailFrame(profile, 240), {
         // The detail area.
-        D(A::Detail, K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
-        D(A::Detail, K::ValueBox, "txtI", {4920, 1080, 1575, 315}).typing(6),
-        D(A::Detail, K::ValueBox, "txtP", {6480, 1080, 1575, 315}).typing(6),
+        D(A::Detail, K::ValueBox, voltage.detail, {3360, 1080, 1575, 315}).typing(6),
+        D(A::Detail, K::ValueBox, current.detail, {4920, 1080, 1575, 315}).typing(6),
+        D(A::Detail, K::ValueBox, power.detail, {6480, 1080, 1575, 315}).typing(6),
         D(A::Detail, K::TypeLabel, "Label2", {1320, 405}, "Type:"),
         D(A::Detail, K::TypeBox, "txtType", {1800, 360, 1575, 315}).typing(profile.typeTypingLimit),
         D(A::Detail, K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
-        D(A::Detail, K::ValueBox, "txtMenge", {240, 1920, 975, 285}).typing(4),
+        D(A::Detail, K::ValueBox, quantity.detail, {240, 1920, 975, 285}).typing(4),
         D(A::Detail, K::QuantityScroll, "VScroll1", {1230, 1920, 255, 285}),
         D(A::Detail, K::StoreButton, "cmdSafe", {1530, 1920, 285, 285}),
     }, dbcore::editButtons(6600), {
         // The criteria.
-        D(A::Criteria, K::OperatorLabel, "lblU", {240, 1160, 615, 255}, "U >="),
-        D(A::Criteria, K::OperatorLabel, "lblI", {240, 1540, 615, 255}, "I >="),
-        D(A::Criteria, K::OperatorLabel, "lblP", {240, 1920, 615, 255}, "P >="),
-        D(A::Criteria, K::CriterionCombo, "cboU", {960, 1100, 855, 315}),
-        D(A::Criteria, K::CriterionCombo, "cboI", {960, 1480, 855, 315}),
-        D(A::Criteria, K::CriterionCombo, "cboP", {960, 1860, 855, 315}),
+        D(A::Criteria, K::OperatorLabel, voltage.op, {240, 1160, 615, 255}, "U >="),
+        D(A::Criteria, K::OperatorLabel, current.op, {240, 1540, 615, 255}, "I >="),
+        D(A::Criteria, K::OperatorLabel, power.op, {240, 1920, 615, 255}, "P >="),
+        D(A::Criteria, K::CriterionCombo, voltage.criterion, {960, 1100, 855, 315}),
+        D(A::Criteria, K::CriterionCombo, current.criterion, {960, 1480, 855, 315}),
+        D(A::Criteria, K::CriterionCombo, power.criterion, {960, 1860, 855, 315}),
         D(A::Criteria, K::UnitLabel, "Label9", {1920, 1160}, "V"),
         D(A::Criteria, K::UnitLabel, "Label1", {1920, 1540}, "A"),
         D(A::Criteria, K::UnitLabel, "Label3", {1920, 1920}, "W"),
-        D(A::Criteria, K::CriterionLabel, "Label6", {0, 360, 915, 255}, "Material:"),
+        D(A::Criteria, K::CriterionLabel, material.caption, {0, 360, 915, 255}, "Material:"),
         // The criteria kept for the hit-list print.
-        dbcore::printLabel("lblPrintU"), dbcore::printLabel("lblPrintI"), dbcore::printLabel("lblPrintP"),
+        dbcore::printLabel(voltage), dbcore::printLabel(current), dbcore::printLabel(power),
         // The material and the zener voltage.
-        D(A::Detail, K::ValueList, "cboMat", {240, 1080, 1575, 315}).reachedLast(),
-        D(A::Criteria, K::CriterionList, "cboMat2", {960, 300, 975, 315}).reachedLast(),
-        D(A::PrintRow, K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}).reachedLast(),
-        D(A::Detail, K::ValueBox, "txtUz", {1800, 1080, 1575, 315}).typing(6).reachedLast(),
-        D(A::Criteria, K::CriterionCombo, "cboUz", {960, 720, 855, 315}).reachedLast(),
-        D(A::Criteria, K::OperatorLabel, "lblUz", {240, 780, 615, 255}, "Uz >=").reachedLast(),
+        D(A::Detail, K::ValueList, material.detail, {240, 1080, 1575, 315}).reachedLast(),
+        D(A::Criteria, K::CriterionList, material.criterion, {960, 300, 975, 315}).reachedLast(),
+        D(A::PrintRow, K::PrintLabel, material.print, {0, 300, 900, 255}).reachedLast(),
+        D(A::Detail, K::ValueBox, zener.detail, {1800, 1080, 1575, 315}).typing(6).reachedLast(),
+        D(A::Criteria, K::CriterionCombo, zener.criterion, {960, 720, 855, 315}).reachedLast(),
+        D(A::Criteria, K::OperatorLabel, zener.op, {240, 780, 615, 255}, "Uz >=").reachedLast(),
         D(A::Criteria, K::UnitLabel, "Label8", {1920, 780}, "V").reachedLast(),
-        D(A::PrintRow, K::PrintLabel, "lblPrintUz", {}).hiddenAtStart().reachedLast(),
+        D(A::PrintRow, K::PrintLabel, zener.print, {}).hiddenAtStart().reachedLast(),
     }});
-    const dbcore::FieldDecl material = dbcore::codeField(
-        QStringLiteral("Mat"), QStringLiteral("Label6"),
-        {QStringLiteral("GaAs"), QStringLiteral("Ge"), QStringLiteral("Se"), QStringLiteral("Si")}, 1);
-    dbcore::FieldDecl zener =
-        dbcore::numberField(QStringLiteral("Uz"), dbcore::FieldRole::None, QStringLiteral("V"), zenerVoltages());
-    zener.prefix = QStringLiteral("Uz");
-    l.fields = {material, zener, dbcore::voltageField(profile), dbcore::currentField(profile),
-                dbcore::powerField(profile), dbcore::quantityField()};
+    l.fields = {material, zener, voltage, current, power, quantity};
     return l;
 }
 

@@ -97,39 +97,42 @@ dbcore::PanelLayout optoLayout(const dbprofile::DbProfile& profile)
     using A = dbcore::Area;
     using D = dbcore::ControlDecl;
     using dbcore::printLabel;
+    const dbcore::FieldDecl current = dbcore::currentField(profile), voltage = dbcore::voltageField(profile),
+                            picture = dbcore::pictureField(), equivalents = dbcore::equivalentsField(),
+                            quantity = dbcore::quantityField();
+    const dbcore::FieldDecl input =
+        dbcore::codeField(QStringLiteral("EE"), QStringLiteral("Label6"), inputElementCodes());
+    const dbcore::FieldDecl output =
+        dbcore::codeField(QStringLiteral("AE"), QStringLiteral("Label1"), outputElementCodes());
     dbcore::PanelLayout l = dbcore::wideWindow();
     l.controls = dbcore::concat({
         dbcore::detailFrame(profile, 240),
-        {D(A::Detail, K::ValueBox, "txtU", {3360, 1080, 1575, 315}).typing(6),
-         D(A::Detail, K::ValueBox, "txtI", {240, 1080, 1575, 315}).typing(6)},
-        dbcore::indentedSecondRow(profile),
-        {D(A::Window, K::RecordPicture, "Picture1", {120, 3510, 3270, 2130}),
+        {D(A::Detail, K::ValueBox, voltage.detail, {3360, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueBox, current.detail, {240, 1080, 1575, 315}).typing(6)},
+        dbcore::indentedSecondRow(profile, equivalents, picture, quantity),
+        {D(A::Window, K::RecordPicture, picture.picture, {120, 3510, 3270, 2130}),
          // The criteria.
-         D(A::Criteria, K::CriterionCaption, "Label1", {2520, 300, 1695, 255}, "Ausgangselement:"),
-         D(A::Criteria, K::OperatorLabel, "lblU", {360, 1740, 495, 255}, "U >="),
-         D(A::Criteria, K::OperatorLabel, "lblI", {360, 1140, 495, 255}, "I >="),
-         D(A::Criteria, K::CriterionCombo, "cboU", {960, 1680, 855, 315}),
-         D(A::Criteria, K::CriterionCombo, "cboI", {960, 1080, 855, 315}),
+         D(A::Criteria, K::CriterionCaption, output.caption, {2520, 300, 1695, 255}, "Ausgangselement:"),
+         D(A::Criteria, K::OperatorLabel, voltage.op, {360, 1740, 495, 255}, "U >="),
+         D(A::Criteria, K::OperatorLabel, current.op, {360, 1140, 495, 255}, "I >="),
+         D(A::Criteria, K::CriterionCombo, voltage.criterion, {960, 1680, 855, 315}),
+         D(A::Criteria, K::CriterionCombo, current.criterion, {960, 1080, 855, 315}),
          D(A::Criteria, K::UnitLabel, "Label8", {1920, 1740}, "V"),
          D(A::Criteria, K::UnitLabel, "Label9", {1920, 1140}, "mA"),
-         D(A::Criteria, K::CriterionCaption, "Label6", {360, 300, 1695, 255}, "Eingangselement:"),
-         D(A::Criteria, K::CriterionLabel, "Label7", {2280, 1140, 855, 255}, "Abbildung:"),
-         D(A::Criteria, K::CriterionPicture, "lblAbb2", {3240, 1080, 855, 315}, "NONE"),
-         D(A::Criteria, K::CriterionChooser, "cmdAbb2", {3825, 1110, 255, 255}),
-         printLabel("lblPrintU"), printLabel("lblPrintI"), printLabel("lblPrintPic"),
+         D(A::Criteria, K::CriterionCaption, input.caption, {360, 300, 1695, 255}, "Eingangselement:"),
+         D(A::Criteria, K::CriterionLabel, picture.caption, {2280, 1140, 855, 255}, "Abbildung:"),
+         D(A::Criteria, K::CriterionPicture, picture.criterion, {3240, 1080, 855, 315}, "NONE"),
+         D(A::Criteria, K::CriterionChooser, picture.criterion2, {3825, 1110, 255, 255}),
+         printLabel(voltage), printLabel(current), printLabel(picture),
          // The input and the output element.
-         D(A::Detail, K::ValueList, "cboEE", {1800, 1080, 1575, 315}).reachedLast(),
-         D(A::Criteria, K::CriterionList, "cboEE2", {360, 540, 1215, 315}).reachedLast(),
-         D(A::PrintRow, K::PrintLabel, "lblPrintEE", {0, 300, 900, 255}).reachedLast(),
-         D(A::Detail, K::ValueList, "cboAE", {4920, 1080, 1575, 315}).reachedLast(),
-         D(A::Criteria, K::CriterionList, "cboAE2", {2520, 540, 1215, 315}).reachedLast(),
-         D(A::PrintRow, K::PrintLabel, "lblPrintAE", {0, 300, 900, 255}).reachedLast()},
+         D(A::Detail, K::ValueList, input.detail, {1800, 1080, 1575, 315}).reachedLast(),
+         D(A::Criteria, K::CriterionList, input.criterion, {360, 540, 1215, 315}).reachedLast(),
+         D(A::PrintRow, K::PrintLabel, input.print, {0, 300, 900, 255}).reachedLast(),
+         D(A::Detail, K::ValueList, output.detail, {4920, 1080, 1575, 315}).reachedLast(),
+         D(A::Criteria, K::CriterionList, output.criterion, {2520, 540, 1215, 315}).reachedLast(),
+         D(A::PrintRow, K::PrintLabel, output.print, {0, 300, 900, 255}).reachedLast()},
     });
-    l.fields = {dbcore::currentField(profile),
-                dbcore::codeField(QStringLiteral("EE"), QStringLiteral("Label6"), inputElementCodes()),
-                dbcore::voltageField(profile),
-                dbcore::codeField(QStringLiteral("AE"), QStringLiteral("Label1"), outputElementCodes()),
-                dbcore::pictureField(), dbcore::equivalentsField(), dbcore::quantityField()};
+    l.fields = {current, input, voltage, output, picture, equivalents, quantity};
     l.separators = dbcore::wideSeparators(profile.panelSeparatorBottomTwips);
     return l;
 }

@@ -73,23 +73,24 @@ dbcore::PanelLayout thyristorLayout(const dbprofile::DbProfile& profile)
     using A = dbcore::Area;
     using D = dbcore::ControlDecl;
     using dbcore::printLabel;
+    const dbcore::FieldDecl voltage = dbcore::voltageField(profile), current = dbcore::currentField(profile),
+                            power = dbcore::powerField(profile), picture = dbcore::pictureField(),
+                            package = dbcore::packageField(profile), equivalents = dbcore::equivalentsField(),
+                            quantity = dbcore::quantityField();
     dbcore::PanelLayout l = dbcore::wideWindow();
     l.controls = dbcore::concat({
         dbcore::detailFrame(profile, 240),
-        {D(A::Detail, K::ValueBox, "txtU", {240, 1080, 1575, 315}).typing(6),
-         D(A::Detail, K::ValueBox, "txtI", {1800, 1080, 1575, 315}).typing(6),
-         D(A::Detail, K::ValueBox, "txtP", {3360, 1080, 1575, 315}).typing(6),
-         D(A::Detail, K::ValueList, "cboCase2", {4920, 1080, 1575, 315})},
-        dbcore::indentedSecondRow(profile),
-        {D(A::Window, K::RecordPicture, "Picture1", {120, 3510, 3270, 2130})},
-        dbcore::numberCriteria(true),
-        dbcore::packageAndPictureCriteria({2400, 1140, 735, 255}, true, true),
-        {printLabel("lblPrintU"), printLabel("lblPrintI"), printLabel("lblPrintP"), printLabel("lblPrintCase"),
-         printLabel("lblPrintPic")},
+        {D(A::Detail, K::ValueBox, voltage.detail, {240, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueBox, current.detail, {1800, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueBox, power.detail, {3360, 1080, 1575, 315}).typing(6),
+         D(A::Detail, K::ValueList, package.detail, {4920, 1080, 1575, 315})},
+        dbcore::indentedSecondRow(profile, equivalents, picture, quantity),
+        {D(A::Window, K::RecordPicture, picture.picture, {120, 3510, 3270, 2130})},
+        dbcore::numberCriteria(voltage, current, power, true),
+        dbcore::packageAndPictureCriteria({2400, 1140, 735, 255}, package, picture, true, true),
+        {printLabel(voltage), printLabel(current), printLabel(power), printLabel(package), printLabel(picture)},
     });
-    l.fields = {dbcore::voltageField(profile), dbcore::currentField(profile), dbcore::powerField(profile),
-                dbcore::pictureField(), dbcore::packageField(profile), dbcore::equivalentsField(),
-                dbcore::quantityField()};
+    l.fields = {voltage, current, power, picture, package, equivalents, quantity};
     l.separators = dbcore::wideSeparators(profile.panelSeparatorBottomTwips);
     return l;
 }

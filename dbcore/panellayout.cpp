@@ -51,62 +51,76 @@ std::vector<ControlDecl> editButtons(int left)
             {A::Detail, K::EditButton, "cmdCancel", {left, 1980, 1455, 255}, "Abbrechen"}};
 }
 
-std::vector<ControlDecl> indentedSecondRow(const DbProfile& profile)
+namespace {
+
+// The "Type:" label and the type box of a new record, as the transistor, thyristor and
+// optocoupler windows place them.
+std::vector<ControlDecl> newRecordType(const DbProfile& profile)
 {
-    return concat({{ControlDecl(A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"),
-                    ControlDecl(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit),
-                    ControlDecl(A::Detail, K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
-                    ControlDecl(A::Detail, K::TextBox, "txtRep", {240, 1920, 4695, 315}).typing(200),
-                    ControlDecl(A::Detail, K::PictureName, "lblAbb", {4920, 1920, 1575, 315}),
-                    ControlDecl(A::Detail, K::PictureChooser, "cmdAbb", {6225, 1950, 255, 255}),
-                    ControlDecl(A::Detail, K::ValueBox, "txtMenge", {6480, 1920, 855, 315}).typing(4),
+    return {{A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"},
+            ControlDecl(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit)};
+}
+
+} // namespace
+
+std::vector<ControlDecl> indentedSecondRow(const DbProfile& profile, const FieldDecl& equivalents,
+                                           const FieldDecl& picture, const FieldDecl& quantity)
+{
+    return concat({newRecordType(profile),
+                   {ControlDecl(A::Detail, K::Strip, "Image2", {240, 1560, profile.strip2.width * kTwipsPerPixel, 255}),
+                    ControlDecl(A::Detail, K::TextBox, equivalents.detail, {240, 1920, 4695, 315}).typing(200),
+                    ControlDecl(A::Detail, K::PictureName, picture.detail, {4920, 1920, 1575, 315}),
+                    ControlDecl(A::Detail, K::PictureChooser, picture.chooser, {6225, 1950, 255, 255}),
+                    ControlDecl(A::Detail, K::ValueBox, quantity.detail, {6480, 1920, 855, 315}).typing(4),
                     ControlDecl(A::Detail, K::QuantityScroll, "VScroll1", {7320, 1920, 255, 315}),
                     ControlDecl(A::Detail, K::StoreButton, "cmdSafe", {7620, 1920, 315, 315})},
                    editButtons(8040)});
 }
 
-std::vector<ControlDecl> numberCriteria(bool power)
+std::vector<ControlDecl> numberCriteria(const FieldDecl& voltage, const FieldDecl& current, const FieldDecl& power,
+                                        bool withPower)
 {
-    std::vector<ControlDecl> c{{A::Criteria, K::OperatorLabel, "lblU", {360, 1140, 495, 255}, "U >="},
-                               {A::Criteria, K::OperatorLabel, "lblI", {360, 1740, 495, 255}, "I >="},
-                               {A::Criteria, K::OperatorLabel, "lblP", {360, 2340, 495, 255}, "P >="},
-                               {A::Criteria, K::CriterionCombo, "cboU", {960, 1080, 855, 315}},
-                               {A::Criteria, K::CriterionCombo, "cboI", {960, 1680, 855, 315}},
-                               {A::Criteria, K::CriterionCombo, "cboP", {960, 2280, 855, 315}},
-                               {A::Criteria, K::UnitLabel, "Label8", {1920, 1140}, "V"},
-                               {A::Criteria, K::UnitLabel, "Label9", {1920, 1740}, "A"},
-                               {A::Criteria, K::UnitLabel, "Label10", {1920, 2340}, "W"}};
-    if (!power)
-        std::erase_if(c, [](const ControlDecl& d) {
-            return d.name == QLatin1String("lblP") || d.name == QLatin1String("cboP") || d.name == QLatin1String("Label10");
-        });
+    std::vector<ControlDecl> c{{A::Criteria, K::OperatorLabel, voltage.op, {360, 1140, 495, 255}, "U >="},
+                               {A::Criteria, K::OperatorLabel, current.op, {360, 1740, 495, 255}, "I >="}};
+    if (withPower)
+        c.push_back({A::Criteria, K::OperatorLabel, power.op, {360, 2340, 495, 255}, "P >="});
+    c.push_back({A::Criteria, K::CriterionCombo, voltage.criterion, {960, 1080, 855, 315}});
+    c.push_back({A::Criteria, K::CriterionCombo, current.criterion, {960, 1680, 855, 315}});
+    if (withPower)
+        c.push_back({A::Criteria, K::CriterionCombo, power.criterion, {960, 2280, 855, 315}});
+    c.push_back({A::Criteria, K::UnitLabel, "Label8", {1920, 1140}, "V"});
+    c.push_back({A::Criteria, K::UnitLabel, "Label9", {1920, 1740}, "A"});
+    if (withPower)
+        c.push_back({A::Criteria, K::UnitLabel, "Label10", {1920, 2340}, "W"});
     return c;
 }
 
-std::vector<ControlDecl> packageAndPictureCriteria(const Place& packageLabel, bool package, bool pictures)
+std::vector<ControlDecl> packageAndPictureCriteria(const Place& packageLabel, const FieldDecl& package,
+                                                   const FieldDecl& picture, bool withPackage, bool withPicture)
 {
-    std::vector<ControlDecl> c{{A::Criteria, K::CriterionLabel, "Label6", packageLabel, "Gehäuse:"}};
-    if (package)
-        c.push_back({A::Criteria, K::CriterionList, "cboCase", {3240, 1080, 855, 315}});
-    if (pictures) {
-        c.push_back({A::Criteria, K::CriterionLabel, "Label7", {2280, 1740, 855, 255}, "Abbildung:"});
-        c.push_back({A::Criteria, K::CriterionPicture, "lblAbb2", {3240, 1680, 855, 315}, "NONE"});
-        c.push_back({A::Criteria, K::CriterionChooser, "cmdAbb2", {3825, 1710, 255, 255}});
+    std::vector<ControlDecl> c{{A::Criteria, K::CriterionLabel, package.caption, packageLabel, "Gehäuse:"}};
+    if (withPackage)
+        c.push_back({A::Criteria, K::CriterionList, package.criterion, {3240, 1080, 855, 315}});
+    if (withPicture) {
+        c.push_back({A::Criteria, K::CriterionLabel, picture.caption, {2280, 1740, 855, 255}, "Abbildung:"});
+        c.push_back({A::Criteria, K::CriterionPicture, picture.criterion, {3240, 1680, 855, 315}, "NONE"});
+        c.push_back({A::Criteria, K::CriterionChooser, picture.criterion2, {3825, 1710, 255, 255}});
     }
     return c;
 }
 
-ControlDecl printLabel(const char* name)
+ControlDecl printLabel(const FieldDecl& field)
 {
-    static const char* const row[] = {"lblPrintPol",  "lblPrintU",   "lblPrintI",   "lblPrintP",
-                                      "lblPrintCase", "lblPrintPic", "lblPrintHFE", "lblPrintDarl"};
+    static const FieldRole row[] = {FieldRole::Polarity, FieldRole::Voltage, FieldRole::Current,
+                                    FieldRole::Power,    FieldRole::Package, FieldRole::Picture,
+                                    FieldRole::CurrentGain, FieldRole::Darlington};
     int left = 0;
-    for (const char* n : row) {
-        if (QLatin1String(n) == QLatin1String(name))
+    for (const FieldRole role : row) {
+        if (role == field.role)
             break;
         left += 960;
     }
-    return {A::PrintRow, K::PrintLabel, name, {left, 0, 900, 255}};
+    return {A::PrintRow, K::PrintLabel, field.print, {left, 0, 900, 255}};
 }
 
 const std::vector<const char*>& windowControlNames()
@@ -214,110 +228,110 @@ FieldDecl quantityField()
     return f;
 }
 
+namespace {
+
+// The transistor window's own fields. The check boxes of the current-gain and the Darlington
+// criterion caption themselves.
+
+FieldDecl polarityField()
+{
+    FieldDecl f(FieldKind::Polarity, QStringLiteral("Pol"), FieldRole::Polarity);
+    f.detail = QStringLiteral("txtPol");
+    f.first = QStringLiteral("optNPN1");
+    f.second = QStringLiteral("optPNP1");
+    f.criterion = QStringLiteral("optNPN");
+    f.criterion2 = QStringLiteral("optPNP");
+    f.print = QStringLiteral("lblPrintPol");
+    f.caption = QStringLiteral("Label1");
+    return f;
+}
+
+FieldDecl currentGainField()
+{
+    FieldDecl f(FieldKind::CurrentGain, QStringLiteral("Hfe"), FieldRole::CurrentGain);
+    f.detail = QStringLiteral("txthfe");
+    f.criterion = f.caption = QStringLiteral("chkHFE");
+    f.print = QStringLiteral("lblPrintHFE");
+    return f;
+}
+
+FieldDecl darlingtonField()
+{
+    FieldDecl f(FieldKind::Darlington, QStringLiteral("Dar"), FieldRole::Darlington);
+    f.detail = QStringLiteral("cboDar");
+    f.criterion = f.caption = QStringLiteral("chkDarl");
+    f.print = QStringLiteral("lblPrintDarl");
+    return f;
+}
+
+} // namespace
+
 PanelLayout transistorLayout(const DbProfile& profile)
 {
+    // The fields the window can show; each of its controls takes its name from its field.
+    const FieldDecl polarity = polarityField(), voltage = voltageField(profile), current = currentField(profile),
+                    power = powerField(profile), gain = currentGainField(), darlington = darlingtonField(),
+                    package = packageField(profile), picture = pictureField(), equivalents = equivalentsField(),
+                    quantity = quantityField();
     // The transistor window is shaped by which of its fields the program's record has: the
     // germanium program has no Darlington field, the field-effect program no current gain.
-    const auto has = [&profile](const char* column) { return profile.column(QString::fromLatin1(column)) >= 0; };
-    const bool polarity = has("Pol");
-    const bool power = has("P");
-    const bool hfe = has("Hfe");
-    const bool darlington = has("Dar");
-    const bool package = has("Geh");
-    const bool pictures = has("Abb");
-    const bool equivalents = has("Vergleichstypen");
+    const auto has = [&profile](const FieldDecl& f) { return profile.column(f.column) >= 0; };
 
     PanelLayout l = wideWindow();
     std::vector<ControlDecl>& c = l.controls;
-    auto add = [&c](bool has, const ControlDecl& d) {
-        if (has)
+    // A control of a field the record may lack.
+    auto add = [&c, &has](const FieldDecl& of, const ControlDecl& d) {
+        if (has(of))
             c.push_back(d);
     };
     auto addAll = [&c](const std::vector<ControlDecl>& rows) { c.insert(c.end(), rows.begin(), rows.end()); };
     // The detail area.
     addAll(detailFrame(profile, 120));
-    add(polarity, {A::Detail, K::ValueBox, "txtPol", {120, 1080, 1575, 315}});
-    c.push_back(ControlDecl(A::Detail, K::ValueBox, "txtU", {1680, 1080, 1575, 315}).typing(6));
-    c.push_back(ControlDecl(A::Detail, K::ValueBox, "txtI", {3240, 1080, 1575, 315}).typing(6));
-    add(power, ControlDecl(A::Detail, K::ValueBox, "txtP", {4800, 1080, 1575, 315}).typing(6));
-    add(hfe, ControlDecl(A::Detail, K::ValueBox, "txthfe", {6360, 1080, 1575, 315}).typing(12));
-    add(package, {A::Detail, K::ValueList, "cboCase2", {hfe ? 7920 : 6360, 1080, 1575, 315}});
-    add(polarity, {A::Detail, K::ShownFirstWord, "optNPN1", {240, 1140, 615, 255}});
-    add(polarity, {A::Detail, K::ShownSecondWord, "optPNP1", {960, 1140, 615, 255}});
-    c.push_back({A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"});
-    c.push_back(ControlDecl(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit));
+    add(polarity, {A::Detail, K::ValueBox, polarity.detail, {120, 1080, 1575, 315}});
+    c.push_back(ControlDecl(A::Detail, K::ValueBox, voltage.detail, {1680, 1080, 1575, 315}).typing(6));
+    c.push_back(ControlDecl(A::Detail, K::ValueBox, current.detail, {3240, 1080, 1575, 315}).typing(6));
+    add(power, ControlDecl(A::Detail, K::ValueBox, power.detail, {4800, 1080, 1575, 315}).typing(6));
+    add(gain, ControlDecl(A::Detail, K::ValueBox, gain.detail, {6360, 1080, 1575, 315}).typing(12));
+    add(package, {A::Detail, K::ValueList, package.detail, {has(gain) ? 7920 : 6360, 1080, 1575, 315}});
+    add(polarity, {A::Detail, K::ShownFirstWord, polarity.first, {240, 1140, 615, 255}});
+    add(polarity, {A::Detail, K::ShownSecondWord, polarity.second, {960, 1140, 615, 255}});
+    addAll(newRecordType(profile));
     c.push_back({A::Detail, K::Strip, "Image2", {120, 1560, profile.strip2.width * kTwipsPerPixel, 255}});
-    add(equivalents, ControlDecl(A::Detail, K::TextBox, "txtRep", {120, 1920, darlington ? 3735 : 4695, 315}).typing(200));
-    add(darlington, {A::Detail, K::ValueList, "cboDar", {3840, 1920, 975, 315}});
-    add(pictures, {A::Detail, K::PictureName, "lblAbb", {4800, 1920, 1575, 315}});
-    add(pictures, {A::Detail, K::PictureChooser, "cmdAbb", {darlington ? 6090 : 6105, 1950, 255, 255}});
-    c.push_back(ControlDecl(A::Detail, K::ValueBox, "txtMenge", {6360, 1920, 975, 315}).typing(4));
+    add(equivalents, ControlDecl(A::Detail, K::TextBox, equivalents.detail,
+                                 {120, 1920, has(darlington) ? 3735 : 4695, 315}).typing(200));
+    add(darlington, {A::Detail, K::ValueList, darlington.detail, {3840, 1920, 975, 315}});
+    add(picture, {A::Detail, K::PictureName, picture.detail, {4800, 1920, 1575, 315}});
+    add(picture, {A::Detail, K::PictureChooser, picture.chooser, {has(darlington) ? 6090 : 6105, 1950, 255, 255}});
+    c.push_back(ControlDecl(A::Detail, K::ValueBox, quantity.detail, {6360, 1920, 975, 315}).typing(4));
     c.push_back({A::Detail, K::QuantityScroll, "VScroll1", {7320, 1920, 255, 315}});
     c.push_back({A::Detail, K::StoreButton, "cmdSafe", {7620, 1920, 315, 315}});
     addAll(editButtons(8040));
     // The record picture.
-    add(pictures, {A::Window, K::RecordPicture, "Picture1", {120, 3510, 3270, 2130}});
+    add(picture, {A::Window, K::RecordPicture, picture.picture, {120, 3510, 3270, 2130}});
     // The criteria.
-    add(polarity, {A::Criteria, K::CriterionCaption, "Label1", {360, 360, 855, 255}, "Polarität:"});
-    add(polarity, {A::Criteria, K::CriterionFirstWord, "optNPN", {360, 600, 735, 255}});
-    add(polarity, {A::Criteria, K::CriterionSecondWord, "optPNP", {1320, 600, 615, 255}});
-    add(hfe, {A::Criteria, K::CriterionCheck, "chkHFE", {2520, 240, 1575, 255}, "ß-hfe"});
-    add(darlington, {A::Criteria, K::CriterionCheck, "chkDarl", {2520, 600, 1095, 255}, "Darlington"});
-    addAll(numberCriteria(power));
-    addAll(packageAndPictureCriteria({2400, 1140, 735, 255}, package, pictures));
+    add(polarity, {A::Criteria, K::CriterionCaption, polarity.caption, {360, 360, 855, 255}, "Polarität:"});
+    add(polarity, {A::Criteria, K::CriterionFirstWord, polarity.criterion, {360, 600, 735, 255}});
+    add(polarity, {A::Criteria, K::CriterionSecondWord, polarity.criterion2, {1320, 600, 615, 255}});
+    add(gain, {A::Criteria, K::CriterionCheck, gain.criterion, {2520, 240, 1575, 255}, "ß-hfe"});
+    add(darlington, {A::Criteria, K::CriterionCheck, darlington.criterion, {2520, 600, 1095, 255}, "Darlington"});
+    addAll(numberCriteria(voltage, current, power, has(power)));
+    addAll(packageAndPictureCriteria({2400, 1140, 735, 255}, package, picture, has(package), has(picture)));
     // The criteria kept for the hit-list print.
-    add(polarity, printLabel("lblPrintPol"));
-    c.push_back(printLabel("lblPrintU"));
-    c.push_back(printLabel("lblPrintI"));
-    add(power, printLabel("lblPrintP"));
-    add(package, printLabel("lblPrintCase"));
-    add(pictures, printLabel("lblPrintPic"));
-    add(hfe, printLabel("lblPrintHFE"));
-    add(darlington, printLabel("lblPrintDarl"));
+    add(polarity, printLabel(polarity));
+    c.push_back(printLabel(voltage));
+    c.push_back(printLabel(current));
+    add(power, printLabel(power));
+    add(package, printLabel(package));
+    add(picture, printLabel(picture));
+    add(gain, printLabel(gain));
+    add(darlington, printLabel(darlington));
     l.separators = wideSeparators(profile.panelSeparatorBottomTwips);
-    // The fields, in the record layout's order.
-    for (const FieldColumn& column : profile.fields) {
-        const QString& n = column.name;
-        if (n == QLatin1String("Pol")) {
-            FieldDecl f(FieldKind::Polarity, n, FieldRole::Polarity);
-            f.detail = QStringLiteral("txtPol");
-            f.first = QStringLiteral("optNPN1");
-            f.second = QStringLiteral("optPNP1");
-            f.criterion = QStringLiteral("optNPN");
-            f.criterion2 = QStringLiteral("optPNP");
-            f.print = QStringLiteral("lblPrintPol");
-            f.caption = QStringLiteral("Label1");
-            l.fields.push_back(f);
-        } else if (n == QLatin1String("U")) {
-            l.fields.push_back(voltageField(profile));
-        } else if (n == QLatin1String("I")) {
-            l.fields.push_back(currentField(profile));
-        } else if (n == QLatin1String("P")) {
-            l.fields.push_back(powerField(profile));
-        } else if (n == QLatin1String("Hfe")) {
-            FieldDecl f(FieldKind::CurrentGain, n, FieldRole::CurrentGain);
-            f.detail = QStringLiteral("txthfe");
-            f.criterion = QStringLiteral("chkHFE");
-            f.print = QStringLiteral("lblPrintHFE");
-            f.caption = QStringLiteral("chkHFE");
-            l.fields.push_back(f);
-        } else if (n == QLatin1String("Dar")) {
-            FieldDecl f(FieldKind::Darlington, n, FieldRole::Darlington);
-            f.detail = QStringLiteral("cboDar");
-            f.criterion = QStringLiteral("chkDarl");
-            f.print = QStringLiteral("lblPrintDarl");
-            f.caption = QStringLiteral("chkDarl");
-            l.fields.push_back(f);
-        } else if (n == QLatin1String("Geh")) {
-            l.fields.push_back(packageField(profile));
-        } else if (n == QLatin1String("Abb")) {
-            l.fields.push_back(pictureField());
-        } else if (n == QLatin1String("Vergleichstypen")) {
-            l.fields.push_back(equivalentsField());
-        } else if (n == QLatin1String("Menge")) {
-            l.fields.push_back(quantityField());
-        }
-    }
+    // The fields the record has, in its order.
+    for (const FieldColumn& column : profile.fields)
+        for (const FieldDecl* f : {&polarity, &voltage, &current, &power, &gain, &darlington, &package, &picture,
+                                   &equivalents, &quantity})
+            if (f->column == column.name)
+                l.fields.push_back(*f);
     return l;
 }
 

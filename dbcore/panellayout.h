@@ -177,7 +177,8 @@ const std::vector<const char*>& windowControlNames();
 // its place.
 PanelLayout transistorLayout(const dbprofile::DbProfile& profile);
 
-// Parts that family declarations share.
+// Parts that family declarations share. A field's declaration names its controls; the
+// parts that declare a field's controls take their names from the field.
 
 // The window areas of the 9855-twip windows (transistors, thyristors, optocouplers): the
 // type search, the criteria panel with its hit list and buttons, the search progress label;
@@ -192,15 +193,18 @@ std::vector<ControlDecl> concat(std::initializer_list<std::vector<ControlDecl>> 
 // (thyristors, optocouplers): a new record's type, the second strip over the equivalent
 // types, the picture name with its chooser and the quantity with its steps and store
 // button, and the edit buttons.
-std::vector<ControlDecl> indentedSecondRow(const dbprofile::DbProfile& profile);
+std::vector<ControlDecl> indentedSecondRow(const dbprofile::DbProfile& profile, const FieldDecl& equivalents,
+                                           const FieldDecl& picture, const FieldDecl& quantity);
 // OK of an edit, OK of a new record over it, Cancel below, at a left edge.
 std::vector<ControlDecl> editButtons(int left);
-// The voltage, current and, with power, power criteria with their operator and unit labels,
-// one under another, as the transistor and thyristor windows place them.
-std::vector<ControlDecl> numberCriteria(bool power);
-// The package criterion (its label at packageLabel) and the picture criterion with its
-// chooser, right of the numbers.
-std::vector<ControlDecl> packageAndPictureCriteria(const Place& packageLabel, bool package, bool pictures);
+// The voltage, current and, with withPower, power criteria with their operator and unit
+// labels, one under another, as the transistor and thyristor windows place them.
+std::vector<ControlDecl> numberCriteria(const FieldDecl& voltage, const FieldDecl& current, const FieldDecl& power,
+                                        bool withPower);
+// The package criterion's label (at packageLabel) with, given withPackage, its list, and
+// with withPicture the picture criterion with its label and chooser, right of the numbers.
+std::vector<ControlDecl> packageAndPictureCriteria(const Place& packageLabel, const FieldDecl& package,
+                                                   const FieldDecl& picture, bool withPackage, bool withPicture);
 // The etched separators of the 9855-twip windows' criteria panel, the vertical one ending
 // at bottom (0: none).
 std::vector<Separator> wideSeparators(int bottom);
@@ -222,8 +226,9 @@ FieldDecl numberField(const QString& column, FieldRole role, QString unit, QStri
 // the label that captions the criterion ("" for none), newRecordIndex the entry a new
 // record starts with (-1: none).
 FieldDecl codeField(const QString& column, const QString& caption, QStringList values, int newRecordIndex = -1);
-// The label that keeps a shared criterion ("lblPrintU") for the hit-list print, in its
-// place in the out-of-view row.
-ControlDecl printLabel(const char* name);
+// The label that keeps a shared field's criterion for the hit-list print, in the place its
+// role has in the out-of-view row (polarity, voltage, current, power, package, picture,
+// current gain, Darlington).
+ControlDecl printLabel(const FieldDecl& field);
 
 } // namespace dbcore

@@ -197,11 +197,12 @@ const dbprofile::DbProfile& relayProfile()
             using K = dbcore::ControlKind;
             using A = dbcore::Area;
             using D = dbcore::ControlDecl;
+            const dbcore::FieldDecl voltage = dbcore::voltageField(host.profile());
             dbcore::PanelLayout l = dbcore::wideWindow();
             l.controls = dbcore::concat({dbcore::detailFrame(host.profile(), 120),
                                          {D(A::Detail, K::TextBox, "txtMaker", {120, 1080, 3135, 315}).typing(40),
                                           D(A::Detail, K::TextBox, "txtContacts", {3240, 1080, 1575, 315}),
-                                          D(A::Detail, K::ValueBox, "txtU", {4800, 1080, 1575, 315}).typing(6),
+                                          D(A::Detail, K::ValueBox, voltage.detail, {4800, 1080, 1575, 315}).typing(6),
                                           D(A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"),
                                           D(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}),
                                           D(A::Detail, K::Strip, "Image2", {120, 1560, 300, 255}),
@@ -209,14 +210,14 @@ const dbprofile::DbProfile& relayProfile()
                                           D(A::Detail, K::QuantityScroll, "VScroll1", {1080, 1920, 255, 315}),
                                           D(A::Detail, K::StoreButton, "cmdSafe", {1380, 1920, 315, 315})},
                                          dbcore::editButtons(8040),
-                                         {D(A::Criteria, K::OperatorLabel, "lblU", {360, 1140, 495, 255}, "U >="),
-                                          D(A::Criteria, K::CriterionCombo, "cboU", {960, 1080, 855, 315}),
-                                          dbcore::printLabel("lblPrintU")}});
+                                         {D(A::Criteria, K::OperatorLabel, voltage.op, {360, 1140, 495, 255}, "U >="),
+                                          D(A::Criteria, K::CriterionCombo, voltage.criterion, {960, 1080, 855, 315}),
+                                          dbcore::printLabel(voltage)}});
             dbcore::FieldDecl maker(dbcore::FieldKind::Text, QStringLiteral("Hersteller"));
             maker.detail = QStringLiteral("txtMaker");
             dbcore::FieldDecl contacts(dbcore::FieldKind::Text, QStringLiteral("Kontakte"));
             contacts.detail = QStringLiteral("txtContacts");
-            l.fields = {maker, contacts, dbcore::voltageField(host.profile()), dbcore::quantityField()};
+            l.fields = {maker, contacts, voltage, dbcore::quantityField()};
             return std::make_unique<RecordPanel>(host, l);
         };
         return p;
