@@ -82,7 +82,7 @@ const EscapeCase kEscapeCases[] = {
      [](Form1* f) -> QWidget* {
          f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
          dbcore::FormHFE* d = f->hfeDialog();
-         QTest::keyClicks(d->txtHFE, QStringLiteral("100"));
+         QTest::keyClicks(d->control<platform::VbTextBox>("txtHFE"), QStringLiteral("100"));
          return d;
      },
      [](Form1* f) {
