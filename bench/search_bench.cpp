@@ -337,9 +337,9 @@ dbdata::HfeCriterion setHfeCriteria(dbcore::Form1* f)
     dbcore::FormHFE* d = f->hfeDialog();
     if (!d)
         benchdata::fail("the current-gain dialog did not open");
-    d->optGroesser->click();
-    d->txtHFE->setText(QStringLiteral("100"));
-    d->cmdOK->click();
+    d->control<platform::VbOptionButton>("optGroesser")->click();
+    d->control<platform::VbTextBox>("txtHFE")->setText(QStringLiteral("100"));
+    d->control<platform::VbCommandButton>("cmdOK")->click();
     if (!f->isEnabled())
         benchdata::fail("the current-gain dialog did not close");
     return d->criterion();

@@ -148,7 +148,7 @@ public:
     void keepForPrint() override
     {
         const FormHFE* dialog = m_host.hfeDialog();
-        m_print->setCaption(m_check->value() != 0 && dialog ? dialog->txtHFE->text() : dbdata::noCriterion());
+        m_print->setCaption(m_check->value() != 0 && dialog ? dialog->criterion().text : dbdata::noCriterion());
     }
     QString printCriterion() const override { return m_print->caption(); }
 

@@ -64,6 +64,7 @@ FormHFE* FormHFE::load(HfeDialogOwner& owner, FormHFE* previous)
 
 FormHFE::FormHFE(HfeDialogOwner& owner) : m_owner(owner)
 {
+    setObjectName(QStringLiteral("FormHFE"));
     setWindowTitle(QStringLiteral("ß-hfe"));
     setFont(sansSerif());
     // The designed size is the area the controls lie in: taken as the outer size, the
@@ -78,20 +79,24 @@ void FormHFE::buildControls()
     const QColor editBack = vbColor(kEditBackground);
 
     Frame1 = new VbFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
     placeTwips(Frame1, 120, 120, 2655, 1215);
     Frame1->setCaptionFont(sansSerif());
-    optGroesser = withFont(new VbOptionButton(QStringLiteral(">="), Frame1), sansSerif());
-    placeTwips(optGroesser, 240, 360, 615, 255);
-    optKleiner = withFont(new VbOptionButton(QStringLiteral("<="), Frame1), sansSerif());
-    placeTwips(optKleiner, 1560, 360, 735, 255);
-    optGleich = withFont(new VbOptionButton(QStringLiteral("="), Frame1), sansSerif());
-    placeTwips(optGleich, 240, 720, 615, 255);
-    optBereich = withFont(new VbOptionButton(QString(), Frame1), sansSerif());
-    placeTwips(optBereich, 1560, 720, 975, 255);
+    auto option = [&](const char* name, const QString& caption, int left, int top, int width) {
+        auto* o = withFont(new VbOptionButton(caption, Frame1), sansSerif());
+        o->setObjectName(QString::fromLatin1(name));
+        placeTwips(o, left, top, width, 255);
+        return o;
+    };
+    optGroesser = option("optGroesser", QStringLiteral(">="), 240, 360, 615);
+    optKleiner = option("optKleiner", QStringLiteral("<="), 1560, 360, 735);
+    optGleich = option("optGleich", QStringLiteral("="), 240, 720, 615);
+    optBereich = option("optBereich", QString(), 1560, 720, 975);
     optGroesser->setChecked(true);
 
-    auto numberBox = [&](QWidget* parent, int left, int top, int width) {
+    auto numberBox = [&](const char* name, QWidget* parent, int left, int top, int width) {
         auto* t = withFont(new VbTextBox(parent), sansSerif());
+        t->setObjectName(QString::fromLatin1(name));
         placeTwips(t, left, top, width, 285);
         t->setAlignment(VbAlign::Center);
         t->setTypingLimit(6);
@@ -102,33 +107,40 @@ void FormHFE::buildControls()
     // The range frame shares the number frame's place; only the frame of the selected
     // comparison is shown (the frames do not paint a background to hide the other).
     FrameBereich = new VbFrame(this);
+    FrameBereich->setObjectName(QStringLiteral("FrameBereich"));
     placeTwips(FrameBereich, 120, 1440, 2655, 855);
     FrameBereich->setCaptionFont(sansSerif());
     Label3 = withFont(new VbLabel(FrameBereich), vbFont(QStringLiteral("Arial"), 6.75));
+    Label3->setObjectName(QStringLiteral("Label3"));
     placeTwips(Label3, 240, 240, 975, 255);
     Label3->setAlignment(VbAlign::Center);
-    txthfeMin = numberBox(FrameBereich, 240, 420, 975);
+    txthfeMin = numberBox("txthfeMin", FrameBereich, 240, 420, 975);
     Label2 = withFont(new VbLabel(FrameBereich), sansSerif(12));
+    Label2->setObjectName(QStringLiteral("Label2"));
     placeTwips(Label2, 1200, 420, 255, 255);
     Label2->setAlignment(VbAlign::Center);
     Label2->setCaption(QStringLiteral("-"));
     Label4 = withFont(new VbLabel(FrameBereich), vbFont(QStringLiteral("Arial"), 6.75));
+    Label4->setObjectName(QStringLiteral("Label4"));
     placeTwips(Label4, 1440, 240, 975, 255);
     Label4->setAlignment(VbAlign::Center);
-    txthfeMax = numberBox(FrameBereich, 1440, 420, 975);
+    txthfeMax = numberBox("txthfeMax", FrameBereich, 1440, 420, 975);
 
     FrameHFE = new VbFrame(this);
+    FrameHFE->setObjectName(QStringLiteral("FrameHFE"));
     placeTwips(FrameHFE, 120, 1440, 2655, 855);
     FrameHFE->setCaptionFont(sansSerif());
-    txtHFE = numberBox(FrameHFE, 720, 360, 1215);
+    txtHFE = numberBox("txtHFE", FrameHFE, 720, 360, 1215);
     FrameHFE->raise();
     FrameBereich->hide();
 
     cmdOK = withFont(new VbCommandButton(QStringLiteral("&OK"), this), sansSerif());
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     setDefaultButton(cmdOK);
     placeTwips(cmdOK, 120, 2400, 1215, 375);
     cmdOK->setEnabled(false);
     cmdCancel = withFont(new VbCommandButton(QString(), this), sansSerif());
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     setEscapeButton(cmdCancel);
     placeTwips(cmdCancel, 1560, 2400, 1215, 375);
 
@@ -158,12 +170,11 @@ void FormHFE::wire()
     connect(optKleiner, &VbOptionButton::Click, this, &FormHFE::optKleiner_Click);
     connect(optGleich, &VbOptionButton::Click, this, &FormHFE::optGleich_Click);
     connect(optBereich, &VbOptionButton::Click, this, &FormHFE::optBereich_Click);
-    connect(txtHFE, &VbTextBox::Change, this, &FormHFE::txtHFE_Change);
-    connect(txthfeMin, &VbTextBox::Change, this, &FormHFE::txthfeMin_Change);
-    connect(txthfeMax, &VbTextBox::Change, this, &FormHFE::txthfeMax_Change);
-    txtHFE->keyPress = [this](int& k) { txtHFE_KeyPress(k); };
-    txthfeMin->keyPress = [this](int& k) { txthfeMin_KeyPress(k); };
-    txthfeMax->keyPress = [this](int& k) { txthfeMax_KeyPress(k); };
+    // The number boxes take digits only; what they hold decides whether OK is enabled.
+    for (VbTextBox* box : {txtHFE, txthfeMin, txthfeMax}) {
+        connect(box, &VbTextBox::Change, this, &FormHFE::updateOk);
+        box->keyPress = dbdata::filterHfeNumberKey;
+    }
     connect(cmdOK, &VbCommandButton::Click, this, &FormHFE::cmdOK_Click);
     connect(cmdCancel, &VbCommandButton::Click, this, &FormHFE::cmdCancel_Click);
 }

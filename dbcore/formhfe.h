@@ -2,6 +2,7 @@
 #include "dbdata/hfe.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/namedcontrols.h"
 
 #include <QWidget>
 
@@ -26,12 +27,16 @@ protected:
     ~HfeDialogOwner() = default;
 };
 
+class FormHFE;
+// control(name) and control<T>(name): the window's controls by their designed names.
+using FormHFEControls = platform::NamedControls<FormHFE, "FormHFE">;
+
 // The current-gain dialog: the user picks at least, at most, equal or range and types one
 // number or two. OK turns the input into the criterion text in txtHFE and hides the
 // dialog, which stays loaded as the holder of the criterion; every other way of closing it
 // unloads it and unticks the main window's criterion check box. The main window keeps at
 // most one loaded dialog; none loaded means "no criterion".
-class FormHFE : public platform::VbToolForm {
+class FormHFE : public platform::VbToolForm, public FormHFEControls {
     Q_OBJECT
 public:
     // Loads a fresh dialog for a main window (its Load handler has run) and returns it.
@@ -41,27 +46,10 @@ public:
     // Shows the dialog without waiting and runs its Activate handler (placement, focus).
     void open();
 
-    // The criterion the dialog holds.
+    // The criterion the dialog holds; its text is the one OK left in txtHFE.
     dbdata::HfeCriterion criterion() const;
     // The comparison of the selected option.
     dbdata::HfeComparison selectedComparison() const;
-
-    // Handlers, named as designed.
-    void Form_Load();
-    void Form_Activate();
-    void Form_Unload() override;
-    void optGroesser_Click();
-    void optKleiner_Click();
-    void optGleich_Click();
-    void optBereich_Click();
-    void txtHFE_Change() { updateOk(); }
-    void txthfeMin_Change() { updateOk(); }
-    void txthfeMax_Change() { updateOk(); }
-    void txtHFE_KeyPress(int& keyAscii) { dbdata::filterHfeNumberKey(keyAscii); }
-    void txthfeMin_KeyPress(int& keyAscii) { dbdata::filterHfeNumberKey(keyAscii); }
-    void txthfeMax_KeyPress(int& keyAscii) { dbdata::filterHfeNumberKey(keyAscii); }
-    void cmdOK_Click();
-    void cmdCancel_Click();
 
     // Outer size as designed, in twips.
     static constexpr int kWidthTwips = 2865;
@@ -69,7 +57,28 @@ public:
     // Outer left and top on the screen, in twips.
     int leftTwips() const;
     int topTwips() const;
+
+protected:
+    void Form_Unload() override;
+
+private slots:
+    void optGroesser_Click();
+    void optKleiner_Click();
+    void optGleich_Click();
+    void optBereich_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+private:
+    explicit FormHFE(HfeDialogOwner& owner);
+    void buildControls();
+    void wire();
+    void Form_Load();
+    void Form_Activate();
     void moveTwips(int left, int top);
+    void updateOk();
+    void showNumberFrame();
+    void showRangeFrame();
 
     platform::VbFrame* Frame1 = nullptr;
     platform::VbOptionButton* optGroesser = nullptr;
@@ -86,14 +95,6 @@ public:
     platform::VbTextBox* txthfeMax = nullptr;
     platform::VbCommandButton* cmdOK = nullptr;
     platform::VbCommandButton* cmdCancel = nullptr;
-
-private:
-    explicit FormHFE(HfeDialogOwner& owner);
-    void buildControls();
-    void wire();
-    void updateOk();
-    void showNumberFrame();
-    void showRangeFrame();
 
     HfeDialogOwner& m_owner;
     int m_leftTwips = 0;

@@ -23,6 +23,7 @@ FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner
     // Above all windows, unless the program keeps it among the others.
     if (m_profile.chooser.onTop)
         setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setObjectName(QStringLiteral("FormPic"));
     setWindowTitle(QStringLiteral("Abbildung"));
     setFont(sansSerif());
     // The designed size is the area the controls lie in: the buttons end 90 twips above
@@ -30,15 +31,19 @@ FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner
     setFixedSize(twipsToPx(kWidthTwips), twipsToPx(kHeightTwips));
 
     File1 = new VbFileListBox(this);
+    File1->setObjectName(QStringLiteral("File1"));
     placeTwips(File1, 60, 120, 1455, 2235);
     cmdOK = new VbCommandButton(m_profile.chooser.okCaption, this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeTwips(cmdOK, 60, 2400, 1455, 375);
     cmdOK->setEnabled(false);
     setDefaultButton(cmdOK);
     cmdCancel = new VbCommandButton(QStringLiteral("&Abbrechen"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     setEscapeButton(cmdCancel);
     placeTwips(cmdCancel, 60, 2880, 1455, 375);
     lbl1 = new VbLabel(this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
     placeTwips(lbl1, 120, 3480, 1335, 255);
     lbl1->setBorderSingle(true);
     lbl1->setCaption(QStringLiteral("0"));
@@ -106,6 +111,8 @@ void FormPic::resizeEvent(QResizeEvent* e)
 }
 
 bool FormPic::criterionMode() const { return val(lbl1->caption()) == 1.0; }
+
+void FormPic::setCriterionMode() { lbl1->setCaption(QStringLiteral("1")); }
 
 void FormPic::loadIntoPicture1(const QString& path)
 {

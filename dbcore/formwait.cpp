@@ -69,6 +69,7 @@ QString waitText(const QString& code)
 
 FormWait::FormWait(QString langCode) : QWidget(nullptr), m_langCode(std::move(langCode))
 {
+    setObjectName(QStringLiteral("FormWait"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Outer 2925 x 945 twips with a fixed dialog border of 3 px each side, no caption.
@@ -79,10 +80,12 @@ FormWait::FormWait(QString langCode) : QWidget(nullptr), m_langCode(std::move(la
     client->setGeometry(kFramePx, kFramePx, width() - 2 * kFramePx, height() - 2 * kFramePx);
 
     Image1 = new VbPicture(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
     placeTwips(Image1, 240, 240, 480, 480);
     Image1->setPicture(hourglassIcon());
 
     Label1 = new VbLabel(client);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(sansSerif(8.25, true));
     placeTwips(Label1, 960, 360, 1755, 195);
     Label1->setAlignment(VbAlign::Center);

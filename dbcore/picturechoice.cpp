@@ -82,7 +82,7 @@ void PictureChoice::cmdAbb2_Click()
     m_window.servedWindow().setEnabled(false);
     if (FormPic* pic = load()) {
         showActivated(pic, &m_window.servedWindow());
-        pic->lbl1->setCaption(QStringLiteral("1"));
+        pic->setCriterionMode();
     }
 }
 

@@ -282,12 +282,13 @@ TEST_F(OptoWindow, TheChooserListsTheOwnFolderWithItsTexts)
     dbcore::FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QStringLiteral("Afbeelding"));
-    EXPECT_EQ(pic->cmdCancel->text(), QStringLiteral("Afbreken"));
-    EXPECT_EQ(pic->cmdOK->text(), QStringLiteral("OK"));
+    EXPECT_EQ(pic->control<platform::VbCommandButton>("cmdCancel")->text(), QStringLiteral("Afbreken"));
+    EXPECT_EQ(pic->control<platform::VbCommandButton>("cmdOK")->text(), QStringLiteral("OK"));
     EXPECT_FALSE(pic->windowFlags() & Qt::WindowStaysOnTopHint);
-    ASSERT_EQ(pic->File1->ListCount(), 2);
-    EXPECT_EQ(pic->File1->List(1), QStringLiteral("oc02.bmp"));
-    pic->cmdCancel->click();
+    auto* File1 = pic->control<platform::VbFileListBox>("File1");
+    ASSERT_EQ(File1->ListCount(), 2);
+    EXPECT_EQ(File1->List(1), QStringLiteral("oc02.bmp"));
+    pic->control<platform::VbCommandButton>("cmdCancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

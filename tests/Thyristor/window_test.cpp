@@ -251,10 +251,11 @@ TEST_F(TriacWindow, StoresOnlyItsOwnFileAndShowsItsOwnPictures)
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
     dbcore::FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
-    ASSERT_EQ(pic->File1->ListCount(), 3);
-    EXPECT_EQ(pic->File1->List(1), QStringLiteral("tr01.bmp"));
-    EXPECT_EQ(pic->File1->List(2), QStringLiteral("tr02.bmp"));
-    pic->cmdCancel->click();
+    auto* File1 = pic->control<platform::VbFileListBox>("File1");
+    ASSERT_EQ(File1->ListCount(), 3);
+    EXPECT_EQ(File1->List(1), QStringLiteral("tr01.bmp"));
+    EXPECT_EQ(File1->List(2), QStringLiteral("tr02.bmp"));
+    pic->control<platform::VbCommandButton>("cmdCancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     f->control<QAction>("M4About")->trigger();

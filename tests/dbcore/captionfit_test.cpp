@@ -51,7 +51,7 @@ protected:
             dbcore::FormHFE* hfe = f->hfeDialog();
             ASSERT_NE(hfe, nullptr);
             checkWindow(hfe, where + QStringLiteral(" FormHFE"), found);
-            hfe->cmdCancel_Click();
+            hfe->control<platform::VbCommandButton>("cmdCancel")->click();
         }
 
         if (auto* chooser = f->findChild<platform::VbCommandButton*>(QStringLiteral("cmdAbb2"))) {

@@ -712,9 +712,10 @@ TEST_P(WaitBox, TextFollowsTheLanguageLabel)
     ASSERT_NE(f, nullptr);
     f->control<platform::VbLabel>("lblLang")->setCaption(QString::fromLatin1(GetParam().code));
     dbcore::FormWait w(f->langCode());
-    EXPECT_EQ(w.Label1->caption(), QStringLiteral("Even geduld a.u.b."));
+    auto* Label1 = w.control<platform::VbLabel>("Label1");
+    EXPECT_EQ(Label1->caption(), QStringLiteral("Even geduld a.u.b."));
     w.Form_Load();
-    EXPECT_EQ(w.Label1->caption(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(Label1->caption(), QString::fromUtf8(GetParam().text));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
     // The dialog border is drawn by the box: raised, white inside black.
     EXPECT_EQ(w.size(), QSize(195, 63));
@@ -722,7 +723,7 @@ TEST_P(WaitBox, TextFollowsTheLanguageLabel)
     EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(194, 62), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(193, 61), QColor(128, 128, 128));
-    EXPECT_EQ(w.Image1->picture().size(), QSize(32, 32));
+    EXPECT_EQ(w.control<platform::VbPicture>("Image1")->picture().size(), QSize(32, 32));
     EXPECT_EQ(w.parentWidget(), nullptr);
 }
 

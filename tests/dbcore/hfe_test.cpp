@@ -10,6 +10,14 @@
 
 using dbcore::FormHFE;
 using dbcore::Form1;
+using platform::VbCheckBox;
+using platform::VbCommandButton;
+using platform::VbFrame;
+using platform::VbLabel;
+using platform::VbListBox;
+using platform::VbListView;
+using platform::VbOptionButton;
+using platform::VbTextBox;
 
 namespace {
 
@@ -36,28 +44,28 @@ protected:
     // Ticks the criterion box and returns the dialog it opened.
     FormHFE* open(Form1* f)
     {
-        f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
+        f->control<VbCheckBox>("chkHFE")->setValue(1);
         return f->hfeDialog();
     }
 
     // Opens the dialog, enters a criterion and confirms it.
-    FormHFE* confirm(Form1* f, platform::VbOptionButton* FormHFE::*option, const char* number,
+    FormHFE* confirm(Form1* f, const char* option, const char* number,
                      const char* min = "", const char* max = "")
     {
         FormHFE* d = open(f);
-        (d->*option)->click();
-        QTest::keyClicks(d->txtHFE, QString::fromUtf8(number));
-        QTest::keyClicks(d->txthfeMin, QString::fromUtf8(min));
-        QTest::keyClicks(d->txthfeMax, QString::fromUtf8(max));
-        d->cmdOK->click();
+        d->control<VbOptionButton>(option)->click();
+        QTest::keyClicks(d->control<VbTextBox>("txtHFE"), QString::fromUtf8(number));
+        QTest::keyClicks(d->control<VbTextBox>("txthfeMin"), QString::fromUtf8(min));
+        QTest::keyClicks(d->control<VbTextBox>("txthfeMax"), QString::fromUtf8(max));
+        d->control<VbCommandButton>("cmdOK")->click();
         return d;
     }
 
     QString check(Form1* f, int row)
     {
-        f->control<platform::VbListView>("ListView1")->selectRow(row);
+        f->control<VbListView>("ListView1")->selectRow(row);
         dbcore::WindowProbe::CheckHFE(*f);
-        return f->control<platform::VbTextBox>("Text2")->text();
+        return f->control<VbTextBox>("Text2")->text();
     }
 };
 
@@ -73,20 +81,20 @@ TEST_F(HfeWindow, TickOpensAFreshDialogAndDisablesTheMainWindow)
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(d->parentWidget(), nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("ß-hfe"));
-    EXPECT_TRUE(d->optGroesser->isChecked());
-    EXPECT_FALSE(d->cmdOK->isEnabled());
-    EXPECT_TRUE(d->txtHFE->text().isEmpty());
-    EXPECT_TRUE(d->FrameHFE->isVisible());
-    EXPECT_FALSE(d->FrameBereich->isVisible());   // nothing of the range shows behind
-    EXPECT_EQ(d->txtHFE->typingLimit(), 6);
+    auto* cmdOK = d->control<VbCommandButton>("cmdOK");
+    auto* txtHFE = d->control<VbTextBox>("txtHFE");
+    EXPECT_TRUE(d->control<VbOptionButton>("optGroesser")->isChecked());
+    EXPECT_FALSE(cmdOK->isEnabled());
+    EXPECT_TRUE(txtHFE->text().isEmpty());
+    EXPECT_TRUE(d->control<VbFrame>("FrameHFE")->isVisible());
+    EXPECT_FALSE(d->control<VbFrame>("FrameBereich")->isVisible());   // nothing of the range shows behind
+    EXPECT_EQ(txtHFE->typingLimit(), 6);
     // The designed 2865 x 2835 twips are the area inside the frame: OK and Cancel fit whole.
     EXPECT_EQ(d->size(), QSize(191, 189));
-    const std::pair<const char*, QWidget*> parts[] = {
-        {"cmdOK", d->cmdOK}, {"cmdCancel", d->cmdCancel}, {"Frame1", d->Frame1}, {"FrameHFE", d->FrameHFE}};
-    for (const auto& [name, w] : parts)
-        EXPECT_TRUE(d->rect().contains(w->geometry())) << name;
-    EXPECT_EQ(d->cmdOK->height(), 25);
-    EXPECT_EQ(d->cmdOK->text(), QStringLiteral("&OK"));
+    for (const char* name : {"cmdOK", "cmdCancel", "Frame1", "FrameHFE"})
+        EXPECT_TRUE(d->rect().contains(d->control<QWidget>(name)->geometry())) << name;
+    EXPECT_EQ(cmdOK->height(), 25);
+    EXPECT_EQ(cmdOK->text(), QStringLiteral("&OK"));
 }
 
 TEST_F(HfeWindow, KeyFiltersAndOkEnabling)
@@ -94,75 +102,81 @@ TEST_F(HfeWindow, KeyFiltersAndOkEnabling)
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
     FormHFE* d = open(f);
-    QTest::keyClicks(d->txtHFE, QStringLiteral("a ,.-<"));
-    EXPECT_TRUE(d->txtHFE->text().isEmpty());
-    EXPECT_FALSE(d->cmdOK->isEnabled());
-    QTest::keyClicks(d->txtHFE, QStringLiteral("5"));
-    EXPECT_TRUE(d->cmdOK->isEnabled());
+    auto* cmdOK = d->control<VbCommandButton>("cmdOK");
+    auto* txtHFE = d->control<VbTextBox>("txtHFE");
+    auto* txthfeMin = d->control<VbTextBox>("txthfeMin");
+    auto* txthfeMax = d->control<VbTextBox>("txthfeMax");
+    auto* FrameHFE = d->control<VbFrame>("FrameHFE");
+    auto* FrameBereich = d->control<VbFrame>("FrameBereich");
+    QTest::keyClicks(txtHFE, QStringLiteral("a ,.-<"));
+    EXPECT_TRUE(txtHFE->text().isEmpty());
+    EXPECT_FALSE(cmdOK->isEnabled());
+    QTest::keyClicks(txtHFE, QStringLiteral("5"));
+    EXPECT_TRUE(cmdOK->isEnabled());
 
-    d->optBereich->click();
-    EXPECT_FALSE(d->cmdOK->isEnabled());
-    EXPECT_TRUE(d->FrameBereich->isVisible());
-    EXPECT_FALSE(d->FrameHFE->isVisible());
-    QTest::keyClicks(d->txthfeMin, QStringLiteral("1x0"));
-    EXPECT_EQ(d->txthfeMin->text(), QStringLiteral("10"));
-    EXPECT_FALSE(d->cmdOK->isEnabled());
-    QTest::keyClicks(d->txthfeMax, QStringLiteral("1234567"));
-    EXPECT_EQ(d->txthfeMax->text(), QStringLiteral("123456"));
-    EXPECT_TRUE(d->cmdOK->isEnabled());
-    QTest::keyClick(d->txthfeMin, Qt::Key_Backspace);
-    QTest::keyClick(d->txthfeMin, Qt::Key_Backspace);
-    EXPECT_FALSE(d->cmdOK->isEnabled());
+    d->control<VbOptionButton>("optBereich")->click();
+    EXPECT_FALSE(cmdOK->isEnabled());
+    EXPECT_TRUE(FrameBereich->isVisible());
+    EXPECT_FALSE(FrameHFE->isVisible());
+    QTest::keyClicks(txthfeMin, QStringLiteral("1x0"));
+    EXPECT_EQ(txthfeMin->text(), QStringLiteral("10"));
+    EXPECT_FALSE(cmdOK->isEnabled());
+    QTest::keyClicks(txthfeMax, QStringLiteral("1234567"));
+    EXPECT_EQ(txthfeMax->text(), QStringLiteral("123456"));
+    EXPECT_TRUE(cmdOK->isEnabled());
+    QTest::keyClick(txthfeMin, Qt::Key_Backspace);
+    QTest::keyClick(txthfeMin, Qt::Key_Backspace);
+    EXPECT_FALSE(cmdOK->isEnabled());
 
-    d->optGroesser->click();
-    EXPECT_TRUE(d->cmdOK->isEnabled());
-    EXPECT_TRUE(d->FrameHFE->isVisible());
-    EXPECT_FALSE(d->FrameBereich->isVisible());
+    d->control<VbOptionButton>("optGroesser")->click();
+    EXPECT_TRUE(cmdOK->isEnabled());
+    EXPECT_TRUE(FrameHFE->isVisible());
+    EXPECT_FALSE(FrameBereich->isVisible());
 
     // The record's current-gain box takes signs and the dash, but no decimal sign.
-    d->cmdCancel->click();
-    f->control<platform::VbTextBox>("txthfe")->setLocked(false);
-    QTest::keyClicks(f->control<platform::VbTextBox>("txthfe"), QStringLiteral("1<>-,.a 2"));
-    EXPECT_EQ(f->control<platform::VbTextBox>("txthfe")->text(), QStringLiteral("1<>-2"));
+    d->control<VbCommandButton>("cmdCancel")->click();
+    f->control<VbTextBox>("txthfe")->setLocked(false);
+    QTest::keyClicks(f->control<VbTextBox>("txthfe"), QStringLiteral("1<>-,.a 2"));
+    EXPECT_EQ(f->control<VbTextBox>("txthfe")->text(), QStringLiteral("1<>-2"));
 }
 
 TEST_F(HfeWindow, OkHidesTheDialogAndShowsTheCriterion)
 {
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
-    FormHFE* d = confirm(f, &FormHFE::optGroesser, "100");
+    FormHFE* d = confirm(f, "optGroesser", "100");
     EXPECT_EQ(f->hfeDialog(), d);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->value(), 1);
-    EXPECT_EQ(d->txtHFE->text(), QStringLiteral(">100"));
-    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: >100"));
+    EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->value(), 1);
+    EXPECT_EQ(d->control<VbTextBox>("txtHFE")->text(), QStringLiteral(">100"));
+    EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: >100"));
 
     // Unticking discards it; ticking again opens a fresh dialog.
-    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
+    f->control<VbCheckBox>("chkHFE")->setValue(0);
     EXPECT_EQ(f->hfeDialog(), nullptr);
-    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe"));
+    EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe"));
     EXPECT_TRUE(f->isEnabled());
     FormHFE* again = open(f);
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->txtHFE->text().isEmpty());
-    EXPECT_TRUE(again->optGroesser->isChecked());
-    EXPECT_FALSE(again->cmdOK->isEnabled());
+    EXPECT_TRUE(again->control<VbTextBox>("txtHFE")->text().isEmpty());
+    EXPECT_TRUE(again->control<VbOptionButton>("optGroesser")->isChecked());
+    EXPECT_FALSE(again->control<VbCommandButton>("cmdOK")->isEnabled());
 }
 
 TEST_F(HfeWindow, CaptionShowsLongRangesAlone)
 {
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
-    FormHFE* d = confirm(f, &FormHFE::optBereich, "", "1000", "5000");
-    EXPECT_EQ(d->txtHFE->text(), QStringLiteral("1000-5000"));
-    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("1000-5000"));
-    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
-    confirm(f, &FormHFE::optBereich, "", "100", "1000");
-    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: 100-1000"));
-    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
-    confirm(f, &FormHFE::optKleiner, "050");
-    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: <050"));
+    FormHFE* d = confirm(f, "optBereich", "", "1000", "5000");
+    EXPECT_EQ(d->control<VbTextBox>("txtHFE")->text(), QStringLiteral("1000-5000"));
+    EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("1000-5000"));
+    f->control<VbCheckBox>("chkHFE")->setValue(0);
+    confirm(f, "optBereich", "", "100", "1000");
+    EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: 100-1000"));
+    f->control<VbCheckBox>("chkHFE")->setValue(0);
+    confirm(f, "optKleiner", "050");
+    EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: <050"));
 }
 
 TEST_F(HfeWindow, EnterPressesOk)
@@ -170,13 +184,13 @@ TEST_F(HfeWindow, EnterPressesOk)
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
     FormHFE* d = open(f);
-    QTest::keyClick(d->txtHFE, Qt::Key_Return);     // OK still disabled: nothing happens
+    QTest::keyClick(d->control<VbTextBox>("txtHFE"), Qt::Key_Return);     // OK still disabled: nothing happens
     EXPECT_TRUE(d->isVisible());
-    d->optGleich->click();
-    QTest::keyClicks(d->txtHFE, QStringLiteral("150"));
-    QTest::keyClick(d->txtHFE, Qt::Key_Return);
+    d->control<VbOptionButton>("optGleich")->click();
+    QTest::keyClicks(d->control<VbTextBox>("txtHFE"), QStringLiteral("150"));
+    QTest::keyClick(d->control<VbTextBox>("txtHFE"), Qt::Key_Return);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: 150"));
+    EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: 150"));
 }
 
 TEST_F(HfeWindow, CancelAndCloseBoxDropTheCriterion)
@@ -186,15 +200,15 @@ TEST_F(HfeWindow, CancelAndCloseBoxDropTheCriterion)
     for (int way = 0; way < 2; ++way) {
         FormHFE* d = open(f);
         ASSERT_NE(d, nullptr);
-        QTest::keyClicks(d->txtHFE, QStringLiteral("100"));
+        QTest::keyClicks(d->control<VbTextBox>("txtHFE"), QStringLiteral("100"));
         if (way == 0)
-            d->cmdCancel->click();
+            d->control<VbCommandButton>("cmdCancel")->click();
         else
             d->close();
         EXPECT_EQ(f->hfeDialog(), nullptr) << way;
         EXPECT_FALSE(d->isVisible()) << way;
-        EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->value(), 0) << way;
-        EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe")) << way;
+        EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->value(), 0) << way;
+        EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe")) << way;
         EXPECT_TRUE(f->isEnabled()) << way;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -218,13 +232,13 @@ TEST_P(HfeLanguage, DialogTextsFollowLblLang)
     Form1* f = startWith(QByteArray(t.lang) + "\r\n");
     ASSERT_NE(f, nullptr);
     FormHFE* d = open(f);
-    EXPECT_EQ(d->Frame1->caption(), QString::fromUtf8(t.frame1));
-    EXPECT_EQ(d->optBereich->text(), QString::fromUtf8(t.range));
-    EXPECT_EQ(d->FrameBereich->caption(), QString::fromUtf8(t.range));
-    EXPECT_EQ(d->FrameHFE->caption(), QString::fromUtf8(t.frameHfe));
-    EXPECT_EQ(d->Label3->caption(), QString::fromUtf8(t.from));
-    EXPECT_EQ(d->Label4->caption(), QString::fromUtf8(t.to));
-    EXPECT_EQ(d->cmdCancel->caption(), QString::fromUtf8(t.cancel));
+    EXPECT_EQ(d->control<VbFrame>("Frame1")->caption(), QString::fromUtf8(t.frame1));
+    EXPECT_EQ(d->control<VbOptionButton>("optBereich")->text(), QString::fromUtf8(t.range));
+    EXPECT_EQ(d->control<VbFrame>("FrameBereich")->caption(), QString::fromUtf8(t.range));
+    EXPECT_EQ(d->control<VbFrame>("FrameHFE")->caption(), QString::fromUtf8(t.frameHfe));
+    EXPECT_EQ(d->control<VbLabel>("Label3")->caption(), QString::fromUtf8(t.from));
+    EXPECT_EQ(d->control<VbLabel>("Label4")->caption(), QString::fromUtf8(t.to));
+    EXPECT_EQ(d->control<VbCommandButton>("cmdCancel")->caption(), QString::fromUtf8(t.cancel));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("ß-hfe"));
 }
 
@@ -240,9 +254,9 @@ TEST_F(HfeWindow, PlacedOverTheHitListOrLeftOfThePanel)
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
     const int screenTwips = QGuiApplication::primaryScreen()->geometry().width() * 15;
-    const int frame2Left = f->control<platform::VbFrame>("Frame2")->x() * 15,
-            frame2Top = f->control<platform::VbFrame>("Frame2")->y() * 15,
-            listLeft = f->control<platform::VbListBox>("List1")->x() * 15;
+    const int frame2Left = f->control<VbFrame>("Frame2")->x() * 15,
+            frame2Top = f->control<VbFrame>("Frame2")->y() * 15,
+            listLeft = f->control<VbListBox>("List1")->x() * 15;
 
     // Outer left 0, top 0: the client area starts below the frame and caption.
     f->setGeometry(3, 3 + 19, f->width(), f->height());
@@ -250,39 +264,39 @@ TEST_F(HfeWindow, PlacedOverTheHitListOrLeftOfThePanel)
     ASSERT_LE(frame2Left + listLeft + FormHFE::kWidthTwips, screenTwips);
     EXPECT_EQ(d->leftTwips(), frame2Left + listLeft);
     EXPECT_EQ(d->topTwips(), frame2Top + 800);
-    d->cmdCancel->click();
+    d->control<VbCommandButton>("cmdCancel")->click();
 
     // So far right that the dialog would leave the screen.
     const int mainLeft = screenTwips - frame2Left - listLeft - FormHFE::kWidthTwips + 150;
     f->setGeometry(mainLeft / 15 + 3, 3 + 19, f->width(), f->height());
     d = open(f);
     EXPECT_EQ(d->leftTwips(), mainLeft + frame2Left - FormHFE::kWidthTwips);
-    d->cmdCancel->click();
+    d->control<VbCommandButton>("cmdCancel")->click();
 }
 
 TEST_F(HfeWindow, CheckHfeJudgesTheSelectedRecord)
 {
     Form1* f = startWith("DE\r\n", hfeRecords({"150", "99", "50-120", "<150", "150 ", "", "0100"}));
     ASSERT_NE(f, nullptr);
-    confirm(f, &FormHFE::optGroesser, "100");
+    confirm(f, "optGroesser", "100");
     EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
     EXPECT_EQ(check(f, 1), QStringLiteral("99"));
     EXPECT_EQ(check(f, 2), QStringLiteral("OK"));
-    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMin")->caption(), QStringLiteral("50"));
-    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMax")->caption(), QStringLiteral("120"));
+    EXPECT_EQ(f->control<VbLabel>("lblhfeMin")->caption(), QStringLiteral("50"));
+    EXPECT_EQ(f->control<VbLabel>("lblhfeMax")->caption(), QStringLiteral("120"));
     EXPECT_EQ(check(f, 3), QStringLiteral("OK"));
     EXPECT_EQ(check(f, 4), QStringLiteral("OK"));
     EXPECT_EQ(check(f, 5), QString());
     EXPECT_EQ(check(f, 6), QStringLiteral("OK"));   // 0100 is the number 100
 
     // Equal compares text.
-    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
-    confirm(f, &FormHFE::optGleich, "100");
+    f->control<VbCheckBox>("chkHFE")->setValue(0);
+    confirm(f, "optGleich", "100");
     EXPECT_EQ(check(f, 6), QStringLiteral("0100"));
     EXPECT_EQ(check(f, 4), QStringLiteral("150"));
 
     // Without a criterion nothing matches.
-    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
+    f->control<VbCheckBox>("chkHFE")->setValue(0);
     EXPECT_EQ(check(f, 0), QStringLiteral("150"));
 }
 
@@ -290,17 +304,17 @@ TEST_F(HfeWindow, NoBoundsCarriedOverFromTheRecordBefore)
 {
     Form1* f = startWith("DE\r\n", hfeRecords({"200-450", "<>", "x-y", "50-250", "-"}));
     ASSERT_NE(f, nullptr);
-    confirm(f, &FormHFE::optGroesser, "100");
+    confirm(f, "optGroesser", "100");
     EXPECT_EQ(check(f, 0), QStringLiteral("OK"));
     EXPECT_NE(check(f, 1), QStringLiteral("OK"));   // "<>" is no number and no range
-    EXPECT_TRUE(f->control<platform::VbLabel>("lblhfeMax")->caption().isEmpty());
+    EXPECT_TRUE(f->control<VbLabel>("lblhfeMax")->caption().isEmpty());
     EXPECT_NE(check(f, 2), QStringLiteral("OK"));
 
-    f->control<platform::VbCheckBox>("chkHFE")->setValue(0);
-    confirm(f, &FormHFE::optBereich, "", "100", "200");
+    f->control<VbCheckBox>("chkHFE")->setValue(0);
+    confirm(f, "optBereich", "", "100", "200");
     EXPECT_EQ(check(f, 3), QStringLiteral("OK"));
     EXPECT_NE(check(f, 4), QStringLiteral("OK"));
-    EXPECT_EQ(f->control<platform::VbTextBox>("Text2")->text(), QStringLiteral("-"));
+    EXPECT_EQ(f->control<VbTextBox>("Text2")->text(), QStringLiteral("-"));
 }
 
 TEST_F(HfeWindow, ParameterSearchTestsTheGainAndLeavesTheLastTestInTheWorkingBoxes)
@@ -310,25 +324,25 @@ TEST_F(HfeWindow, ParameterSearchTestsTheGainAndLeavesTheLastTestInTheWorkingBox
     data += "\tT06\tpnp\tNo\t45\t0,1\t0,5\t500\tt01\tTO92\t\t0\r\n";
     Form1* f = startWith("DE\r\n", data);
     ASSERT_NE(f, nullptr);
-    confirm(f, &FormHFE::optGroesser, "100");
-    f->control<platform::VbOptionButton>("optNPN")->setValue(true);
-    f->control<platform::VbCheckBox>("chkDarl")->setValue(0);
+    confirm(f, "optGroesser", "100");
+    f->control<VbOptionButton>("optNPN")->setValue(true);
+    f->control<VbCheckBox>("chkDarl")->setValue(0);
 
     // A handler running inside the loop finds the boxes as the record tested last left them.
     QStringList seen;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, f, [&] { seen << f->control<platform::VbTextBox>("Text2")->text(); });
+    QObject::connect(&tick, &QTimer::timeout, f, [&] { seen << f->control<VbTextBox>("Text2")->text(); });
     tick.start(0);
-    f->control<platform::VbCommandButton>("cmdPSuch")->click();
+    f->control<VbCommandButton>("cmdPSuch")->click();
     tick.stop();
 
     QStringList hits;
-    for (int i = 0; i < f->control<platform::VbListBox>("List1")->ListCount(); ++i)
-        hits << f->control<platform::VbListBox>("List1")->List(i);
+    for (int i = 0; i < f->control<VbListBox>("List1")->ListCount(); ++i)
+        hits << f->control<VbListBox>("List1")->List(i);
     EXPECT_EQ(hits, (QStringList{QStringLiteral("T00"), QStringLiteral("T02"), QStringLiteral("T04")}));
-    EXPECT_EQ(f->control<platform::VbTextBox>("Text2")->text(), QStringLiteral("30-60"));
-    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMin")->caption(), QStringLiteral("30"));
-    EXPECT_EQ(f->control<platform::VbLabel>("lblhfeMax")->caption(), QStringLiteral("60"));
+    EXPECT_EQ(f->control<VbTextBox>("Text2")->text(), QStringLiteral("30-60"));
+    EXPECT_EQ(f->control<VbLabel>("lblhfeMin")->caption(), QStringLiteral("30"));
+    EXPECT_EQ(f->control<VbLabel>("lblhfeMax")->caption(), QStringLiteral("60"));
     const QStringList possible = {QStringLiteral("Text2"), QStringLiteral("OK"), QStringLiteral("99"), QString(),
                                   QStringLiteral("30-60")};
     ASSERT_FALSE(seen.isEmpty());

@@ -82,7 +82,7 @@ const EscapeCase kEscapeCases[] = {
      [](Form1* f) -> QWidget* {
          f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
          dbcore::FormHFE* d = f->hfeDialog();
-         QTest::keyClicks(d->txtHFE, QStringLiteral("100"));
+         QTest::keyClicks(d->control<platform::VbTextBox>("txtHFE"), QStringLiteral("100"));
          return d;
      },
      [](Form1* f) {
@@ -262,6 +262,48 @@ TEST_F(Keyboard, OperatorLabelShowsItsFocusMarkOnlyAfterTheKeyboard)
     EXPECT_NE(lblI->grab().toImage(), plain);
     f->control<QWidget>("txtSuch")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(lblI->grab().toImage(), plain);
+}
+
+// The current-gain dialog with the keys alone: it opens with the keyboard in the number
+// box; Shift+Tab reaches the option buttons, Space chooses one, and the choice hands the
+// keyboard to the box it shows; Enter confirms.
+TEST_F(Keyboard, CurrentGainDialogWorksWithTheKeysAlone)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
+    dbcore::FormHFE* d = f->hfeDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    const auto focused = [] {
+        const QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const auto type = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text)); };
+    ASSERT_EQ(focused(), QStringLiteral("txtHFE"));
+    type("7");
+
+    // The range: its bounds replace the number box, the lower one takes the keyboard and
+    // Tab goes on to the upper one.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), QStringLiteral("optBereich"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(d->control<platform::VbFrame>("FrameBereich")->isVisible());
+    EXPECT_FALSE(d->control<platform::VbFrame>("FrameHFE")->isVisible());
+    ASSERT_EQ(focused(), QStringLiteral("txthfeMin"));
+    type("100");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("txthfeMax"));
+    type("300");
+    press(Qt::Key_Return);
+
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: 100-300"));
+    EXPECT_EQ(d->criterion().text, QStringLiteral("100-300"));
+    EXPECT_TRUE(f->isEnabled());
 }
 
 } // namespace

@@ -44,9 +44,10 @@ protected:
     // Clicks a file of the open chooser by name.
     static void clickFile(FormPic* pic, const QString& name)
     {
-        for (int i = 0; i < pic->File1->ListCount(); ++i)
-            if (pic->File1->List(i) == name) {
-                pic->File1->setListIndex(i);
+        auto* File1 = pic->control<platform::VbFileListBox>("File1");
+        for (int i = 0; i < File1->ListCount(); ++i)
+            if (File1->List(i) == name) {
+                File1->setListIndex(i);
                 return;
             }
         FAIL() << "not listed: " << name.toStdString();
@@ -63,19 +64,20 @@ TEST_F(Pictures, ListsOnlyMatchingFilesAndWaitsForAClickBeforeOk)
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
     FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
-    EXPECT_EQ(pic->File1->ListCount(), 3);
-    EXPECT_EQ(pic->File1->List(0), QStringLiteral("Abb00.bmp"));
-    EXPECT_EQ(pic->File1->List(1), QStringLiteral("t01.bmp"));
-    EXPECT_EQ(pic->File1->List(2), QStringLiteral("ts5.bmp"));
-    EXPECT_EQ(pic->File1->FileName(), QString());
-    EXPECT_FALSE(pic->cmdOK->isEnabled());
+    auto* File1 = pic->control<platform::VbFileListBox>("File1");
+    EXPECT_EQ(File1->ListCount(), 3);
+    EXPECT_EQ(File1->List(0), QStringLiteral("Abb00.bmp"));
+    EXPECT_EQ(File1->List(1), QStringLiteral("t01.bmp"));
+    EXPECT_EQ(File1->List(2), QStringLiteral("ts5.bmp"));
+    EXPECT_EQ(File1->FileName(), QString());
+    EXPECT_FALSE(pic->control<platform::VbCommandButton>("cmdOK")->isEnabled());
     EXPECT_TRUE(pic->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(pic->parentWidget(), nullptr);
     // Every control lies inside the window except the hidden mode label below it.
-    for (QWidget* w : {static_cast<QWidget*>(pic->File1), static_cast<QWidget*>(pic->cmdOK), static_cast<QWidget*>(pic->cmdCancel)})
-        EXPECT_TRUE(pic->rect().contains(w->geometry())) << w->metaObject()->className();
-    EXPECT_GE(pic->lbl1->y(), pic->height());
-    pic->cmdCancel->click();
+    for (const char* name : {"File1", "cmdOK", "cmdCancel"})
+        EXPECT_TRUE(pic->rect().contains(pic->control<QWidget>(name)->geometry())) << name;
+    EXPECT_GE(pic->control<platform::VbLabel>("lbl1")->y(), pic->height());
+    pic->control<platform::VbCommandButton>("cmdCancel")->click();
     settle();
 }
 
@@ -96,14 +98,14 @@ TEST_F(Pictures, RecordModeInEditModeWritesTheRecordPictureLabel)
     ASSERT_NE(pic, nullptr);
     EXPECT_TRUE(pic->isVisible());
     EXPECT_FALSE(f->isEnabled());
-    EXPECT_EQ(pic->lbl1->caption(), QStringLiteral("0"));
+    EXPECT_EQ(pic->control<platform::VbLabel>("lbl1")->caption(), QStringLiteral("0"));
 
     clickFile(pic, QStringLiteral("ts5.bmp"));
     EXPECT_EQ(shown(f), QColor(Qt::green));   // preview
-    EXPECT_TRUE(pic->cmdOK->isEnabled());
+    EXPECT_TRUE(pic->control<platform::VbCommandButton>("cmdOK")->isEnabled());
     clickFile(pic, QStringLiteral("Abb00.bmp"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
-    pic->cmdOK->click();
+    pic->control<platform::VbCommandButton>("cmdOK")->click();
 
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("Abb00"));
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
@@ -122,10 +124,10 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_FALSE(f->isEnabled());
-    EXPECT_EQ(pic->lbl1->caption(), QStringLiteral("1"));
+    EXPECT_EQ(pic->control<platform::VbLabel>("lbl1")->caption(), QStringLiteral("1"));
     const QPoint criterionPlace = pic->geometry().topLeft();
     clickFile(pic, QStringLiteral("ts5.bmp"));
-    pic->cmdOK->click();
+    pic->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("ts5"));
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t01"));
     EXPECT_EQ(shown(f), QColor(Qt::green));
@@ -137,7 +139,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("Abb00.bmp"));
-    pic->cmdOK->click();
+    pic->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(shown(f), QColor(Qt::white));
     settle();
@@ -150,7 +152,7 @@ TEST_F(Pictures, CriterionModeWritesThePictureCriterion)
     EXPECT_EQ(pic->geometry().topLeft(), criterionPlace);
     const QPoint labelRight = f->control<platform::VbLabel>("lblAbb")->mapToGlobal(QPoint(f->control<platform::VbLabel>("lblAbb")->width(), 0));
     EXPECT_GT(pic->geometry().x(), labelRight.x());
-    pic->cmdCancel->click();
+    pic->control<platform::VbCommandButton>("cmdCancel")->click();
     settle();
 }
 
@@ -164,7 +166,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
     FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
-    pic->cmdCancel->click();
+    pic->control<platform::VbCommandButton>("cmdCancel")->click();
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
     EXPECT_EQ(shown(f), QColor(Qt::green));
     EXPECT_TRUE(f->isEnabled());
@@ -176,7 +178,7 @@ TEST_F(Pictures, CancelAndCloseBoxKeepTheLabels)
     pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     clickFile(pic, QStringLiteral("ts5.bmp"));
-    pic->cmdCancel->click();
+    pic->control<platform::VbCommandButton>("cmdCancel")->click();
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb")->caption(), QStringLiteral("t01"));
     EXPECT_EQ(shown(f), QColor(Qt::red));
     EXPECT_TRUE(f->isEnabled());
@@ -220,8 +222,8 @@ TEST_F(Pictures, TopMenusStayDisabledWhileTheRecordIsEdited)
     };
     const QList<bool> allOff{false, false, false, false};
     const std::pair<const char*, std::function<void(FormPic*)>> closings[] = {
-        {"OK", [](FormPic* pic) { clickFile(pic, QStringLiteral("ts5.bmp")); pic->cmdOK->click(); }},
-        {"Cancel", [](FormPic* pic) { pic->cmdCancel->click(); }},
+        {"OK", [](FormPic* pic) { clickFile(pic, QStringLiteral("ts5.bmp")); pic->control<platform::VbCommandButton>("cmdOK")->click(); }},
+        {"Cancel", [](FormPic* pic) { pic->control<platform::VbCommandButton>("cmdCancel")->click(); }},
         {"close box", [](FormPic* pic) { pic->close(); }},
     };
     for (const bool newRecord : {false, true}) {
@@ -254,10 +256,10 @@ TEST_F(Pictures, EnterPressesOkOnceAFileIsChosen)
     f->control<platform::VbCommandButton>("cmdAbb2")->click();
     FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
-    QTest::keyClick(pic->File1, Qt::Key_Return);
+    QTest::keyClick(pic->control<platform::VbFileListBox>("File1"), Qt::Key_Return);
     EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), pic);   // OK is still disabled
     clickFile(pic, QStringLiteral("t01.bmp"));
-    QTest::keyClick(pic->File1, Qt::Key_Return);
+    QTest::keyClick(pic->control<platform::VbFileListBox>("File1"), Qt::Key_Return);
     EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
     EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("t01"));
     settle();
@@ -281,8 +283,8 @@ TEST_P(ChooserLanguage, SetsCaptionsByLanguage)
     FormPic* pic = dbcore::WindowProbe::pictureChooser(*f);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->windowTitle(), QString::fromUtf8(c.caption));
-    EXPECT_EQ(pic->cmdCancel->caption(), QString::fromUtf8(c.cancel));
-    EXPECT_EQ(pic->cmdOK->caption(), QStringLiteral("&OK"));
+    EXPECT_EQ(pic->control<platform::VbCommandButton>("cmdCancel")->caption(), QString::fromUtf8(c.cancel));
+    EXPECT_EQ(pic->control<platform::VbCommandButton>("cmdOK")->caption(), QStringLiteral("&OK"));
     pic->Unload();
     settle();
 }

@@ -374,7 +374,7 @@ TEST_F(Criteria, CriteriaControlsLockedWhileARunIsUnderWay)
 // judges each record's current gain as well as the other criteria.
 struct HfeRunCase {
     const char* name;
-    platform::VbOptionButton* dbcore::FormHFE::*option;
+    const char* option;   // the option button's designed name
     const char* number;
     const char* min;
     const char* max;
@@ -407,11 +407,11 @@ TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
     f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
     dbcore::FormHFE* d = f->hfeDialog();
     ASSERT_NE(d, nullptr);
-    (d->*c.option)->click();
-    QTest::keyClicks(d->txtHFE, QString::fromUtf8(c.number));
-    QTest::keyClicks(d->txthfeMin, QString::fromUtf8(c.min));
-    QTest::keyClicks(d->txthfeMax, QString::fromUtf8(c.max));
-    d->cmdOK->click();
+    d->control<platform::VbOptionButton>(c.option)->click();
+    QTest::keyClicks(d->control<platform::VbTextBox>("txtHFE"), QString::fromUtf8(c.number));
+    QTest::keyClicks(d->control<platform::VbTextBox>("txthfeMin"), QString::fromUtf8(c.min));
+    QTest::keyClicks(d->control<platform::VbTextBox>("txthfeMax"), QString::fromUtf8(c.max));
+    d->control<platform::VbCommandButton>("cmdOK")->click();
     ASSERT_TRUE(f->isEnabled());
 
     f->control<platform::VbCheckBox>("chk100")->setValue(0);
@@ -433,14 +433,14 @@ TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
 INSTANTIATE_TEST_SUITE_P(
     Criteria, HfeSearch,
     ::testing::Values(
-        HfeRunCase{"at_least", &dbcore::FormHFE::optGroesser, "100", "", "", ">100",
+        HfeRunCase{"at_least", "optGroesser", "100", "", "", ">100",
                    {"H150", "H100", "H50_120", "HLT150", "H200", "H50_250", "H120_250", "H150SP", "H0100"}},
-        HfeRunCase{"at_most", &dbcore::FormHFE::optKleiner, "100", "", "", "<100",
+        HfeRunCase{"at_most", "optKleiner", "100", "", "", "<100",
                    {"H100", "H099", "H50_120", "H50_90", "H50_250", "H0100"}},
-        HfeRunCase{"equal", &dbcore::FormHFE::optGleich, "100", "", "", "100", {"H100"}},
-        HfeRunCase{"range", &dbcore::FormHFE::optBereich, "", "100", "200", "100-200",
+        HfeRunCase{"equal", "optGleich", "100", "", "", "100", {"H100"}},
+        HfeRunCase{"range", "optBereich", "", "100", "200", "100-200",
                    {"H150", "H100", "HLT150", "H200", "H50_250", "H150SP", "H0100"}},
-        HfeRunCase{"range_upside_down", &dbcore::FormHFE::optBereich, "", "200", "100", "200-100",
+        HfeRunCase{"range_upside_down", "optBereich", "", "200", "100", "200-100",
                    {"H50_120", "H50_250", "H120_250"}}),
     [](const ::testing::TestParamInfo<HfeRunCase>& info) { return std::string(info.param.name); });
 
