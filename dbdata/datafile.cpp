@@ -16,6 +16,7 @@
 #include <atomic>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -401,7 +402,25 @@ namespace {
 // Rewrites the file with the bytes encode gives, under the folder's lock and only while it
 // is still the one of the stamp; stamp(path, bytes) then gives the new stamp.
 template <class Encode, class Stamp>
+WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp);
+
+// A rewrite that runs out of memory or finds no thread for the comparison before the
+// rename fails as any failed write does: the file is as it was, the copy beside it gone
+// (the rename's guard removes it on every way out), and the program goes on.
+template <class Encode, class Stamp>
 WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp)
+{
+    try {
+        return rewriteOnce(path, stamp, encode, newStamp);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    } catch (const std::system_error&) {
+    }
+    return WriteStatus::Failed;
+}
+
+template <class Encode, class Stamp>
+WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp)
 {
     const QString real = platform::resolveExisting(path);
     // The check and the rename happen under one lock: a second program storing at the same
@@ -430,8 +449,14 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
         return WriteStatus::ChangedOutside;
     if (replaced == platform::Replaced::Failed)
         return WriteStatus::Failed;
-    // The new file is in place either way: the next store checks against it.
-    stamp = newStamp(real, bytes);
+    // The new file is in place either way: the next store checks against it. Without its
+    // stamp the next store finds the file changed and is refused rather than going ahead
+    // on a file this run did not see written.
+    try {
+        stamp = newStamp(real, bytes);
+    } catch (const std::bad_alloc&) {
+        stamp = platform::FileStamp{};
+    }
     return replaced == platform::Replaced::Safe ? WriteStatus::Written : WriteStatus::NotFlushed;
 }
 

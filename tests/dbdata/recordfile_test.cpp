@@ -6,6 +6,7 @@
 #include "platform/core/recordstore.h"
 #include "support/failingsave.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -210,4 +211,37 @@ TEST_F(RecordFileTest, AFailedFolderFlushIsToldAsNotYetSafeAndTheNextStoreGoesAh
     EXPECT_TRUE(file.write(list, path("a.zdt")));
     EXPECT_EQ(bytesOf(path("a.zdt")), "\tA\tc\r\n");
     EXPECT_EQ(platform::replaceFileAtomic(path("b.txt"), QByteArray("z")), platform::Replaced::Safe);
+}
+
+namespace {
+
+// Writing the copy runs out of memory, as a store of a very large list can.
+struct OutOfMemoryWhileWriting : platform::SaveFiles {
+    OutOfMemoryWhileWriting() { platform::setSaveFiles(this); }
+    ~OutOfMemoryWhileWriting() override { platform::setSaveFiles(nullptr); }
+    OutOfMemoryWhileWriting(const OutOfMemoryWhileWriting&) = delete;
+    OutOfMemoryWhileWriting& operator=(const OutOfMemoryWhileWriting&) = delete;
+    bool write(int, const platform::TextPieces&) override { throw std::bad_alloc(); }
+};
+
+} // namespace
+
+// A store that runs out of memory before the rename is a failed store, not the end of the
+// program: the file keeps its bytes, no copy is left beside it, the list keeps the change,
+// and the next store writes it.
+TEST_F(RecordFileTest, AStoreThatRunsOutOfMemoryFailsAndLeavesTheFileAsItWas)
+{
+    writeFile(path("a.zdt"), "\tA\ta\r\n");
+    ASSERT_EQ(file.read(list, path("a.zdt"), false), ReadStatus::Ok);
+    ASSERT_TRUE(list.setField(0, 1, QStringLiteral("b")));
+    {
+        OutOfMemoryWhileWriting seam;
+        EXPECT_FALSE(file.write(list, path("a.zdt")));
+        EXPECT_EQ(file.lastFailure(), WriteFailure::Failed);
+    }
+    EXPECT_EQ(bytesOf(path("a.zdt")), "\tA\ta\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.zdt")});
+    EXPECT_EQ(list.field(0, 1), QStringLiteral("b"));
+    EXPECT_TRUE(file.write(list, path("a.zdt")));
+    EXPECT_EQ(bytesOf(path("a.zdt")), "\tA\tb\r\n");
 }
