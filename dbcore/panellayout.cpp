@@ -51,17 +51,11 @@ std::vector<ControlDecl> editButtons(int left)
             {A::Detail, K::EditButton, "cmdCancel", {left, 1980, 1455, 255}, "Abbrechen"}};
 }
 
-namespace {
-
-// The "Type:" label and the type box of a new record, as the transistor, thyristor and
-// optocoupler windows place them.
 std::vector<ControlDecl> newRecordType(const DbProfile& profile)
 {
     return {{A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"},
             ControlDecl(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}).typing(profile.typeTypingLimit)};
 }
-
-} // namespace
 
 std::vector<ControlDecl> indentedSecondRow(const DbProfile& profile, const FieldDecl& equivalents,
                                            const FieldDecl& picture, const FieldDecl& quantity)

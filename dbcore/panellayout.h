@@ -180,6 +180,10 @@ PanelLayout transistorLayout(const dbprofile::DbProfile& profile);
 // Parts that family declarations share. A field's declaration names its controls; the
 // parts that declare a field's controls take their names from the field.
 
+// The "Type:" label (Label2) and the type box (txtType) of a new record, where the
+// transistor, thyristor and optocoupler windows place them.
+std::vector<ControlDecl> newRecordType(const dbprofile::DbProfile& profile);
+
 // The window areas of the 9855-twip windows (transistors, thyristors, optocouplers): the
 // type search, the criteria panel with its hit list and buttons, the search progress label;
 // no record controls yet.

@@ -24,7 +24,11 @@ void addEmpty(QList<PrintLine>& lines, int count, double points, bool bold)
 
 QString withUnit(const QString& value, const char* unit)
 {
-    return value.isEmpty() ? QString() : value + QLatin1Char(' ') + QLatin1String(unit);
+    if (value.isEmpty())
+        return QString();
+    if (!unit || !*unit)
+        return value;
+    return value + QLatin1Char(' ') + QLatin1String(unit);
 }
 
 QString versionLine(const QString& appTitle, int major, int minor, int revision)

@@ -5,9 +5,9 @@
 
 namespace dbprofile {
 
-// The texts of the printouts in one language. Every field label is 25 characters long
-// (five blanks, the words, dots or blanks, one blank), so that in the fixed-pitch print
-// font every value starts in column 26. Texts are UTF-8.
+// The texts of the printouts in one language. Every field label of these shared texts is
+// 25 characters long (five blanks, the words, dots or blanks, one blank), so that in the
+// fixed-pitch print font every value starts in column 26. Texts are UTF-8.
 struct PrintTexts {
     const char* code;            // "DE", "FR", "NL", "UK"
     const char* listTitle;       // hit list: title line, four leading blanks
@@ -35,7 +35,8 @@ struct PrintLine {
     bool operator==(const PrintLine&) const = default;
 };
 
-// A value with its unit after a blank, or nothing when there is no value.
+// A value with its unit after a blank (the value alone for no unit, nullptr or ""), or
+// nothing when there is no value.
 QString withUnit(const QString& value, const char* unit);
 
 // "       <title>, v:<major>.<minor>.<revision>"
