@@ -85,22 +85,22 @@ void Form1::makeCollaborators()
     const Controls& c = m_c;
     const Menus& m = m_menus;
     m_browser = std::make_unique<RecordBrowser>(
-        static_cast<BrowserHost&>(*this), RecordBrowser::Controls{c.search, c.ListView1, c.List1, c.Frame2, c.chk100,
-                                                                  c.lblCount, c.lblAVI, c.lblIndex, c.Timer2});
+        static_cast<BrowserHost&>(*this),
+        RecordBrowser::Controls{c.search, c.ListView1, c.criteria.List1, c.criteria.Frame2, c.criteria.chk100,
+                                c.criteria.lblCount, c.criteria.lblAVI, c.lblIndex, c.Timer2});
     m_search = std::make_unique<ParameterSearch>(
         static_cast<SearchHost&>(*this),
-        ParameterSearch::Controls{c.Frame2, c.chk100, c.List1, c.lblCount, c.cmdPost, c.cmdReset, c.cmdPSuch, c.lblAVI,
-                                  c.ListView1, c.Timer2, c.search.Frame3, c.search.txtSuch});
+        ParameterSearch::Controls{c.criteria, c.ListView1, c.Timer2, c.search.Frame3, c.search.txtSuch});
     m_gain = std::make_unique<GainCriterion>(
         static_cast<GainHost&>(*this),
-        GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.Frame2, c.List1});
+        GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.criteria.Frame2, c.criteria.List1});
     m_editor = std::make_unique<RecordEditor>(
         static_cast<EditorHost&>(*this),
-        RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.Frame2, c.search.Frame3, c.search.txtSuch});
+        RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.criteria.Frame2, c.search.Frame3, c.search.txtSuch});
     m_pictures = std::make_unique<PictureChoice>(static_cast<ChoiceHost&>(*this));
     connect(m.M4About, &QAction::triggered, this, &Form1::M4About_Click);
     m_output = std::make_unique<RecordOutput>(static_cast<OutputHost&>(*this),
-                                              RecordOutput::Controls{m.M1PrintList, m.M1PrintTyp, m.M1Datasheet, c.List1,
+                                              RecordOutput::Controls{m.M1PrintList, m.M1PrintTyp, m.M1Datasheet, c.criteria.List1,
                                                                      c.search.txtSuch});
 }
 
@@ -395,7 +395,7 @@ void Form1::buildCriteriaPanel()
     const PanelLayout& l = m_panel->layout();
     const QColor info = vbColor(kInfoBackground);
     const QColor listBack = vbColor(kListBackground);
-    auto* Frame2 = m_c.Frame2 = named(new VbFrame(m_c.client), "Frame2");
+    auto* Frame2 = m_c.criteria.Frame2 = named(new VbFrame(m_c.client), "Frame2");
     placeTwips(Frame2, l.Frame2.left, l.Frame2.top, l.Frame2.width, l.Frame2.height);
     Frame2->setCaptionFont(sansSerif());
     Frame2->setCaption(QStringLiteral("Parametersuche - Optionen"));
@@ -407,21 +407,21 @@ void Form1::buildCriteriaPanel()
         placeTwips(w, p.left, p.top, p.width, p.height);
         return w;
     };
-    auto* chk100 = m_c.chk100 = at(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), "chk100",
+    auto* chk100 = m_c.criteria.chk100 = at(new VbCheckBox(QStringLiteral("bei 100 Typen stoppen"), Frame2), "chk100",
                       vbFont(QStringLiteral("Arial"), 6.75), l.chk100);
     chk100->setChecked(true);
     chk100->setForeColor(systemColor(12));
-    m_c.List1 = at(new VbListBox(Frame2), "List1", courierFont(), l.List1);
-    setBackColor(m_c.List1, listBack);
-    auto* lblCount = m_c.lblCount = at(new VbLabel(Frame2), "lblCount", sansSerif(), l.lblCount);
+    m_c.criteria.List1 = at(new VbListBox(Frame2), "List1", courierFont(), l.List1);
+    setBackColor(m_c.criteria.List1, listBack);
+    auto* lblCount = m_c.criteria.lblCount = at(new VbLabel(Frame2), "lblCount", sansSerif(), l.lblCount);
     lblCount->setBorderSingle(true);
     lblCount->setBackColor(info);
     lblCount->QLabel::setAlignment(Qt::AlignCenter);
-    auto* cmdPost = m_c.cmdPost = named(new VbCommandButton(QString(), Frame2), "cmdPost");
+    auto* cmdPost = m_c.criteria.cmdPost = named(new VbCommandButton(QString(), Frame2), "cmdPost");
     placeTwips(cmdPost, l.cmdPost.left, l.cmdPost.top, l.cmdPost.width, l.cmdPost.height);
     cmdPost->setPicture(artwork::buttonPicture(artwork::ButtonPicture::CopyDown, cmdPost->width(), cmdPost->height()));
-    m_c.cmdReset = at(new VbCommandButton(QStringLiteral("R"), Frame2), "cmdReset", sansSerif(), l.cmdReset);
-    m_c.cmdPSuch = at(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), "cmdPSuch", sansSerif(), l.cmdPSuch);
+    m_c.criteria.cmdReset = at(new VbCommandButton(QStringLiteral("R"), Frame2), "cmdReset", sansSerif(), l.cmdReset);
+    m_c.criteria.cmdPSuch = at(new VbCommandButton(QStringLiteral("Parametersuche"), Frame2), "cmdPSuch", sansSerif(), l.cmdPSuch);
     etchPanelSeparators(Frame2);
 }
 
@@ -440,7 +440,7 @@ void Form1::buildRecordList()
     const PanelLayout& l = m_panel->layout();
     const DbProfile& profile = m_profile;
     const QColor listBack = vbColor(kListBackground);
-    auto* lblAVI = m_c.lblAVI = withFont(named(new VbLabel(m_c.client), "lblAVI"), courierFont());
+    auto* lblAVI = m_c.criteria.lblAVI = withFont(named(new VbLabel(m_c.client), "lblAVI"), courierFont());
     placeTwips(lblAVI, l.lblAVI.left, l.lblAVI.top, l.lblAVI.width, l.lblAVI.height);
     lblAVI->setForeColor(systemColor(13));
     lblAVI->setTransparent(true);

@@ -149,14 +149,7 @@ private:
     struct Controls {
         QWidget* client = nullptr;
         TypeSearchControls search;
-        platform::VbFrame* Frame2 = nullptr;
-        platform::VbCheckBox* chk100 = nullptr;
-        platform::VbListBox* List1 = nullptr;
-        platform::VbLabel* lblCount = nullptr;
-        platform::VbCommandButton* cmdPost = nullptr;
-        platform::VbCommandButton* cmdReset = nullptr;
-        platform::VbCommandButton* cmdPSuch = nullptr;
-        platform::VbLabel* lblAVI = nullptr;
+        CriteriaPanelControls criteria;
         platform::VbListView* ListView1 = nullptr;
         // Working controls, out of view: the language code, the shown record's number,
         // the current-gain test's outcome.

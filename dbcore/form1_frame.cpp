@@ -77,7 +77,7 @@ void Form1::Menu1_Click()
     printRecord->setEnabled(shown);
     printRecord->setText(shown ? literalCaption(c.Frame1->caption()) : QStringLiteral(" "));
     m_menus.M1Datasheet->setEnabled(shown);
-    m_menus.M1PrintList->setEnabled(m_c.List1->ListCount() > 0);
+    m_menus.M1PrintList->setEnabled(m_c.criteria.List1->ListCount() > 0);
     ResetMenu();
 }
 

@@ -51,12 +51,12 @@ ParameterSearch::ParameterSearch(SearchHost& window, const Controls& controls) :
         connect(l, &VbLabel::Click, this, [this, l] { lblOperator_Click(l); });
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
-    connect(m_c.Frame2, &VbFrame::MouseMove, this, &ParameterSearch::Frame2_MouseMove);
+    connect(m_c.criteria.Frame2, &VbFrame::MouseMove, this, &ParameterSearch::Frame2_MouseMove);
     if (const PictureField* picture = window.panel().fieldOf<PictureField>())
         connect(picture->controls().lblAbb2, &VbLabel::Change, this, &ParameterSearch::lblAbb2_Change);
-    connect(m_c.cmdPost, &VbCommandButton::Click, this, &ParameterSearch::cmdPost_Click);
-    connect(m_c.cmdReset, &VbCommandButton::Click, this, &ParameterSearch::cmdReset_Click);
-    connect(m_c.cmdPSuch, &VbCommandButton::Click, this, &ParameterSearch::cmdPSuch_Click);
+    connect(m_c.criteria.cmdPost, &VbCommandButton::Click, this, &ParameterSearch::cmdPost_Click);
+    connect(m_c.criteria.cmdReset, &VbCommandButton::Click, this, &ParameterSearch::cmdReset_Click);
+    connect(m_c.criteria.cmdPSuch, &VbCommandButton::Click, this, &ParameterSearch::cmdPSuch_Click);
 }
 
 void ParameterSearch::lblOperator_Click(VbLabel* label)
@@ -90,7 +90,7 @@ void ParameterSearch::lblAbb2_Change()
 void ParameterSearch::cmdPost_Click()
 {
     m_window.panel().post(m_window.profile().postKeepsOperators);
-    m_c.cmdPSuch->setFocus();
+    m_c.criteria.cmdPSuch->setFocus();
 }
 
 void ParameterSearch::cmdReset_Click()
@@ -137,9 +137,9 @@ bool testRecord(const RecordListModel& records, const dbdata::Criteria& criteria
 // the results of two sets of criteria. A disabled operator label takes no clicks.
 void ParameterSearch::setCriteriaEnabled(PaintHold& hold, bool on)
 {
-    hold.quietly({m_c.Frame2}, [this, on] {
+    hold.quietly({m_c.criteria.Frame2}, [this, on] {
         m_window.panel().setCriteriaEnabled(on);
-        for (QWidget* w : std::initializer_list<QWidget*>{m_c.chk100, m_c.cmdPost, m_c.cmdReset})
+        for (QWidget* w : std::initializer_list<QWidget*>{m_c.criteria.chk100, m_c.criteria.cmdPost, m_c.criteria.cmdReset})
             w->setEnabled(on);
     });
 }
@@ -159,15 +159,15 @@ void ParameterSearch::cmdPSuch_Click()
     m_running = true;
     PaintHold hold(&w.servedWindow());
     if (texts) {
-        m_c.cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
-        m_c.lblCount->setCaption(QString::fromUtf8(texts->running));
+        m_c.criteria.cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
+        m_c.criteria.lblCount->setCaption(QString::fromUtf8(texts->running));
     }
-    hold.setEnabled(m_c.List1, false);
+    hold.setEnabled(m_c.criteria.List1, false);
     setCriteriaEnabled(hold, false);
     m_c.ListView1->hide();
     hold.setEnabled(m_c.Frame3, false);
     hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(false); });
-    m_c.List1->Clear();
+    m_c.criteria.List1->Clear();
     w.panel().clearShown();
 
     w.panel().keepForPrint();
@@ -177,7 +177,7 @@ void ParameterSearch::cmdPSuch_Click()
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
     ShownHfe shownHfe{[&w](int row) { w.checkHfeAt(row); }};
-    SearchHits hits(m_c.List1, m_c.ListView1->records(), SearchHits::Order::Found, &hold);
+    SearchHits hits(m_c.criteria.List1, m_c.ListView1->records(), SearchHits::Order::Found, &hold);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
     bool stopAt100 = false;
@@ -194,7 +194,7 @@ void ParameterSearch::cmdPSuch_Click()
             break;
         if (hits.eventsRan() || m_scanRow == 0) {
             criteria = w.panel().criteria();
-            stopAt100 = m_c.chk100->value() != 0;
+            stopAt100 = m_c.criteria.chk100->value() != 0;
         }
         // The records up to the next yield; the scan ends on the record it tested last.
         const RecordListModel& records = *m_c.ListView1->records();
@@ -233,23 +233,23 @@ void ParameterSearch::endParamSearch(PaintHold& hold)
     }
     m_running = false;
     if (const SearchTexts* texts = textsFor(kSearchTexts, w.langCode())) {
-        const int hits = m_c.List1->ListCount();
+        const int hits = m_c.criteria.List1->ListCount();
         const HitCountTexts& counts = textsOrFirst(w.profile().hitCounts, w.langCode());
-        m_c.lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
+        m_c.criteria.lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
                                            : format(static_cast<double>(hits), u"#,##0") + QString::fromUtf8(counts.hits));
         // The idle caption is the one the program's caption set gives the button, so a
         // program's own wording (a trailing blank) stays after a search.
         const dbprofile::CaptionSet* set = dbprofile::captionSet(w.profile(), w.langCode());
         const QString own = set ? set->caption(QStringLiteral("cmdPSuch")) : QString();
-        m_c.cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
+        m_c.criteria.cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
     }
     hold.setEnabled(m_c.Frame3, true);
     m_c.ListView1->setVisible(w.fullView());
     setCriteriaEnabled(hold, true);
     hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(true); });
-    hold.setEnabled(m_c.List1, true);
+    hold.setEnabled(m_c.criteria.List1, true);
     m_c.Timer2->setEnabled(false);
-    m_c.lblAVI->setCaption(QString());
+    m_c.criteria.lblAVI->setCaption(QString());
 }
 
 } // namespace dbcore

@@ -43,20 +43,26 @@ protected:
     ~SearchHost() = default;
 };
 
+// The criteria panel's own controls: the frame, the hit list with its stop box and count,
+// the buttons and the search progress label.
+struct CriteriaPanelControls {
+    platform::VbFrame* Frame2 = nullptr;
+    platform::VbCheckBox* chk100 = nullptr;
+    platform::VbListBox* List1 = nullptr;
+    platform::VbLabel* lblCount = nullptr;
+    platform::VbCommandButton* cmdPost = nullptr;
+    platform::VbCommandButton* cmdReset = nullptr;
+    platform::VbCommandButton* cmdPSuch = nullptr;
+    platform::VbLabel* lblAVI = nullptr;
+};
+
 class ParameterSearch : public QObject {
     Q_OBJECT
 public:
     // The window's controls the search works with: the criteria panel's own, the hit list,
     // the record list, the progress bar and the type search it locks during a run.
     struct Controls {
-        platform::VbFrame* Frame2 = nullptr;
-        platform::VbCheckBox* chk100 = nullptr;
-        platform::VbListBox* List1 = nullptr;
-        platform::VbLabel* lblCount = nullptr;
-        platform::VbCommandButton* cmdPost = nullptr;
-        platform::VbCommandButton* cmdReset = nullptr;
-        platform::VbCommandButton* cmdPSuch = nullptr;
-        platform::VbLabel* lblAVI = nullptr;
+        CriteriaPanelControls criteria;
         platform::VbListView* ListView1 = nullptr;
         platform::VbTimer* Timer2 = nullptr;
         platform::VbFrame* Frame3 = nullptr;
