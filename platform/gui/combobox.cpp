@@ -242,6 +242,16 @@ void VbComboBox::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        standOnShownItem();
+        break;
+    default:
+        break;
+    }
     QComboBox::keyPressEvent(e);
 }
 
@@ -269,13 +279,29 @@ void VbComboBox::wheelEvent(QWheelEvent* e)
         e->accept();
         return;
     }
+    standOnShownItem();
     QComboBox::wheelEvent(e);
 }
 
 void VbComboBox::showPopup()
 {
-    if (!m_locked)
-        QComboBox::showPopup();
+    if (m_locked)
+        return;
+    standOnShownItem();
+    QComboBox::showPopup();
+}
+
+// Text set by code or typed leaves the list where it was; a step through the list, the
+// wheel or the opened list then go from the item the box shows, when it shows one.
+void VbComboBox::standOnShownItem()
+{
+    if (!isEditable())
+        return;
+    const int shown = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (shown < 0 || shown == currentIndex())
+        return;
+    QSignalBlocker block(this);
+    setCurrentIndex(shown);
 }
 
 } // namespace platform

@@ -200,6 +200,8 @@ private:
     void enterWhole(const QString& text);
     void pasteWhole();
     void editContextMenu(QContextMenuEvent* e);
+    // Makes the item whose text the edit field shows the current one, without events.
+    void standOnShownItem();
     Style m_style;
     bool m_locked = false;
     int m_limit = 0;

@@ -135,9 +135,7 @@ PROGRAMS = [
     calculator("Splitra"),
     calculator("Splitra3"),
     calculator("Tolvik"),
-    calculator("Minvo", expected_failures=[
-        (r'^\[combo\] combo box "[UI] =" showing "\S+": after Down it shows',
-         "a box whose value was typed in steps from its first item, not from the value it shows")]),
+    calculator("Minvo"),
     calculator("Swingor", steps=("about",)),
     calculator("Swingar", steps=("about",)),
     calculator("Davuv"),

@@ -1,5 +1,6 @@
 #include "platform/gui/controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -117,3 +118,60 @@ TEST_F(EditableCombo, LockedComboTakesNoKeys)
 }
 
 } // namespace
+
+// A box that shows a value of its list, set by code or typed, stands on that item: the
+// arrow keys and the opened list go on from there. A value the list lacks leaves the list
+// where it was.
+TEST(EditableComboList, StepsFromTheItemItShows)
+{
+    struct Case {
+        const char* shown;
+        bool typed;
+        Qt::Key key;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"2", false, Qt::Key_Down, "2.25"},
+        {"2", false, Qt::Key_Up, "1.5"},
+        {"2", true, Qt::Key_Down, "2.25"},
+        {"3", false, Qt::Key_Up, "2.25"},
+        {"2.1", false, Qt::Key_Down, "1"},   // no item: from where the list stood (none)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        QWidget window;
+        auto* box = new VbComboBox(VbComboBox::Style::DropDownCombo, &window);
+        for (const char* item : {"1", "1.5", "2", "2.25", "3"})
+            box->AddItem(QString::fromLatin1(item));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::OtherFocusReason);
+        if (c.typed) {
+            box->setText(QString());
+            QTest::keyClicks(box, QString::fromLatin1(c.shown));
+        } else {
+            box->setText(QString::fromLatin1(c.shown));
+        }
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after));
+    }
+}
+
+TEST(EditableComboList, TheOpenedListMarksTheItemItShows)
+{
+    QWidget window;
+    auto* box = new VbComboBox(VbComboBox::Style::DropDownCombo, &window);
+    for (const char* item : {"10", "20", "21"})
+        box->AddItem(QString::fromLatin1(item));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText(QStringLiteral("20"));
+    QTest::keyClick(box, Qt::Key_F4);
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->currentIndex().row(), 1);
+    box->hidePopup();
+    EXPECT_EQ(box->text(), QStringLiteral("20"));
+}

@@ -159,6 +159,28 @@ TEST_F(SeriesWindow, LedStartsWithItsPresetsAndClampsEachBox)
     EXPECT_TRUE(box(*f, "cboI")->hasFocus());   // the LED reset leaves the focus where it was
 }
 
+// The presets are items of their lists: Down goes on to the next item, Up to the one before.
+TEST_F(SeriesWindow, LedPresetsStepThroughTheirLists)
+{
+    for (const char* lang : {"DE", "UK"}) {
+        SCOPED_TRACE(lang);
+        setLanguage(lang);
+        auto f = load(minvo::profile());
+        showActive(f.get());
+        VbComboBox* diode = box(*f, "cboUled");
+        VbComboBox* current = box(*f, "cboI");
+        diode->setFocus();
+        QTest::keyClick(diode, Qt::Key_Down);
+        EXPECT_EQ(diode->text(), QStringLiteral("2.25"));
+        QTest::keyClick(diode, Qt::Key_Up);
+        QTest::keyClick(diode, Qt::Key_Up);
+        EXPECT_EQ(diode->text(), QStringLiteral("1.75"));
+        current->setFocus();
+        QTest::keyClick(current, Qt::Key_Down);
+        EXPECT_EQ(current->text(), QStringLiteral("21"));
+    }
+}
+
 TEST_F(SeriesWindow, ResultsAreDrawnInBothWindows)
 {
     struct Shot {
