@@ -6,6 +6,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -66,9 +67,19 @@ TEST_F(RemovalTest, TheButtonsStandWholeInTheWindow)
 {
     PurgelRun run;
     ASSERT_TRUE(run.start());
+    run.form->show();
     for (const char* name : {"cmdOK", "cmdCancel", "lbl1", "lbl2", "Image1"})
         EXPECT_TRUE(run.form->rect().contains(run.form->control<QWidget>(name)->geometry())) << name;
-    EXPECT_GE(run.form->control<platform::VbLabel>("lblPfad")->y(), run.form->height()) << "working values lie below the client area";
+    // The working values lie below the client area, hidden: no screen reader shows them.
+    for (const char* name : {"lblPfad", "lblLang", "lblDesktop", "lblStartmenü", "File1"}) {
+        QWidget* value = run.form->control<QWidget>(name);
+        EXPECT_GE(value->y(), run.form->height()) << name;
+        EXPECT_FALSE(value->isVisible()) << name;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(value);
+        ASSERT_TRUE(spoken) << name;
+        EXPECT_TRUE(spoken->state().invisible) << name;
+    }
+    EXPECT_EQ(run.caption("lblPfad"), kFolder);
 }
 
 TEST_F(RemovalTest, NoAndCancelLeaveEverything)
