@@ -118,9 +118,7 @@ bool Form1::Form_Load()
         MsgBox(install::purgelNotFoundText(), vbCritical, install::kPurgelNotFoundTitle);
         return false;
     }
-    const QString langFile = resolvePath(m_installation->localPath, QStringLiteral("lang.lng"));
-    const std::optional<QString> code = install::isRegularFile(langFile) ? readFirstLine(langFile) : std::nullopt;
-    lblLang->setCaption(code.value_or(QStringLiteral("DE")));
+    lblLang->setCaption(install::languageCode(install::installationLanguage(*m_installation)));
     appframe::useQtLanguage(lblLang->caption());
     return true;
 }
