@@ -68,7 +68,7 @@ Form1::Form1() : QWidget(nullptr)
     placeTwips(cmdCancel, 6000, 5520, 1455, 375);
     connect(cmdCancel, &VbCommandButton::Click, this, &Form1::cmdCancel_Click);
 
-    // Working values below the visible client area.
+    // Working values below the visible client area, hidden, so that nothing shows them.
     lblPfad = make<VbLabel>(this, "lblPfad", 120, 6360, 6855, 255);
     lblPfad->setCaption(QStringLiteral("lblPfad"));
     lblLang = make<VbLabel>(this, "lblLang", 6960, 6360, 615, 255);
@@ -78,6 +78,8 @@ Form1::Form1() : QWidget(nullptr)
     File1 = make<VbFileListBox>(this, "File1", 120, 7080, 2055, 1260);
     for (VbLabel* label : {lblPfad, lblLang, lblDesktop, lblStartmenu})
         label->setBorderSingle(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPfad, lblLang, lblDesktop, lblStartmenu, File1})
+        w->hide();
 }
 
 void Form1::showCentred()
@@ -116,9 +118,7 @@ bool Form1::Form_Load()
         MsgBox(install::purgelNotFoundText(), vbCritical, install::kPurgelNotFoundTitle);
         return false;
     }
-    const QString langFile = resolvePath(m_installation->localPath, QStringLiteral("lang.lng"));
-    const std::optional<QString> code = install::isRegularFile(langFile) ? readFirstLine(langFile) : std::nullopt;
-    lblLang->setCaption(code.value_or(QStringLiteral("DE")));
+    lblLang->setCaption(install::languageCode(install::installationLanguage(*m_installation)));
     appframe::useQtLanguage(lblLang->caption());
     return true;
 }

@@ -67,7 +67,7 @@ std::optional<QList<MediumFile>> mediumContents(const QString& medium, const QSt
         const bool plainName = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
                                && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
         if (!plainName || folder == treeFolders().cend()
-            || (folder->isEmpty() && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete))) {
+            || (folder->isEmpty() && isJournalName(name))) {
             *badLine = int(std::min<qsizetype>(number, INT_MAX));
             return refuse(listPath, 0);
         }
@@ -93,8 +93,9 @@ class Transaction {
 public:
     Transaction(Folder&& parent, const QString& name) : m_parent(std::move(parent)), m_name(name) {}
 
-    // Creates the installation folder and the journal with its first line.
-    bool begin(const QString& recordLine)
+    // Creates the installation folder and the journal with its first line and, when the
+    // language is known, its language line.
+    bool begin(const QString& recordLine, const QString& languageCode)
     {
         const QString path = m_parent.pathOf(m_name);
         errno = 0;
@@ -110,7 +111,10 @@ public:
         fileOps().afterStep(path);
         if (!m_root.isOpen() || !(opened == m_rootId))
             return fail(path);
-        if (!fileOps().createFileAt(m_root, kManifestName, platform::toAnsi(recordLine) + "\r\n", &m_journalId))
+        QByteArray head = platform::toAnsi(recordLine) + "\r\n";
+        if (!languageCode.isEmpty())
+            head += platform::toAnsi(journalLanguageLine(languageCode)) + "\r\n";
+        if (!fileOps().createFileAt(m_root, kManifestName, head, &m_journalId))
             return fail(m_root.pathOf(kManifestName));
         m_journal = true;
         fileOps().afterStep(m_root.pathOf(kManifestName));
@@ -190,6 +194,8 @@ public:
         return true;
     }
 
+    // Whether this run made anything yet (the installation folder first of all).
+    bool begun() const { return m_begun; }
     QString failedItem() const { return m_failed; }
     int failedError() const { return m_error; }
 
@@ -340,9 +346,17 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     // and an empty folder, left by a run stopped before its manifest was written.
     const QString lastName = target.names.last();
     if (const std::optional<Installation> unfinished = unfinishedInstallation(target)) {
-        if (!removeInstallation(*unfinished, QString(), QString()).complete) {
-            result.failedItem = target.windowsFolderText();
-            result.failedError = EEXIST;   // something of someone else's keeps the folder
+        // Its uninstaller stays with its manifest while anything else does, so that the rest
+        // can be removed once the user's files are gone.
+        const QString uninstaller = entryNamedLike(unfinished->localPath, kUninstallerName);
+        const RemovalResult removal = removeInstallation(
+            *unfinished, QString(), QString(), {},
+            uninstaller.isEmpty() ? QString() : unfinished->localPath + QLatin1Char('/') + uninstaller);
+        if (!removal.complete) {
+            // Something of someone else's keeps the folder: the first of it is named.
+            result.failedItem = target.windowsFolderText() + removal.left.value(0);
+            result.failedError = EEXIST;
+            result.othersKept = !removal.left.isEmpty();
             return result;
         }
     }
@@ -362,15 +376,18 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     }
 
     const QString recordLine = target.windowsFolderText();
+    const std::optional<Language> language = languageOfName(request.languageName);
+    const QString languageCodeText = language ? languageCode(*language) : QString();
     Transaction job(openWithoutLinks(*parent), lastName);
     auto failed = [&] {
+        result.madeSomething = job.begun();
         result.failedItem = drivePathOf(job.failedItem());
         result.failedError = job.failedError();
         result.rolledBack = job.rollBack();
         return result;
     };
 
-    if (!job.begin(recordLine))
+    if (!job.begin(recordLine, languageCodeText))
         return failed();
     for (const QString& folder : treeFolders()) {
         if (!job.makeFolder(folder))
@@ -385,15 +402,14 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
     }
 
     // Settings files of the programs and of the calculators.
-    const std::optional<Language> language = languageOfName(request.languageName);
-    const QByteArray langLine = language ? platform::toAnsi(languageCode(*language)) + "\r\n" : QByteArray();
+    const QByteArray langLine = language ? platform::toAnsi(languageCodeText) + "\r\n" : QByteArray();
     const bool win95 = request.osName == QLatin1String("Windows 95");
     for (const QString& folder : {QString(), QStringLiteral("addapp")}) {
         const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
         if (!job.writeFile(prefix + QStringLiteral("Skin.skn"), "1\r\n"))
             return failed();
         step();
-        if (!job.writeFile(prefix + QStringLiteral("Lang.lng"), langLine))
+        if (!job.writeFile(prefix + kLanguageFile, langLine))
             return failed();
         step();
         if (win95 && !job.writeFile(prefix + QStringLiteral("Win.txt"), QByteArray()))
@@ -417,6 +433,7 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
             return true;   // not this run's record
         return previousRecord ? writeReplacing(recordPath, *previousRecord) : fileOps().removeFile(recordPath);
     };
+    result.madeSomething = true;
     errno = 0;
     if (!writeReplacing(recordPath, recordBytes)) {
         result.failedError = errno;

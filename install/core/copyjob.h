@@ -29,6 +29,11 @@ struct InstallResult {
     int failedError = 0;         // the system's error number of that failure; 0 when not known
     int failedListLine = 0;      // the line (from 1) of the medium's list that names no file to copy
     bool rolledBack = true;      // everything created was taken back
+    bool madeSomething = false;  // this run made anything (the installation folder first), taken back or not
+    // An interrupted installation in the folder holds what it never made (failedItem names
+    // the first): it was removed but for that, its uninstaller and its manifest, which
+    // stay so that the rest can be removed.
+    bool othersKept = false;
     QStringList failedShortcuts; // shortcut files that could not be made
     QStringList keptShortcuts;   // shortcut files of the user's own that stood at the name
     bool noDesktopFolder = false;   // a shortcut was asked for, but no such folder is set
@@ -39,7 +44,8 @@ struct InstallResult {
 QString osName();
 
 // The copy job, one transaction: creates the installation folder exclusively (refused when
-// anything named Lumora exists there in any letter case, but an empty folder), copies
+// anything named Lumora exists there in any letter case, but an empty folder and the folder
+// of an interrupted installation, which is removed first as its manifest says), copies
 // the files the medium's list names from its "Lumora" folder (each checked first: one that
 // is missing or unreadable fails the job before anything is made) and writes the settings files, all inside the held folder and
 // listed in the manifest before each is made, then writes the installation record

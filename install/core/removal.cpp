@@ -2,6 +2,7 @@
 
 #include "install/core/fileops.h"
 #include "install/core/shortcut.h"
+#include "platform/core/files.h"
 #include "platform/core/textfile.h"
 #include "platform/core/shell.h"
 
@@ -85,12 +86,16 @@ std::optional<Installation> readInstallation(const QString& recordLine)
     if (!lines || lines->isEmpty() || lines->first() != recordLine)
         return std::nullopt;
 
-    Installation installation{recordLine, *folder, local, {}, {}, false};
+    Installation installation{recordLine, *folder, local, {}, {}, false, {}};
     for (qsizetype i = 1; i < lines->size(); ++i) {
         if (lines->at(i).isEmpty())
             continue;
         if (lines->at(i) == kJournalComplete) {
             installation.journalComplete = true;
+            continue;
+        }
+        if (const std::optional<QString> code = journalLanguageCode(lines->at(i))) {
+            installation.languageCode = *code;
             continue;
         }
         bool isFolder = false;
@@ -152,6 +157,21 @@ std::optional<Installation> installationAt(const QString& localFolder)
     return folder ? readInstallation(folder->windowsFolderText()) : std::nullopt;
 }
 
+Language installationLanguage(const Installation& installation)
+{
+    const QString file = platform::resolvePath(installation.localPath, kLanguageFile);
+    const std::optional<QString> line = isRegularFile(file) ? platform::readFirstLine(file) : std::nullopt;
+    // Before the copy job wrote the settings, the language file is the medium's copy.
+    QStringList codes{line.value_or(QString()), installation.languageCode};
+    if (!installation.journalComplete)
+        std::swap(codes[0], codes[1]);
+    for (const QString& code : codes) {
+        if (const std::optional<Language> language = languageOfCode(code))
+            return *language;
+    }
+    return Language::DE;
+}
+
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,
                                  const QString& programsFolder, const std::function<void()>& yield,
                                  const QString& ownProgram)
@@ -181,6 +201,9 @@ RemovalResult removeInstallation(const Installation& installation, const QString
                && info.st_dev == own.st_dev && info.st_ino == own.st_ino;
     };
     QString ownName;
+    // The language file at the top goes with the manifest, so that every run speaks the
+    // installation's language.
+    QString languageName;
     auto removeFile = [&](const QString& folder, const QString& name) {
         const Folder at = top.descend(folder);
         if (!at.isOpen())
@@ -188,6 +211,10 @@ RemovalResult removeInstallation(const Installation& installation, const QString
         if (isOwn(at, name)) {
             if (folder.isEmpty())
                 ownName = name;
+            return;
+        }
+        if (folder.isEmpty() && name.compare(kLanguageFile, Qt::CaseInsensitive) == 0) {
+            languageName = name;
             return;
         }
         if (fileOps().removeFileAt(at, name, nullptr))
@@ -237,11 +264,14 @@ RemovalResult removeInstallation(const Installation& installation, const QString
         step();
     }
 
-    // The folder itself, when only the manifest (and the running uninstaller) is left in it.
+    // The folder itself, when only the manifest (and the running uninstaller and the
+    // language file) is left in it.
     QStringList left = top.entries();
     left.removeOne(ownName);
+    left.removeOne(languageName);
     if (left == QStringList{kManifestName}) {
-        if (ownName.isEmpty() || fileOps().removeFileAt(top, ownName, nullptr)) {
+        if ((ownName.isEmpty() || fileOps().removeFileAt(top, ownName, nullptr))
+            && (languageName.isEmpty() || fileOps().removeFileAt(top, languageName, nullptr))) {
             fileOps().removeFileAt(top, kManifestName, nullptr);
             fileOps().removeFolderAt(parent, rootName, nullptr);
         }
@@ -251,7 +281,7 @@ RemovalResult removeInstallation(const Installation& installation, const QString
     struct stat info {};
     result.complete = ::fstatat(parent.fd(), QFile::encodeName(rootName).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0;
     if (!result.complete) {
-        collectLeft(top, QString(), {kManifestName, ownName}, result.left);
+        collectLeft(top, QString(), {kManifestName, ownName, languageName}, result.left);
         std::sort(result.left.begin(), result.left.end());
     }
     if (result.complete && recordFirstLine() == installation.recordLine)

@@ -1,5 +1,6 @@
 #pragma once
 #include "install/core/paths.h"
+#include "install/core/texts.h"
 #include "install/core/tree.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ struct Installation {
     QStringList files;           // the manifest's files, relative with "/"
     QStringList folders;         // the manifest's folders, relative with "/"
     bool journalComplete = false; // the copy job closed the manifest after the record
+    QString languageCode;        // the code of the manifest's language line; "" without one
 };
 
 // Checks line 1 of the record: a folder text on a mapped fixed drive whose last name is
@@ -39,11 +41,19 @@ std::optional<Installation> unfinishedInstallationAt(const QString& localFolder)
 // names that very folder (as checkInstallation requires); nullopt for anything else.
 std::optional<Installation> installationAt(const QString& localFolder);
 
+// The language the uninstaller speaks for the installation. Of a finished one: that of the
+// first line of the language file at its top when it is one of the four codes (the
+// programs rewrite it when the user switches), else that of the manifest's language line.
+// Of an unfinished one, whose language file may still be the medium's, the other way
+// round. German when neither names one.
+Language installationLanguage(const Installation& installation);
+
 struct RemovalResult {
     bool complete = false;       // the installation folder is gone
     // What stayed in the installation folder, relative with "\" (a folder that stayed
-    // empty ends in "\"), sorted; the manifest and the running uninstaller, which stay
-    // only so that a second run can finish, are not named.
+    // empty ends in "\"), sorted; the manifest, the running uninstaller and the language
+    // file, which stay only so that a second run can finish in the same language, are not
+    // named.
     QStringList left;
 };
 
@@ -52,8 +62,8 @@ struct RemovalResult {
 // "Win.txt" and the "Thumbs.db" caches of the tree's folders, then the folders with
 // rmdir, deepest first, the whole pass twice; then the shortcuts in the two folders when
 // they start a program inside the installation; then `ownProgram` (the running
-// uninstaller, when it lies in the tree), the manifest and the folder itself when
-// nothing else is left in it. The record is
+// uninstaller, when it lies in the tree), the language file at the top, the manifest and
+// the folder itself when nothing else is left in it. The record is
 // removed only when the folder is gone and the record still names it, so that a second
 // run can finish an incomplete removal. `yield` runs between the groups.
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,

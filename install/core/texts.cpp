@@ -72,6 +72,9 @@ WizardTexts german()
                           QStringLiteral("Nicht möglich war: %1"), QString(),
                           QStringLiteral("Alles, was diese Installation angelegt hatte, wurde wieder entfernt.")});
     t.leftBehindText = QStringLiteral("Einige der angelegten Dateien konnten nicht wieder entfernt werden.");
+    t.nothingMadeText = QStringLiteral("Diese Installation hat nichts angelegt.");
+    t.othersKeptReason = QStringLiteral("Diese Datei stammt nicht von der abgebrochenen Installation in diesem Ordner; sie und Purgel sind geblieben.");
+    t.othersKeptText = QStringLiteral("Verschieben Sie Ihre Dateien aus dem Ordner und starten Sie Setup erneut: Es entfernt zuerst den Rest der abgebrochenen Installation.");
     t.shortcutFailedTitle = QStringLiteral("Verknüpfung");
     t.shortcutFailedText = QStringLiteral("Die Verknüpfung konnte nicht erstellt werden:\n\n%1");
     t.shortcutKeptText = QStringLiteral("Eine eigene Verknüpfung dieses Namens wurde beibehalten; es wurde keine neue erstellt:\n\n%1");
@@ -120,6 +123,9 @@ WizardTexts french()
                           QStringLiteral("Impossible : %1"), QString(),
                           QStringLiteral("Tout ce que cette installation avait créé a été supprimé.")});
     t.leftBehindText = QStringLiteral("Certains des fichiers créés n'ont pas pu être supprimés.");
+    t.nothingMadeText = QStringLiteral("Cette installation n'a rien créé.");
+    t.othersKeptReason = QStringLiteral("Ce fichier ne provient pas de l'installation interrompue dans ce dossier ; lui et Purgel ont été conservés.");
+    t.othersKeptText = QStringLiteral("Déplacez vos fichiers hors du dossier et relancez l'installation : elle supprime d'abord le reste de l'installation interrompue.");
     t.shortcutFailedTitle = QStringLiteral("Raccourci");
     t.shortcutFailedText = QStringLiteral("Le raccourci n'a pas pu être créé :\n\n%1");
     t.shortcutKeptText = QStringLiteral("Un raccourci personnel de ce nom a été conservé ; aucun nouveau n'a été créé :\n\n%1");
@@ -168,6 +174,9 @@ WizardTexts dutch()
                           QStringLiteral("Niet gelukt: %1"), QString(),
                           QStringLiteral("Alles wat deze installatie had aangemaakt, is weer verwijderd.")});
     t.leftBehindText = QStringLiteral("Enkele aangemaakte bestanden konden niet worden verwijderd.");
+    t.nothingMadeText = QStringLiteral("Deze installatie heeft niets aangemaakt.");
+    t.othersKeptReason = QStringLiteral("Dit bestand is niet van de onderbroken installatie in deze map; het en Purgel zijn gebleven.");
+    t.othersKeptText = QStringLiteral("Verplaats uw bestanden uit de map en start Setup opnieuw: het verwijdert eerst de rest van de onderbroken installatie.");
     t.shortcutFailedTitle = QStringLiteral("Snelkoppeling");
     t.shortcutFailedText = QStringLiteral("De snelkoppeling kon niet worden gemaakt:\n\n%1");
     t.shortcutKeptText = QStringLiteral("Een eigen snelkoppeling met deze naam is behouden; er is geen nieuwe gemaakt:\n\n%1");
@@ -216,6 +225,9 @@ WizardTexts english()
                           QStringLiteral("Could not be done: %1"), QString(),
                           QStringLiteral("Everything this installation had created has been removed again.")});
     t.leftBehindText = QStringLiteral("Some of the files it had created could not be removed.");
+    t.nothingMadeText = QStringLiteral("This installation has not created anything.");
+    t.othersKeptReason = QStringLiteral("This file is not from the interrupted installation in that folder; it and Purgel have stayed.");
+    t.othersKeptText = QStringLiteral("Move your files out of the folder and start the setup again: it first removes the rest of the interrupted installation.");
     t.shortcutFailedTitle = QStringLiteral("Shortcut");
     t.shortcutFailedText = QStringLiteral("The shortcut could not be created:\n\n%1");
     t.shortcutKeptText = QStringLiteral("A shortcut of your own with this name was kept; no new one was made:\n\n%1");

@@ -33,6 +33,10 @@ struct WizardTexts {
     // Our own: the copy job failed and took back what it had made; a shortcut failed.
     QString failedText;      // %1: the file or folder that failed
     QString leftBehindText;  // replaces the last line when not all of it could be removed
+    QString nothingMadeText; // replaces the last line when it failed before making anything
+    // An interrupted installation in the folder holds a file it did not make (the failed
+    // item): why that is the failure, and in place of the last line what the user can do.
+    QString othersKeptReason, othersKeptText;
     QString shortcutFailedTitle, shortcutFailedText;   // %1: the shortcut file
     QString shortcutKeptText;                          // %1: a shortcut of the user's own
     QString noDesktopFolder, noProgramsFolder;         // in place of the file: no folder set

@@ -11,6 +11,21 @@
 
 namespace install {
 
+QString journalLanguageLine(const QString& code) { return kJournalLanguage + code; }
+
+std::optional<QString> journalLanguageCode(const QString& line)
+{
+    if (!line.startsWith(kJournalLanguage))
+        return std::nullopt;
+    return line.mid(kJournalLanguage.size());
+}
+
+bool isJournalName(const QString& name)
+{
+    return name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete
+           || journalLanguageCode(name).has_value();
+}
+
 const QStringList& treeFolders()
 {
     // The one list of the folders an installation holds: a new folder of the installation
@@ -52,7 +67,7 @@ QStringList mediumFiles(const QString& treeFolder)
             continue;
         const QString prefix = at == root ? QString() : QString(at.mid(root.size() + 1)).replace(QLatin1Char('/'), QLatin1Char('\\')) + QLatin1Char('\\');
         for (const QString& name : platform::listFiles(at, QStringLiteral("*.*"))) {
-            if (prefix.isEmpty() && (name.compare(kManifestName, Qt::CaseInsensitive) == 0 || name == kJournalComplete))
+            if (prefix.isEmpty() && isJournalName(name))
                 continue;
             files.append(prefix + name);
         }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace install {
 
 // The names that the starter, the copy job and the uninstaller share: the installation
@@ -14,15 +16,32 @@ inline const QString kInstallRecord = QStringLiteral("C:\\lumora.zdt");
 inline const QString kSetupMarker = QStringLiteral("C:\\lumora.tmp");
 
 // The journal (manifest) in the installation folder: line 1 the installation folder as the
-// record names it, then every file and folder the copy job created, relative, with "\"
-// ("\" at the end of a folder), in the order created; each entry is appended before its
-// file or folder is made. Once the record is written, the copy job appends
-// kJournalComplete as the last line: only a journal without it belongs to an installation
-// that never finished.
+// record names it, line 2 the installation's language (journalLanguageLine), then every
+// file and folder the copy job created, relative, with "\" ("\" at the end of a folder),
+// in the order created; each entry is appended before its file or folder is made. Once the
+// record is written, the copy job appends kJournalComplete as the last line: only a
+// journal without it belongs to an installation that never finished. A journal of an
+// earlier copy job may lack the language line.
 inline const QString kManifestName = QStringLiteral("Install.lst");
 // A line no entry can be: the copy job never copies a file of this name into the
 // installation folder, and every other entry holds a "\".
 inline const QString kJournalComplete = QStringLiteral("[complete]");
+// The journal's language line: this prefix and the language code ("[language] UK"), so
+// that the uninstaller speaks the installation's language in every run, also when the
+// settings file was never written or has gone. No entry can be such a line either.
+inline const QString kJournalLanguage = QStringLiteral("[language] ");
+QString journalLanguageLine(const QString& code);
+// The code of a journal's language line; nullopt for any other line.
+std::optional<QString> journalLanguageCode(const QString& line);
+// True for a name at the top of the tree that the copy job never copies: the journal's
+// own (any letter case) and the lines of the journal that are no entry.
+bool isJournalName(const QString& name);
+
+// The uninstaller's file at the top of the tree.
+inline const QString kUninstallerName = QStringLiteral("Purgel");
+// The settings file whose first line is the programs' language code, at the top of the
+// tree (and in "addapp").
+inline const QString kLanguageFile = QStringLiteral("Lang.lng");
 
 // The folders of the installation tree, as the copy job creates them, in this order; ""
 // is the installation folder itself. Each takes every regular, non-hidden file of the

@@ -365,15 +365,22 @@ void Form1::cmdOK_Click()
         doEvents();
         cmdOK->setCaption(t->finishButton);
         // The failed item shortened to one line of the text, then the reason on its own.
-        const QString reason = m_lastResult.failedListLine > 0 ? t->badListLine.arg(m_lastResult.failedListLine)
-                                                               : install::failureReason(*t, m_lastResult.failedError);
+        const QString reason = m_lastResult.othersKept           ? t->othersKeptReason
+                               : m_lastResult.failedListLine > 0 ? t->badListLine.arg(m_lastResult.failedListLine)
+                                                                 : install::failureReason(*t, m_lastResult.failedError);
         const QString item = fittedPath(m_lastResult.failedItem, lbl2) + (reason.isEmpty() ? QString() : kCrLf + reason);
+        // The last line says what became of what this run made, or what the user can do.
+        auto endingWith = [&](const QString& last) { return t->failedText.arg(item).section(kCrLf, 0, -2) + kCrLf + last; };
         if (m_lastResult.installed)
             lbl2->setCaption(t->finishText);
+        else if (m_lastResult.othersKept)
+            lbl2->setCaption(endingWith(t->othersKeptText));
+        else if (!m_lastResult.madeSomething)
+            lbl2->setCaption(endingWith(t->nothingMadeText));
         else if (m_lastResult.rolledBack)
             lbl2->setCaption(t->failedText.arg(item));
         else
-            lbl2->setCaption(t->failedText.arg(item).section(kCrLf, 0, -2) + kCrLf + t->leftBehindText);
+            lbl2->setCaption(endingWith(t->leftBehindText));
         QStringList failedShortcuts = m_lastResult.failedShortcuts;
         if (m_lastResult.noDesktopFolder)
             failedShortcuts.prepend(t->noDesktopFolder);

@@ -52,6 +52,7 @@ TEST_F(InstallTest, InstallsTheTreeAndRemovesItDownToTheLastByte)
 
     const QStringList manifest = QString::fromLatin1(readFile(root + QLatin1Char('/') + kManifestName)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(manifest.first(), QStringLiteral("H:\\Programme\\Lumora\\"));
+    EXPECT_EQ(manifest.value(1), QStringLiteral("[language] NL"));
     EXPECT_TRUE(manifest.contains(QStringLiteral("Case\\Gate\\")));
     EXPECT_TRUE(manifest.contains(QStringLiteral("Case\\Gate\\and.bmp")));
     EXPECT_EQ(manifest.count(QStringLiteral("Lang.lng")), 1) << "the medium's Lang.lng is rewritten, listed once";
@@ -100,8 +101,13 @@ TEST_F(InstallTest, WindowsNinetyFiveGetsTheMarkerFilesAndTheLanguageCodesFollow
         EXPECT_EQ(readFile(installed() + QStringLiteral("/addapp/Lang.lng")), c.code);
         EXPECT_EQ(readFile(installed() + QStringLiteral("/Win.txt")), QByteArray());
         EXPECT_EQ(readFile(installed() + QStringLiteral("/addapp/Win.txt")), QByteArray());
+        // The manifest names the language right after the folder; an unknown one not at all.
+        const QByteArray head = "H:\\Programme\\Lumora\\\r\n"
+                                + (c.code.isEmpty() ? QByteArray() : "[language] " + c.code);
+        EXPECT_TRUE(readFile(installed() + QLatin1Char('/') + kManifestName).startsWith(head));
         const std::optional<Installation> found = checkInstallation(QStringLiteral("H:\\Programme\\Lumora\\"));
         ASSERT_TRUE(found);
+        EXPECT_EQ(found->languageCode, QString::fromLatin1(c.code).trimmed());
         ASSERT_TRUE(removeInstallation(*found, desktop(), applications()).complete);
     }
 }
@@ -155,6 +161,7 @@ TEST_F(InstallTest, AFailureTakesEverythingBack)
         SCOPED_TRACE(failAt);
         EXPECT_FALSE(result.failedItem.isEmpty());
         EXPECT_TRUE(result.rolledBack);
+        EXPECT_EQ(result.madeSomething, failAt > 1) << "only making the installation folder comes before anything made";
         ASSERT_EQ(snapshot(), before);
     }
     EXPECT_GT(failures, 20);
@@ -362,6 +369,7 @@ TEST_F(InstallTest, AMediumThatLacksAListedFileFailsBeforeAnythingIsMade)
         {"a list naming a folder the copy job does not know", list("Lumora\r\nHelp\\de.txt\r\n"), listPath, 0, 2},
         {"a list naming a place outside the medium", list("..\\..\\etc\\passwd\r\n"), listPath, 0, 1},
         {"a list naming the manifest, after an empty line", list("Dat\\Si.zdt\r\n\r\nInstall.lst\r\n"), listPath, 0, 3},
+        {"a list naming the manifest's language line", list("Dat\\Si.zdt\r\n[language] DE\r\n"), listPath, 0, 2},
         {"a list naming a path with a slash", list("Dat\\..\\..\\x\r\nDat\\a/b\r\n"), listPath, 0, 1},
         {"a list naming the parent folder", list("Dat\\Si.zdt\r\nDat\\..\r\n"), listPath, 0, 2},
     };
@@ -374,6 +382,7 @@ TEST_F(InstallTest, AMediumThatLacksAListedFileFailsBeforeAnythingIsMade)
         EXPECT_EQ(result.failedItem, c.failed);
         EXPECT_EQ(result.failedError, c.error);
         EXPECT_EQ(result.failedListLine, c.listLine);
+        EXPECT_FALSE(result.madeSomething);
         EXPECT_EQ(snapshot(), before);
         // The medium mended again.
         QFile::remove(tree + QStringLiteral("/Dat/Si.zdt"));

@@ -6,6 +6,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -66,9 +67,19 @@ TEST_F(RemovalTest, TheButtonsStandWholeInTheWindow)
 {
     PurgelRun run;
     ASSERT_TRUE(run.start());
+    run.form->show();
     for (const char* name : {"cmdOK", "cmdCancel", "lbl1", "lbl2", "Image1"})
         EXPECT_TRUE(run.form->rect().contains(run.form->control<QWidget>(name)->geometry())) << name;
-    EXPECT_GE(run.form->control<platform::VbLabel>("lblPfad")->y(), run.form->height()) << "working values lie below the client area";
+    // The working values lie below the client area, hidden: no screen reader shows them.
+    for (const char* name : {"lblPfad", "lblLang", "lblDesktop", "lblStartmenü", "File1"}) {
+        QWidget* value = run.form->control<QWidget>(name);
+        EXPECT_GE(value->y(), run.form->height()) << name;
+        EXPECT_FALSE(value->isVisible()) << name;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(value);
+        ASSERT_TRUE(spoken) << name;
+        EXPECT_TRUE(spoken->state().invisible) << name;
+    }
+    EXPECT_EQ(run.caption("lblPfad"), kFolder);
 }
 
 TEST_F(RemovalTest, NoAndCancelLeaveEverything)
@@ -130,20 +141,45 @@ TEST_F(RemovalTest, ReturningFromTheQuestionKeepsTheFocusOnNext)
     EXPECT_FALSE(run.ended);
 }
 
-TEST_F(RemovalTest, AnUnknownLanguageStillAsksInGerman)
+// A language file with another code, or none: the language the manifest names, German for a
+// manifest of an earlier copy job, which names none.
+TEST_F(RemovalTest, AnUnknownLanguageCodeFallsBackToTheInstalledOneOrGerman)
 {
-    writeFile(installed() + QStringLiteral("/Lang.lng"), "XX\r\n");
-    PurgelRun run;
-    run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
-    ASSERT_TRUE(run.start());
-    EXPECT_EQ(run.caption("lblLang"), QStringLiteral("XX"));
-    EXPECT_EQ(run.button("cmdOK")->text(), QStringLiteral("Weiter"));
-    run.boxes.answer(platform::vbNo);
-    run.button("cmdOK")->click();
-    ASSERT_EQ(run.boxes.shown().size(), 1);
-    EXPECT_EQ(run.boxes.shown()[0].text, QStringLiteral("Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?\n\n"
-                                                        "Entfernt wird die Installation in:\nH:\\Programme\\Lumora\\"));
-    EXPECT_TRUE(QFileInfo(installed()).isDir());
+    const QString manifest = installed() + QLatin1Char('/') + kManifestName;
+    ASSERT_TRUE(readFile(manifest).startsWith("H:\\Programme\\Lumora\\\r\n[language] FR\r\n"));
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> languageFile;
+        bool languageLine;
+        const char* code;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"an unknown code", QByteArray("XX\r\n"), true, "FR", "Voulez-vous désinstaller la Lumora d'Brevik v4 ?"},
+        {"an empty file", QByteArray(), true, "FR", "Voulez-vous désinstaller la Lumora d'Brevik v4 ?"},
+        {"no file", std::nullopt, true, "FR", "Voulez-vous désinstaller la Lumora d'Brevik v4 ?"},
+        {"an unknown code, an earlier manifest", QByteArray("XX\r\n"), false, "DE",
+         "Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?"},
+        {"no file, an earlier manifest", std::nullopt, false, "DE", "Soll ''Brevik´s Lumora v4'' wirklich entfernt werden ?"},
+    };
+    const QByteArray withLine = readFile(manifest);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(installed() + QStringLiteral("/Lang.lng"));
+        if (c.languageFile)
+            writeFile(installed() + QStringLiteral("/Lang.lng"), *c.languageFile);
+        writeFile(manifest, c.languageLine ? withLine : QByteArray(withLine).replace("[language] FR\r\n", ""));
+        ASSERT_TRUE(checkInstallation(kFolder));
+        PurgelRun run;
+        run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
+        ASSERT_TRUE(run.start());
+        EXPECT_EQ(run.caption("lblLang"), QString::fromLatin1(c.code));
+        run.boxes.answer(platform::vbNo);
+        run.button("cmdOK")->click();
+        ASSERT_EQ(run.boxes.shown().size(), 1);
+        EXPECT_TRUE(run.boxes.shown()[0].text.startsWith(QString::fromUtf8(c.question))) << run.boxes.shown()[0].text.toStdString();
+        EXPECT_TRUE(QFileInfo(installed()).isDir());
+    }
 }
 
 // Files of the user's in the installation folder stay, with their folders, the manifest
@@ -171,15 +207,56 @@ TEST_F(RemovalTest, UserFilesSurviveAndASecondRunFinishes)
     QDir(installed() + QStringLiteral("/Extra")).removeRecursively();
     PurgelRun second;
     ASSERT_TRUE(second.start());
+    EXPECT_EQ(second.button("cmdOK")->text(), QStringLiteral("Continuer"));
     second.boxes.answer(platform::vbYes);
     second.boxes.answer(platform::vbOK);
     second.button("cmdOK")->click();
     ASSERT_EQ(second.boxes.shown().size(), 2);
-    // Lang.lng went with the first run: German.
-    EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
-                                                           "Installationsordner: H:\\Programme\\Lumora\\"));
+    // The second run speaks the installation's language too.
+    EXPECT_EQ(second.boxes.shown()[1].text, QStringLiteral("Lumora a été totalement désinstallée de votre système.\n\n"
+                                                           "Dossier d'installation : H:\\Programme\\Lumora\\"));
     EXPECT_FALSE(QFileInfo::exists(installed()));
     EXPECT_FALSE(QFileInfo::exists(recordPath()));
+}
+
+// Every run of an installation's uninstaller speaks the installation's language: the one
+// installed, or the one the user switched the programs to since; the second run, after
+// the user's file that kept the first from finishing is gone, too.
+TEST_F(InstallTest, EveryRunOfPurgelSpeaksTheInstallationsLanguage)
+{
+    struct Case {
+        const char* installedIn;
+        const char* switchedTo;   // written into Lang.lng after the installation; "" for none
+        const char* next;
+        const char* incomplete;
+        const char* complete;
+    };
+    const Case cases[] = {
+        {"English", "", "Next", "The Lumora could not be completely removed from your system.",
+         "The Lumora has been completely removed from your system."},
+        {"English", "NL", "Verder", "Lumora is niet volledig van uw systeem verwijderd.",
+         "Lumora is voledig van uw systeem verwijderd."},
+        {"Deutsch", "", "Weiter", "Lumora konnte nicht vollständig von Ihrem System entfernt werden.",
+         "Lumora konnte vollständig von Ihrem System entfernt werden."},
+    };
+    platform::FixedClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.installedIn) + " " + c.switchedTo);
+        ASSERT_TRUE(installFiles(request(QString::fromUtf8(c.installedIn))).installed);
+        if (*c.switchedTo)
+            writeFile(installed() + QStringLiteral("/Lang.lng"), QByteArray(c.switchedTo) + "\r\n");
+        writeFile(installed() + QStringLiteral("/Dat/mine.zdt"), "the user's");
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "first run" : "second run");
+            PurgelRun run;
+            run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
+            ASSERT_TRUE(run.start());
+            EXPECT_EQ(run.button("cmdOK")->text(), QString::fromUtf8(c.next));
+            EXPECT_TRUE(run.removeConfirmed().startsWith(QString::fromUtf8(first ? c.incomplete : c.complete)));
+            QFile::remove(installed() + QStringLiteral("/Dat/mine.zdt"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(installed()));
+    }
 }
 
 // Nothing is deleted through a symlink, and a shortcut that starts something else stays.

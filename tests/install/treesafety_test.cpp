@@ -152,28 +152,43 @@ TEST_F(InstallTest, AKilledCopyLeavesATreeThatCanBeRemoved)
     EXPECT_EQ(readFile(installed() + QStringLiteral("/notes.txt")), "mine");
 }
 
-// The uninstaller in the folder of a killed run finds that run through its own folder.
+// The uninstaller in the folder of a killed run finds that run through its own folder, and
+// speaks the language chosen for it although the run never wrote the settings (the language
+// file there is the medium's).
 TEST_F(InstallTest, PurgelInTheFolderOfAKilledRunRemovesIt)
 {
     const QMap<QString, QByteArray> before = snapshot();
-    {
-        FailingFileOps ops;
-        ops.onStep = [&](const QString& path) {
-            if (path.endsWith(QStringLiteral("/Quarvo")))
-                throw StopRun();
-        };
-        EXPECT_THROW(installFiles(request()), StopRun);
-    }
-    PurgelRun refused;
-    EXPECT_FALSE(refused.start()) << "an uninstaller elsewhere finds nothing";
+    const QList<QPair<QString, QString>> cases{
+        {QStringLiteral("English"), QStringLiteral("The Lumora has been completely removed from your system.\n\n"
+                                                   "Installation folder: H:\\Programme\\Lumora\\")},
+        {QStringLiteral("Français"), QStringLiteral("Lumora a été totalement désinstallée de votre système.\n\n"
+                                                    "Dossier d'installation : H:\\Programme\\Lumora\\")},
+        {QStringLiteral("Dutch"), QStringLiteral("Lumora is voledig van uw systeem verwijderd.\n\n"
+                                                 "Installatiemap: H:\\Programme\\Lumora\\")},
+        {QStringLiteral("Deutsch"), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
+                                                   "Installationsordner: H:\\Programme\\Lumora\\")},
+    };
+    for (const auto& [language, result] : cases) {
+        SCOPED_TRACE(language.toStdString());
+        {
+            FailingFileOps ops;
+            ops.onStep = [&](const QString& path) {
+                if (path.endsWith(QStringLiteral("/Quarvo")))
+                    throw StopRun();
+            };
+            EXPECT_THROW(installFiles(request(language)), StopRun);
+        }
+        ASSERT_EQ(readFile(installed() + QStringLiteral("/Lang.lng")), "DE\r\n") << "the medium's, not the settings";
+        PurgelRun refused;
+        EXPECT_FALSE(refused.start()) << "an uninstaller elsewhere finds nothing";
 
-    PurgelRun run;
-    run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
-    ASSERT_TRUE(run.start());
-    EXPECT_EQ(run.caption("lblPfad"), kFolder);
-    EXPECT_EQ(run.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
-                                                        "Installationsordner: H:\\Programme\\Lumora\\"));
-    EXPECT_EQ(snapshot(), before);
+        PurgelRun run;
+        run.form->setProgramFile(installed() + QStringLiteral("/Purgel"));
+        ASSERT_TRUE(run.start());
+        EXPECT_EQ(run.caption("lblPfad"), kFolder);
+        EXPECT_EQ(run.removeConfirmed(), result);
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 // The uninstaller's own file goes last: after an incomplete removal it is still there for
@@ -197,6 +212,7 @@ TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
     }
     EXPECT_EQ(readFile(purgel), "purgel");
     EXPECT_TRUE(QFileInfo(installed() + QLatin1Char('/') + kManifestName).isFile());
+    EXPECT_EQ(readFile(installed() + QStringLiteral("/Lang.lng")), "UK\r\n");
     for (const char* name : {"Win.txt", "addapp", "Abb", "Case", "Thumbs.db", "Lumora"})
         EXPECT_FALSE(QFileInfo::exists(installed() + QLatin1Char('/') + QLatin1String(name))) << name;
 
@@ -204,8 +220,8 @@ TEST_F(InstallTest, PurgelStaysUntilEverythingElseIsGone)
     PurgelRun second;
     second.form->setProgramFile(purgel);
     ASSERT_TRUE(second.start());
-    EXPECT_EQ(second.removeConfirmed(), QStringLiteral("Lumora konnte vollständig von Ihrem System entfernt werden.\n\n"
-                                                        "Installationsordner: H:\\Programme\\Lumora\\"));
+    EXPECT_EQ(second.removeConfirmed(), QStringLiteral("The Lumora has been completely removed from your system.\n\n"
+                                                        "Installation folder: H:\\Programme\\Lumora\\"));
     QDir(home() + QStringLiteral("/.local")).removeRecursively();
     EXPECT_EQ(snapshot(), before);
 }

@@ -252,7 +252,81 @@ TEST_F(WizardTest, AHostileMediumListIsRefusedWithWhatIsWrongWithIt)
                                                       "outside the medium's Lumora folder or a name that is not allowed)."));
     ASSERT_GT(at, 0) << caption(form, "lbl2").toStdString();
     EXPECT_EQ(lines[at - 1], QStringLiteral("Could not be done: D:\\Medium.lst"));
+    // Nothing was made, and the message says so instead of telling of a removal.
+    EXPECT_EQ(lines.last(), QStringLiteral("This installation has not created anything."));
     EXPECT_EQ(snapshot(), before);
+}
+
+// A new run over an interrupted installation that holds a file of the user's: what the
+// interrupted run made is removed but for its uninstaller, the message names the user's
+// file and says what to do; once the file is moved away, the uninstaller left there removes
+// the rest in the language of that installation, or a new run installs.
+TEST_F(WizardTest, AnInterruptedInstallationHoldingAFileOfTheUsersIsNamed)
+{
+    struct Case {
+        int language;
+        const char* reason;
+        const char* last;
+    };
+    const Case cases[] = {
+        {3, "This file is not from the interrupted installation in that folder; it and Purgel have stayed.",
+         "Move your files out of the folder and start the setup again: it first removes the rest of the interrupted "
+         "installation."},
+        {0, "Diese Datei stammt nicht von der abgebrochenen Installation in diesem Ordner; sie und Purgel sind geblieben.",
+         "Verschieben Sie Ihre Dateien aus dem Ordner und starten Sie Setup erneut: Es entfernt zuerst den Rest der "
+         "abgebrochenen Installation."},
+    };
+    const QString purgel = home() + QStringLiteral("/Lumora/Purgel");
+    const QString mine = home() + QStringLiteral("/Lumora/Dat/mine.zdt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        InstallRequest killed = request(QStringLiteral("English"));
+        killed.installFolder = DriveFolder{QLatin1Char('H'), {QStringLiteral("Lumora")}};
+        {
+            FailingFileOps ops;
+            ops.onStep = [](const QString& path) {
+                if (path.endsWith(QStringLiteral("/Quarvo")))
+                    throw StopRun();
+            };
+            EXPECT_THROW(installFiles(killed), StopRun);
+        }
+        writeFile(mine, "the user's");
+        writeFile(markerPath(), QByteArray());
+        platform::ScriptedMessageBoxes boxes;
+        lumorastp::Form1& form = toShortcuts(c.language);
+        next(form);
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(form.lastResult().othersKept);
+        const QStringList lines = caption(form, "lbl2").split(kCrLf);
+        const qsizetype at = lines.indexOf(QString::fromUtf8(c.reason));
+        ASSERT_GT(at, 0) << caption(form, "lbl2").toStdString();
+        EXPECT_TRUE(lines[at - 1].endsWith(QStringLiteral(": H:\\Lumora\\Dat\\mine.zdt"))) << lines[at - 1].toStdString();
+        EXPECT_EQ(lines.last(), QString::fromUtf8(c.last));
+        EXPECT_EQ(readFile(mine), "the user's");
+        EXPECT_EQ(readFile(purgel), "purgel");
+        EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/Lumora/Lumora")));
+        EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/Lumora/Abb")));
+        EXPECT_FALSE(QFileInfo::exists(recordPath()));
+        m_form.reset();
+
+        QFile::remove(mine);
+        if (c.language == 3) {
+            // The uninstaller that stayed removes the rest, in the interrupted run's language.
+            PurgelRun run;
+            run.form->setProgramFile(purgel);
+            ASSERT_TRUE(run.start());
+            EXPECT_EQ(run.removeConfirmed(), QStringLiteral("The Lumora has been completely removed from your system.\n\n"
+                                                            "Installation folder: H:\\Lumora\\"));
+            EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/Lumora")));
+        } else {
+            platform::FixedClock clock;
+            writeFile(markerPath(), QByteArray());
+            lumorastp::Form1& again = toShortcuts(c.language);
+            next(again);
+            EXPECT_TRUE(again.lastResult().installed) << caption(again, "lbl2").toStdString();
+            EXPECT_TRUE(QFileInfo(home() + QStringLiteral("/Lumora/Dat/Si.zdt")).isFile());
+        }
+    }
 }
 
 // Under the default drive table, where the medium's drive maps the running program's own
