@@ -62,7 +62,8 @@ void setSaveDialog(SaveDialog* dialog); // nullptr restores the Qt implementatio
 // collation, the page order and the pages chosen, becomes the current printer
 // (platform/gui/printer.h), which prints the next document that way. Every printout is
 // laid out only after the dialog has closed, so the dialog knows no page count: a range
-// reaching beyond the document prints the pages of it that exist.
+// reaching beyond the document prints the pages of it that exist, and one that holds none
+// of them prints nothing and the printout fails.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
