@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -153,34 +152,43 @@ bool QtPrintDialog::showPrinter()
 {
     const PrinterChoice current = currentPrinter();
     QPrinter device;
+    // The dialog proposes the device's own output file. Without one Qt proposes a file in
+    // the working folder (the program's own) when that lies in the home folder: the
+    // proposal starts where the user keeps files instead, and a printer stays the
+    // device's output, as Qt's documentation of setOutputFileName() advises.
+    device.setOutputFormat(QPrinter::PdfFormat);
     if (!current.pdfFile.isEmpty()) {
-        device.setOutputFormat(QPrinter::PdfFormat);
         device.setOutputFileName(current.pdfFile);
-    } else if (!current.printerName.isEmpty()) {
-        device.setPrinterName(current.printerName);
+    } else {
+        device.setOutputFileName(QDir(dialogStartFolder()).filePath(QStringLiteral("print.pdf")));
+        if (!current.printerName.isEmpty())
+            device.setPrinterName(current.printerName);
+        // No such printer (any longer): the default one; none at all: the PDF file.
+        if (device.outputFormat() == QPrinter::PdfFormat)
+            device.setOutputFormat(QPrinter::NativeFormat);
     }
     device.setCopyCount(std::max(1, current.copies));
     device.setCollateCopies(current.collate);
+    device.setPageOrder(current.lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     QPrintDialog dialog(&device, QApplication::activeWindow());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Every page range the dialog offers reaches the device (QPrinter::pageRanges()), and the
+    // printer applies it. Without this option Qt still shows "Pages from ... to", but leaves
+    // the range to the print server alone, which a PDF file never reaches.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    // Qt proposes the PDF file in the working folder (the program's own) when that lies in
-    // the home folder: it starts where the user keeps files instead.
-    if (current.pdfFile.isEmpty()) {
-        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
-            const QString name = QFileInfo(file->text()).fileName();
-            file->setText(QDir(dialogStartFolder()).filePath(name.isEmpty() ? QStringLiteral("print.pdf") : name));
-        }
-    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    PrinterChoice chosen{QString(), QString(), device.copyCount(), device.collateCopies(),
+                         device.pageOrder() == QPrinter::LastPageFirst,
+                         device.printRange() == QPrinter::PageRange ? device.pageRanges() : QPageRanges()};
     if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty()) {
         rememberDialogFolder(device.outputFileName());
-        setCurrentPrinter(PrinterChoice{QString(), device.outputFileName(), device.copyCount(), device.collateCopies()});
+        chosen.pdfFile = device.outputFileName();
     } else {
-        setCurrentPrinter(PrinterChoice{device.printerName(), QString(), device.copyCount(), device.collateCopies()});
+        chosen.printerName = device.printerName();
     }
+    setCurrentPrinter(chosen);
     return true;
 }
 

@@ -58,18 +58,21 @@ protected:
 SaveDialog& saveDialog();             // the installed one (Qt implementation by default)
 void setSaveDialog(SaveDialog* dialog); // nullptr restores the Qt implementation; not owned
 
-// ShowPrinter: false on Cancel. On OK the chosen printer, with the number of copies and
-// their collation, becomes the current printer (platform/gui/printer.h), whose documents
-// print that many copies. The dialog offers no page range: every printout is laid out only
-// after the dialog has closed, so no page of it is known there.
+// ShowPrinter: false on Cancel. On OK the chosen printer, with the number of copies, their
+// collation, the page order and the pages chosen, becomes the current printer
+// (platform/gui/printer.h), which prints the next document that way. Every printout is
+// laid out only after the dialog has closed, so the dialog knows no page count: a range
+// reaching beyond the document prints the pages of it that exist, and one that holds none
+// of them prints nothing and the printout fails.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
     virtual bool showPrinter() = 0;
 };
 
-// The modal QPrintDialog, opened on the current printer and its copies; its PDF file starts
-// in dialogStartFolder() unless a PDF file is the current printer already.
+// The modal QPrintDialog, opened on the current printer, its copies and page order, and on
+// every page; its PDF file starts in dialogStartFolder() unless a PDF file is the current
+// printer already.
 class QtPrintDialog : public PrintDialog {
 public:
     bool showPrinter() override;

@@ -30,6 +30,33 @@ PrinterChoice currentPrinter() { return choiceValue(); }
 void setCurrentPrinter(const PrinterChoice& choice) { choiceValue() = choice; }
 void setPrintToPdf(const QString& pdfFile) { choiceValue() = PrinterChoice{QString(), pdfFile}; }
 
+PrinterChoice startDocumentChoice()
+{
+    const PrinterChoice choice = choiceValue();
+    choiceValue().pages = QPageRanges();
+    return choice;
+}
+
+QList<int> pagesToSend(int pageCount, const PrinterChoice& choice)
+{
+    QList<int> chosen;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (choice.pages.isEmpty() || choice.pages.contains(page))
+            chosen.append(page);
+    }
+    if (choice.lastPageFirst)
+        std::reverse(chosen.begin(), chosen.end());
+    const int copies = std::max(1, choice.copies);
+    QList<int> order;
+    for (int round = 0; round < (choice.collate ? copies : 1); ++round) {
+        for (const int page : chosen) {
+            for (int copy = 0; copy < (choice.collate ? 1 : copies); ++copy)
+                order.append(page);
+        }
+    }
+    return order;
+}
+
 void Printer::setFontName(const QString& face) { mFontName = face.isEmpty() ? defaultFontName() : face; }
 
 QFont Printer::font() const
@@ -90,7 +117,7 @@ bool QtPrinter::startDoc()
 {
     if (mPrinter)
         return true;
-    const PrinterChoice choice = currentPrinter();
+    const PrinterChoice choice = startDocumentChoice();
     auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!choice.pdfFile.isEmpty()) {
         device->setOutputFormat(QPrinter::PdfFormat);
@@ -108,8 +135,7 @@ bool QtPrinter::startDoc()
     device->setFullPage(false);
     device->setColorMode(monochrome() ? QPrinter::GrayScale : QPrinter::Color);
     device->setDocName(AppInfo::title());
-    mCopies = std::max(1, choice.copies);
-    mCollate = choice.collate;
+    mChoice = choice;
     mPageHeight = device->pageRect(QPrinter::DevicePixel).height();
     mPrinter = std::move(device);
     mItems.clear();
@@ -177,24 +203,17 @@ bool QtPrinter::endDoc()
         else
             pages.back().second = i + 1;
     }
-    // Collated: the document once per copy; else each page once per copy.
-    std::vector<std::size_t> order;
-    for (int round = 0; round < (mCollate ? mCopies : 1); ++round) {
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            for (int copy = 0; copy < (mCollate ? 1 : mCopies); ++copy)
-                order.push_back(page);
-        }
-    }
-    bool ok = true;
-    {
+    const QList<int> order = pagesToSend(int(pages.size()), mChoice);
+    bool ok = !order.isEmpty(); // a page range beyond the document: nothing to send
+    if (ok) {
         QPainter painter;
         if (!painter.begin(mPrinter.get())) {
             ok = false;
         } else {
-            for (std::size_t n = 0; n < order.size(); ++n) {
+            for (qsizetype n = 0; n < order.size(); ++n) {
                 if (n > 0 && !mPrinter->newPage())
                     ok = false;
-                const auto [first, last] = pages[order[n]];
+                const auto [first, last] = pages[std::size_t(order[n] - 1)];
                 for (std::size_t i = first; i < last; ++i) {
                     const Item& item = mItems[i];
                     if (item.kind == Item::Text) {

@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
+#include <QPageRanges>
 #include <QString>
 
 #include <memory>
@@ -12,13 +14,18 @@ class QPrinter;
 namespace platform {
 
 // The printer that documents go to: a PDF file when pdfFile is set, else the named
-// printer, else the system's default printer; and how many copies of each document it
-// prints, collated (the whole document again and again) or not (each page again and again).
+// printer, else the system's default printer; how many copies of each document it
+// prints, collated (the whole document again and again) or not (each page again and
+// again); whether the last page comes first; and which pages of the next document it
+// prints. The pages are asked for one document: the document that starts next uses
+// them up, and any later one prints whole.
 struct PrinterChoice {
     QString printerName;
     QString pdfFile;
     int copies = 1;
     bool collate = true;
+    bool lastPageFirst = false;
+    QPageRanges pages{}; // page numbers from 1; empty: every page
 };
 
 // The current printer. It starts as the default printer, or as the PDF file named by the
@@ -27,6 +34,14 @@ PrinterChoice currentPrinter();
 void setCurrentPrinter(const PrinterChoice& choice);
 // Shorthand: documents go to this PDF file from now on.
 void setPrintToPdf(const QString& pdfFile);
+// The current printer for a document that starts now; its pages are used up by it.
+PrinterChoice startDocumentChoice();
+
+// The pages of a document of pageCount pages in the order a printer gets them (numbers
+// from 1): those among the chosen pages, the last first when asked, and each copy after
+// the other when collated, else each page as often as there are copies. Empty when the
+// chosen pages hold none of the document.
+QList<int> pagesToSend(int pageCount, const PrinterChoice& choice);
 
 enum PrinterColorMode : int { vbPRCMMonochrome = 1, vbPRCMColor = 2 };
 
@@ -95,8 +110,11 @@ private:
 // Prints through QPrinter and QPainter (printable area only, fullPage off) to the
 // current printer. The first output picks the printer (failing when there is none) and
 // lays out against its metrics; the pages are painted when endDoc() sends the document,
-// so killDoc() sends nothing at all. The current printer's copies are painted into the
-// document itself, so a PDF file holds them as a printer would print them.
+// so killDoc() sends nothing at all. The current printer's pages, page order and copies
+// are applied here, once for every printout: the document sent holds the pages chosen,
+// in their order, each copy painted into it, so a PDF file holds them as a printer would
+// print them. endDoc() sends nothing and fails when the chosen pages hold none of the
+// document.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -118,8 +136,7 @@ private:
 
     std::unique_ptr<QPrinter> mPrinter;
     std::vector<Item> mItems;
-    int mCopies = 1;
-    bool mCollate = true;
+    PrinterChoice mChoice;  // the current printer when the document started
     double mY = 0;          // current position below the top of the printable area, device units
     double mPageHeight = 0; // printable height, device units
 };

@@ -66,6 +66,13 @@ void ScriptedPrintDialog::acceptCopies(int copies, bool collate)
 {
     mAnswers.enqueue(Answer{PrinterChoice{QString(), QString(), copies, collate}, true});
 }
+void ScriptedPrintDialog::acceptPages(const QPageRanges& pages, bool lastPageFirst)
+{
+    PrinterChoice choice;
+    choice.pages = pages;
+    choice.lastPageFirst = lastPageFirst;
+    mAnswers.enqueue(Answer{choice, false, true});
+}
 void ScriptedPrintDialog::cancel() { mAnswers.enqueue(std::nullopt); }
 
 bool ScriptedPrintDialog::showPrinter()
@@ -78,15 +85,19 @@ bool ScriptedPrintDialog::showPrinter()
     const std::optional<Answer> answer = mAnswers.dequeue();
     if (!answer)
         return false;
+    // Like the dialog, every confirmation sets the pages of the next document anew.
     const PrinterChoice& choice = answer->choice;
-    if (answer->copiesOnly) {
-        PrinterChoice current = currentPrinter();
-        current.copies = choice.copies;
-        current.collate = choice.collate;
-        setCurrentPrinter(current);
+    PrinterChoice next = currentPrinter();
+    next.pages = choice.pages;
+    if (answer->pagesOnly) {
+        next.lastPageFirst = choice.lastPageFirst;
+    } else if (answer->copiesOnly) {
+        next.copies = choice.copies;
+        next.collate = choice.collate;
     } else if (!choice.printerName.isEmpty() || !choice.pdfFile.isEmpty()) {
-        setCurrentPrinter(choice);
+        next = choice;
     }
+    setCurrentPrinter(next);
     return true;
 }
 
@@ -122,9 +133,11 @@ bool RecordingPrinter::startDoc()
     if (!mOpen) {
         PrintedDocument document;
         document.monochrome = monochrome();
-        const PrinterChoice choice = currentPrinter();
+        const PrinterChoice choice = startDocumentChoice();
         document.copies = choice.copies;
         document.collate = choice.collate;
+        document.lastPageFirst = choice.lastPageFirst;
+        document.chosenPages = choice.pages;
         mDocuments.append(document);
         mOpen = true;
     }

@@ -90,10 +90,14 @@ public:
     ScriptedPrintDialog& operator=(const ScriptedPrintDialog&) = delete;
 
     // The next dialog is confirmed; a non-empty choice becomes the current printer, with its
-    // copies and collation.
+    // copies, collation, page order and pages. Without one the printer stays, and the next
+    // document prints every page.
     void accept(const PrinterChoice& choice = {});
     // The next dialog is confirmed with this number of copies; the printer stays.
     void acceptCopies(int copies, bool collate = true);
+    // The next dialog is confirmed with these pages (empty: all) and page order; the
+    // printer and its copies stay.
+    void acceptPages(const QPageRanges& pages, bool lastPageFirst = false);
     void cancel();
     bool showPrinter() override;
 
@@ -104,6 +108,7 @@ private:
     struct Answer {
         PrinterChoice choice;
         bool copiesOnly = false;
+        bool pagesOnly = false;
     };
     QQueue<std::optional<Answer>> mAnswers;
     int mShown = 0;
@@ -138,8 +143,10 @@ struct PrintedPage {
 struct PrintedDocument {
     QList<PrintedPage> pages{PrintedPage()};
     bool monochrome = false; // the colour mode when the document started
-    int copies = 1;          // the current printer's copies and collation when it started
+    int copies = 1;          // the current printer's copies, collation, page order and pages when it started
     bool collate = true;
+    bool lastPageFirst = false;
+    QPageRanges chosenPages{}; // empty: every page
     bool ended = false;      // endDoc
     bool killed = false;     // killDoc
 };

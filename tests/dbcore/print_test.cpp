@@ -561,3 +561,36 @@ TEST_F(Printing, RecordToPdfReadsBack)
     }
     EXPECT_EQ(str(got), str(expected));
 }
+
+// The hit list over two pages, printed whole, then its second page alone, then the last
+// page first, as the print dialog asks: the PDF read back page by page.
+TEST_F(Printing, HitListPrintsThePagesAndOrderChosenInTheDialog)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    Form1* f = startWith(manyRecords(90));
+    ASSERT_NE(f, nullptr);
+    searchVoltage(f, QStringLiteral("NONE"));
+    ASSERT_EQ(f->control<platform::VbListBox>("List1")->ListCount(), 90);
+
+    const platform::PrinterChoice before = platform::currentPrinter();
+    auto printed = [&](const QString& name, const QString& pages, bool lastPageFirst) {
+        const QString pdf = path(name);
+        dialog.accept(platform::PrinterChoice{QString(), pdf, 1, true, lastPageFirst, QPageRanges::fromString(pages)});
+        f->control<QAction>("M1PrintList")->trigger();
+        return QString::fromStdString(testsupport::pdfPages(pdf)).split(QLatin1Char('|'));
+    };
+    const QStringList whole = printed(QStringLiteral("ganz.pdf"), QString(), false);
+    const QStringList second = printed(QStringLiteral("seite2.pdf"), QStringLiteral("2-2"), false);
+    const QStringList reversed = printed(QStringLiteral("umgekehrt.pdf"), QString(), true);
+    platform::setCurrentPrinter(before);
+
+    ASSERT_EQ(whole.size(), 2);
+    EXPECT_TRUE(whole[0].contains(QStringLiteral("N00000")));
+    EXPECT_TRUE(whole[1].contains(QStringLiteral("N00089")));
+    EXPECT_EQ(str(second), str(whole[1]));
+    EXPECT_EQ(str(reversed), str(QStringList{whole[1], whole[0]}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(dialog.unscripted(), 0);
+}

@@ -2,15 +2,19 @@
 
 #include "platform/gui/dialogs.h"
 #include "platform/gui/testdoubles.h"
+#include "support/testsupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -145,17 +149,19 @@ TEST(SaveDialog, StartsWhereTheUserKeepsFilesAndThenWhereTheLastFileWent)
     EXPECT_EQ(QtSaveDialog().showSave(request), std::optional<QString>(documents + QStringLiteral("/BC547.htm")));
     EXPECT_EQ(folder, documents);
     {
+        // Confirmed as it opens, on a machine without a printer: the PDF file proposed.
         PrinterChoiceGuard keep;
         setCurrentPrinter({});
         QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-                if (const auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
-                    pdfFile = file->text();
-                dialog->reject();
-            }
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
         });
-        EXPECT_FALSE(QtPrintDialog().showPrinter());
-        EXPECT_EQ(QFileInfo(pdfFile).absolutePath(), documents) << pdfFile.toStdString();
+        ASSERT_TRUE(QtPrintDialog().showPrinter());
+        pdfFile = currentPrinter().pdfFile;
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            EXPECT_EQ(pdfFile.toStdString(), (documents + QStringLiteral("/print.pdf")).toStdString());
+        else
+            EXPECT_TRUE(pdfFile.isEmpty()) << "a printer is proposed before a file";
     }
 
     // A file chosen elsewhere moves the start there for the rest of the run; a folder that
@@ -212,43 +218,138 @@ TEST(PrintDialog, CancelKeepsThePrinterAndOkChoosesIt)
     EXPECT_EQ(scripted.unscripted(), 0);
 }
 
-TEST(PrintDialog, OffersNoPageRangeAndHandsOnTheCopiesAsked)
+namespace {
+
+// What the user sees of the print dialog's copies and page range, on the tab that holds
+// them, with the options shown ("Options >>").
+struct PrintDialogControls {
+    QRadioButton* all = nullptr;
+    QRadioButton* range = nullptr;
+    QSpinBox* from = nullptr;
+    QSpinBox* to = nullptr;
+    QCheckBox* reverse = nullptr;
+    QSpinBox* copies = nullptr;
+    QCheckBox* collate = nullptr;
+    QRadioButton* selection = nullptr;
+    QRadioButton* currentPage = nullptr;
+    QAbstractButton* print = nullptr;
+
+    bool found() const { return all && range && from && to && reverse && copies && collate && selection && currentPage && print; }
+};
+
+PrintDialogControls showCopiesAndRange(QPrintDialog* dialog)
+{
+    PrintDialogControls c;
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return c;
+    c.print = buttons->button(QDialogButtonBox::Ok);
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
+            button->click(); // "Options >>"
+    }
+    c.all = dialog->findChild<QRadioButton*>(QStringLiteral("printAll"));
+    c.range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+    c.from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+    c.to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+    c.reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
+    c.copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+    c.collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+    c.selection = dialog->findChild<QRadioButton*>(QStringLiteral("printSelection"));
+    c.currentPage = dialog->findChild<QRadioButton*>(QStringLiteral("printCurrentPage"));
+    if (auto* tabs = dialog->findChild<QTabWidget*>(); tabs && c.range) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(c.range))
+                tabs->setCurrentIndex(i);
+        }
+    }
+    return c;
+}
+
+bool offered(const QWidget* control) { return control->isVisible() && control->isEnabled(); }
+
+} // namespace
+
+// The range, the order and the copies the user sets in the dialog are what the printer
+// prints; the dialog offers no selection and no current page, which no printout has.
+TEST(PrintDialog, TheRangeOrderAndCopiesSetInTheDialogArePrinted)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     PrinterChoiceGuard keep;
-    const QString pdf = dir.filePath(QStringLiteral("kopien.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("auswahl.pdf"));
     setCurrentPrinter(PrinterChoice{QString(), pdf, 2, true});
 
-    bool pageRange = true, selection = true, currentPage = true;
+    bool found = false, rangeOffered = false, fromOffered = false, toOffered = false, reverseOffered = false;
+    bool selectionShown = true, currentPageShown = true, allChecked = false;
     int shownCopies = 0;
-    bool found = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
-        selection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
-        currentPage = dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
-        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
-        auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
-        if (copies && collate) {
-            found = true;
-            shownCopies = copies->value();
-            copies->setValue(3);
-            collate->setChecked(false);
+        const PrintDialogControls c = showCopiesAndRange(dialog);
+        found = c.found();
+        if (!found) {
+            dialog->reject();
+            return;
         }
-        dialog->accept();
+        allChecked = c.all->isChecked();
+        shownCopies = c.copies->value();
+        selectionShown = c.selection->isVisible();
+        currentPageShown = c.currentPage->isVisible();
+        rangeOffered = offered(c.range);
+        c.range->click();
+        fromOffered = offered(c.from);
+        toOffered = offered(c.to);
+        reverseOffered = offered(c.reverse);
+        c.from->setValue(2);
+        c.to->setValue(3);
+        c.reverse->setChecked(true);
+        c.collate->setChecked(false);
+        c.print->click();
     });
     ASSERT_TRUE(QtPrintDialog().showPrinter());
-    EXPECT_FALSE(pageRange);
-    EXPECT_FALSE(selection);
-    EXPECT_FALSE(currentPage);
-    ASSERT_TRUE(found) << "the dialog's copies and collation controls";
-    EXPECT_EQ(shownCopies, 2); // it opens on the current printer's copies
-    EXPECT_EQ(currentPrinter().pdfFile, pdf);
-    EXPECT_EQ(currentPrinter().copies, 3);
-    EXPECT_FALSE(currentPrinter().collate);
+    ASSERT_TRUE(found) << "the dialog's page range, order and copies";
+    EXPECT_TRUE(allChecked); // it opens on every page
+    EXPECT_EQ(shownCopies, 2); // and on the current printer's copies
+    EXPECT_TRUE(rangeOffered && fromOffered && toOffered && reverseOffered);
+    EXPECT_FALSE(selectionShown);
+    EXPECT_FALSE(currentPageShown);
+    const PrinterChoice chosen = currentPrinter();
+    EXPECT_EQ(chosen.pdfFile, pdf);
+    EXPECT_EQ(chosen.copies, 2);
+    EXPECT_FALSE(chosen.collate);
+    EXPECT_TRUE(chosen.lastPageFirst);
+    EXPECT_EQ(chosen.pages.toString().toStdString(), "2-3");
+
+    // Three pages printed: the second and third, the last first, each twice.
+    QtPrinter p;
+    ASSERT_TRUE(p.print(QStringLiteral("Eins")));
+    for (const QString& page : {QStringLiteral("Zwei"), QStringLiteral("Drei")}) {
+        ASSERT_TRUE(p.newPage());
+        ASSERT_TRUE(p.print(page));
+    }
+    ASSERT_TRUE(p.endDoc());
+    EXPECT_EQ(testsupport::pdfPages(pdf), "Drei|Drei|Zwei|Zwei");
+
+    // Opened again: the order and copies as chosen, every page again; Cancel changes nothing.
+    bool reverseChecked = false;
+    allChecked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const PrintDialogControls c = showCopiesAndRange(dialog);
+        if (c.found()) {
+            reverseChecked = c.reverse->isChecked();
+            allChecked = c.all->isChecked();
+        }
+        dialog->reject();
+    });
+    EXPECT_FALSE(QtPrintDialog().showPrinter());
+    EXPECT_TRUE(reverseChecked);
+    EXPECT_TRUE(allChecked);
+    EXPECT_TRUE(currentPrinter().lastPageFirst);
 }
 
 TEST(Clock, FixedClockAnswersUntilItGoes)

@@ -2,6 +2,7 @@
 
 #include "platform/gui/printer.h"
 #include "platform/gui/testdoubles.h"
+#include "support/testsupport.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -131,6 +132,37 @@ TEST(RecordingPrinter, RecordsTheCopiesTheDialogAskedFor)
     EXPECT_EQ(recorder.documents()[2].copies, 2);
     EXPECT_FALSE(recorder.documents()[2].collate);
     EXPECT_EQ(recorder.documents()[3].copies, 2);
+}
+
+TEST(RecordingPrinter, RecordsThePagesAndOrderTheDialogAskedForOnce)
+{
+    PrinterChoiceGuard keep;
+    setPrintToPdf(QStringLiteral("/tmp/seiten.pdf"));
+    RecordingPrinter recorder;
+    ScriptedPrintDialog dialog;
+    dialog.acceptPages(QPageRanges::fromString(QStringLiteral("2-3")), true);
+
+    ASSERT_TRUE(printDialog().showPrinter());
+    ASSERT_TRUE(printer().print(QStringLiteral("Auswahl")));
+    ASSERT_TRUE(printer().endDoc());
+    ASSERT_TRUE(printer().print(QStringLiteral("ohne Dialog")));
+    ASSERT_TRUE(printer().endDoc());
+    dialog.acceptPages(QPageRanges::fromString(QStringLiteral("5")));
+    dialog.accept();
+    ASSERT_TRUE(printDialog().showPrinter());
+    ASSERT_TRUE(printDialog().showPrinter()); // confirmed again without pages: all of them
+    ASSERT_TRUE(printer().print(QStringLiteral("alle")));
+    ASSERT_TRUE(printer().endDoc());
+
+    ASSERT_EQ(recorder.documents().size(), 3);
+    EXPECT_EQ(recorder.documents()[0].chosenPages.toString().toStdString(), "2-3");
+    EXPECT_TRUE(recorder.documents()[0].lastPageFirst);
+    EXPECT_TRUE(recorder.documents()[1].chosenPages.isEmpty());
+    EXPECT_TRUE(recorder.documents()[1].lastPageFirst); // the order stays with the printer
+    EXPECT_TRUE(recorder.documents()[2].chosenPages.isEmpty());
+    EXPECT_FALSE(recorder.documents()[2].lastPageFirst);
+    EXPECT_EQ(currentPrinter().pdfFile, QStringLiteral("/tmp/seiten.pdf"));
+    EXPECT_EQ(dialog.unscripted(), 0);
 }
 
 TEST(RecordingPrinter, RecordsLinesFontsPicturesPagesAndTheEnd)
@@ -319,42 +351,86 @@ TEST(QtPrinter, ContinuesOnANewPageWhenTheLineDoesNotFit)
     EXPECT_TRUE(pages[3].contains(QStringLiteral("Neue Seite")));
 }
 
-TEST(QtPrinter, PrintsTheCopiesOfTheCurrentPrinterCollatedOrPageByPage)
+// The pages chosen, in the order chosen, as often as asked: a document of three pages.
+TEST(QtPrinter, PrintsThePagesOrderAndCopiesOfTheCurrentPrinter)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     PrinterChoiceGuard keep;
+    const QString one = QStringLiteral("Erste Seite"), two = QStringLiteral("Zweite Seite"),
+                  three = QStringLiteral("Dritte Seite");
     struct Case {
         int copies;
         bool collate;
-        QStringList pages; // the first line of each page printed, in order
+        bool lastPageFirst;
+        const char* pages; // as the dialog's page box takes them; "" for all
+        QStringList printed; // each page's text, in order
     };
-    const QString one = QStringLiteral("Erste Seite"), two = QStringLiteral("Zweite Seite");
     const Case cases[] = {
-        {1, true, {one, two}},
-        {3, true, {one, two, one, two, one, two}},
-        {3, false, {one, one, one, two, two, two}},
-        {2, false, {one, one, two, two}},
-        {0, true, {one, two}}, // no copies asked: one
+        {1, true, false, "", {one, two, three}},
+        {3, true, false, "", {one, two, three, one, two, three, one, two, three}},
+        {2, false, false, "", {one, one, two, two, three, three}},
+        {0, true, false, "", {one, two, three}}, // no copies asked: one
+        {1, true, false, "2-2", {two}},
+        {1, true, false, "2-9", {two, three}}, // beyond the document: the pages there are
+        {1, true, false, "1,3", {one, three}},
+        {1, true, true, "", {three, two, one}},
+        {1, true, true, "1-2", {two, one}},
+        {2, true, true, "2-3", {three, two, three, two}},
+        {2, false, true, "2-3", {three, three, two, two}},
     };
     int n = 0;
     for (const Case& c : cases) {
-        const QString pdf = dir.filePath(QStringLiteral("kopien%1.pdf").arg(++n));
-        setCurrentPrinter(PrinterChoice{QString(), pdf, c.copies, c.collate});
+        SCOPED_TRACE(testing::Message() << c.copies << (c.collate ? " collated" : " page by page")
+                                        << (c.lastPageFirst ? " last first" : "") << " pages \"" << c.pages << '"');
+        const QString pdf = dir.filePath(QStringLiteral("seiten%1.pdf").arg(++n));
+        setCurrentPrinter(PrinterChoice{QString(), pdf, c.copies, c.collate, c.lastPageFirst,
+                                        QPageRanges::fromString(QString::fromLatin1(c.pages))});
         QtPrinter p;
         ASSERT_TRUE(p.print(one));
         ASSERT_TRUE(p.paintPicture(filledImage(20, 20, Qt::black), 0, 600));
         ASSERT_TRUE(p.newPage());
         ASSERT_TRUE(p.print(two));
+        ASSERT_TRUE(p.newPage());
+        ASSERT_TRUE(p.print(three));
         ASSERT_TRUE(p.endDoc());
-
-        QStringList printed;
-        const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                      .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-        for (const QString& page : pages)
-            printed << page.trimmed();
-        EXPECT_EQ(printed, c.pages) << c.copies << (c.collate ? " collated" : " page by page");
+        EXPECT_EQ(testsupport::pdfPages(pdf), c.printed.join(QLatin1Char('|')).toStdString());
     }
+}
+
+// The pages are asked for one document: the next prints whole. Pages that the document
+// does not have print nothing, and the printer says so.
+TEST(QtPrinter, PagesChosenHoldForOneDocumentAndNoneOfTheDocumentFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString first = dir.filePath(QStringLiteral("erstes.pdf"));
+    setCurrentPrinter(PrinterChoice{QString(), first, 1, true, true, QPageRanges::fromString(QStringLiteral("2"))});
+    QtPrinter p;
+    ASSERT_TRUE(p.print(QStringLiteral("Eins")));
+    ASSERT_TRUE(p.newPage());
+    ASSERT_TRUE(p.print(QStringLiteral("Zwei")));
+    EXPECT_TRUE(currentPrinter().pages.isEmpty()); // the started document took them
+    ASSERT_TRUE(p.endDoc());
+    EXPECT_EQ(testsupport::pdfPages(first), "Zwei");
+
+    const QString second = dir.filePath(QStringLiteral("zweites.pdf"));
+    setCurrentPrinter(PrinterChoice{QString(), second, 1, true, true, {}});
+    ASSERT_TRUE(p.print(QStringLiteral("Eins")));
+    ASSERT_TRUE(p.newPage());
+    ASSERT_TRUE(p.print(QStringLiteral("Zwei")));
+    ASSERT_TRUE(p.endDoc());
+    EXPECT_EQ(testsupport::pdfPages(second), "Zwei|Eins"); // the order stays
+
+    const QString beyond = dir.filePath(QStringLiteral("jenseits.pdf"));
+    setCurrentPrinter(PrinterChoice{QString(), beyond, 1, true, false, QPageRanges::fromString(QStringLiteral("3-4"))});
+    ASSERT_TRUE(p.print(QStringLiteral("Eins")));
+    ASSERT_TRUE(p.newPage());
+    ASSERT_TRUE(p.print(QStringLiteral("Zwei")));
+    EXPECT_FALSE(p.endDoc());
+    EXPECT_FALSE(p.documentOpen());
+    EXPECT_FALSE(QFile::exists(beyond));
 }
 
 TEST(QtPrinter, MonochromePrintsGrey)

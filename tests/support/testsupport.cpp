@@ -4,6 +4,8 @@
 #include "platform/gui/fonts.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
@@ -69,6 +71,37 @@ std::string testName(std::initializer_list<std::string_view> words)
     for (const std::string& part : parts)
         name += (name.empty() ? "" : "_") + part;
     return name;
+}
+
+namespace {
+
+QString toolOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+std::string pdfPages(const QString& pdf)
+{
+    static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch count = pagesLine.match(toolOutput(QStringLiteral("pdfinfo"), {pdf}));
+    if (!count.hasMatch())
+        return std::string();
+    QStringList pages;
+    for (int page = 1; page <= count.captured(1).toInt(); ++page) {
+        const QString number = QString::number(page);
+        pages << toolOutput(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
+                             QStringLiteral("-")})
+                     .remove(QLatin1Char('\f'))
+                     .trimmed();
+    }
+    return pages.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace testsupport

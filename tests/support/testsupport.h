@@ -2,6 +2,7 @@
 #include "support/failingsave.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <string>
@@ -24,5 +25,9 @@ QString fixturesDir();
 // and its hex code; an empty word is "empty". Parts are joined by "_":
 // {">100", "50-120"} gives "gt_100_50_to_120".
 std::string testName(std::initializer_list<std::string_view> words);
+
+// The text of every page of a PDF, page by page (pdfinfo counts them, pdftotext reads each),
+// trimmed and joined by "|"; empty when the file or the tools are missing.
+std::string pdfPages(const QString& pdf);
 
 } // namespace testsupport
