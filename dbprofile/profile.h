@@ -4,19 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "dbprofile/printlayout.h"
 #include "dbprofile/sharedtexts.h"
-
-// The record panel and the window it serves, which the panel hook of a profile makes
-// (declared by the window library).
-namespace dbcore {
-class PanelHost;
-class RecordPanel;
-}
 
 namespace dbprofile {
 
@@ -156,9 +148,6 @@ struct DbProfile {
     bool postKeepsOperators = false;
     // The about box's count line and its place when the program has no pictures to count.
     int aboutCountTopTwips = 2040;
-    // The record panel of a family whose window layout, printouts or datasheet differ from
-    // the transistor family's; null: the transistor panel.
-    std::unique_ptr<dbcore::RecordPanel> (*makePanel)(dbcore::PanelHost& host) = nullptr;
 
     // The typing limit of the criterion boxes and of the type of a new record (0: none),
     // and the keys the type box drops.
