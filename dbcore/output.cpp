@@ -199,11 +199,14 @@ void RecordOutput::M1Datasheet_Click()
 
     const QDate today = platform::clock().now().date();
     const QString date = shortDate(today.year(), today.month(), today.day());
-    // A picture name that could lead outside the picture folder refers to the placeholder.
-    const RecordField* pictureField = m_window.panel().field(FieldRole::Picture);
-    QString picture = pictureField ? m_window.picturePath(pictureField->shownText()) : QString();
-    if (picture.isEmpty())
-        picture = m_window.picturePath(m_window.profile().placeholder);
+    // A picture name that could lead outside the picture folder refers to the placeholder; a
+    // program without pictures has no picture line.
+    QString picture;
+    if (const RecordField* pictureField = m_window.panel().field(FieldRole::Picture)) {
+        picture = m_window.picturePath(pictureField->shownText());
+        if (picture.isEmpty())
+            picture = m_window.picturePath(m_window.profile().placeholder);
+    }
     writeDatasheet(path, m_window.panel().datasheet(code, picture, date).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 

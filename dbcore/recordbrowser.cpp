@@ -54,7 +54,7 @@ TypeSearchControls buildTypeSearch(QWidget* client, const PanelLayout& l)
 }
 
 RecordBrowser::RecordBrowser(WindowContext& window, BrowserHost& host, const Controls& controls)
-    : m_window(window), m_host(host), m_c(controls)
+    : m_window(window), m_host(host), m_c(controls), m_picture(window.panel().fieldOf<PictureField>())
 {
     if (auto* equivalents = dynamic_cast<TextField*>(window.panel().field(FieldRole::Equivalents)))
         m_equivalents = equivalents->box();
@@ -101,8 +101,8 @@ void RecordBrowser::ListView1_Click()
     if (row < 0 || row >= records->count()) {
         m_c.lblIndex->setCaption(QString());
         // No record: the picture box shows the placeholder.
-        if (RecordField* picture = m_window.panel().fieldOf<PictureField>())
-            picture->show(QString());
+        if (m_picture)
+            m_picture->show(QString());
         return;
     }
     m_c.lblIndex->setCaption(QString::number(row + 1));

@@ -22,6 +22,7 @@ class VbTimer;
 
 namespace dbcore {
 
+class RecordField;
 struct PanelLayout;
 
 // The record a click on hit number hit of the hit list shows: the record whose type equals
@@ -115,6 +116,9 @@ private:
     // The equivalent types' box, whose selection the second strip's click takes into the
     // search box; nullptr for a program without the field.
     platform::VbTextBox* m_equivalents = nullptr;
+    // The picture field, which shows the placeholder when no record is shown; nullptr for a
+    // program without pictures.
+    RecordField* const m_picture;
     bool m_running = false;
 };
 

@@ -247,6 +247,22 @@ TEST_F(SmallPanel, PlainTextFieldsShowAndStore)
     EXPECT_TRUE(readFile(dataFileName()).contains("\tR1\tOmron\t2 CO\t12\t3\r\n"));
 }
 
+// A program without pictures on the shared datasheet has no picture line: the heading
+// follows the rule under the title.
+TEST_F(SmallPanel, ADatasheetWithoutPicturesHasNoPictureLine)
+{
+    useProfile(relayProfile(), relayPanel);
+    writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    platform::ScriptedSaveDialog save;
+    const QStringList lines = savedDatasheet(f, QStringLiteral("R1"), save);
+    ASSERT_GT(lines.size(), 7);
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QLatin1String("<img"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines[5], QStringLiteral("<hr><br>"));
+    EXPECT_TRUE(lines[6].startsWith(QLatin1String("<b><u>"))) << lines[6].toStdString();
+}
+
 // A declaration that does not fit its record layout, or lacks a control the window drives,
 // is refused before anything is built, each fault named.
 TEST(LayoutFaults, NameEachFault)
