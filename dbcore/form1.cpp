@@ -73,7 +73,7 @@ Form1::Form1(const DbProfile& profile, PanelFactory makePanel)
     takeCaptionedControls();
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
-    setWindowIcon(appframe::programIcon(profile.programName));
+    setWindowIcon(appframe::programIcon(profile.programName, {profile.iconTile, profile.iconSymbol}));
     setHeightTwips(6525);
     makeCollaborators();
     wireFrame();

@@ -13,7 +13,8 @@ int runDatabaseProgram(int argc, char** argv, const DbProfile& profile, PanelFac
     return appframe::runProgram<Form1>(argc, argv, profile.programName, profile.appTitle,
                                        [&profile, makePanel](std::unique_ptr<Form1>& mainWindow) {
                                            return new frmSplash(profile, mainWindow, makePanel);
-                                       });
+                                       },
+                                       {profile.iconTile, profile.iconSymbol});
 }
 
 } // namespace dbcore

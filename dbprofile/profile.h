@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -9,6 +10,8 @@
 
 #include "dbprofile/printlayout.h"
 #include "dbprofile/sharedtexts.h"
+
+class QPainter;
 
 namespace dbprofile {
 
@@ -114,6 +117,11 @@ struct DbProfile {
     std::vector<MenuPictureBinding> menuPictures = standardMenuPictures();
     QImage (*menuArtwork)(int id) = nullptr;
     int recordIconResource = 110;
+    // The program's own icon symbol, drawn in its folder: the tile's colour and the drawing
+    // on a 48 x 48 grid over the tile. Without a drawing the icon is the one the program's
+    // name gives (appframe/programicon.cpp), the suite's for a name it does not know.
+    QColor iconTile;
+    void (*iconSymbol)(QPainter& p) = nullptr;
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder = QStringLiteral("\\Abb");
     QString placeholder = QStringLiteral("Abb00");

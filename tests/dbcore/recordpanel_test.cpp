@@ -1,10 +1,13 @@
 // The record panel on a small profile of the kinds the transistor programs lack: a field
 // from a code list, a numeric field whose operator label has a two-letter prefix, and no
 // picture field.
+#include "appframe/programicon.h"
 #include "dbfixture.h"
 
 #include "dbcore/recordpanel.h"
 #include "dbdata/criteria.h"
+
+#include <QPainter>
 
 #include <functional>
 
@@ -245,6 +248,24 @@ TEST_F(SmallPanel, PlainTextFieldsShowAndStore)
     f->control<platform::VbCommandButton>("cmdOK")->click();
     EXPECT_EQ(stored(f, 0, "Hersteller"), QStringLiteral("Omron"));
     EXPECT_TRUE(readFile(dataFileName()).contains("\tR1\tOmron\t2 CO\t12\t3\r\n"));
+}
+
+// A program brings its window icon from its own folder: the symbol its profile gives.
+TEST_F(SmallPanel, TheWindowCarriesTheProgramsOwnIcon)
+{
+    static const dbprofile::DbProfile relay = [] {
+        dbprofile::DbProfile p = relayProfile();
+        p.iconTile = QColor(20, 120, 160);
+        p.iconSymbol = [](QPainter& painter) { painter.fillRect(QRectF(16, 16, 16, 16), QColor(250, 250, 250)); };
+        return p;
+    }();
+    useProfile(relay, relayPanel);
+    writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QImage shown = f->windowIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, appframe::programIconImage(QStringLiteral("Relay"), 48, {relay.iconTile, relay.iconSymbol}));
+    EXPECT_NE(shown, appframe::programIconImage(QStringLiteral("Relay"), 48));
 }
 
 // A program without pictures on the shared datasheet has no picture line: the heading
