@@ -332,9 +332,6 @@ const dbprofile::DbProfile& diodeProfile()
         p.listQuestion[1].title = "Imprimer la liste de résultats";
         p.hitCounts[1].hits = " Types trouvés";
         p.hitCounts[2].hits = " Typen gevonden";
-        p.makePanel = [](dbcore::PanelHost& host) -> std::unique_ptr<dbcore::RecordPanel> {
-            return std::make_unique<DiodePanel>(host);
-        };
         p.stockMenu = false;
         p.menuPictures = diodeMenuPictures();
         p.menuArtwork = diodeArtwork;
@@ -343,5 +340,7 @@ const dbprofile::DbProfile& diodeProfile()
     }();
     return profile;
 }
+
+std::unique_ptr<dbcore::RecordPanel> diodePanel(dbcore::PanelHost& host) { return std::make_unique<DiodePanel>(host); }
 
 } // namespace diode

@@ -1,4 +1,5 @@
 #pragma once
+#include "dbcore/panelhost.h"
 #include "dbprofile/profile.h"
 
 namespace diode {
@@ -8,6 +9,8 @@ namespace diode {
 // narrower window, files, texts, print layouts and datasheet. The profile lives for the
 // whole process.
 const dbprofile::DbProfile& diodeProfile();
+// The window's record panel: the diode layout, printouts and datasheet.
+std::unique_ptr<dbcore::RecordPanel> diodePanel(dbcore::PanelHost& host);
 
 // The fixed zener-voltage texts of the criterion list, after "NONE": written with a decimal
 // comma whatever the regional settings.

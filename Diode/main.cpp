@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return dbcore::runDatabaseProgram(argc, argv, diode::diodeProfile());
+    return dbcore::runDatabaseProgram(argc, argv, diode::diodeProfile(), diode::diodePanel);
 }

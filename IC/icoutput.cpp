@@ -37,11 +37,13 @@ QStringList textLines(const QString& text)
 QStringList datasheetLines(const RecordSnapshot& r, const QString& date)
 {
     QStringList out = dbprofile::datasheetOpening(r.type);
-    out << QStringLiteral("<hr>")
-        << (r.picturePath.isEmpty()
-                ? QStringLiteral("<center></center>")
-                : QStringLiteral("<center><img src=\"") + esc(fileUrl(r.picturePath)) + QStringLiteral("\"></center>"))
-        << QStringLiteral("<hr>") << QStringLiteral("<br>")
+    out << QStringLiteral("<hr>");
+    // The package drawing between two rules; without one the rule before the description
+    // stands alone.
+    if (!r.picturePath.isEmpty())
+        out << QStringLiteral("<center><img src=\"") + esc(fileUrl(r.picturePath)) + QStringLiteral("\"></center>")
+            << QStringLiteral("<hr>");
+    out << QStringLiteral("<br>")
         << QStringLiteral("<b><u>") + esc(r.descriptionHeading) + QStringLiteral(":</b></u><br>");
     for (const QString& line : textLines(r.description))
         out << esc(line) + QStringLiteral("<br>");

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return dbcore::runDatabaseProgram(argc, argv, opto::optoProfile());
+    return dbcore::runDatabaseProgram(argc, argv, opto::optoProfile(), opto::optoPanel);
 }

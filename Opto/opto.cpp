@@ -347,9 +347,6 @@ const dbprofile::DbProfile& optoProfile()
             row.polarity = row.voltage = row.current = row.power = row.caseLabel = row.picture = nullptr;
             row.hfe = row.darlington = row.equivalents = row.quantity = nullptr;
         }
-        p.makePanel = [](dbcore::PanelHost& host) -> std::unique_ptr<dbcore::RecordPanel> {
-            return std::make_unique<OptoPanel>(host);
-        };
         // Rows: DE, FR, NL, UK.
         p.deleteQuestion[0].sentence = "Gelöschte Bauteile können nicht wieder hergestellt werden.";
         p.deleteQuestion[1].sentence = "Les composants supprimés ne pourront pas être réintroduits.";
@@ -358,5 +355,7 @@ const dbprofile::DbProfile& optoProfile()
     }();
     return profile;
 }
+
+std::unique_ptr<dbcore::RecordPanel> optoPanel(dbcore::PanelHost& host) { return std::make_unique<OptoPanel>(host); }
 
 } // namespace opto

@@ -1,4 +1,5 @@
 #pragma once
+#include "dbcore/panelhost.h"
 #include "dbprofile/profile.h"
 
 #include <QImage>
@@ -13,6 +14,8 @@ namespace opto {
 // document, its window layout, texts and print layouts. The profile lives for the whole
 // process.
 const dbprofile::DbProfile& optoProfile();
+// The window's record panel: the optocoupler layout, printouts and datasheet.
+std::unique_ptr<dbcore::RecordPanel> optoPanel(dbcore::PanelHost& host);
 
 // A field line of the printouts, which are laid out field by field: its label on the
 // hit-list page (nullptr: not on that page; the value is the criterion the last parameter

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return dbcore::runDatabaseProgram(argc, argv, thyristor::thyristorProfile());
+    return dbcore::runDatabaseProgram(argc, argv, thyristor::thyristorProfile(), thyristor::thyristorPanel);
 }

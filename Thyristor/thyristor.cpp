@@ -122,9 +122,6 @@ const dbprofile::DbProfile& thyristorProfile()
             {QStringLiteral("Vergleichstypen"), 10, false},
             {QStringLiteral("Menge"), 2, true},
         };
-        p.makePanel = [](dbcore::PanelHost& host) -> std::unique_ptr<dbcore::RecordPanel> {
-            return std::make_unique<dbcore::RecordPanel>(host, thyristorLayout(host.profile()));
-        };
         p.captions = thyristorCaptionSets();
         p.strip1 = {417, {0, 104, 208, 312}};
         p.strip2 = {513, {0, 312, 416}};
@@ -169,6 +166,11 @@ const dbprofile::DbProfile& triacProfile()
         return p;
     }();
     return profile;
+}
+
+std::unique_ptr<dbcore::RecordPanel> thyristorPanel(dbcore::PanelHost& host)
+{
+    return std::make_unique<dbcore::RecordPanel>(host, thyristorLayout(host.profile()));
 }
 
 } // namespace thyristor

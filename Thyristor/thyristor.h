@@ -1,4 +1,5 @@
 #pragma once
+#include "dbcore/panelhost.h"
 #include "dbprofile/profile.h"
 
 #include <QImage>
@@ -14,6 +15,10 @@ const dbprofile::DbProfile& thyristorProfile();
 // The triac database: the thyristor program with its own data file, help documents,
 // pictures, symbol, titles and a few texts.
 const dbprofile::DbProfile& triacProfile();
+
+// The window's record panel of both programs: the thyristor layout on the shared printouts
+// and datasheet.
+std::unique_ptr<dbcore::RecordPanel> thyristorPanel(dbcore::PanelHost& host);
 
 // The programs' symbol in its circular badge, 16 x 16 on the light grey transparent colour:
 // bitmap resource 110, the record list's icon and the window icon.

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return dbcore::runDatabaseProgram(argc, argv, thyristor::triacProfile());
+    return dbcore::runDatabaseProgram(argc, argv, thyristor::triacProfile(), thyristor::thyristorPanel);
 }

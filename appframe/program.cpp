@@ -8,12 +8,12 @@
 
 namespace appframe {
 
-void prepareApplication(const QString& name, const QString& title)
+void prepareApplication(const QString& name, const QString& title, const ProgramSymbol& symbol)
 {
     QApplication::setApplicationName(name);
     platform::AppInfo::setTitle(title);
     platform::installFontSubstitutes();
-    startOnDesktop(name);
+    startOnDesktop(name, symbol);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -355,11 +355,11 @@ const QList<int>& programIconSizes()
     return sizes;
 }
 
-QImage programIconImage(const QString& programName, int size)
+QImage programIconImage(const QString& programName, int size, const ProgramSymbol& own)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const Symbol symbol = symbolOf(programName);
+    const Symbol symbol = own.draw ? Symbol{own.tile, own.draw} : symbolOf(programName);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.scale(size / kGrid, size / kGrid);
@@ -374,17 +374,17 @@ QImage programIconImage(const QString& programName, int size)
     return image;
 }
 
-QIcon programIcon(const QString& programName)
+QIcon programIcon(const QString& programName, const ProgramSymbol& own)
 {
     QIcon icon;
     for (const int size : programIconSizes())
-        icon.addPixmap(QPixmap::fromImage(programIconImage(programName, size)));
+        icon.addPixmap(QPixmap::fromImage(programIconImage(programName, size, own)));
     return icon;
 }
 
-void startOnDesktop(const QString& programName)
+void startOnDesktop(const QString& programName, const ProgramSymbol& own)
 {
-    QGuiApplication::setWindowIcon(programIcon(programName));
+    QGuiApplication::setWindowIcon(programIcon(programName, own));
     platform::followDesktopConventions();
 }
 

@@ -48,14 +48,14 @@ T* named(T* control, const char* name)
 
 } // namespace
 
-std::unique_ptr<Form1> Form1::load(const DbProfile& profile)
+std::unique_ptr<Form1> Form1::load(const DbProfile& profile, PanelFactory makePanel)
 {
-    auto f = std::make_unique<Form1>(profile);
+    auto f = std::make_unique<Form1>(profile, makePanel);
     f->Form_Load();
     return f;
 }
 
-Form1::Form1(const DbProfile& profile)
+Form1::Form1(const DbProfile& profile, PanelFactory makePanel)
     : QMainWindow(nullptr), m_profile(profile)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -64,7 +64,7 @@ Form1::Form1(const DbProfile& profile)
     setFont(sansSerif());
     buildMenus();
     PanelHost& host = *this;
-    m_panel = profile.makePanel ? profile.makePanel(host) : std::make_unique<RecordPanel>(host);
+    m_panel = makePanel ? makePanel(host) : std::make_unique<RecordPanel>(host);
     buildLayout();
     buildWorkingControls();
     m_panel->buildFields();
@@ -73,7 +73,7 @@ Form1::Form1(const DbProfile& profile)
     takeCaptionedControls();
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
-    setWindowIcon(appframe::programIcon(profile.programName));
+    setWindowIcon(appframe::programIcon(profile.programName, {profile.iconTile, profile.iconSymbol}));
     setHeightTwips(6525);
     makeCollaborators();
     wireFrame();
@@ -84,24 +84,24 @@ void Form1::makeCollaborators()
 {
     const Controls& c = m_c;
     const Menus& m = m_menus;
+    const PanelControls& p = m_panel->controls();
+    WindowContext& context = *this;
     m_browser = std::make_unique<RecordBrowser>(
-        static_cast<BrowserHost&>(*this),
+        context, static_cast<BrowserHost&>(*this),
         RecordBrowser::Controls{c.search, c.ListView1, c.criteria.List1, c.criteria.Frame2, c.criteria.chk100,
-                                c.criteria.lblCount, c.criteria.lblAVI, c.lblIndex, c.Timer2});
+                                c.criteria.lblCount, c.criteria.lblAVI, c.lblIndex, c.Timer2, p.Frame1, p.Image2});
     m_search = std::make_unique<ParameterSearch>(
-        static_cast<SearchHost&>(*this),
+        context, static_cast<SearchHost&>(*this),
         ParameterSearch::Controls{c.criteria, c.ListView1, c.Timer2, c.search.Frame3, c.search.txtSuch});
     m_gain = std::make_unique<GainCriterion>(
-        static_cast<GainHost&>(*this),
-        GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.criteria.Frame2, c.criteria.List1});
+        context, GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.criteria.Frame2, c.criteria.List1});
     m_editor = std::make_unique<RecordEditor>(
-        static_cast<EditorHost&>(*this),
-        RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.criteria.Frame2, c.search.Frame3, c.search.txtSuch});
-    m_pictures = std::make_unique<PictureChoice>(static_cast<ChoiceHost&>(*this));
+        context, static_cast<EditorHost&>(*this),
+        RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.criteria.Frame2, c.search.Frame3, c.search.txtSuch, p});
+    m_pictures = std::make_unique<PictureChoice>(context, p.Frame1);
     connect(m.M4About, &QAction::triggered, this, &Form1::M4About_Click);
-    m_output = std::make_unique<RecordOutput>(static_cast<OutputHost&>(*this),
-                                              RecordOutput::Controls{m.M1PrintList, m.M1PrintTyp, m.M1Datasheet, c.criteria.List1,
-                                                                     c.search.txtSuch});
+    m_output = std::make_unique<RecordOutput>(
+        context, RecordOutput::Controls{m.M1PrintList, m.M1PrintTyp, m.M1Datasheet, c.criteria.List1, c.search.txtSuch});
 }
 
 Form1::~Form1()

@@ -54,16 +54,16 @@ struct WindowProbe;
 // menu picture, an exclusive criterion) refuses the window with a LayoutError when it is
 // built.
 class Form1 : public QMainWindow, public platform::NamedControls<Form1>, public StartupTarget,
-              private appframe::AboutBoxOwner, private PanelHost,
-              private SearchHost, private BrowserHost, private EditorHost, private GainHost, private ChoiceHost,
-              private OutputHost {
+              private appframe::AboutBoxOwner, private PanelHost, private WindowContext,
+              private SearchHost, private BrowserHost, private EditorHost {
     Q_OBJECT
 public:
-    // A main window for a profile, built but not loaded (Form_Load loads it).
-    explicit Form1(const dbprofile::DbProfile& profile);
+    // A main window for a profile, built but not loaded (Form_Load loads it), on the record
+    // panel makePanel makes (none: the transistor panel).
+    explicit Form1(const dbprofile::DbProfile& profile, PanelFactory makePanel = nullptr);
     ~Form1() override;
     // A main window for a profile, built and loaded.
-    static std::unique_ptr<Form1> load(const dbprofile::DbProfile& profile);
+    static std::unique_ptr<Form1> load(const dbprofile::DbProfile& profile, PanelFactory makePanel = nullptr);
     // Loads the built window: compact view, typing limits, the menu kit, skin and pictures.
     void Form_Load();
     // The window comes to the front: the type search box takes the focus, the menus are
@@ -111,6 +111,7 @@ public:
 
     // Enables or disables the four top menus together.
     void setTopMenusEnabled(bool on) override;
+    QMenuBar* windowMenuBar() const override { return menuBar(); }
     // A type search or a parameter search is under way.
     bool searchRunning() const override;
 
@@ -215,7 +216,8 @@ private:
     void buildHeadingPictures(QWidget* holder);
 
     // What the collaborators reach of the window.
-    QMainWindow& servedWindow() override { return *this; }
+    void setWindowEnabled(bool on) override { setEnabled(on); }
+    QWidget* dialogParent() override { return this; }
     QWidget& aboutOwnerWindow() override { return *this; }
     QWidget& startedWindow() override { return *this; }
     QString aboutItemCaption() const override;

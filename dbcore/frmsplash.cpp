@@ -16,12 +16,13 @@ using namespace dbprofile;
 
 using namespace platform;
 
-frmSplash::frmSplash(const DbProfile& profile, std::unique_ptr<Form1>& mainWindow, const QString& productName)
+frmSplash::frmSplash(const DbProfile& profile, std::unique_ptr<Form1>& mainWindow, PanelFactory makePanel,
+                     const QString& productName)
     // The outer size as designed, with a fixed dialog border of 3 px each side.
     : DataSplash(QSize(twipsToPx(profile.splashWidthTwips) - 2 * kFramePx,
                        twipsToPx(profile.splashHeightTwips) - 2 * kFramePx),
                  resolvePath(AppInfo::path(), profile.dataFile), static_cast<int>(profile.fields.size()), false),
-      m_profile(profile), m_mainWindow(mainWindow)
+      m_profile(profile), m_makePanel(makePanel), m_mainWindow(mainWindow)
 {
     setPicture(artwork::splashPicture(productName, profile.appTitle));
 }
@@ -29,7 +30,7 @@ frmSplash::frmSplash(const DbProfile& profile, std::unique_ptr<Form1>& mainWindo
 StartupTarget& frmSplash::mainWindow()
 {
     if (!m_mainWindow)
-        m_mainWindow = Form1::load(m_profile);
+        m_mainWindow = Form1::load(m_profile, m_makePanel);
     return *m_mainWindow;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "dbcore/datasplash.h"
+#include "dbcore/panelhost.h"
 #include "dbprofile/profile.h"
 
 #include <memory>
@@ -19,8 +20,9 @@ class frmSplash : public DataSplash {
     Q_OBJECT
 public:
     // mainWindow is where the main window goes: the caller owns it from then on; a window
-    // already there is loaded further instead.
-    frmSplash(const dbprofile::DbProfile& profile, std::unique_ptr<Form1>& mainWindow,
+    // already there is loaded further instead. makePanel makes the main window's record
+    // panel (none: the transistor panel).
+    frmSplash(const dbprofile::DbProfile& profile, std::unique_ptr<Form1>& mainWindow, PanelFactory makePanel = nullptr,
               const QString& productName = QStringLiteral("Lumora"));
 
 protected:
@@ -29,6 +31,7 @@ protected:
 
 private:
     const dbprofile::DbProfile& m_profile;
+    const PanelFactory m_makePanel;
     std::unique_ptr<Form1>& m_mainWindow;
 };
 

@@ -5,7 +5,6 @@
 #include "dbdata/hfe.h"
 #include "dbprofile/profile.h"
 
-#include <QMainWindow>
 
 namespace dbcore {
 
@@ -14,10 +13,11 @@ using namespace dbprofile;
 using platform::VbLabel;
 using platform::VbTextBox;
 
-GainCriterion::GainCriterion(GainHost& window, const Controls& controls) : m_window(window), m_c(controls)
+GainCriterion::GainCriterion(WindowContext& window, const Controls& controls)
+    : m_window(window), m_c(controls), m_gain(window.panel().fieldOf<CurrentGainField>())
 {
-    if (const CurrentGainField* gain = window.panel().fieldOf<CurrentGainField>())
-        connect(gain->check(), &platform::VbCheckBox::Click, this, &GainCriterion::chkHFE_Click);
+    if (m_gain)
+        connect(m_gain->check(), &platform::VbCheckBox::Click, this, &GainCriterion::chkHFE_Click);
 }
 
 GainCriterion::~GainCriterion() { delete m_dialog.data(); }
@@ -27,11 +27,11 @@ FormHFE* GainCriterion::dialog() const { return m_dialog && m_dialog->isLoaded()
 
 void GainCriterion::chkHFE_Click()
 {
-    platform::VbCheckBox* check = m_window.panel().fieldOf<CurrentGainField>()->check();
+    platform::VbCheckBox* check = m_gain->check();
     if (check->value() != 0) {
         FormHFE* loaded = FormHFE::load(*this, dialog());
         m_dialog = loaded;
-        m_window.servedWindow().setEnabled(false);
+        m_window.setWindowEnabled(false);
         loaded->open();
     } else {
         check->setCaption(dbdata::hfeCheckCaption());
@@ -40,28 +40,27 @@ void GainCriterion::chkHFE_Click()
     }
 }
 
-QWidget& GainCriterion::hfeOwnerWindow() { return m_window.servedWindow(); }
+QWidget& GainCriterion::hfeOwnerWindow() { return *m_window.dialogParent(); }
 QString GainCriterion::langCode() const { return m_window.langCode(); }
 QPoint GainCriterion::criteriaPanelPos() const { return m_c.Frame2->pos(); }
 int GainCriterion::hitListLeft() const { return m_c.List1->x(); }
 
 void GainCriterion::uncheckHfeCriterion()
 {
-    if (const CurrentGainField* gain = m_window.panel().fieldOf<CurrentGainField>())
-        gain->check()->setValue(0);
+    if (m_gain)
+        m_gain->check()->setValue(0);
 }
 
 void GainCriterion::showHfeCriterion(const QString& criterion)
 {
-    if (const CurrentGainField* gain = m_window.panel().fieldOf<CurrentGainField>())
-        gain->check()->setCaption(dbdata::hfeCheckCaption(criterion));
+    if (m_gain)
+        m_gain->check()->setCaption(dbdata::hfeCheckCaption(criterion));
 }
 
 QString GainCriterion::valueAt(int row) const
 {
     const platform::RecordListModel* records = m_c.ListView1->records();
-    const CurrentGainField* gain = m_window.panel().fieldOf<CurrentGainField>();
-    const int k = gain ? m_window.profile().column(gain->name()) : -1;
+    const int k = m_gain ? m_window.profile().column(m_gain->name()) : -1;
     return row >= 0 && row < records->count() && k >= 0 ? records->subItem(row, k) : QString();
 }
 

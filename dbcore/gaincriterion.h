@@ -3,13 +3,11 @@
 // dialog, which holds the criterion while it stays loaded, and the test of a record's
 // current gain against it.
 #include "dbcore/formhfe.h"
+#include "dbcore/windowcontext.h"
 
 #include <QObject>
 #include <QPointer>
 
-class QMainWindow;
-
-namespace dbprofile { struct DbProfile; }
 namespace platform {
 class VbLabel;
 class VbListView;
@@ -18,21 +16,7 @@ class VbTextBox;
 
 namespace dbcore {
 
-class RecordPanel;
-
-// What the current-gain criterion needs of the window it serves.
-class GainHost {
-public:
-    virtual const dbprofile::DbProfile& profile() const = 0;
-    // The detail area and criteria, which hold the current-gain field.
-    virtual RecordPanel& panel() const = 0;
-    virtual QString langCode() const = 0;
-    // The window, disabled while the dialog is open.
-    virtual QMainWindow& servedWindow() = 0;
-
-protected:
-    ~GainHost() = default;
-};
+class CurrentGainField;
 
 class GainCriterion : public QObject, private HfeDialogOwner {
     Q_OBJECT
@@ -50,8 +34,9 @@ public:
     };
 
     // Serves the current-gain field of a built window (a window without one never opens
-    // the dialog, and its records never match).
-    GainCriterion(GainHost& window, const Controls& controls);
+    // the dialog, and its records never match). The window is disabled while the dialog is
+    // open.
+    GainCriterion(WindowContext& window, const Controls& controls);
     // The dialog goes with the window it serves.
     ~GainCriterion() override;
 
@@ -79,8 +64,10 @@ private:
     void uncheckHfeCriterion() override;
     void showHfeCriterion(const QString& criterion) override;
 
-    GainHost& m_window;
+    WindowContext& m_window;
     const Controls m_c;
+    // The current-gain field, taken when the criterion is made; nullptr for none.
+    const CurrentGainField* const m_gain;
     QPointer<FormHFE> m_dialog;
 };
 

@@ -25,7 +25,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMainWindow>
 
 namespace dbcore {
 
@@ -37,7 +36,7 @@ namespace {
 
 using platform::u;
 
-QString versionOf(const OutputHost& f)
+QString versionOf(const WindowContext& f)
 {
     return dbprofile::versionLine(f.profile().appTitle, AppInfo::major(), AppInfo::minor(), AppInfo::revision());
 }
@@ -61,7 +60,7 @@ private:
 
 // Writes the lines and ends the document; a printer that fails on the way gets its half
 // document discarded instead of sent, and the user is told.
-void finishDocument(const OutputHost& f, Printer& p, const QList<dbprofile::PrintLine>& lines)
+void finishDocument(const WindowContext& f, Printer& p, const QList<dbprofile::PrintLine>& lines)
 {
     if (printLines(p, lines) && p.endDoc())
         return;
@@ -71,7 +70,7 @@ void finishDocument(const OutputHost& f, Printer& p, const QList<dbprofile::Prin
 
 // The shown record's own picture from the picture folder, the placeholder when it has
 // none or its file cannot be read; a null image when neither can.
-QImage recordPicture(const OutputHost& f)
+QImage recordPicture(const WindowContext& f)
 {
     QImage picture;
     const RecordField* field = f.panel().field(FieldRole::Picture);
@@ -102,7 +101,7 @@ void PrintPicture(Printer& p, const QImage& picture)
 
 } // namespace
 
-RecordOutput::RecordOutput(OutputHost& window, const Controls& controls) : m_window(window), m_c(controls)
+RecordOutput::RecordOutput(WindowContext& window, const Controls& controls) : m_window(window), m_c(controls)
 {
     connect(m_c.M1PrintList, &QAction::triggered, this, [this] { M1PrintList_Click(); });
     connect(m_c.M1PrintTyp, &QAction::triggered, this, [this] { M1PrintTyp_Click(); });
@@ -174,7 +173,7 @@ void RecordOutput::M1PrintTyp_Click()
 // is written whole or not at all, and a failed write is reported.
 void RecordOutput::M1Datasheet_Click()
 {
-    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
+    const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     const QString code = m_window.langCode();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");
@@ -200,11 +199,14 @@ void RecordOutput::M1Datasheet_Click()
 
     const QDate today = platform::clock().now().date();
     const QString date = shortDate(today.year(), today.month(), today.day());
-    // A picture name that could lead outside the picture folder refers to the placeholder.
-    const RecordField* pictureField = m_window.panel().field(FieldRole::Picture);
-    QString picture = pictureField ? m_window.picturePath(pictureField->shownText()) : QString();
-    if (picture.isEmpty())
-        picture = m_window.picturePath(m_window.profile().placeholder);
+    // A picture name that could lead outside the picture folder refers to the placeholder; a
+    // program without pictures has no picture line.
+    QString picture;
+    if (const RecordField* pictureField = m_window.panel().field(FieldRole::Picture)) {
+        picture = m_window.picturePath(pictureField->shownText());
+        if (picture.isEmpty())
+            picture = m_window.picturePath(m_window.profile().placeholder);
+    }
     writeDatasheet(path, m_window.panel().datasheet(code, picture, date).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 

@@ -1,36 +1,17 @@
 #pragma once
 // The main window's output commands: the printouts of the hit list and of the shown
 // record, and the shown record's HTML datasheet.
+#include "dbcore/windowcontext.h"
+
 #include <QObject>
 #include <QString>
 
 class QAction;
-class QMainWindow;
 class QWidget;
 
-namespace dbprofile { struct DbProfile; }
 namespace platform { class VbListBox; }
 
 namespace dbcore {
-
-class RecordPanel;
-
-// What the printouts and the datasheet need of the window they serve.
-class OutputHost {
-public:
-    virtual const dbprofile::DbProfile& profile() const = 0;
-    // The detail area and criteria, which give the printouts' and datasheet's lines.
-    virtual RecordPanel& panel() const = 0;
-    virtual QString langCode() const = 0;
-    // The file of a picture name in the picture folder; empty for a name that could lead
-    // outside it.
-    virtual QString picturePath(const QString& name) const = 0;
-    // The window, which keeps the keyboard through the save dialog.
-    virtual QMainWindow& servedWindow() = 0;
-
-protected:
-    ~OutputHost() = default;
-};
 
 class RecordOutput : public QObject {
     Q_OBJECT
@@ -46,8 +27,9 @@ public:
         QWidget* typeSearch = nullptr;
     };
 
-    // Serves the File menu's print and datasheet items of a built window.
-    RecordOutput(OutputHost& window, const Controls& controls);
+    // Serves the File menu's print and datasheet items of a built window; the window keeps
+    // the keyboard through the save dialog.
+    RecordOutput(WindowContext& window, const Controls& controls);
 
 private slots:
     // Prints the hit list with the options of the last parameter search (asks first when
@@ -64,7 +46,7 @@ private:
     // Writes a datasheet's text whole or not at all; a failure is reported.
     void writeDatasheet(const QString& path, const QString& html);
 
-    OutputHost& m_window;
+    WindowContext& m_window;
     const Controls m_c;
     // A printout in progress: while one runs (the record print yields to the message loop),
     // a second print command is ignored so the two never share a document.

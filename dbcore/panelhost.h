@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QObject;
 
 namespace dbprofile { struct DbProfile; }
@@ -21,6 +23,7 @@ class VbTextBox;
 namespace dbcore {
 
 class FormHFE;
+class RecordPanel;
 
 // What a record panel needs of the main window it serves.
 class PanelHost {
@@ -37,6 +40,11 @@ public:
 protected:
     ~PanelHost() = default;
 };
+
+// Makes the record panel of a family whose window layout, printouts or datasheet differ
+// from the transistor family's, for the window it serves. A program hands its own to the
+// library when it runs (runDatabaseProgram); none: the transistor panel.
+using PanelFactory = std::unique_ptr<RecordPanel> (*)(PanelHost& host);
 
 // The controls of the record area every family's window has and the window drives itself
 // (windowControlNames()), under their designed names.

@@ -15,7 +15,6 @@
 #include "platform/gui/painthold.h"
 #include "platform/gui/recordlist.h"
 
-#include <QMainWindow>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -45,15 +44,17 @@ const SearchTexts kSearchTexts[] = {
 
 } // namespace
 
-ParameterSearch::ParameterSearch(SearchHost& window, const Controls& controls) : m_window(window), m_c(controls)
+ParameterSearch::ParameterSearch(WindowContext& window, SearchHost& host, const Controls& controls)
+    : m_window(window), m_host(host), m_c(controls), m_operators(window.panel().operatorLabels()),
+      m_picture(window.panel().fieldOf<PictureField>())
 {
-    for (VbLabel* l : window.panel().operatorLabels()) {
+    for (VbLabel* l : m_operators) {
         connect(l, &VbLabel::Click, this, [this, l] { lblOperator_Click(l); });
         connect(l, &VbLabel::MouseMove, this, [this, l] { lblOperator_MouseMove(l); });
     }
     connect(m_c.criteria.Frame2, &VbFrame::MouseMove, this, &ParameterSearch::Frame2_MouseMove);
-    if (const PictureField* picture = window.panel().fieldOf<PictureField>())
-        connect(picture->controls().lblAbb2, &VbLabel::Change, this, &ParameterSearch::lblAbb2_Change);
+    if (m_picture)
+        connect(m_picture->controls().lblAbb2, &VbLabel::Change, this, &ParameterSearch::lblAbb2_Change);
     connect(m_c.criteria.cmdPost, &VbCommandButton::Click, this, &ParameterSearch::cmdPost_Click);
     connect(m_c.criteria.cmdReset, &VbCommandButton::Click, this, &ParameterSearch::cmdReset_Click);
     connect(m_c.criteria.cmdPSuch, &VbCommandButton::Click, this, &ParameterSearch::cmdPSuch_Click);
@@ -73,7 +74,7 @@ void ParameterSearch::lblOperator_MouseMove(VbLabel* label)
 
 void ParameterSearch::Frame2_MouseMove()
 {
-    for (VbLabel* l : m_window.panel().operatorLabels()) {
+    for (VbLabel* l : m_operators) {
         QFont f = l->font();
         f.setBold(false);
         l->setFont(f);
@@ -82,7 +83,7 @@ void ParameterSearch::Frame2_MouseMove()
 
 void ParameterSearch::lblAbb2_Change()
 {
-    VbLabel* criterion = m_window.panel().fieldOf<PictureField>()->controls().lblAbb2;
+    VbLabel* criterion = m_picture->controls().lblAbb2;
     if (criterion->caption() == QLatin1String("Abb00"))
         criterion->setCaption(QStringLiteral("NONE"));
 }
@@ -96,8 +97,8 @@ void ParameterSearch::cmdPost_Click()
 void ParameterSearch::cmdReset_Click()
 {
     m_window.panel().reset();
-    if (const PictureField* picture = m_window.panel().fieldOf<PictureField>())
-        picture->controls().Picture1->setFocus();
+    if (m_picture)
+        m_picture->controls().Picture1->setFocus();
     else
         m_c.txtSuch->setFocus();
 }
@@ -146,7 +147,7 @@ void ParameterSearch::setCriteriaEnabled(PaintHold& hold, bool on)
 
 void ParameterSearch::cmdPSuch_Click()
 {
-    SearchHost& w = m_window;
+    WindowContext& w = m_window;
     m_c.Timer2->setEnabled(true);
     const SearchTexts* texts = textsFor(kSearchTexts, w.langCode());
     if (m_running) {
@@ -154,10 +155,10 @@ void ParameterSearch::cmdPSuch_Click()
         m_stop = true;
         return;
     }
-    if (w.typeSearchRunning())
+    if (m_host.typeSearchRunning())
         return;
     m_running = true;
-    PaintHold hold(&w.servedWindow());
+    PaintHold hold(w.dialogParent());
     if (texts) {
         m_c.criteria.cmdPSuch->setCaption(QString::fromUtf8(texts->stop));
         m_c.criteria.lblCount->setCaption(QString::fromUtf8(texts->running));
@@ -166,7 +167,7 @@ void ParameterSearch::cmdPSuch_Click()
     setCriteriaEnabled(hold, false);
     m_c.ListView1->hide();
     hold.setEnabled(m_c.Frame3, false);
-    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(false); });
+    hold.quietly({w.windowMenuBar()}, [&w] { w.setTopMenusEnabled(false); });
     m_c.criteria.List1->Clear();
     w.panel().clearShown();
 
@@ -176,7 +177,7 @@ void ParameterSearch::cmdPSuch_Click()
     m_scanRow = 0;
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
-    ShownHfe shownHfe{[&w](int row) { w.checkHfeAt(row); }};
+    ShownHfe shownHfe{[this](int row) { m_host.checkHfeAt(row); }};
     SearchHits hits(m_c.criteria.List1, m_c.ListView1->records(), SearchHits::Order::Found, &hold);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;
@@ -225,7 +226,7 @@ void ParameterSearch::cmdPSuch_Click()
 
 void ParameterSearch::endParamSearch(PaintHold& hold)
 {
-    SearchHost& w = m_window;
+    WindowContext& w = m_window;
     // The scan ends on the record it tested last.
     if (m_scanRow < m_c.ListView1->records()->count()) {
         m_c.ListView1->selectRow(m_scanRow);
@@ -244,9 +245,9 @@ void ParameterSearch::endParamSearch(PaintHold& hold)
         m_c.criteria.cmdPSuch->setCaption(own.isEmpty() ? QString::fromUtf8(texts->idle) : own);
     }
     hold.setEnabled(m_c.Frame3, true);
-    m_c.ListView1->setVisible(w.fullView());
+    m_c.ListView1->setVisible(m_host.fullView());
     setCriteriaEnabled(hold, true);
-    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(true); });
+    hold.quietly({w.windowMenuBar()}, [&w] { w.setTopMenusEnabled(true); });
     hold.setEnabled(m_c.criteria.List1, true);
     m_c.Timer2->setEnabled(false);
     m_c.criteria.lblAVI->setCaption(QString());

@@ -1,10 +1,12 @@
 #pragma once
 // The parameter search of a database window: the criteria panel's buttons and operator
 // labels, and the search run that fills the hit list.
+#include "dbcore/windowcontext.h"
+
 #include <QObject>
 #include <QString>
 
-class QMainWindow;
+#include <vector>
 
 namespace dbprofile { struct DbProfile; }
 namespace platform {
@@ -21,19 +23,13 @@ class VbTimer;
 
 namespace dbcore {
 
-class RecordPanel;
+class PictureField;
 
-// What the parameter search needs of the window it serves.
+// What the parameter search needs of the window beyond the shared context.
 class SearchHost {
 public:
-    virtual const dbprofile::DbProfile& profile() const = 0;
-    virtual RecordPanel& panel() const = 0;
-    virtual QString langCode() const = 0;
-    // The window, held still while a run goes on, and its menu bar.
-    virtual QMainWindow& servedWindow() = 0;
     // The record list stays shown after a run in the full view.
     virtual bool fullView() const = 0;
-    virtual void setTopMenusEnabled(bool on) = 0;
     // A type search is under way: no parameter search starts meanwhile.
     virtual bool typeSearchRunning() const = 0;
     // Leaves the current-gain test of the record at row in the window's working boxes.
@@ -70,7 +66,7 @@ public:
     };
 
     // Serves the criteria panel of a built window.
-    ParameterSearch(SearchHost& window, const Controls& controls);
+    ParameterSearch(WindowContext& window, SearchHost& host, const Controls& controls);
 
     bool running() const { return m_running; }
     // The record the run tests; -1 before the first run.
@@ -88,8 +84,13 @@ private:
     void lblOperator_MouseMove(platform::VbLabel* label);
     void endParamSearch(platform::PaintHold& hold);
     void setCriteriaEnabled(platform::PaintHold& hold, bool on);
-    SearchHost& m_window;
+    WindowContext& m_window;
+    SearchHost& m_host;
     const Controls m_c;
+    // The criteria panel's operator labels and the picture field (nullptr for a program
+    // without pictures), taken when the search is made.
+    const std::vector<platform::VbLabel*> m_operators;
+    const PictureField* const m_picture;
     bool m_running = false;
     // A press of the search button during a run stops it at the next record.
     bool m_stop = false;

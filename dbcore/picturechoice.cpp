@@ -5,18 +5,18 @@
 #include "dbcore/formpic.h"
 #include "platform/gui/forms.h"
 
-#include <QMainWindow>
+#include "platform/gui/controls.h"
 
 namespace dbcore {
 
 using namespace platform;
 
-PictureChoice::PictureChoice(ChoiceHost& window) : m_window(window)
+PictureChoice::PictureChoice(WindowContext& window, VbFrame* Frame1)
+    : m_window(window), m_Frame1(Frame1), m_field(window.panel().fieldOf<PictureField>())
 {
-    const PictureField* picture = window.panel().fieldOf<PictureField>();
-    if (!picture)
+    if (!m_field)
         return;   // a program without pictures
-    const PictureField::Controls& c = picture->controls();
+    const PictureField::Controls& c = m_field->controls();
     connect(c.cmdAbb, &VbCommandButton::Click, this, &PictureChoice::cmdAbb_Click);
     connect(c.lblAbb, &VbLabel::Click, this, &PictureChoice::lblAbb_Click);
     connect(c.cmdAbb2, &VbCommandButton::Click, this, &PictureChoice::cmdAbb2_Click);
@@ -37,51 +37,48 @@ FormPic* PictureChoice::load()
     return chooser();
 }
 
-// The controls of the picture field, which a window with a chooser has.
-const PictureField& PictureChoice::field() const { return *m_window.panel().fieldOf<PictureField>(); }
-
-QWidget& PictureChoice::chooserOwnerWindow() { return m_window.servedWindow(); }
+QWidget& PictureChoice::chooserOwnerWindow() { return *m_window.dialogParent(); }
 QString PictureChoice::langCode() const { return m_window.langCode(); }
 QString PictureChoice::picturePath(const QString& name) const { return m_window.picturePath(name); }
 
 QRect PictureChoice::pictureLabelRect() const
 {
-    return field().controls().lblAbb->geometry().translated(m_window.panel().controls().Frame1->pos());
+    return m_field->controls().lblAbb->geometry().translated(m_Frame1->pos());
 }
 
 QString PictureChoice::chosenPicture(bool criterion) const
 {
-    return (criterion ? field().controls().lblAbb2 : field().controls().lblAbb)->caption();
+    return (criterion ? m_field->controls().lblAbb2 : m_field->controls().lblAbb)->caption();
 }
 
 void PictureChoice::setChosenPicture(bool criterion, const QString& name)
 {
-    (criterion ? field().controls().lblAbb2 : field().controls().lblAbb)->setCaption(name);
+    (criterion ? m_field->controls().lblAbb2 : m_field->controls().lblAbb)->setCaption(name);
 }
 
-void PictureChoice::previewPicture(const QString& path) { field().controls().Picture1->loadPicture(path); }
+void PictureChoice::previewPicture(const QString& path) { m_field->controls().Picture1->loadPicture(path); }
 
 // The picture of the record being edited: the chooser opens in record mode.
 void PictureChoice::cmdAbb_Click()
 {
-    m_window.servedWindow().setEnabled(false);
+    m_window.setWindowEnabled(false);
     if (FormPic* pic = load())
-        showActivated(pic, &m_window.servedWindow());
+        showActivated(pic, m_window.dialogParent());
 }
 
 // Only in edit mode, told by the label's background.
 void PictureChoice::lblAbb_Click()
 {
-    if (field().controls().lblAbb->palette().color(QPalette::Window) == vbColor(kEditBackground))
+    if (m_field->controls().lblAbb->palette().color(QPalette::Window) == vbColor(kEditBackground))
         cmdAbb_Click();
 }
 
 // The picture criterion: the chooser opens, then is told to answer into lblAbb2.
 void PictureChoice::cmdAbb2_Click()
 {
-    m_window.servedWindow().setEnabled(false);
+    m_window.setWindowEnabled(false);
     if (FormPic* pic = load()) {
-        showActivated(pic, &m_window.servedWindow());
+        showActivated(pic, m_window.dialogParent());
         pic->setCriterionMode();
     }
 }
@@ -89,7 +86,7 @@ void PictureChoice::cmdAbb2_Click()
 // Nothing opens while the button is disabled (a search run).
 void PictureChoice::lblAbb2_Click()
 {
-    if (!field().controls().cmdAbb2->testAttribute(Qt::WA_ForceDisabled))
+    if (!m_field->controls().cmdAbb2->testAttribute(Qt::WA_ForceDisabled))
         cmdAbb2_Click();
 }
 

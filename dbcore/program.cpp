@@ -8,12 +8,13 @@ namespace dbcore {
 
 using namespace dbprofile;
 
-int runDatabaseProgram(int argc, char** argv, const DbProfile& profile)
+int runDatabaseProgram(int argc, char** argv, const DbProfile& profile, PanelFactory makePanel)
 {
     return appframe::runProgram<Form1>(argc, argv, profile.programName, profile.appTitle,
-                                       [&profile](std::unique_ptr<Form1>& mainWindow) {
-                                           return new frmSplash(profile, mainWindow);
-                                       });
+                                       [&profile, makePanel](std::unique_ptr<Form1>& mainWindow) {
+                                           return new frmSplash(profile, mainWindow, makePanel);
+                                       },
+                                       {profile.iconTile, profile.iconSymbol});
 }
 
 } // namespace dbcore

@@ -15,7 +15,6 @@
 #include "platform/gui/painthold.h"
 #include "platform/gui/twips.h"
 
-#include <QMainWindow>
 #include <QMenuBar>
 
 namespace dbcore {
@@ -54,7 +53,8 @@ TypeSearchControls buildTypeSearch(QWidget* client, const PanelLayout& l)
     return c;
 }
 
-RecordBrowser::RecordBrowser(BrowserHost& window, const Controls& controls) : m_window(window), m_c(controls)
+RecordBrowser::RecordBrowser(WindowContext& window, BrowserHost& host, const Controls& controls)
+    : m_window(window), m_host(host), m_c(controls), m_picture(window.panel().fieldOf<PictureField>())
 {
     if (auto* equivalents = dynamic_cast<TextField*>(window.panel().field(FieldRole::Equivalents)))
         m_equivalents = equivalents->box();
@@ -65,7 +65,7 @@ RecordBrowser::RecordBrowser(BrowserHost& window, const Controls& controls) : m_
     connect(t.cmdUp, &VbCommandButton::Click, this, &RecordBrowser::cmdUp_Click);
     connect(t.cmdDown, &VbCommandButton::Click, this, &RecordBrowser::cmdDown_Click);
     connect(m_c.List1, &VbListBox::Click, this, &RecordBrowser::List1_Click);
-    connect(window.panel().controls().Image2, &VbPicture::Click, this, &RecordBrowser::Image2_Click);
+    connect(m_c.Image2, &VbPicture::Click, this, &RecordBrowser::Image2_Click);
     connect(t.txtSuch, &VbTextBox::Change, this, &RecordBrowser::txtSuch_Change);
     connect(t.txtSuch, &VbTextBox::GotFocus, this, &RecordBrowser::txtSuch_GotFocus);
     t.txtSuch->keyPress = [this](int& k) { txtSuch_KeyPress(k); };
@@ -101,12 +101,12 @@ void RecordBrowser::ListView1_Click()
     if (row < 0 || row >= records->count()) {
         m_c.lblIndex->setCaption(QString());
         // No record: the picture box shows the placeholder.
-        if (RecordField* picture = m_window.panel().fieldOf<PictureField>())
-            picture->show(QString());
+        if (m_picture)
+            m_picture->show(QString());
         return;
     }
     m_c.lblIndex->setCaption(QString::number(row + 1));
-    m_window.panel().controls().Frame1->setCaption(records->text(row));
+    m_c.Frame1->setCaption(records->text(row));
     m_window.panel().show(*records, row);
 }
 
@@ -202,14 +202,14 @@ void RecordBrowser::txtSuch_KeyPress(int& keyAscii)
 
 void RecordBrowser::cmdSearch_Click()
 {
-    BrowserHost& w = m_window;
-    if (w.searchRunning())
+    WindowContext& w = m_window;
+    if (m_host.searchRunning())
         return;
     m_running = true;
-    PaintHold hold(&w.servedWindow());
-    m_window.panel().clearShown();
+    PaintHold hold(w.dialogParent());
+    w.panel().clearShown();
     m_c.Timer2->setEnabled(true);
-    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(false); });
+    hold.quietly({w.windowMenuBar()}, [&w] { w.setTopMenusEnabled(false); });
     hold.setEnabled(m_c.Frame2, false);
     hold.setEnabled(m_c.search.Frame3, false);
     hold.setEnabled(m_c.ListView1, false);
@@ -245,7 +245,7 @@ void RecordBrowser::cmdSearch_Click()
     hold.setEnabled(m_c.chk100, true);
     hold.setEnabled(m_c.Frame2, true);
     hold.setEnabled(m_c.search.Frame3, true);
-    hold.quietly({w.servedWindow().menuBar()}, [&w] { w.setTopMenusEnabled(true); });
+    hold.quietly({w.windowMenuBar()}, [&w] { w.setTopMenusEnabled(true); });
     hold.setEnabled(m_c.ListView1, true);
     m_c.Timer2->setEnabled(false);
     m_c.lblAVI->setCaption(QString());

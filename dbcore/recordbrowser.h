@@ -1,9 +1,10 @@
 #pragma once
 // Showing a record, moving between records, the type search box and the type search.
+#include "dbcore/windowcontext.h"
+
 #include <QObject>
 #include <QString>
 
-class QMainWindow;
 class QWidget;
 
 namespace platform {
@@ -14,13 +15,14 @@ class VbFrame;
 class VbLabel;
 class VbListBox;
 class VbListView;
+class VbPicture;
 class VbTextBox;
 class VbTimer;
 }
 
 namespace dbcore {
 
-class RecordPanel;
+class RecordField;
 struct PanelLayout;
 
 // The record a click on hit number hit of the hit list shows: the record whose type equals
@@ -41,14 +43,9 @@ struct TypeSearchControls {
 // Builds the type search in the window's client, at the layout's places.
 TypeSearchControls buildTypeSearch(QWidget* client, const PanelLayout& layout);
 
-// What the browsing needs of the window it serves.
+// What the browsing needs of the window beyond the shared context.
 class BrowserHost {
 public:
-    // The detail area, which shows the record.
-    virtual RecordPanel& panel() const = 0;
-    // The window, held still while a type search runs, with its menu bar.
-    virtual QMainWindow& servedWindow() = 0;
-    virtual void setTopMenusEnabled(bool on) = 0;
     // A type search or a parameter search is under way.
     virtual bool searchRunning() const = 0;
 
@@ -63,7 +60,10 @@ protected:
 class RecordBrowser : public QObject {
     Q_OBJECT
 public:
-    // The window's controls the browsing works with.
+    // The window's controls the browsing works with: the type search, the lists, the
+    // criteria panel and hit-list controls a run locks, the working label of the shown
+    // record, the progress timer, and of the record area the detail frame (captioned with
+    // the shown type) and the second strip (a click takes the selected equivalent type).
     struct Controls {
         TypeSearchControls search;
         platform::VbListView* ListView1 = nullptr;
@@ -74,14 +74,14 @@ public:
         platform::VbLabel* lblAVI = nullptr;
         platform::VbLabel* lblIndex = nullptr;
         platform::VbTimer* Timer2 = nullptr;
+        platform::VbFrame* Frame1 = nullptr;
+        platform::VbPicture* Image2 = nullptr;
     };
 
     // Takes the clicks and keys of the built window's lists, strips and type search.
-    RecordBrowser(BrowserHost& window, const Controls& controls);
+    RecordBrowser(WindowContext& window, BrowserHost& host, const Controls& controls);
 
     bool running() const { return m_running; }
-    // The window's default button.
-    platform::VbCommandButton* searchButton() const { return m_c.search.cmdSearch; }
     void focusSearchBox();
     // The row of the record the detail area shows; -1 when it shows none of the list.
     int shownRow() const;
@@ -110,11 +110,15 @@ private:
     // the list while it is shown.
     void step(int row);
 
-    BrowserHost& m_window;
+    WindowContext& m_window;
+    BrowserHost& m_host;
     const Controls m_c;
     // The equivalent types' box, whose selection the second strip's click takes into the
     // search box; nullptr for a program without the field.
     platform::VbTextBox* m_equivalents = nullptr;
+    // The picture field, which shows the placeholder when no record is shown; nullptr for a
+    // program without pictures.
+    RecordField* const m_picture;
     bool m_running = false;
 };
 

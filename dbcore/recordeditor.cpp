@@ -17,7 +17,6 @@
 #include "platform/gui/painthold.h"
 #include "platform/gui/recordlist.h"
 
-#include <QMainWindow>
 
 #include <cmath>
 
@@ -37,9 +36,10 @@ bool isStockQuantity(const QString& text)
     return true;
 }
 
-RecordEditor::RecordEditor(EditorHost& window, const Controls& controls) : m_window(window), m_c(controls)
+RecordEditor::RecordEditor(WindowContext& window, EditorHost& host, const Controls& controls)
+    : m_window(window), m_host(host), m_c(controls)
 {
-    const PanelControls& c = window.panel().controls();
+    const PanelControls& c = m_c.record;
     connect(m_c.M2Edit, &QAction::triggered, this, &RecordEditor::M2Edit_Click);
     connect(m_c.M1New, &QAction::triggered, this, &RecordEditor::M1New_Click);
     connect(m_c.M2Del, &QAction::triggered, this, &RecordEditor::M2Del_Click);
@@ -62,7 +62,7 @@ void RecordEditor::setSearchPanelsEnabled(bool on)
 
 void RecordEditor::UnlockFields()
 {
-    const PanelControls& c = m_window.panel().controls();
+    const PanelControls& c = m_c.record;
     m_window.panel().setLocked(false);
     c.cmdOK->show();
     c.cmdCancel->show();
@@ -72,7 +72,7 @@ void RecordEditor::UnlockFields()
 
 void RecordEditor::LockFields()
 {
-    const PanelControls& c = m_window.panel().controls();
+    const PanelControls& c = m_c.record;
     m_window.panel().setLocked(true);
     c.cmdOK->hide();
     c.cmdCancel->hide();
@@ -82,17 +82,17 @@ void RecordEditor::LockFields()
 void RecordEditor::M2Edit_Click()
 {
     // The menu offers it only while a record is shown.
-    if (m_window.panel().controls().Frame1->caption().isEmpty())
+    if (m_c.record.Frame1->caption().isEmpty())
         return;
     setSearchPanelsEnabled(false);
     UnlockFields();
     m_window.setTopMenusEnabled(false);
-    focusFirstTabStop(m_window.panel().controls().Frame1);
+    focusFirstTabStop(m_c.record.Frame1);
 }
 
 void RecordEditor::M1New_Click()
 {
-    const PanelControls& c = m_window.panel().controls();
+    const PanelControls& c = m_c.record;
     setSearchPanelsEnabled(false);
     m_window.panel().clearShown();
     c.Label2->show();
@@ -112,14 +112,14 @@ bool RecordEditor::editStoreShown(bool quantityOnly)
 {
     // The window is locked while the record is stored, and painted once when it is back in
     // display mode: not locked after the store, then unlocked.
-    PaintHold hold(&m_window.servedWindow());
-    hold.setEnabled(&m_window.servedWindow(), false);
+    PaintHold hold(m_window.dialogParent());
+    hold.setEnabled(m_window.dialogParent(), false);
     RecordListModel* records = m_c.ListView1->records();
     bool ok = true;
-    const int row = m_window.shownRow();
+    const int row = m_host.shownRow();
     if (row >= 0) {
         m_window.panel().store(*records, row, quantityOnly, false);
-        ok = m_window.writeDataFile();
+        ok = m_host.writeDataFile();
     }
     doEvents();
     if (isEnding())
@@ -133,33 +133,33 @@ void RecordEditor::leaveEditMode(PaintHold& hold)
 {
     LockFields();
     m_window.panel().clearShown();
-    hold.quietly({&m_window.servedWindow()}, [this] {
+    hold.quietly({m_window.dialogParent()}, [this] {
         setSearchPanelsEnabled(true);
         m_window.setTopMenusEnabled(true);
-        m_window.servedWindow().setEnabled(true);
-        m_window.panel().controls().cmdSafe->setEnabled(true);
+        m_window.setWindowEnabled(true);
+        m_c.record.cmdSafe->setEnabled(true);
     });
 }
 
 void RecordEditor::cmdOK_Click()
 {
-    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
+    const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     if (!editStoreShown(false) && !isEnding())
-        m_window.reportWriteFailure();
+        m_host.reportWriteFailure();
 }
 
 void RecordEditor::cmdOKNew_Click()
 {
-    const PanelControls& c = m_window.panel().controls();
+    const PanelControls& c = m_c.record;
     if (c.txtType->text().isEmpty()) {
         const MessageText& m = textsOrFirst(m_window.profile().typeMissingMessage, m_window.langCode());
         MsgBox(QString::fromUtf8(m.text), vbOKOnly | vbInformation, QString::fromUtf8(m.title));
         c.txtType->setFocus();
         return;
     }
-    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
-    PaintHold hold(&m_window.servedWindow());
-    hold.setEnabled(&m_window.servedWindow(), false);
+    const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
+    PaintHold hold(m_window.dialogParent());
+    hold.setEnabled(m_window.dialogParent(), false);
     RecordListModel* records = m_c.ListView1->records();
     // Sorting the list and then adding the record at the top puts the list in the order
     // that adding first and sorting after gives: the sorted list takes the record straight
@@ -171,19 +171,19 @@ void RecordEditor::cmdOKNew_Click()
     c.Label2->hide();
     c.txtType->hide();
     c.cmdOKNew->hide();
-    const bool ok = m_window.writeDataFile();
+    const bool ok = m_host.writeDataFile();
     doEvents();
     if (isEnding())
         return;
     leaveEditMode(hold);
     if (!ok)
-        m_window.reportWriteFailure();
+        m_host.reportWriteFailure();
 }
 
 void RecordEditor::cmdCancel_Click()
 {
-    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
-    const PanelControls& c = m_window.panel().controls();
+    const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
+    const PanelControls& c = m_c.record;
     c.Label2->hide();
     c.txtType->hide();
     c.cmdOKNew->hide();
@@ -207,9 +207,9 @@ void RecordEditor::cmdCancel_Click()
 void RecordEditor::M2Del_Click()
 {
     // Display mode only, with a shown record that is the selected one.
-    if (m_window.panel().controls().Frame1->caption().isEmpty() || m_window.searchRunning())
+    if (m_c.record.Frame1->caption().isEmpty() || m_host.searchRunning())
         return;
-    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
+    const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     RecordListModel* records = m_c.ListView1->records();
     const int selected = m_c.ListView1->selectedRow();
     if (selected < 0 || selected >= records->count())
@@ -219,19 +219,19 @@ void RecordEditor::M2Del_Click()
                          + QLatin1Char('"') + records->text(selected) + QLatin1Char('"') + QString::fromUtf8(d.end);
     if (MsgBox(text, vbYesNo | vbQuestion, QString::fromUtf8(d.title)) != vbYes)
         return;
-    const int row = m_window.shownRow();
+    const int row = m_host.shownRow();
     const bool removed = row >= 0;
     if (removed)
         records->remove(row);
     m_window.panel().clearShown();
-    m_window.forgetShownRow();
-    if (removed && !m_window.writeDataFile())
-        m_window.reportWriteFailure();
+    m_host.forgetShownRow();
+    if (removed && !m_host.writeDataFile())
+        m_host.reportWriteFailure();
 }
 
 void RecordEditor::txtType_Change()
 {
-    const PanelControls& c = m_window.panel().controls();
+    const PanelControls& c = m_c.record;
     c.cmdOKNew->setEnabled(m_window.profile().newRecordOkAlwaysEnabled || !c.txtType->text().isEmpty());
 }
 
@@ -245,7 +245,7 @@ void RecordEditor::txtMenge_KeyPress(int& keyAscii) { numberKey(keyAscii, false,
 
 void RecordEditor::txtMenge_Change()
 {
-    const PanelControls& c = m_window.panel().controls();
+    const PanelControls& c = m_c.record;
     const double n = val(c.txtMenge->text());
     if (n >= -c.VScroll1->maximum() && n <= -c.VScroll1->minimum())
         c.VScroll1->setValue(-static_cast<int>(std::nearbyint(n)));
@@ -253,7 +253,7 @@ void RecordEditor::txtMenge_Change()
 
 void RecordEditor::VScroll1_Change()
 {
-    const PanelControls& c = m_window.panel().controls();
+    const PanelControls& c = m_c.record;
     // The arrows count only a quantity that is a whole number from 0 to 9999; any other
     // text stays as it is.
     if (!isStockQuantity(c.txtMenge->text()))
@@ -263,12 +263,12 @@ void RecordEditor::VScroll1_Change()
 
 void RecordEditor::cmdSafe_Click()
 {
-    const PanelControls& c = m_window.panel().controls();
-    if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
+    const PanelControls& c = m_c.record;
+    if (c.Frame1->caption().isEmpty() || m_host.searchRunning())
         return;
-    const FocusReturn focusBack(&m_window.servedWindow(), m_c.typeSearch);
+    const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     QWidget* wait = openWaitBox();
-    m_window.servedWindow().setEnabled(false);
+    m_window.setWindowEnabled(false);
     doEvents();
     const QString type = c.Frame1->caption();
     bool ok = true;
@@ -277,14 +277,14 @@ void RecordEditor::cmdSafe_Click()
         doEvents();
     }
     if (!isEnding()) {
-        m_window.putTypeInSearch(type);
+        m_host.putTypeInSearch(type);
         doEvents();
     }
     if (!isEnding())
-        m_window.servedWindow().setEnabled(true);
+        m_window.setWindowEnabled(true);
     closeWaitBox(wait);
     if (!isEnding() && !ok)
-        m_window.reportWriteFailure();
+        m_host.reportWriteFailure();
 }
 
 QWidget* RecordEditor::openWaitBox()

@@ -1,14 +1,15 @@
 #pragma once
 // Record editing (edit, new, delete), display and edit mode of the detail area, the key
 // filters of the detail boxes and the stock quantity with its store button.
+#include "dbcore/panelhost.h"
+#include "dbcore/windowcontext.h"
+
 #include <QObject>
 #include <QString>
 
 class QAction;
-class QMainWindow;
 class QWidget;
 
-namespace dbprofile { struct DbProfile; }
 namespace platform {
 class PaintHold;
 class VbListView;
@@ -16,22 +17,13 @@ class VbListView;
 
 namespace dbcore {
 
-class RecordPanel;
-
 // True for a stock quantity the spin button counts: a whole number from 0 to 9999
 // written in one to four digits.
 bool isStockQuantity(const QString& text);
 
-// What the record editing needs of the window it serves.
+// What the record editing needs of the window beyond the shared context.
 class EditorHost {
 public:
-    virtual const dbprofile::DbProfile& profile() const = 0;
-    // The detail area, which shows, edits and stores the record.
-    virtual RecordPanel& panel() const = 0;
-    virtual QString langCode() const = 0;
-    // The window, locked while a record is stored.
-    virtual QMainWindow& servedWindow() = 0;
-    virtual void setTopMenusEnabled(bool on) = 0;
     // A type search or a parameter search is under way.
     virtual bool searchRunning() const = 0;
     // Rewrites the data file from the record list; false when it was refused or failed.
@@ -51,8 +43,11 @@ protected:
 class RecordEditor : public QObject {
     Q_OBJECT
 public:
-    // The window's controls the editing works with besides the detail area: the Edit menu's
-    // items and New, the record list, and the two search panels it takes away in edit mode.
+    // The window's controls the editing works with: the Edit menu's items and New, the
+    // record list, the two search panels it takes away in edit mode, and the record area's
+    // controls the window drives (the detail frame captioned with the shown type, the type
+    // of a new record with its label, the quantity with its spin and store buttons, and the
+    // OK, new-record OK and Cancel buttons; the strips are the browser's).
     struct Controls {
         QAction* M2Edit = nullptr;
         QAction* M1New = nullptr;
@@ -63,10 +58,11 @@ public:
         // Where the keyboard goes after a command when the control that had it cannot take
         // it (the type search box).
         QWidget* typeSearch = nullptr;
+        PanelControls record;
     };
 
     // Serves the Edit menu, the New item and the detail area's edit controls of a built window.
-    RecordEditor(EditorHost& window, const Controls& controls);
+    RecordEditor(WindowContext& window, EditorHost& host, const Controls& controls);
 
 private slots:
     void M2Edit_Click();
@@ -95,7 +91,8 @@ private:
     QWidget* openWaitBox();
     static void closeWaitBox(QWidget* box);
 
-    EditorHost& m_window;
+    WindowContext& m_window;
+    EditorHost& m_host;
     const Controls m_c;
 };
 

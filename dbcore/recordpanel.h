@@ -130,7 +130,8 @@ public:
                                                  const QString& date) const;
     virtual QList<dbprofile::PrintLine> hitListPrint(const QString& code, const QString& version,
                                                   const QStringList& hits, const QString& date) const;
-    // The datasheet's HTML lines; picture is the file the picture line refers to.
+    // The datasheet's HTML lines; picture is the file the picture line refers to (empty: no
+    // picture line).
     virtual QStringList datasheet(const QString& code, const QString& picture, const QString& date) const;
 
 protected:

@@ -70,10 +70,12 @@ QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, co
                            const QString& date)
 {
     QStringList lines = datasheetOpening(v.type);
-    lines << QStringLiteral("<hr><br>")
-          << QStringLiteral("<center><img src=\"") + htmlEscape(picturePath) + QStringLiteral("\"></center>")
-          << QStringLiteral("<br><hr><br>")
-          << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>");
+    lines << QStringLiteral("<hr><br>");
+    // The picture between two rules; without a picture the rule before the heading stands alone.
+    if (!picturePath.isEmpty())
+        lines << QStringLiteral("<center><img src=\"") + htmlEscape(picturePath) + QStringLiteral("\"></center>")
+              << QStringLiteral("<br><hr><br>");
+    lines << QStringLiteral("<b><u>") + htmlEscape(v.windowCaption) + QStringLiteral(":</b></u><br>");
     if (v.fieldLines) {
         lines << *v.fieldLines;
     } else {

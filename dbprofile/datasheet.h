@@ -50,7 +50,8 @@ QString datasheetProducedLine(const QString& date);
 QString unitLine(const char* name, const QString& value, const char* unit);
 
 // The lines of a record's datasheet for a language code, with the picture's path and the
-// date text. Every value and the path are escaped; the markup is fixed. The line of
+// date text. Every value and the path are escaped; the markup is fixed. An empty path (a
+// program without pictures) leaves out the picture and the rule below it. The line of
 // equivalent types appears only for "DE", "FR", "NL" and "UK".
 QStringList datasheetLines(const DatasheetValues& values, const QString& langCode,
                            const QString& picturePath, const QString& date);

@@ -1,22 +1,17 @@
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "dbprofile/printlayout.h"
 #include "dbprofile/sharedtexts.h"
 
-// The record panel and the window it serves, which the panel hook of a profile makes
-// (declared by the window library).
-namespace dbcore {
-class PanelHost;
-class RecordPanel;
-}
+class QPainter;
 
 namespace dbprofile {
 
@@ -122,6 +117,11 @@ struct DbProfile {
     std::vector<MenuPictureBinding> menuPictures = standardMenuPictures();
     QImage (*menuArtwork)(int id) = nullptr;
     int recordIconResource = 110;
+    // The program's own icon symbol, drawn in its folder: the tile's colour and the drawing
+    // on a 48 x 48 grid over the tile. Without a drawing the icon is the one the program's
+    // name gives (appframe/programicon.cpp), the suite's for a name it does not know.
+    QColor iconTile;
+    void (*iconSymbol)(QPainter& p) = nullptr;
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"
     QString pictureFolder = QStringLiteral("\\Abb");
     QString placeholder = QStringLiteral("Abb00");
@@ -156,9 +156,6 @@ struct DbProfile {
     bool postKeepsOperators = false;
     // The about box's count line and its place when the program has no pictures to count.
     int aboutCountTopTwips = 2040;
-    // The record panel of a family whose window layout, printouts or datasheet differ from
-    // the transistor family's; null: the transistor panel.
-    std::unique_ptr<dbcore::RecordPanel> (*makePanel)(dbcore::PanelHost& host) = nullptr;
 
     // The typing limit of the criterion boxes and of the type of a new record (0: none),
     // and the keys the type box drops.

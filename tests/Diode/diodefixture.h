@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         DbProgramFixture::SetUp();
-        useProfile(diode::diodeProfile());
+        useProfile(diode::diodeProfile(), diode::diodePanel);
         QDir(path(QStringLiteral("Abb"))).removeRecursively();
     }
 

@@ -309,9 +309,11 @@ TEST(DatasheetTest, EmptyTextsAndNoFilesOrPicture)
     r.infoFiles.clear();
     r.picturePath.clear();
     const QStringList lines = datasheetLines(r, QStringLiteral("d"));
-    EXPECT_EQ(lines.at(6), QStringLiteral("<center></center>"));
-    EXPECT_EQ(lines.at(10), QStringLiteral("<br>"));
-    EXPECT_EQ(lines.at(11), QStringLiteral("<br><hr>"));
+    // No drawing: no picture line and no second rule, the description follows the first.
+    EXPECT_EQ(lines.mid(5, 3), (QStringList{QStringLiteral("<hr>"), QStringLiteral("<br>"),
+                                            QStringLiteral("<b><u>Description:</b></u><br>")}));
+    EXPECT_EQ(lines.at(8), QStringLiteral("<br>"));
+    EXPECT_EQ(lines.at(9), QStringLiteral("<br><hr>"));
     const qsizetype pinEnd = lines.indexOf(QStringLiteral("<h6>Produced by Lumora, d</h6>"));
     EXPECT_EQ(lines.at(pinEnd - 1), QStringLiteral("<hr>"));
     EXPECT_EQ(lines.at(pinEnd - 2), QStringLiteral("<br>"));

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         DbProgramFixture::SetUp();
-        useProfile(opto::optoProfile());
+        useProfile(opto::optoProfile(), opto::optoPanel);
         QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
     }
 

@@ -12,10 +12,10 @@ protected:
     void SetUp() override
     {
         DbProgramFixture::SetUp();
-        useProfile(thyristor::thyristorProfile());
+        useProfile(thyristor::thyristorProfile(), thyristor::thyristorPanel);
     }
 
-    void useTriac() { useProfile(thyristor::triacProfile()); }
+    void useTriac() { useProfile(thyristor::triacProfile(), thyristor::thyristorPanel); }
 
     dbcore::Form1* startWith(std::optional<QByteArray> lang, const QByteArray& data)
     {

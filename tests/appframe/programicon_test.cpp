@@ -1,6 +1,7 @@
 #include "appframe/programicon.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -50,5 +51,25 @@ TEST(ProgramIcon, BecomesEveryWindowsIcon)
     QWidget window;
     EXPECT_EQ(window.windowIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
               programIconImage(QStringLiteral("Capsel"), 48));
+    QApplication::setWindowIcon(QIcon());
+}
+
+// A program that brings its own symbol is drawn with it, whatever its name; without a
+// drawing its name decides.
+TEST(ProgramIcon, AProgramsOwnSymbol)
+{
+    const appframe::ProgramSymbol own{QColor(20, 120, 160),
+                                      [](QPainter& p) { p.fillRect(QRectF(16, 16, 16, 16), QColor(250, 250, 250)); }};
+    const QImage mine = programIconImage(QStringLiteral("Quarz"), 48, own);
+    EXPECT_NE(mine, programIconImage(QStringLiteral("Quarz"), 48));
+    EXPECT_EQ(programIconImage(QStringLiteral("Quarvo"), 48, own), mine);
+    EXPECT_EQ(mine.pixel(24, 24), qRgb(250, 250, 250)) << "the drawing, scaled to the size";
+    EXPECT_EQ(qAlpha(mine.pixel(0, 0)), 0) << "ground at the corners";
+    EXPECT_EQ(programIconImage(QStringLiteral("Quarvo"), 48, appframe::ProgramSymbol{QColor(1, 2, 3), nullptr}),
+              programIconImage(QStringLiteral("Quarvo"), 48));
+
+    appframe::startOnDesktop(QStringLiteral("Quarz"), own);
+    QWidget window;
+    EXPECT_EQ(window.windowIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), mine);
     QApplication::setWindowIcon(QIcon());
 }

@@ -356,17 +356,27 @@ TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
 // field is checked by a rule of its layout.
 using FieldRule = std::function<bool(const std::string&)>;
 
-// A decimal number as the boxes take it: digits, at most one decimal comma, 6 characters.
-bool decimalComma(const std::string& text)
+// The characters a number field's box takes unless its declaration types more (a
+// ValueBox's usual typing limit).
+constexpr std::size_t kNumberWidth = 6;
+
+// A decimal number as the field's box takes it: digits, at most one decimal comma, at most
+// `width` characters (a field whose box takes more, a frequency like 3,579545, gives its
+// width).
+FieldRule decimalComma(std::size_t width = kNumberWidth)
 {
-    static const std::regex decimal("[0-9]+(,[0-9]+)?");
-    return text.size() <= 6 && std::regex_match(text, decimal);
+    return [width](const std::string& text) {
+        static const std::regex decimal("[0-9]+(,[0-9]+)?");
+        return text.size() <= width && std::regex_match(text, decimal);
+    };
 }
 
-bool wholeNumber(const std::string& text)
+FieldRule wholeNumber(std::size_t width = kNumberWidth)
 {
-    return !text.empty() && text.size() <= 6 &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return [width](const std::string& text) {
+        return !text.empty() && text.size() <= width &&
+               std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    };
 }
 
 template <typename Rule>
@@ -414,9 +424,9 @@ const CodedLayout kCodedLayouts[] = {
     {"Opto", "Opto.zdt",
      {{"key", isEmpty},
       {"type", typeName},
-      {"input current", orEmpty(decimalComma)},
+      {"input current", orEmpty(decimalComma())},
       {"input element", orEmpty(oneOf(kInputElements))},
-      {"output voltage", orEmpty(wholeNumber)},
+      {"output voltage", orEmpty(wholeNumber())},
       {"output element", orEmpty(oneOf(kOutputElements))},
       {"picture", typeName},
       {"equivalent types", equivalents},
@@ -425,10 +435,10 @@ const CodedLayout kCodedLayouts[] = {
      {{"key", isEmpty},
       {"type", typeName},
       {"material", oneOf(kMaterials)},
-      {"zener voltage", orEmpty(decimalComma)},
-      {"reverse voltage", orEmpty(wholeNumber)},
-      {"current", orEmpty(decimalComma)},
-      {"power", orEmpty(decimalComma)},
+      {"zener voltage", orEmpty(decimalComma())},
+      {"reverse voltage", orEmpty(wholeNumber())},
+      {"current", orEmpty(decimalComma())},
+      {"power", orEmpty(decimalComma())},
       {"quantity", isZero}}},
 };
 

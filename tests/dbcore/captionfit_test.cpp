@@ -93,21 +93,21 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
         install(langFile, bundled("FET.zdt"));
         checkProgram(QStringLiteral("FET"), lang, found);
 
-        useProfile(opto::optoProfile());
+        useProfile(opto::optoProfile(), opto::optoPanel);
         install(langFile, bundled("Opto.zdt"));
         QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
         QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
         checkProgram(QStringLiteral("Opto"), lang, found);
 
-        useProfile(thyristor::thyristorProfile());
+        useProfile(thyristor::thyristorProfile(), thyristor::thyristorPanel);
         install(langFile, bundled("Thy.zdt"));
         checkProgram(QStringLiteral("Thyristor"), lang, found);
 
-        useProfile(thyristor::triacProfile());
+        useProfile(thyristor::triacProfile(), thyristor::thyristorPanel);
         install(langFile, bundled("Tri.zdt"));
         checkProgram(QStringLiteral("Triac"), lang, found);
 
-        useProfile(diode::diodeProfile());
+        useProfile(diode::diodeProfile(), diode::diodePanel);
         install(langFile, bundled("Dioden.zdt"));
         checkProgram(QStringLiteral("Dioden"), lang, found);
 

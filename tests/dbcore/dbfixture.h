@@ -71,6 +71,8 @@ protected:
     platform::ScriptedMessageBoxes boxes;
     bool ended = false;
     const dbprofile::DbProfile* m_profile = &testProfile();
+    // The record panel the program hands its window (none: the transistor panel).
+    dbcore::PanelFactory m_makePanel = nullptr;
     // The main window the start-up window made; it goes at the end of the test.
     std::unique_ptr<dbcore::Form1> m_mainWindow;
 
@@ -96,10 +98,11 @@ protected:
     }
 
     // Runs the fixture as another program of the library: its profile, its title as the
-    // program's start sets it, and its data file.
-    void useProfile(const dbprofile::DbProfile& profile)
+    // program's start sets it, its data file and the record panel it hands its window.
+    void useProfile(const dbprofile::DbProfile& profile, dbcore::PanelFactory makePanel = nullptr)
     {
         m_profile = &profile;
+        m_makePanel = makePanel;
         platform::AppInfo::setTitle(profile.appTitle);
     }
 
@@ -159,7 +162,7 @@ protected:
     // when the program goes on.
     dbcore::Form1* start()
     {
-        auto* splash = new dbcore::frmSplash(*m_profile, m_mainWindow);
+        auto* splash = new dbcore::frmSplash(*m_profile, m_mainWindow, m_makePanel);
         splash->Form_Activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return ended ? nullptr : m_mainWindow.get();

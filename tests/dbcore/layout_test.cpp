@@ -25,6 +25,7 @@ QByteArray bundled(const char* name)
 struct ProgramCase {
     const char* name;
     const dbprofile::DbProfile& (*profile)();
+    dbcore::PanelFactory panel;
     const char* dataFile;
 };
 
@@ -42,7 +43,7 @@ protected:
     // The program on its bundled records, in a language.
     dbcore::Form1* startIn(const ProgramCase& c, const char* lang)
     {
-        useProfile(c.profile());
+        useProfile(c.profile(), c.panel);
         install(QByteArray(lang) + "\r\n", bundled(c.dataFile));
         if (c.profile().pictureFolder == QLatin1String("\\ocAbb")) {
             QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
@@ -155,13 +156,13 @@ TEST_P(WindowLayout, ModifyFocusesTheFirstFieldAndTheHitListSpeaksItsHits)
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, WindowLayout,
-    ::testing::Values(ProgramCase{"Quarvo", quarvo::siliconProfile, "Si.zdt"},
-                      ProgramCase{"Ambrel", ambrel::germaniumProfile, "Ge.zdt"},
-                      ProgramCase{"FET", fet::fetProfile, "FET.zdt"},
-                      ProgramCase{"Opto", opto::optoProfile, "Opto.zdt"},
-                      ProgramCase{"Thyristor", thyristor::thyristorProfile, "Thy.zdt"},
-                      ProgramCase{"Triac", thyristor::triacProfile, "Tri.zdt"},
-                      ProgramCase{"Dioden", diode::diodeProfile, "Dioden.zdt"}),
+    ::testing::Values(ProgramCase{"Quarvo", quarvo::siliconProfile, nullptr, "Si.zdt"},
+                      ProgramCase{"Ambrel", ambrel::germaniumProfile, nullptr, "Ge.zdt"},
+                      ProgramCase{"FET", fet::fetProfile, nullptr, "FET.zdt"},
+                      ProgramCase{"Opto", opto::optoProfile, opto::optoPanel, "Opto.zdt"},
+                      ProgramCase{"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel, "Thy.zdt"},
+                      ProgramCase{"Triac", thyristor::triacProfile, thyristor::thyristorPanel, "Tri.zdt"},
+                      ProgramCase{"Dioden", diode::diodeProfile, diode::diodePanel, "Dioden.zdt"}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -68,9 +68,9 @@ QStringList dump(const dbcore::PanelLayout& l)
 }
 
 // The layout a program's window is built from: its own, or the transistor window.
-dbcore::PanelLayout declaredLayout(const dbprofile::DbProfile& profile)
+dbcore::PanelLayout declaredLayout(const dbprofile::DbProfile& profile, dbcore::PanelFactory makePanel)
 {
-    if (!profile.makePanel)
+    if (!makePanel)
         return dbcore::transistorLayout(profile);
     struct Host : dbcore::PanelHost {
         const dbprofile::DbProfile* p = nullptr;
@@ -80,7 +80,7 @@ dbcore::PanelLayout declaredLayout(const dbprofile::DbProfile& profile)
         QString windowCaption() const override { return {}; }
     } host;
     host.p = &profile;
-    return profile.makePanel(host)->layout();
+    return makePanel(host)->layout();
 }
 
 // The test program's transistor record without any of the fields the transistor window may
@@ -101,6 +101,7 @@ const dbprofile::DbProfile& bareTransistorProfile()
 struct Program {
     const char* name;
     const dbprofile::DbProfile& (*profile)();
+    dbcore::PanelFactory panel = nullptr;
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -110,7 +111,7 @@ class DeclaredLayout : public ::testing::TestWithParam<Program> {};
 TEST_P(DeclaredLayout, MatchesTheRecordedDeclaration)
 {
     const Program& program = GetParam();
-    const QStringList actual = dump(declaredLayout(program.profile()));
+    const QStringList actual = dump(declaredLayout(program.profile(), program.panel));
     const QString recorded =
         testsupport::fixturesDir() + QStringLiteral("/dbcore/panellayouts/%1.txt").arg(QLatin1String(program.name));
     // What the layout gives now, for a look or to record a deliberate change of the design.
@@ -135,10 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, DeclaredLayout,
                                            Program{"FET", fet::fetProfile},
                                            Program{"TestProgram", testProfile},
                                            Program{"BareTransistor", bareTransistorProfile},
-                                           Program{"Thyristor", thyristor::thyristorProfile},
-                                           Program{"Triac", thyristor::triacProfile},
-                                           Program{"Opto", opto::optoProfile},
-                                           Program{"Dioden", diode::diodeProfile}),
+                                           Program{"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel},
+                                           Program{"Triac", thyristor::triacProfile, thyristor::thyristorPanel},
+                                           Program{"Opto", opto::optoProfile, opto::optoPanel},
+                                           Program{"Dioden", diode::diodeProfile, diode::diodePanel}),
                          [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,10 +1,13 @@
 // The record panel on a small profile of the kinds the transistor programs lack: a field
 // from a code list, a numeric field whose operator label has a two-letter prefix, and no
 // picture field.
+#include "appframe/programicon.h"
 #include "dbfixture.h"
 
 #include "dbcore/recordpanel.h"
 #include "dbdata/criteria.h"
+
+#include <QPainter>
 
 #include <functional>
 
@@ -34,43 +37,42 @@ dbprofile::DbProfile profileWithoutPictures(std::vector<dbprofile::FieldColumn> 
 
 const dbprofile::DbProfile& smallProfile()
 {
-    static const dbprofile::DbProfile profile = [] {
-        dbprofile::DbProfile p = profileWithoutPictures(
-            {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true}, {QStringLiteral("Uz"), 2, true},
-             {QStringLiteral("U"), 2, true}, {QStringLiteral("Menge"), 2, true}});
-        // The own fields' boxes where the absent polarity, current gain and power would stand.
-        p.makePanel = [](dbcore::PanelHost& host) {
-            using K = dbcore::ControlKind;
-            using A = dbcore::Area;
-            using D = dbcore::ControlDecl;
-            dbcore::PanelLayout layout = dbcore::transistorLayout(host.profile());
-            for (const D& own : {D(A::Detail, K::ValueList, "cboMat", {120, 1080, 1575, 315}),
-                                 D(A::Criteria, K::CriterionList, "cboMat2", {3240, 1080, 855, 315}),
-                                 D(A::PrintRow, K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}),
-                                 D(A::Detail, K::ValueBox, "txtUz", {6360, 1080, 1575, 315}).typing(6),
-                                 D(A::Criteria, K::CriterionCombo, "cboUz", {960, 2280, 855, 315}),
-                                 D(A::Criteria, K::OperatorLabel, "lblUz", {360, 2340, 495, 255}, "Uz >="),
-                                 D(A::Criteria, K::UnitLabel, "lblUzUnit", {1920, 2340}, "V"),
-                                 D(A::PrintRow, K::PrintLabel, "lblPrintUz", {}).hiddenAtStart()})
-                layout.controls.push_back(own.reachedLast());
-            layout.fields.push_back(
-                dbcore::codeField(QStringLiteral("Mat"), QString(), {QStringLiteral("Ge"), QStringLiteral("Si")}, 1));
-            dbcore::FieldDecl zener = dbcore::numberField(QStringLiteral("Uz"), dbcore::FieldRole::None, QStringLiteral("V"),
-                                                          {QStringLiteral("3,3"), QStringLiteral("5,1")});
-            zener.prefix = QStringLiteral("Uz");
-            layout.fields.push_back(zener);
-            return std::make_unique<RecordPanel>(host, layout);
-        };
-        return p;
-    }();
+    static const dbprofile::DbProfile profile = profileWithoutPictures(
+        {{QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true}, {QStringLiteral("Uz"), 2, true},
+         {QStringLiteral("U"), 2, true}, {QStringLiteral("Menge"), 2, true}});
     return profile;
+}
+
+// Its panel: the own fields' boxes where the absent polarity, current gain and power would stand.
+std::unique_ptr<RecordPanel> smallPanel(dbcore::PanelHost& host)
+{
+    using K = dbcore::ControlKind;
+    using A = dbcore::Area;
+    using D = dbcore::ControlDecl;
+    dbcore::PanelLayout layout = dbcore::transistorLayout(host.profile());
+    for (const D& own : {D(A::Detail, K::ValueList, "cboMat", {120, 1080, 1575, 315}),
+                         D(A::Criteria, K::CriterionList, "cboMat2", {3240, 1080, 855, 315}),
+                         D(A::PrintRow, K::PrintLabel, "lblPrintMat", {0, 300, 900, 255}),
+                         D(A::Detail, K::ValueBox, "txtUz", {6360, 1080, 1575, 315}).typing(6),
+                         D(A::Criteria, K::CriterionCombo, "cboUz", {960, 2280, 855, 315}),
+                         D(A::Criteria, K::OperatorLabel, "lblUz", {360, 2340, 495, 255}, "Uz >="),
+                         D(A::Criteria, K::UnitLabel, "lblUzUnit", {1920, 2340}, "V"),
+                         D(A::PrintRow, K::PrintLabel, "lblPrintUz", {}).hiddenAtStart()})
+        layout.controls.push_back(own.reachedLast());
+    layout.fields.push_back(
+        dbcore::codeField(QStringLiteral("Mat"), QString(), {QStringLiteral("Ge"), QStringLiteral("Si")}, 1));
+    dbcore::FieldDecl zener = dbcore::numberField(QStringLiteral("Uz"), dbcore::FieldRole::None, QStringLiteral("V"),
+                                                  {QStringLiteral("3,3"), QStringLiteral("5,1")});
+    zener.prefix = QStringLiteral("Uz");
+    layout.fields.push_back(zener);
+    return std::make_unique<RecordPanel>(host, layout);
 }
 
 class SmallPanel : public DbProgramFixture {
 protected:
     Form1* startSmall()
     {
-        useProfile(smallProfile());
+        useProfile(smallProfile(), smallPanel);
         writeFile(dataFileName(), QByteArray("\tZ1\tSi\t5,1\t\t2\r\n"
                                              "\tZ2\tGe\t3,3\t\t0\r\n"
                                              "\tZ3\tSiC\t12\t\t1\r\n"));
@@ -193,41 +195,44 @@ const dbprofile::DbProfile& relayProfile()
         // Its window has no package criterion to caption.
         for (dbprofile::CaptionSet& set : p.captions)
             std::erase_if(set.captions, [](const dbprofile::Caption& c) { return c.control == QLatin1String("Label6"); });
-        p.makePanel = [](dbcore::PanelHost& host) {
-            using K = dbcore::ControlKind;
-            using A = dbcore::Area;
-            using D = dbcore::ControlDecl;
-            const dbcore::FieldDecl voltage = dbcore::voltageField(host.profile());
-            dbcore::PanelLayout l = dbcore::wideWindow();
-            l.controls = dbcore::concat({dbcore::detailFrame(host.profile(), 120),
-                                         {D(A::Detail, K::TextBox, "txtMaker", {120, 1080, 3135, 315}).typing(40),
-                                          D(A::Detail, K::TextBox, "txtContacts", {3240, 1080, 1575, 315}),
-                                          D(A::Detail, K::ValueBox, voltage.detail, {4800, 1080, 1575, 315}).typing(6),
-                                          D(A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"),
-                                          D(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}),
-                                          D(A::Detail, K::Strip, "Image2", {120, 1560, 300, 255}),
-                                          D(A::Detail, K::ValueBox, "txtMenge", {120, 1920, 975, 315}).typing(4),
-                                          D(A::Detail, K::QuantityScroll, "VScroll1", {1080, 1920, 255, 315}),
-                                          D(A::Detail, K::StoreButton, "cmdSafe", {1380, 1920, 315, 315})},
-                                         dbcore::editButtons(8040),
-                                         {D(A::Criteria, K::OperatorLabel, voltage.op, {360, 1140, 495, 255}, "U >="),
-                                          D(A::Criteria, K::CriterionCombo, voltage.criterion, {960, 1080, 855, 315}),
-                                          dbcore::printLabel(voltage)}});
-            dbcore::FieldDecl maker(dbcore::FieldKind::Text, QStringLiteral("Hersteller"));
-            maker.detail = QStringLiteral("txtMaker");
-            dbcore::FieldDecl contacts(dbcore::FieldKind::Text, QStringLiteral("Kontakte"));
-            contacts.detail = QStringLiteral("txtContacts");
-            l.fields = {maker, contacts, voltage, dbcore::quantityField()};
-            return std::make_unique<RecordPanel>(host, l);
-        };
         return p;
     }();
     return profile;
 }
 
+// Its panel on the wide window.
+std::unique_ptr<RecordPanel> relayPanel(dbcore::PanelHost& host)
+{
+    using K = dbcore::ControlKind;
+    using A = dbcore::Area;
+    using D = dbcore::ControlDecl;
+    const dbcore::FieldDecl voltage = dbcore::voltageField(host.profile());
+    dbcore::PanelLayout l = dbcore::wideWindow();
+    l.controls = dbcore::concat({dbcore::detailFrame(host.profile(), 120),
+                                 {D(A::Detail, K::TextBox, "txtMaker", {120, 1080, 3135, 315}).typing(40),
+                                  D(A::Detail, K::TextBox, "txtContacts", {3240, 1080, 1575, 315}),
+                                  D(A::Detail, K::ValueBox, voltage.detail, {4800, 1080, 1575, 315}).typing(6),
+                                  D(A::Detail, K::TypeLabel, "Label2", {1200, 400}, "Type:"),
+                                  D(A::Detail, K::TypeBox, "txtType", {1680, 360, 1575, 315}),
+                                  D(A::Detail, K::Strip, "Image2", {120, 1560, 300, 255}),
+                                  D(A::Detail, K::ValueBox, "txtMenge", {120, 1920, 975, 315}).typing(4),
+                                  D(A::Detail, K::QuantityScroll, "VScroll1", {1080, 1920, 255, 315}),
+                                  D(A::Detail, K::StoreButton, "cmdSafe", {1380, 1920, 315, 315})},
+                                 dbcore::editButtons(8040),
+                                 {D(A::Criteria, K::OperatorLabel, voltage.op, {360, 1140, 495, 255}, "U >="),
+                                  D(A::Criteria, K::CriterionCombo, voltage.criterion, {960, 1080, 855, 315}),
+                                  dbcore::printLabel(voltage)}});
+    dbcore::FieldDecl maker(dbcore::FieldKind::Text, QStringLiteral("Hersteller"));
+    maker.detail = QStringLiteral("txtMaker");
+    dbcore::FieldDecl contacts(dbcore::FieldKind::Text, QStringLiteral("Kontakte"));
+    contacts.detail = QStringLiteral("txtContacts");
+    l.fields = {maker, contacts, voltage, dbcore::quantityField()};
+    return std::make_unique<RecordPanel>(host, l);
+}
+
 TEST_F(SmallPanel, PlainTextFieldsShowAndStore)
 {
-    useProfile(relayProfile());
+    useProfile(relayProfile(), relayPanel);
     writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
     Form1* f = start();
     ASSERT_NE(f, nullptr);
@@ -245,6 +250,40 @@ TEST_F(SmallPanel, PlainTextFieldsShowAndStore)
     EXPECT_TRUE(readFile(dataFileName()).contains("\tR1\tOmron\t2 CO\t12\t3\r\n"));
 }
 
+// A program brings its window icon from its own folder: the symbol its profile gives.
+TEST_F(SmallPanel, TheWindowCarriesTheProgramsOwnIcon)
+{
+    static const dbprofile::DbProfile relay = [] {
+        dbprofile::DbProfile p = relayProfile();
+        p.iconTile = QColor(20, 120, 160);
+        p.iconSymbol = [](QPainter& painter) { painter.fillRect(QRectF(16, 16, 16, 16), QColor(250, 250, 250)); };
+        return p;
+    }();
+    useProfile(relay, relayPanel);
+    writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QImage shown = f->windowIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, appframe::programIconImage(QStringLiteral("Relay"), 48, {relay.iconTile, relay.iconSymbol}));
+    EXPECT_NE(shown, appframe::programIconImage(QStringLiteral("Relay"), 48));
+}
+
+// A program without pictures on the shared datasheet has no picture line: the heading
+// follows the rule under the title.
+TEST_F(SmallPanel, ADatasheetWithoutPicturesHasNoPictureLine)
+{
+    useProfile(relayProfile(), relayPanel);
+    writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    platform::ScriptedSaveDialog save;
+    const QStringList lines = savedDatasheet(f, QStringLiteral("R1"), save);
+    ASSERT_GT(lines.size(), 7);
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QLatin1String("<img"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines[5], QStringLiteral("<hr><br>"));
+    EXPECT_TRUE(lines[6].startsWith(QLatin1String("<b><u>"))) << lines[6].toStdString();
+}
+
 // A declaration that does not fit its record layout, or lacks a control the window drives,
 // is refused before anything is built, each fault named.
 TEST(LayoutFaults, NameEachFault)
@@ -259,7 +298,7 @@ TEST(LayoutFaults, NameEachFault)
     const dbprofile::DbProfile& relay = relayProfile();
     Host host;
     host.p = &relay;
-    const dbcore::PanelLayout sound = relay.makePanel(host)->layout();
+    const dbcore::PanelLayout sound = relayPanel(host)->layout();
     EXPECT_EQ(dbcore::layoutFaults(relay, sound), QStringList());
 
     struct Case {
@@ -306,13 +345,12 @@ TEST(LayoutFaults, NameEachFault)
 
 TEST_F(SmallPanel, AWindowWithoutItsControlsIsRefused)
 {
-    dbprofile::DbProfile broken = relayProfile();
-    broken.makePanel = [](dbcore::PanelHost& host) {
-        dbcore::PanelLayout l = relayProfile().makePanel(host)->layout();
+    const dbcore::PanelFactory broken = [](dbcore::PanelHost& host) {
+        dbcore::PanelLayout l = relayPanel(host)->layout();
         std::erase_if(l.controls, [](const dbcore::ControlDecl& d) { return d.name == QLatin1String("cmdSafe"); });
         return std::make_unique<RecordPanel>(host, l);
     };
-    EXPECT_THROW(Form1 window(broken), dbcore::LayoutError);
+    EXPECT_THROW(Form1 window(relayProfile(), broken), dbcore::LayoutError);
 }
 
 // A name the profile gives that the window lacks, or that names a control of another kind,

@@ -52,11 +52,27 @@ TEST(DatasheetText, EmptyValuesKeepTheirLabels)
     v.i.clear();
     v.p.clear();
     v.hfe.clear();
-    const QStringList lines = dbprofile::datasheetLines(v, QStringLiteral("DE"), QString(), QString());
+    const QStringList lines = dbprofile::datasheetLines(v, QStringLiteral("DE"), QStringLiteral("/p.bmp"), QString());
     EXPECT_EQ(lines[11], QStringLiteral("U:<br>"));
     EXPECT_EQ(lines[12], QStringLiteral("I:<br>"));
     EXPECT_EQ(lines[13], QStringLiteral("P:<br>"));
     EXPECT_EQ(lines[14], QStringLiteral("ßhfe: <br>"));
+}
+
+// A program without pictures (an empty path) writes no picture line and no rule below it:
+// the heading follows the rule under the title, as in a datasheet of its own.
+TEST(DatasheetText, NoPictureNoPictureLine)
+{
+    DatasheetValues v = sampleValues();
+    v.fieldLines = QStringList{QStringLiteral("Us: 12 V<br>")};
+    const QStringList lines = dbprofile::datasheetLines(v, QStringLiteral("UK"), QString(), QStringLiteral("d"));
+    const QStringList expected = {
+        "<html>", "<head>", "<title>BC547B, Datasheet</title>", "<hr>",
+        "<b><h1><center>BC547B</b></h1></center>", "<hr><br>",
+        "<b><u>Silicon transistors:</b></u><br>", "Us: 12 V<br>",
+        "Equivalent types: BC107B,BC237B<br>", "<br><hr>", "<h6>Produced by Lumora, d</h6>",
+        "<hr><br>", "</html></head>"};
+    EXPECT_EQ(lines, expected);
 }
 
 struct EquivalentsCase {
@@ -69,7 +85,8 @@ class DatasheetEquivalents : public ::testing::TestWithParam<EquivalentsCase> {}
 TEST_P(DatasheetEquivalents, LabelFollowsTheLanguage)
 {
     const EquivalentsCase& c = GetParam();
-    const QStringList lines = dbprofile::datasheetLines(sampleValues(), QString::fromLatin1(c.lang), QString(), QString());
+    const QStringList lines =
+        dbprofile::datasheetLines(sampleValues(), QString::fromLatin1(c.lang), QStringLiteral("/p.bmp"), QString());
     if (c.line) {
         ASSERT_EQ(lines.size(), 21);
         EXPECT_EQ(lines[16], QString::fromUtf8(c.line));

@@ -48,13 +48,17 @@ namespace {
 struct Program {
     const char* name;
     const dbprofile::DbProfile& (*profile)();
+    dbcore::PanelFactory panel = nullptr;
 };
 
 const Program kPrograms[] = {
-    {"Quarvo", quarvo::siliconProfile},   {"Ambrel", ambrel::germaniumProfile},
-    {"FET", fet::fetProfile},             {"Thyristor", thyristor::thyristorProfile},
-    {"Triac", thyristor::triacProfile},   {"Opto", opto::optoProfile},
-    {"Dioden", diode::diodeProfile},
+    {"Quarvo", quarvo::siliconProfile},
+    {"Ambrel", ambrel::germaniumProfile},
+    {"FET", fet::fetProfile},
+    {"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel},
+    {"Triac", thyristor::triacProfile, thyristor::thyristorPanel},
+    {"Opto", opto::optoProfile, opto::optoPanel},
+    {"Dioden", diode::diodeProfile, diode::diodePanel},
 };
 
 const char* const kLanguages[] = {"DE", "FR", "NL", "UK"};
@@ -116,7 +120,8 @@ bool copyTree(const QString& from, const QString& to)
 // One run of a program in a fresh copy of its folder.
 class Run {
 public:
-    Run(const Program& program, const QString& tree, const QString& language) : m_profile(program.profile())
+    Run(const Program& program, const QString& tree, const QString& language)
+        : m_profile(program.profile()), m_makePanel(program.panel)
     {
         for (const char* folder : {"Dat", "Abb", "ocAbb"})
             if (QDir(QDir(tree).filePath(QLatin1String(folder))).exists())
@@ -142,7 +147,7 @@ public:
     // The start-up window, drawn before it loads the program; then the loaded main window.
     dbcore::Form1* start(const QString& folder, const QString& prefix)
     {
-        auto* splash = new dbcore::frmSplash(m_profile, m_window);
+        auto* splash = new dbcore::frmSplash(m_profile, m_window, m_makePanel);
         if (!folder.isEmpty())
             save(splash, folder, prefix + QStringLiteral("splash"));
         splash->Form_Activate();
@@ -159,6 +164,7 @@ public:
 private:
     QTemporaryDir m_dir;
     const dbprofile::DbProfile& m_profile;
+    const dbcore::PanelFactory m_makePanel;
     std::unique_ptr<dbcore::Form1> m_window;
     bool m_ended = false;
 };
