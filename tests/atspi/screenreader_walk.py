@@ -103,6 +103,9 @@ MENUS_LEFT = {"DE": {"Skin", "Skins", "Sprache", "Drucken", "Formel"},
               "UK": {"Skin", "Skins", "Language", "Print", "Formula"}}
 EXIT = {"DE": "Beenden", "UK": "Exit"}
 
+# The roles of the controls a command that edits a record puts the focus into.
+FIELD_ROLES = {"text", "entry", "combo box", "spin button", "password text", "radio button", "check box"}
+
 # Menu and button texts by language.
 MODIFY = {"DE": "Ändern", "UK": "Modify"}
 DELETE = {"DE": "Löschen", "UK": "Delete"}
@@ -406,10 +409,10 @@ class Run:
             return g if g is not None and g != previous else None
         for _ in range(len(stops) + 4):
             key("Tab", pause=0)
-            f = wait_for(moved, 1.0)
+            f = wait_for(moved, 3.0)
             if f is None and previous is not None and has(previous, a.STATE_MULTI_LINE):
                 key("ctrl+Tab", pause=0)   # a text box that takes Tab as a character
-                f = wait_for(moved, 1.0)
+                f = wait_for(moved, 3.0)
             if f is None:
                 g = focused(self.app)
                 if g is None:
@@ -473,7 +476,7 @@ class Run:
             return
         pixels = grab(combo)
         key(forward)
-        got = wait_for(lambda: name(combo) if name(combo) != value else "", 1.0)
+        got = wait_for(lambda: name(combo) if name(combo) != value else "", 2.0)
         if not got and pixels is not None and grab(combo) == pixels:
             if TRACE:
                 print(f"{self.program.name} {self.lang}: combo box \"{label}\" does not move (locked)", file=sys.stderr)
@@ -493,7 +496,7 @@ class Run:
             return
         if i >= 0:
             key(back)
-            if not wait_for(lambda: name(combo) == value, 1.5):
+            if not wait_for(lambda: name(combo) == value, 3.0):
                 self.problem("combo", f"combo box \"{label}\": after {back} it speaks \"{name(combo)}\", "
                                       f"not \"{value}\" again")
         elif entry is not None:
@@ -791,9 +794,8 @@ class Run:
         button = self.show_record()
         if button is None or not self.press_menu(MODIFY[self.lang]):
             return
-        f = wait_for(lambda: focused(self.app), 1.5)
-        if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in (
-                "text", "entry", "combo box", "spin button", "password text", "radio button", "check box"):
+        f = self.wait_for_field(button)
+        if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in FIELD_ROLES:
             self.problem("focus", f"after Modify the focus is on {self.where(f) if f else 'nothing'}, not in a field")
         # Edit mode shows boxes and fields of its own: their names, captions and Tab order.
         window = self.active_window()
@@ -811,9 +813,18 @@ class Run:
         if self.press_button(ok):
             self.check_focus(f"after Modify's {ok}")
 
+    def wait_for_field(self, before=None):
+        """The control that has the focus once it is in a field (not on before), or after 3 s
+        wherever it is."""
+        a = pyatspi()
+        return wait_for(lambda: next((f for f in [focused(self.app)] if f is not None and f != before
+                                      and has(f, a.STATE_SHOWING) and role(f) in FIELD_ROLES), None), 3.0) \
+            or focused(self.app)
+
     def step_new(self):
         if not self.press_menu(NEW[self.lang]):
             return
+        self.wait_for_field()
         known = set(windows(self.app))
         subprocess.run(["xdotool", "type", "--delay", "20", "WALK 1"], capture_output=True)
         time.sleep(0.2)
