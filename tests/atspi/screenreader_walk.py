@@ -614,7 +614,6 @@ class Run:
         """Runs a menu item as a keyboard user does: by its shortcut where it has one, else by
         the menu's Alt key, Down to the item (Right into a submenu) and Enter. False, with a
         problem, when no key opens the menu or the arrow keys do not reach the item."""
-        a = pyatspi()
         item = path[-1]
         # An item's "Alt+X" is its letter in the open menu, no shortcut: the arrow keys reach it.
         shortcut = key_binding(item)
