@@ -2,11 +2,14 @@
 
 #include "platform/gui/twips.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
 namespace ic {
 
 using namespace platform;
 
-FormGate::FormGate()
+FormGate::FormGate(QWidget& owner) : m_owner(&owner)
 {
     setObjectName(QStringLiteral("FormGate"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -27,6 +30,23 @@ void FormGate::showPicture(const QString& title, const QString& picturePath)
         Image1->setGeometry(0, 0, size.width(), size.height());
         setFixedSize(size.width(), size.height() + twipsToPx(300));
     }
+}
+
+void FormGate::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    VbToolForm::keyPressEvent(e);
+}
+
+void FormGate::closeEvent(QCloseEvent* e)
+{
+    const bool hadKeyboard = isActiveWindow();
+    VbToolForm::closeEvent(e);
+    if (hadKeyboard && !isLoaded() && m_owner && m_owner->isVisible() && m_owner->isEnabled())
+        m_owner->activateWindow();
 }
 
 } // namespace ic

@@ -3,6 +3,8 @@
 #include "platform/gui/forms.h"
 #include "platform/gui/namedcontrols.h"
 
+#include <QPointer>
+
 namespace ic {
 
 class FormGate;
@@ -11,16 +13,22 @@ using FormGateControls = platform::NamedControls<FormGate, "FormGate">;
 
 // The gate window: one logic-gate symbol, the window as wide as the picture and 300 twips
 // taller, kept on top beside the main window. The main window reuses an open one for a
-// second gate command, at its place.
+// second gate command, at its place. Escape closes it as the close box does; a gate window
+// that had the keyboard hands it back to its owner (the main window) when it goes.
 class FormGate : public platform::VbToolForm, public FormGateControls {
     Q_OBJECT
 public:
-    FormGate();
+    explicit FormGate(QWidget& owner);
 
     // Shows the picture of the file under the title, the window sized to it.
     void showPicture(const QString& title, const QString& picturePath);
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    QPointer<QWidget> m_owner;
     platform::VbPicture* Image1 = nullptr;
 };
 

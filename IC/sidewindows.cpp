@@ -92,15 +92,14 @@ void SideWindows::showGate(const char* name)
     FormGate* gate = gateWindow();
     const bool fresh = gate == nullptr;
     if (fresh) {
-        gate = new FormGate();
+        gate = new FormGate(m_host.sideOwnerWindow());
         m_gate = gate;
     }
     gate->showPicture(QString::fromLatin1(name) + QLatin1Char('-') + m_menus.M4Gate->title(),
                       resolvePath(caseFolder(), QStringLiteral("Gate\\") + QString::fromLatin1(name) + QStringLiteral(".bmp")));
     if (fresh)
         centreOnScreen(gate);
-    gate->show();
-    gate->raise();
+    showActivated(gate, &m_host.sideOwnerWindow());
 }
 
 } // namespace ic

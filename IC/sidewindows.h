@@ -44,7 +44,8 @@ struct SideWindowMenus {
 
 // The search window, opened by one of the four search items in that item's mode (an open
 // one goes first), hands a double-clicked hit to the type box; the gate window shows the
-// symbol of the chosen gate, one window reused at its place.
+// symbol of the chosen gate, one window reused at its place. Both open over the main window
+// and take the keyboard.
 class SideWindows : public QObject, private SearchWindowOwner {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "icfixture.h"
 
 #include "IC/formabout.h"
+#include "IC/formgate.h"
 #include "IC/formprint.h"
 #include "IC/formsearch.h"
 
@@ -77,6 +78,7 @@ const IcEscapeCase kIcEscapeCases[] = {
     {"SearchByPackage", "M2SearchCase", searchWindow},
     {"SearchByPins", "M2SearchPin", searchWindow},
     {"AboutBox", "M4About", [](ic::Form1* f) -> QWidget* { return f->aboutBox(); }},
+    {"GateWindow", "M4GateAND", [](ic::Form1* f) -> QWidget* { return f->gateWindow(); }},
     {"PrintOptions", "M1Print",
      [](ic::Form1* f) -> QWidget* {
          ic::FormPrint* p = f->printWindow();
@@ -86,6 +88,31 @@ const IcEscapeCase kIcEscapeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, IcDialogEscape, ::testing::ValuesIn(kIcEscapeCases),
                          [](const ::testing::TestParamInfo<IcEscapeCase>& i) { return std::string(i.param.dialog); });
+
+// The gate window shows a picture and no control: it takes the keyboard when it opens, Escape
+// closes it all the same, and the main window takes the keyboard back (its activation puts it
+// into the type box).
+TEST_F(IcKeyboard, EscapeInTheGateWindowGivesTheKeyboardBackToTheMainWindow)
+{
+    for (const QByteArray& lang : {QByteArray("DE\r\n"), QByteArray("UK\r\n")}) {
+        SCOPED_TRACE(lang.trimmed().toStdString());
+        ic::Form1* f = startShown(lang);
+        ASSERT_NE(f, nullptr);
+        show(f, QStringLiteral("NE555"));
+        f->control<QWidget>("ListView1")->setFocus(Qt::TabFocusReason);
+        choose(f, "M4GateAND");
+        ic::FormGate* g = f->gateWindow();
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([g] { return QApplication::activeWindow() == g; }));
+        QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(f->gateWindow(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }));
+        EXPECT_EQ(QApplication::focusWidget(), f->control<QWidget>("txtSuch"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeMainWindow();
+    }
+}
 
 // The search window keeps its close box as it was.
 TEST_F(IcKeyboard, SearchWindowKeepsNoCloseItem)

@@ -1,17 +1,24 @@
 """The private desktop a walk runs on, and reading the AT-SPI bridge as a screen reader does.
 
 Desktop starts a private X server (Xvfb), a private D-Bus session, the AT-SPI bus and a
-window manager (openbox) and stops them again; the functions below read roles, names,
-states and relations of the objects an application offers, and drive it with keys.
+window manager (openbox), waits until the window manager manages the screen, and stops them
+again; the functions below read roles, names, states and relations of the objects an
+application offers, drive it with keys, and activate a window as the desktop does when the
+user picks it.
 """
 
 import ctypes
 import ctypes.util
 import os
+import re
 import shutil
 import signal
 import subprocess
 import time
+
+# How long the window manager may take to manage the screen: it is waited for, not slept
+# through, so only a desktop that never gets ready waits this long.
+WINDOW_MANAGER_TIMEOUT = 60
 
 # Roles that are windows, and roles whose objects are parts of a control that speaks for them.
 WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser"}
@@ -66,8 +73,11 @@ class Desktop:
             raise SetupError("at-spi-bus-launcher is not installed")
         read, write = os.pipe()
         log = open(os.path.join(self.work, "xvfb.log"), "w")
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=(write,), stdout=log, stderr=log)
+        # Without -noreset the server resets whenever its last client goes (the bus launcher
+        # that sets its root property, a short xprop): a client connecting just then (the
+        # window manager) is refused, and the root window's properties are lost.
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                    "-noreset"], pass_fds=(write,), stdout=log, stderr=log)
         os.close(write)
         display = self._read_line(read, 10, "Xvfb gave no display")
         runtime = os.path.join(self.work, "run")
@@ -88,8 +98,10 @@ class Desktop:
         os.close(write)
         env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(read, 10, "dbus-daemon gave no address")
         self.start([launcher, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window_manager = None
         if self.window_manager and shutil.which("openbox"):
-            self.start(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wm_log = open(os.path.join(self.work, "openbox.log"), "w")
+            window_manager = self.start(["openbox", "--sm-disable"], env=env, stdout=wm_log, stderr=wm_log)
         self.env = env
         os.environ.update(env)
         # The bus must answer before the first application starts, or it never joins.
@@ -102,7 +114,24 @@ class Desktop:
             time.sleep(0.1)
         else:
             raise SetupError("the AT-SPI bus did not start")
+        if window_manager is not None:
+            self._wait_for_window_manager(window_manager)
         time.sleep(0.3)
+
+    def _wait_for_window_manager(self, process):
+        """Waits until the window manager manages the screen: the root window names its check
+        window, the check window answers with its own id, and the manager offers to activate
+        windows. A program started before would map its windows unmanaged."""
+        deadline = time.time() + WINDOW_MANAGER_TIMEOUT
+        while not window_manager_ready(self.env):
+            if process.poll() is not None:
+                with open(os.path.join(self.work, "openbox.log")) as f:
+                    said = " ".join(f.read().split())
+                raise SetupError(f"the window manager ended with status {process.returncode} before it managed "
+                                 f"the screen ({said or 'it said nothing'})")
+            if time.time() > deadline:
+                raise SetupError(f"the window manager did not manage the screen within {WINDOW_MANAGER_TIMEOUT} s")
+            time.sleep(0.1)
 
     @staticmethod
     def _read_line(fd, timeout, error):
@@ -129,6 +158,17 @@ class Desktop:
         self.processes = []
 
 
+def window_manager_ready(env=None):
+    def prop(*args):
+        return subprocess.run(["xprop", *args], env=env, capture_output=True, text=True).stdout
+    root = prop("-root", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED")
+    check = re.search(r"_NET_SUPPORTING_WM_CHECK\(WINDOW\): window id # (0x[0-9a-fA-F]+)", root)
+    if not check or not re.search(r"\b_NET_ACTIVE_WINDOW\b", root):
+        return False
+    answer = re.search(r"window id # (0x[0-9a-fA-F]+)", prop("-id", check.group(1), "_NET_SUPPORTING_WM_CHECK"))
+    return bool(answer) and int(answer.group(1), 16) == int(check.group(1), 16)
+
+
 def stop_process(p):
     if p.poll() is not None:
         return
@@ -146,6 +186,22 @@ def stop_process(p):
         p.wait(2)
 
 
+def activate(pid, title):
+    """Activates the program's shown window of that title as the desktop does when the user
+    picks it: a request to the window manager from a pager (_NET_ACTIVE_WINDOW), which it
+    honours where it may refuse a new window the focus; without a window manager the window
+    takes the input focus. False when the program shows no window of that title."""
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
+                           text=True).stdout.split()
+    for wid in shown:
+        r = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True)
+        if r.returncode == 0 and r.stdout.rstrip("\n") == title:
+            command = "windowactivate" if window_manager_ready() else "windowfocus"
+            subprocess.run(["xdotool", command, wid], capture_output=True, timeout=10)
+            return True
+    return False
+
+
 # Keys sent through the bridge's own key synthesis, by X keysym: much quicker than a program
 # started per key. Keys with a modifier go through xdotool.
 KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "BackSpace": 0xff08, "space": 0x20,
@@ -160,6 +216,23 @@ def key(*keys, pause=0.12):
         else:
             subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=False, capture_output=True)
     time.sleep(pause)
+
+
+# X key names of the characters a key binding may end in that are not letters or digits.
+KEY_NAMES = {"?": "question", "!": "exclam", "&": "ampersand", "-": "minus", "+": "plus", ".": "period",
+             ",": "comma", "/": "slash"}
+MODIFIERS = {"Alt": "alt", "Ctrl": "ctrl", "Shift": "shift", "Meta": "super"}
+
+
+def xdotool_keys(binding):
+    """The xdotool name of a key binding as the bridge tells it: "Alt+F" is "alt+f", "Alt+?" is
+    "alt+question"."""
+    if binding.endswith("++"):
+        modifiers, last = binding[:-2].split("+"), "+"
+    else:
+        *modifiers, last = binding.split("+")
+    last = KEY_NAMES.get(last, last.lower() if len(last) == 1 else last)
+    return "+".join([MODIFIERS.get(m, m.lower()) for m in modifiers] + [last])
 
 
 # ---------------------------------------------------------------------------------------
@@ -208,6 +281,16 @@ def descendants(o, depth=0):
         yield c, depth + 1
         if depth < 25 and role(c) not in {"list item", "table cell", "menu item", "tree item"} | ITEM_HOLDERS:
             yield from descendants(c, depth + 1)
+
+
+def key_binding(o, prefix=""):
+    """The first key binding the object's actions tell that starts with prefix, or ""."""
+    try:
+        action = o.queryAction()
+        bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+    except Exception:
+        return ""
+    return next((b for b in bindings if b and b.startswith(prefix)), "")
 
 
 def labelled_by(o):

@@ -5,8 +5,16 @@ Runs each program of PROGRAMS from a temporary copy of the installation tree in 
 language of LANGUAGES (written into the copy's Lang.lng), on a private desktop (see
 desktop.py), reads it through the AT-SPI bridge as a screen reader does and drives it with
 the keyboard alone. What it checks is the table CHECKS: each check has a rule, and most have
-a fault the test program walkfixture shows when asked (--fault NAME), so that --self-test
-can show that the rule fires on its fault and stays quiet without it.
+faults the test program walkfixture shows when asked (--fault NAME), so that --self-test
+can show that the rule fires on each of its faults and stays quiet without them.
+
+Beside the Tab walk and the steps a program names, the walk opens every window the menus
+offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves alone) through the keys a
+keyboard user presses, and last ends the program by its keys.
+
+A program none of whose windows is active (a window manager may refuse a new window the
+focus on a busy machine) gets its window activated as the user would pick it, and the walk
+goes on; the result line names the windows it activated.
 
 Known open items are listed per program as expected failures: a problem matching one is
 reported and does not fail the run; an expected failure that no longer happens is reported
@@ -26,9 +34,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, all_descendants,  # noqa: E402
-                     children, descendants, find, find_app, focused, give_focus, grab, has, key, labelled_by, name,
-                     press, pyatspi, role, states, stop_process, wait_for, windows)
+from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, activate,  # noqa: E402
+                     all_descendants, children, descendants, find, find_app, focused, give_focus, grab, has, key,
+                     key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, wait_for, windows,
+                     xdotool_keys)
 
 LANGUAGES = ("DE", "UK")
 # LUMORA_WALK_TRACE=1 prints every control the Tab key reaches.
@@ -36,10 +45,11 @@ TRACE = bool(os.environ.get("LUMORA_WALK_TRACE"))
 
 
 class Check:
-    def __init__(self, rule, what, fault=None):
+    def __init__(self, rule, what, faults=()):
         self.rule = rule      # the tag its problems carry
         self.what = what      # what it asks of a program
-        self.fault = fault    # the walk fixture's switch that shows the fault it catches
+        # The walk fixture's switches that show the faults it catches.
+        self.faults = (faults,) if isinstance(faults, str) else tuple(faults)
 
 
 CHECKS = [
@@ -54,10 +64,14 @@ CHECKS = [
                    "and the other arrow key back (editable boxes that start empty too)", "silent-combo"),
     Check("tab", "Tab steps reach every focusable control of the window, none unnamed, and come round",
           "unnamed-tab-stop"),
-    Check("operator", "a comparison operator (\"U >=\") is a Tab stop that Space switches to the next "
-                      "operator, which it speaks", "click-only-operator"),
-    Check("escape", "Escape closes every dialog the walk opens", "sticky-dialog"),
-    Check("focus", "a focused, named control after every command the walk runs, and at start", "focus-lost"),
+    Check("operator", "a comparison operator (\"U >=\") is a Tab stop that Space and Enter each switch to the "
+                      "next operator, which it speaks", ("click-only-operator", "space-only-operator")),
+    Check("escape", "Escape closes every window the walk opens, every window a menu offers among them",
+          ("sticky-dialog", "sticky-menu-window")),
+    Check("focus", "a focused, named control after every command the walk runs, after Escape closed a window, "
+                   "and at start", ("focus-lost", "escape-unnamed-focus")),
+    Check("keys", "the keys open every window the menus offer (the menu's Alt key, the arrow keys, Enter) and end "
+                  "the program (its Exit item, or a button by its key)", "keyless-command"),
     Check("distinct", "the buttons of a launcher have distinct names", "same-names"),
     Check("step", "the program's own steps find the menus, buttons and windows they use"),
 ]
@@ -74,6 +88,24 @@ EDIT_ROLES = {"text", "entry", "password text", "spin button", "combo box", "edi
 OPERATOR = re.compile(r"^(U|I|P|Uz) ?(>=|<=|=)(?!\S)")
 OPERATOR_CYCLE = {">=": "<=", "<=": "=", "=": ">="}
 
+# What the menu walk leaves alone: items that end the program (the last step ends it by its
+# keys), that the steps run (New, Modify, Delete), that open the system's file dialog or a
+# document in another program, or that change the main window in place; and the submenus
+# of skins, languages, printouts (the system's print dialog) and the formula a calculator
+# shows.
+MENU_ITEMS_LEFT = {
+    "DE": {"Beenden", "Neu", "Ändern", "Löschen", "Datenblatt speichern", "Hilfe", "verwendete Abkürzungen",
+           "Info Verzeichnis öffnen", "Bauteilliste", "Zurücksetzen", "nur vorhandene Typen anzeigen"},
+    "UK": {"Exit", "New", "Modify", "Delete", "Store datasheet", "Help", "Abbreviations",
+           "Open information directory", "Component list", "Reset", "nur vorhandene Typen anzeigen"},
+}
+MENUS_LEFT = {"DE": {"Skin", "Skins", "Sprache", "Drucken", "Formel"},
+              "UK": {"Skin", "Skins", "Language", "Print", "Formula"}}
+EXIT = {"DE": "Beenden", "UK": "Exit"}
+
+# The roles of the controls a command that edits a record puts the focus into.
+FIELD_ROLES = {"text", "entry", "combo box", "spin button", "password text", "radio button", "check box"}
+
 # Menu and button texts by language.
 MODIFY = {"DE": "Ändern", "UK": "Modify"}
 DELETE = {"DE": "Löschen", "UK": "Delete"}
@@ -81,15 +113,10 @@ NEW = {"DE": "Neu", "UK": "New"}
 NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
 CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
 YES = {"DE": "Ja", "UK": "Yes"}
-ABOUT = {"DE": "Über", "UK": "About"}
-COLOUR_CHART = {"DE": "Farbcode", "UK": "Colour code"}
 # The buttons that close a window when Escape does not: the walk goes on after a failure.
 CLOSERS = {"OK", "Abbrechen", "Cancel", "Schließen", "Close", "Nein", "No"}
 
 HIT_LIST_FRAME = {"DE": "Parametersuche - Optionen", "UK": "Parameter search - Options"}
-IC_SEARCH_MENU = {"DE": "Suche", "UK": "Search"}
-IC_SEARCHES = {"DE": ("Beschreibung", "Typensuche", "Gehäuseform", "Pinbelegung"),
-               "UK": ("Description", "Type search", "Package type", "Pinout")}
 
 
 class Program:
@@ -123,21 +150,21 @@ PROGRAMS = [
     Program("Lumora", "Lumora", "launcher", distinct=True),
     database("Quarvo", "Quarvo", steps=("current gain",)),
     database("Ambrel", "Ambrel", steps=("picture chooser",)),
-    database("FET", "FET", steps=("about",)),
+    database("FET", "FET"),
     database("Thyristor", "Thyristor"),
     database("Triac", "Triac"),
     database("Opto", "Opto"),
     database("Dioden", "Dioden"),
-    database("IC", "IC", forbidden={"DE": [], "UK": []}, steps=("searches", "about"),
+    database("IC", "IC", forbidden={"DE": [], "UK": []},
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
-    calculator("Chromar", bands=4, steps=("colour picker", "colour chart")),
-    calculator("Wendix", bands=3, steps=("colour chart",)),
+    calculator("Chromar", bands=4, steps=("colour picker",)),
+    calculator("Wendix", bands=3),
     calculator("Splitra"),
     calculator("Splitra3"),
     calculator("Tolvik"),
     calculator("Minvo"),
-    calculator("Swingor", steps=("about",)),
-    calculator("Swingar", steps=("about",)),
+    calculator("Swingor"),
+    calculator("Swingar"),
     calculator("Davuv"),
     calculator("78xx"),
     calculator("Capsel"),
@@ -193,12 +220,14 @@ def text_of(o):
 
 
 class Run:
-    def __init__(self, program, lang, app, pid):
+    def __init__(self, program, lang, app, proc):
         self.program = program
         self.lang = lang
         self.app = app
-        self.pid = pid
+        self.proc = proc
+        self.pid = proc.pid
         self.problems = []
+        self.activated = []   # the windows the walk activated, the desktop having left them inactive
 
     def problem(self, rule, text):
         assert rule in RULES, rule
@@ -218,8 +247,27 @@ class Run:
         return f"{role(o)} \"{spoken}\"" + (f" in {parts[0]}" if parts else "")
 
     def active_window(self):
+        return self.settle()
+
+    def settle(self, preferred=None, wait=2.0):
+        """The program's active window. When the desktop leaves every window of the program
+        inactive, the walk activates one as the user would pick it (preferred, else the last
+        shown window a user can work in) and goes on."""
         a = pyatspi()
-        return wait_for(lambda: next((w for w in windows(self.app) if has(w, a.STATE_ACTIVE)), None), 2)
+
+        def active():
+            return next((w for w in windows(self.app) if has(w, a.STATE_ACTIVE)), None)
+        w = wait_for(active, wait)
+        if w is not None:
+            return w
+        candidates = [preferred] if preferred is not None else [w for w in windows(self.app) if self.stops(w)]
+        for c in reversed(candidates):
+            if activate(self.pid, name(c)):
+                self.activated.append(name(c))
+                if TRACE:
+                    print(f"{self.program.name} {self.lang}: activated window \"{name(c)}\"", file=sys.stderr)
+                return wait_for(active, 5)
+        return None
 
     # -- windows and names --
 
@@ -293,7 +341,9 @@ class Run:
     def check_focus(self, after):
         """A command leaves the focus on a control a screen reader can name."""
         a = pyatspi()
-        f = wait_for(lambda: focused(self.app), 2.0)
+        f = wait_for(lambda: focused(self.app), 3.0)
+        if f is None and not any(has(w, a.STATE_ACTIVE) for w in windows(self.app)) and self.settle(wait=0):
+            f = wait_for(lambda: focused(self.app), 3.0)
         if f is None:
             self.problem("focus", f"{after} no control has the focus")
         elif not has(f, a.STATE_SHOWING):
@@ -357,10 +407,10 @@ class Run:
             return g if g is not None and g != previous else None
         for _ in range(len(stops) + 4):
             key("Tab", pause=0)
-            f = wait_for(moved, 1.0)
+            f = wait_for(moved, 3.0)
             if f is None and previous is not None and has(previous, a.STATE_MULTI_LINE):
                 key("ctrl+Tab", pause=0)   # a text box that takes Tab as a character
-                f = wait_for(moved, 1.0)
+                f = wait_for(moved, 3.0)
             if f is None:
                 g = focused(self.app)
                 if g is None:
@@ -424,7 +474,7 @@ class Run:
             return
         pixels = grab(combo)
         key(forward)
-        got = wait_for(lambda: name(combo) if name(combo) != value else "", 1.0)
+        got = wait_for(lambda: name(combo) if name(combo) != value else "", 2.0)
         if not got and pixels is not None and grab(combo) == pixels:
             if TRACE:
                 print(f"{self.program.name} {self.lang}: combo box \"{label}\" does not move (locked)", file=sys.stderr)
@@ -444,53 +494,57 @@ class Run:
             return
         if i >= 0:
             key(back)
-            if not wait_for(lambda: name(combo) == value, 1.5):
+            if not wait_for(lambda: name(combo) == value, 3.0):
                 self.problem("combo", f"combo box \"{label}\": after {back} it speaks \"{name(combo)}\", "
                                       f"not \"{value}\" again")
         elif entry is not None:
             key("ctrl+a", "BackSpace")   # back to the empty box
 
     def switch_operator(self, o):
-        before = name(o)
-        m = OPERATOR.match(before)
-        wanted = m.group(1) + " " + OPERATOR_CYCLE[m.group(2)]
-        key("space")
-        got = wait_for(lambda: name(o) if name(o) != before else "", 1.5)
-        m2 = OPERATOR.match(got)
-        if not got or not m2 or f"{m2.group(1)} {m2.group(2)}" != wanted:
-            self.problem("operator", f"the comparison operator \"{before}\": after Space it speaks "
-                                     f"\"{got or before}\", not \"{wanted}\"")
-            return
-        key("space")
-        key("space")
-        if not wait_for(lambda: name(o) == before, 1.5):
-            self.problem("operator", f"the comparison operator \"{before}\": three Spaces leave \"{name(o)}\"")
+        """Space, Enter and Space again step the operator through all three and back."""
+        start = name(o)
+        quantity = OPERATOR.match(start).group(1)
+        for k, spoken in (("space", "Space"), ("Return", "Enter"), ("space", "Space")):
+            before = name(o)
+            m = OPERATOR.match(before)
+            wanted = quantity + " " + OPERATOR_CYCLE[m.group(2)] if m else "?"
+            key(k)
+            got = wait_for(lambda: name(o) if name(o) != before else "", 3.0)
+            m2 = OPERATOR.match(got)
+            if not got or not m2 or f"{m2.group(1)} {m2.group(2)}" != wanted:
+                self.problem("operator", f"the comparison operator \"{before}\": after {spoken} it speaks "
+                                         f"\"{got or before}\", not \"{wanted}\"")
+                return
 
     # -- secondary windows --
 
-    def new_window(self, known, timeout=3):
+    def new_window(self, known, timeout=5):
         return wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), timeout)
 
     def look_at(self, w, label):
-        """The checks of a secondary window the walk opened, then Escape, which must close it."""
+        """The checks of a secondary window the walk opened, then Escape, which must close it
+        and leave the focus on a named control."""
         time.sleep(0.3)
+        self.settle(w)
         self.check_windows()
         self.check_controls(w)
         self.tab_walk(w, label)
         self.escape(w, label)
 
     def escape(self, w, label):
+        title = name(w)
         key("Escape")
-        if wait_for(lambda: w not in windows(self.app), 2):
+        if wait_for(lambda: w not in windows(self.app), 5):
+            self.check_focus(f"after Escape closed the {label} \"{title}\"")
             return
-        self.problem("escape", f"Escape does not close the {label} \"{name(w)}\"")
+        self.problem("escape", f"Escape does not close the {label} \"{title}\"")
         closer = next((o for o, _ in descendants(w) if role(o) == "push button"
                        and name(o).replace("&", "") in CLOSERS), None)
         if closer is not None:
             press(closer)
         else:
             key("alt+F4")
-        wait_for(lambda: w not in windows(self.app), 2)
+        wait_for(lambda: w not in windows(self.app), 5)
 
     def open_secondary(self, opener_roles, texts, label):
         known = set(windows(self.app))
@@ -520,17 +574,187 @@ class Run:
                             return item
         return None
 
-    def open_from_menu(self, text, label, menu=None):
-        item = self.menu_item(text, menu)
-        known = set(windows(self.app))
-        if item is None or not press(item):
-            self.problem("step", f"no menu item \"{text}\" opens the {label}")
+    # -- the menus, and the keys --
+
+    def menu_bar(self):
+        window = self.settle()
+        return next((o for o, _ in descendants(window) if role(o) == "menu bar"), None) if window else None
+
+    @staticmethod
+    def menu_paths(bar):
+        """Every item of the menus that runs a command, with the submenus that lead to it:
+        [menu, (submenu, ...) item]."""
+        paths = []
+
+        def visit(path):
+            popups = [c for c in children(path[-1]) if role(c) in ("popup menu", "menu")]
+            if not popups:
+                paths.append(path)
+            for popup in popups:
+                for c in children(popup):
+                    if role(c) == "menu item":
+                        visit(path + [c])
+        for top in children(bar):
+            if role(top) == "menu item":
+                visit([top])
+        return [p for p in paths if len(p) > 1]
+
+    @staticmethod
+    def text(o):
+        return name(o).replace("&", "").strip()
+
+    def menu_item_focused(self, menu):
+        a = pyatspi()
+        return next((c for popup in children(menu) if role(popup) in ("popup menu", "menu")
+                     for c in children(popup) if has(c, a.STATE_FOCUSED)), None)
+
+    def run_menu_item_by_keys(self, path):
+        """Runs a menu item as a keyboard user does: by its shortcut where it has one, else by
+        the menu's Alt key, Down to the item (Right into a submenu) and Enter. False, with a
+        problem, when no key opens the menu or the arrow keys do not reach the item."""
+        item = path[-1]
+        # An item's "Alt+X" is its letter in the open menu, no shortcut: the arrow keys reach it.
+        shortcut = key_binding(item)
+        if shortcut and not re.match(r"^Alt\+.$", shortcut):
+            key(xdotool_keys(shortcut))
+            return True
+        where = " > ".join(self.text(o) for o in path)
+        opener = key_binding(path[0])
+        if not opener:
+            self.problem("keys", f"no key opens the menu \"{self.text(path[0])}\" (it has no Alt key), so none "
+                                 f"reaches \"{where}\"")
+            return False
+        key(xdotool_keys(opener), pause=0)
+        opened = 1
+        for menu, target in zip(path, path[1:]):
+            current = wait_for(lambda: self.menu_item_focused(menu), 3)
+            siblings = [c for popup in children(menu) if role(popup) in ("popup menu", "menu")
+                        for c in children(popup) if role(c) == "menu item"]
+            for _ in range(len(siblings)):
+                if current is None or current == target:
+                    break
+                key("Down", pause=0)
+                before = current
+                current = wait_for(lambda: next((c for c in [self.menu_item_focused(menu)] if c != before), None), 2)
+            if current != target:
+                self.problem("keys", f"the arrow keys in the menu \"{self.text(menu)}\" do not reach \"{where}\"")
+                key(*["Escape"] * opened)
+                return False
+            if target != item:
+                key("Right", pause=0)
+                opened += 1
+        key("Return")
+        return True
+
+    def step_menus(self):
+        """Opens every window the menus offer, each through its keys, and looks at it (a
+        database program's with a record shown, as its printout wants)."""
+        if self.program.kind == "database":
+            self.show_record()
+        bar = self.menu_bar()
+        if bar is None:
             return
-        w = self.new_window(known)
-        if w is None:
-            self.problem("step", f"menu item \"{text}\" opens no {label}")
+        a = pyatspi()
+        for path in self.menu_paths(bar):
+            item = path[-1]
+            if (not has(item, a.STATE_ENABLED) or not self.text(item)
+                    or self.text(item).casefold() in {t.casefold() for t in MENU_ITEMS_LEFT[self.lang]}
+                    or any(self.text(m) in MENUS_LEFT[self.lang] for m in path[:-1])):
+                continue
+            where = " > ".join(self.text(o) for o in path)
+            self.settle()
+            known = set(windows(self.app))
+            by_keys = self.run_menu_item_by_keys(path)
+            w = self.new_window(known) if by_keys else None
+            if w is None:
+                # The command opens no window, or the keys did not run it: the bridge's action tells.
+                press(item)
+                w = self.new_window(known, 3 if by_keys else 5)
+                if w is not None and by_keys:
+                    self.problem("keys", f"the keys do not run the menu item \"{where}\"; a click opens "
+                                         f"\"{name(w)}\"")
+            if w is None:
+                if TRACE:
+                    print(f"{self.program.name} {self.lang}: menu item \"{where}\" opens no window", file=sys.stderr)
+                continue
+            if TRACE:
+                print(f"{self.program.name} {self.lang}: menu item \"{where}\" opens \"{name(w)}\"" +
+                      ("" if by_keys else " (by its action)"), file=sys.stderr)
+            self.look_at(w, f"window of the menu item \"{where}\"")
+
+    def press_button_by_keys(self, button):
+        """Presses a button as a keyboard user does: by its Alt key, else by Tab to it and Space.
+        False, with a problem, when no key reaches it."""
+        a = pyatspi()
+        mnemonic = key_binding(button, "Alt+")
+        if mnemonic:
+            key(xdotool_keys(mnemonic))
+            return True
+        window = self.settle()
+        stops = self.stops(window) if window else []
+        if button in stops:
+            for _ in range(len(stops) + 1):
+                if has(button, a.STATE_FOCUSED):
+                    key("space")
+                    return True
+                before = self.focus_among(stops)
+                key("Tab", pause=0)
+                wait_for(lambda: self.focus_among(stops) not in (None, before), 2)
+        self.problem("keys", f"no key reaches the button \"{name(button)}\"")
+        return False
+
+    def step_launch(self):
+        """The focused button of the launcher starts its program by its key (Space)."""
+        a = pyatspi()
+
+        def programs():
+            pids = set()
+            for app in children(a.Registry.getDesktop(0)):
+                try:
+                    pids.add(app.get_process_id())
+                except Exception:
+                    pass
+            return pids
+        before = programs()
+        button = focused(self.app)
+        if button is None or role(button) != "push button":
+            self.problem("step", f"the focus is on {self.where(button) if button else 'nothing'}, not on a button "
+                                 "that starts a program")
             return
-        self.look_at(w, label)
+        if not self.press_button_by_keys(button):
+            return
+        new = wait_for(lambda: programs() - before, 20)
+        if not new:
+            self.problem("keys", f"the button \"{name(button)}\", pressed by its key, starts no program")
+        for pid in new:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+
+    def step_exit(self):
+        """Ends the program by its keys: the Exit item of its menus, else an Exit, Close or OK
+        button; the program must end."""
+        bar = self.menu_bar()
+        if bar is not None:
+            path = next((p for p in self.menu_paths(bar) if self.text(p[-1]) == EXIT[self.lang]), None)
+            if path is None:
+                self.problem("step", f"the menus offer no \"{EXIT[self.lang]}\"")
+                return
+            what = f"the menu item \"{' > '.join(self.text(o) for o in path)}\""
+            if not self.run_menu_item_by_keys(path):
+                return
+        else:
+            texts = (EXIT[self.lang], "Schließen", "Close", "OK")
+            button = next((b for b in (find(self.app, ("push button",), t) for t in texts) if b is not None), None)
+            if button is None:
+                self.problem("step", f"no button {list(texts)} ends the program")
+                return
+            what = f"the button \"{name(button)}\""
+            if not self.press_button_by_keys(button):
+                return
+        if not wait_for(lambda: self.proc.poll() is not None, 10):
+            self.problem("keys", f"{what}, run by its keys, does not end the program")
 
     # -- the database programs' commands --
 
@@ -567,9 +791,8 @@ class Run:
         button = self.show_record()
         if button is None or not self.press_menu(MODIFY[self.lang]):
             return
-        f = wait_for(lambda: focused(self.app), 1.5)
-        if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in (
-                "text", "entry", "combo box", "spin button", "password text", "radio button", "check box"):
+        f = self.wait_for_field(button)
+        if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in FIELD_ROLES:
             self.problem("focus", f"after Modify the focus is on {self.where(f) if f else 'nothing'}, not in a field")
         # Edit mode shows boxes and fields of its own: their names, captions and Tab order.
         window = self.active_window()
@@ -587,9 +810,18 @@ class Run:
         if self.press_button(ok):
             self.check_focus(f"after Modify's {ok}")
 
+    def wait_for_field(self, before=None):
+        """The control that has the focus once it is in a field (not on before), or after 3 s
+        wherever it is."""
+        a = pyatspi()
+        return wait_for(lambda: next((f for f in [focused(self.app)] if f is not None and f != before
+                                      and has(f, a.STATE_SHOWING) and role(f) in FIELD_ROLES), None), 3.0) \
+            or focused(self.app)
+
     def step_new(self):
         if not self.press_menu(NEW[self.lang]):
             return
+        self.wait_for_field()
         known = set(windows(self.app))
         subprocess.run(["xdotool", "type", "--delay", "20", "WALK 1"], capture_output=True)
         time.sleep(0.2)
@@ -637,13 +869,6 @@ class Run:
         self.open_secondary({"push button"}, ["Abbildung als Kriterium wählen", "Choose diagram criterion"],
                             "picture chooser")
 
-    def step_about(self):
-        self.open_from_menu(ABOUT[self.lang], "about box")
-
-    def step_searches(self):
-        for text in IC_SEARCHES[self.lang]:
-            self.open_from_menu(text, "search window", IC_SEARCH_MENU[self.lang])
-
     # -- the calculators' steps --
 
     def check_bands(self):
@@ -667,9 +892,6 @@ class Run:
             self.problem("step", "Enter on a colour band opens no colour picker")
             return
         self.look_at(w, "colour picker")
-
-    def step_colour_chart(self):
-        self.open_from_menu(COLOUR_CHART[self.lang], "colour chart")
 
     # -- the fixture's steps --
 
@@ -745,40 +967,55 @@ def wizard_to_location_page(run):
         if name(combo) == wanted:
             break
         key("Down")
-    for _ in range(2):
+    def shown():
+        return [(role(o), name(o)) for w in windows(run.app) for o, _ in descendants(w) if has(o, a.STATE_SHOWING)]
+    for first in (True, False):
         ok = next((o for w in windows(run.app) for o, _ in descendants(w)
                    if role(o) == "push button" and has(o, a.STATE_SHOWING) and re.match(r"^(OK|&?Weiter|&?Next)", name(o))), None)
         if ok is None:
             run.problem("step", "the wizard shows no button to go on")
             return
+        # The first page is left by the button's key, as a keyboard user leaves it.
+        before = shown()
+        if first and run.press_button_by_keys(ok):
+            if wait_for(lambda: shown() != before, 5):
+                continue
+            run.problem("keys", f"the button \"{name(ok)}\", pressed by its key, does not go on")
         press(ok)
         time.sleep(0.5)
 
 
 def walk(desktop, program, tree, medium, work, lang):
+    """The problems of one program in one language, and the windows the walk activated."""
     proc = start_program(desktop, program, tree, medium, work, lang)
     if proc is None:
-        return [f"[step] {program.path} is not built"]
+        return [f"[step] {program.path} is not built"], []
     try:
         app = find_app(proc.pid, 15)
         if app is None:
-            return ["[step] did not reach the AT-SPI bridge"]
+            return ["[step] did not reach the AT-SPI bridge"], []
         a = pyatspi()
+        run = Run(program, lang, app, proc)
         # Started: the active window shows controls a user reaches, or has been active a while
-        # (a splash screen is never active).
-        active_since = [None]
+        # (a splash screen is never active). A window a user can work in that stays inactive
+        # a while is activated as the user would pick it.
+        active_since, inactive_since = [None], [None]
 
         def ready():
             active = [w for w in windows(app) if has(w, a.STATE_ACTIVE)]
             if not active:
                 active_since[0] = None
+                if any(run.stops(w) for w in windows(app)):
+                    inactive_since[0] = inactive_since[0] or time.time()
+                    if time.time() - inactive_since[0] > 2:
+                        run.settle(wait=0)
+                        inactive_since[0] = None
                 return False
             active_since[0] = active_since[0] or time.time()
             reachable = sum(1 for o, _ in descendants(active[0]) if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING))
             return reachable >= 2 or time.time() - active_since[0] > 1.5
         wait_for(ready, 15, 0.1)
         time.sleep(0.4)
-        run = Run(program, lang, app, proc.pid)
         if program.kind in ("launcher", "fixture"):
             run.check_focus("at the start")
         if program.kind == "wizard":
@@ -797,17 +1034,27 @@ def walk(desktop, program, tree, medium, work, lang):
             run.problem("step", "no window is active")
         if program.bands and "colour picker" not in program.steps:
             run.check_bands()
-        for step in program.steps:
+        # Every program's menus are walked; last, a program is ended by its keys, the launcher
+        # starts a program by its keys (its Exit button is hidden), and the wizard went on to
+        # its location page by its keys.
+        last = {"launcher": ("launch",), "wizard": ()}.get(program.kind, ("exit",))
+        for step in program.steps + ("menus",) + last:
             started = time.time()
             getattr(run, "step_" + step.replace(" ", "_"))()
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
-        return run.problems
+        return run.problems, run.activated
     finally:
         stop_process(proc)
 
 
-def judge(program, lang, problems, seconds):
+def activation_note(activated):
+    if not activated:
+        return ""
+    return "; activated, the desktop having left them inactive: " + ", ".join(f"\"{n}\"" for n in activated)
+
+
+def judge(program, lang, problems, activated, seconds):
     """The report of one walk, and whether it failed: problems an expected failure names are
     reported and pass."""
     lines, unexpected, seen = [], [], set()
@@ -821,17 +1068,18 @@ def judge(program, lang, problems, seconds):
     for _, item in program.expected_failures:
         if item not in seen:
             lines.append(f"  no longer happens, its expected failure can go: {program.name} {lang}: {item}")
-    lines.append(f"{program.name} {lang}: {'ok' if not unexpected else 'FAILED'} ({seconds:.1f} s)")
+    lines.append(f"{program.name} {lang}: {'ok' if not unexpected else 'FAILED'} ({seconds:.1f} s"
+                 f"{activation_note(activated)})")
     lines += [f"    {p}" for p in unexpected]
     return "\n".join(dict.fromkeys(lines)), bool(unexpected)
 
 
-def judge_fault(program, lang, problems, seconds):
+def judge_fault(program, lang, problems, activated, seconds):
     """The report of one walk of the fixture: clean, no rule fires; with a fault, the rule of
     the check that names the fault fires (others may too)."""
     fault = program.args[1] if program.args else None
     rules = sorted({re.match(r"^\[(\w+)\]", p).group(1) for p in problems})
-    check = next((c for c in CHECKS if c.fault == fault), None)
+    check = next((c for c in CHECKS if fault in c.faults), None)
     if fault is None:
         failed = bool(problems)
         head = f"self-test, no fault: {'ok' if not failed else 'FAILED, rules fired on the clean fixture'}"
@@ -841,7 +1089,7 @@ def judge_fault(program, lang, problems, seconds):
                 (f"ok, rule \"{check.rule}\" fired" if not failed else f"FAILED, rule \"{check.rule if check else '?'}\" "
                                                                        "did not fire") +
                 (f" (all rules fired: {', '.join(rules)})" if rules else ""))
-    lines = [f"{head} ({seconds:.1f} s)"] + [f"    {p}" for p in problems]
+    lines = [f"{head} ({seconds:.1f} s{activation_note(activated)})"] + [f"    {p}" for p in problems]
     return "\n".join(lines), failed
 
 
@@ -861,9 +1109,9 @@ def worker(jobs, tree_source, medium_source, results):
             for program, lang in jobs:
                 write_language(tree, lang)
                 started = time.time()
-                problems = walk(desktop, program, tree, medium, work, lang)
+                problems, activated = walk(desktop, program, tree, medium, work, lang)
                 verdict = judge_fault if program.kind == "fixture" else judge
-                results.put(("walk", verdict(program, lang, problems, time.time() - started)))
+                results.put(("walk", verdict(program, lang, problems, activated, time.time() - started)))
     except SetupError as e:
         results.put(("setup", str(e)))
     except TimeoutError:
@@ -878,7 +1126,7 @@ def self_test_jobs(fixture):
     """The fixture once clean and once with each fault a check names."""
     path = os.path.abspath(fixture)
     jobs = []
-    for fault in [None] + [c.fault for c in CHECKS if c.fault]:
+    for fault in [None] + [f for c in CHECKS for f in c.faults]:
         p = Program(FIXTURE.name, path, "fixture", distinct=FIXTURE.distinct, steps=FIXTURE.steps,
                     args=["--fault", fault] if fault else [])
         jobs.append((p, LANGUAGES[-1]))
@@ -905,7 +1153,7 @@ def main():
 
     if args.list_checks:
         for c in CHECKS:
-            print(f"{c.rule:9} {c.what}" + (f" [fault: {c.fault}]" if c.fault else ""))
+            print(f"{c.rule:9} {c.what}" + (f" [faults: {', '.join(c.faults)}]" if c.faults else ""))
         return 0
     if args.self_test:
         jobs = self_test_jobs(args.self_test)

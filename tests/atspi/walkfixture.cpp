@@ -1,6 +1,7 @@
 // The screen-reader walk's own test program: one window with a control of each kind the
-// walk's checks read, a dialog and a tool window it opens. Started with --fault NAME it
-// shows one fault a check of the walk must catch; without it, none.
+// walk's checks read, a dialog and a tool window it opens, and menus (File with Exit, Window
+// with a gate window of a picture's kind). Started with --fault NAME it shows one fault a
+// check of the walk must catch; without it, none.
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,7 +76,8 @@ protected:
     }
 };
 
-// A comparison operator: a click, Space or Enter steps it through ">=", "<=" and "=".
+// A comparison operator: a click, Space or Enter steps it through ">=", "<=" and "=" (with
+// the fault, Enter does nothing).
 class OperatorLabel : public QLabel {
 public:
     explicit OperatorLabel(QWidget* parent) : QLabel(QStringLiteral("U >="), parent)
@@ -86,7 +89,8 @@ protected:
     void mousePressEvent(QMouseEvent*) override { step(); }
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (e->key() == Qt::Key_Space || (enter && !fault("space-only-operator")))
             step();
         else
             QLabel::keyPressEvent(e);
@@ -147,6 +151,31 @@ QWidget* makePalette(QWidget* parent)
     return palette;
 }
 
+// The window the Window menu opens: a picture and a Close button; with the fault, Escape
+// does nothing.
+class GateWindow : public QDialog {
+public:
+    explicit GateWindow(QWidget* parent) : QDialog(parent)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Gate"));
+        auto* layout = new QVBoxLayout(this);
+        auto* picture = new QLabel(QStringLiteral("&&"), this);
+        picture->setAccessibleName(QStringLiteral("AND gate"));
+        layout->addWidget(picture);
+        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        layout->addWidget(close);
+        connect(close, &QPushButton::clicked, this, &QWidget::close);
+    }
+    void reject() override
+    {
+        if (!fault("sticky-menu-window"))
+            QDialog::reject();
+    }
+    // Close goes by the button and the close box, also with the fault (QDialog's own asks reject()).
+    void closeEvent(QCloseEvent*) override { hide(); }
+};
+
 QComboBox* combo(QWidget* parent, const QStringList& items, bool silent = false)
 {
     auto* box = new QComboBox(parent);
@@ -164,8 +193,10 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--fault")); i >= 0 && i + 1 < args.size())
         g_fault = args.at(i + 1);
-    const QStringList known{"silent-combo",     "frame-caption", "unnamed-tab-stop", "filler-window", "sticky-dialog",
-                            "focus-lost",       "internal-name", "click-only-operator", "same-names"};
+    const QStringList known{"silent-combo",        "frame-caption",      "unnamed-tab-stop",     "filler-window",
+                            "sticky-dialog",       "sticky-menu-window", "focus-lost",           "escape-unnamed-focus",
+                            "internal-name",       "click-only-operator", "space-only-operator", "same-names",
+                            "keyless-command"};
     if (!g_fault.isEmpty() && !known.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
@@ -211,10 +242,14 @@ int main(int argc, char** argv)
     rangeLayout->addWidget(new OperatorLabel(range));
     layout->addWidget(range);
 
-    if (fault("unnamed-tab-stop")) {
-        auto* sink = new QWidget(central);
+    // A control with no name: a Tab stop, or (shown when the dialog closes) where the focus
+    // goes when Escape closes the options dialog.
+    QWidget* sink = nullptr;
+    if (fault("unnamed-tab-stop") || fault("escape-unnamed-focus")) {
+        sink = new QWidget(central);
         sink->setFocusPolicy(Qt::StrongFocus);
         sink->setFixedSize(24, 24);
+        sink->setVisible(fault("unnamed-tab-stop"));
         layout->addWidget(sink);
     }
 
@@ -226,9 +261,14 @@ int main(int argc, char** argv)
             QApplication::focusWidget()->clearFocus();
     });
     auto* options = new QPushButton(QStringLiteral("Options…"), central);
-    QObject::connect(options, &QPushButton::clicked, &window, [&window] {
+    QObject::connect(options, &QPushButton::clicked, &window, [&window, sink] {
         auto* dialog = new OptionsDialog(&window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        if (sink)
+            QObject::connect(dialog, &QDialog::rejected, sink, [sink] {
+                sink->show();
+                sink->setFocus();
+            });
         dialog->open();
     });
     auto* palette = new QPushButton(QStringLiteral("Palette…"), central);
@@ -241,6 +281,14 @@ int main(int argc, char** argv)
     }
     for (QPushButton* b : {store, options, palette, red, green})
         buttons->addWidget(b);
+
+    // The menus; with the fault, neither has an Alt key, so no key reaches their commands.
+    const bool keyless = fault("keyless-command");
+    QMenu* file = window.menuBar()->addMenu(keyless ? QStringLiteral("File") : QStringLiteral("&File"));
+    QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, &app, &QApplication::quit);
+    QMenu* windows = window.menuBar()->addMenu(keyless ? QStringLiteral("Window") : QStringLiteral("&Window"));
+    QObject::connect(windows->addAction(QStringLiteral("&Gate")), &QAction::triggered, &window,
+                     [&window] { (new GateWindow(&window))->show(); });
 
     window.show();
     value->setFocus();
