@@ -415,6 +415,17 @@ struct PagePropertyControls {
     QAbstractButton* ok = nullptr;
 
     bool found() const { return paper && portrait && landscape && top && left && right && bottom && unit && ok; }
+    // The margins in millimetres, whatever the language of the unit's name: chosen as the
+    // user chooses, which the page properties follow (not a change made by the program).
+    void showMillimetres() const
+    {
+        for (int i = 0; i < unit->count(); ++i) {
+            if (unit->itemData(i).toInt() == QPageLayout::Millimeter) {
+                unit->setCurrentIndex(i);
+                emit unit->activated(i);
+            }
+        }
+    }
 };
 
 PagePropertyControls pageProperties()
@@ -480,7 +491,7 @@ TEST(PrintDialog, TheColourModeAndPagePropertiesSetInTheDialogArePrinted)
             }
             paperShown = p.paper->currentText();
             portraitShown = p.portrait->isChecked();
-            p.unit->setCurrentIndex(p.unit->findText(QStringLiteral("Millimeters (mm)")));
+            p.showMillimetres();
             p.paper->setCurrentIndex(p.paper->findText(QPageSize::name(QPageSize::Letter)));
             p.landscape->click();
             p.top->setValue(30);
@@ -545,7 +556,7 @@ TEST(PrintDialog, TheColourModeAndPagePropertiesSetInTheDialogArePrinted)
                 if (p.found()) {
                     paperShown = p.paper->currentText();
                     landscapeShown = p.landscape->isChecked();
-                    p.unit->setCurrentIndex(p.unit->findText(QStringLiteral("Millimeters (mm)")));
+                    p.showMillimetres();
                     topShown = p.top->value();
                 }
                 if (p.dialog)
