@@ -3,6 +3,7 @@
 #include "platform/gui/printer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -148,6 +149,44 @@ SaveDialog& saveDialog()
 
 void setSaveDialog(SaveDialog* dialog) { installedSaveDialog = dialog; }
 
+namespace {
+
+Duplex duplexOf(QPrinter::DuplexMode mode)
+{
+    switch (mode) {
+    case QPrinter::DuplexNone:
+        return Duplex::Off;
+    case QPrinter::DuplexLongSide:
+        return Duplex::LongSide;
+    case QPrinter::DuplexShortSide:
+        return Duplex::ShortSide;
+    case QPrinter::DuplexAuto:
+        break;
+    }
+    return Duplex::PrinterDefault;
+}
+
+// The dialog's page set ("All Pages", "Odd Pages", "Even Pages", in this order) while it
+// offers one, which it does for a printer only: Qt hands the set to the print server
+// alone, whose pages are those the printer sends, copies and order applied, so the set is
+// read here and applied to the document's own page numbers. Qt has no call that reads it.
+PageSet pageSetOf(const QPrintDialog& dialog)
+{
+    const auto* box = dialog.findChild<const QComboBox*>(QStringLiteral("pageSetCombo"));
+    if (!box || !box->isEnabled())
+        return PageSet::All;
+    switch (box->currentIndex()) {
+    case 1:
+        return PageSet::Odd;
+    case 2:
+        return PageSet::Even;
+    default:
+        return PageSet::All;
+    }
+}
+
+} // namespace
+
 bool QtPrintDialog::showPrinter()
 {
     const PrinterChoice current = currentPrinter();
@@ -170,6 +209,10 @@ bool QtPrintDialog::showPrinter()
     device.setCopyCount(std::max(1, current.copies));
     device.setCollateCopies(current.collate);
     device.setPageOrder(current.lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    // The colour mode, double-sided printing and page layout as chosen last; the program's
+    // own switch to monochrome is not the user's choice and leaves the dialog alone.
+    setUpDevice(device, current, false);
+    const QPageLayout shownLayout = device.pageLayout();
     QPrintDialog dialog(&device, QApplication::activeWindow());
     // Every page range the dialog offers reaches the device (QPrinter::pageRanges()), and the
     // printer applies it. Without this option Qt still shows "Pages from ... to", but leaves
@@ -179,9 +222,20 @@ bool QtPrintDialog::showPrinter()
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    PrinterChoice chosen{QString(), QString(), device.copyCount(), device.collateCopies(),
+    PrinterChoice chosen{QString(),
+                         QString(),
+                         device.copyCount(),
+                         device.collateCopies(),
                          device.pageOrder() == QPrinter::LastPageFirst,
-                         device.printRange() == QPrinter::PageRange ? device.pageRanges() : QPageRanges()};
+                         device.printRange() == QPrinter::PageRange ? device.pageRanges() : QPageRanges(),
+                         device.colorMode() == QPrinter::GrayScale,
+                         duplexOf(device.duplex()),
+                         current.pageLayout,
+                         pageSetOf(dialog)};
+    // The page properties write the layout back in their own unit, rounded: a layout the
+    // user left as it was stays what it was, the printer's own when nothing was chosen.
+    if (!device.pageLayout().isEquivalentTo(shownLayout))
+        chosen.pageLayout = device.pageLayout();
     if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty()) {
         rememberDialogFolder(device.outputFileName());
         chosen.pdfFile = device.outputFileName();

@@ -34,6 +34,7 @@ PrinterChoice startDocumentChoice()
 {
     const PrinterChoice choice = choiceValue();
     choiceValue().pages = QPageRanges();
+    choiceValue().pageSet = PageSet::All;
     return choice;
 }
 
@@ -41,7 +42,8 @@ QList<int> pagesToSend(int pageCount, const PrinterChoice& choice)
 {
     QList<int> chosen;
     for (int page = 1; page <= pageCount; ++page) {
-        if (choice.pages.isEmpty() || choice.pages.contains(page))
+        const bool inSet = choice.pageSet == PageSet::All || (page % 2 == 1) == (choice.pageSet == PageSet::Odd);
+        if ((choice.pages.isEmpty() || choice.pages.contains(page)) && inSet)
             chosen.append(page);
     }
     if (choice.lastPageFirst)
@@ -55,6 +57,27 @@ QList<int> pagesToSend(int pageCount, const PrinterChoice& choice)
         }
     }
     return order;
+}
+
+void setUpDevice(QPrinter& device, const PrinterChoice& choice, bool monochrome)
+{
+    if (choice.pageLayout.isValid())
+        device.setPageLayout(choice.pageLayout);
+    device.setFullPage(false);
+    device.setColorMode(monochrome || choice.grayscale ? QPrinter::GrayScale : QPrinter::Color);
+    switch (choice.duplex) {
+    case Duplex::PrinterDefault:
+        break;
+    case Duplex::Off:
+        device.setDuplex(QPrinter::DuplexNone);
+        break;
+    case Duplex::LongSide:
+        device.setDuplex(QPrinter::DuplexLongSide);
+        break;
+    case Duplex::ShortSide:
+        device.setDuplex(QPrinter::DuplexShortSide);
+        break;
+    }
 }
 
 void Printer::setFontName(const QString& face) { mFontName = face.isEmpty() ? defaultFontName() : face; }
@@ -132,8 +155,7 @@ bool QtPrinter::startDoc()
         if (!device->isValid())
             return false;
     }
-    device->setFullPage(false);
-    device->setColorMode(monochrome() ? QPrinter::GrayScale : QPrinter::Color);
+    setUpDevice(*device, choice, monochrome());
     device->setDocName(AppInfo::title());
     mChoice = choice;
     mPageHeight = device->pageRect(QPrinter::DevicePixel).height();

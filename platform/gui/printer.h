@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QPageRanges>
 #include <QString>
 
@@ -13,12 +14,18 @@ class QPrinter;
 
 namespace platform {
 
+// A printer's double-sided printing; PrinterDefault leaves it to the printer.
+enum class Duplex { PrinterDefault, Off, LongSide, ShortSide };
+// Which of the pages in range a document prints, by their page numbers.
+enum class PageSet { All, Odd, Even };
+
 // The printer that documents go to: a PDF file when pdfFile is set, else the named
 // printer, else the system's default printer; how many copies of each document it
 // prints, collated (the whole document again and again) or not (each page again and
-// again); whether the last page comes first; and which pages of the next document it
-// prints. The pages are asked for one document: the document that starts next uses
-// them up, and any later one prints whole.
+// again); whether the last page comes first; whether it prints in grey scale, on both
+// sides of the sheet, and on which paper, which way round and within which margins; and
+// which pages of the next document it prints. The pages and their set are asked for one
+// document: the document that starts next uses them up, and any later one prints whole.
 struct PrinterChoice {
     QString printerName;
     QString pdfFile;
@@ -26,6 +33,10 @@ struct PrinterChoice {
     bool collate = true;
     bool lastPageFirst = false;
     QPageRanges pages{}; // page numbers from 1; empty: every page
+    bool grayscale = false;
+    Duplex duplex = Duplex::PrinterDefault;
+    QPageLayout pageLayout{}; // invalid: the printer's own paper, orientation and margins
+    PageSet pageSet = PageSet::All;
 };
 
 // The current printer. It starts as the default printer, or as the PDF file named by the
@@ -38,10 +49,16 @@ void setPrintToPdf(const QString& pdfFile);
 PrinterChoice startDocumentChoice();
 
 // The pages of a document of pageCount pages in the order a printer gets them (numbers
-// from 1): those among the chosen pages, the last first when asked, and each copy after
-// the other when collated, else each page as often as there are copies. Empty when the
-// chosen pages hold none of the document.
+// from 1): those among the chosen pages and in the chosen set (odd or even page numbers),
+// the last first when asked, and each copy after the other when collated, else each page
+// as often as there are copies. Empty when the chosen pages hold none of the document.
 QList<int> pagesToSend(int pageCount, const PrinterChoice& choice);
+
+// Sets a device up as the choice asks: grey scale when the choice or the program
+// (monochrome) asks for it, the choice's double-sided printing and page layout when it
+// has them. Printable area only (fullPage off). The print dialog opens on a device set up
+// this way, and every document is printed on one.
+void setUpDevice(QPrinter& device, const PrinterChoice& choice, bool monochrome);
 
 enum PrinterColorMode : int { vbPRCMMonochrome = 1, vbPRCMColor = 2 };
 
@@ -67,7 +84,8 @@ public:
     bool fontUnderline() const { return mFontUnderline; }
     void setForeColor(const QColor& color) { mForeColor = color; }
     QColor foreColor() const { return mForeColor; }
-    // vbPRCMMonochrome prints in grey scale from the next document on; never reset by the printer.
+    // vbPRCMMonochrome prints in grey scale from the next document on; never reset by the
+    // printer. A printer chosen to print in grey scale prints every document so anyway.
     void setColorMode(int mode) { mColorMode = mode; }
     bool monochrome() const { return mColorMode == vbPRCMMonochrome; }
     // The font in force.
@@ -108,13 +126,13 @@ private:
 };
 
 // Prints through QPrinter and QPainter (printable area only, fullPage off) to the
-// current printer. The first output picks the printer (failing when there is none) and
-// lays out against its metrics; the pages are painted when endDoc() sends the document,
-// so killDoc() sends nothing at all. The current printer's pages, page order and copies
-// are applied here, once for every printout: the document sent holds the pages chosen,
-// in their order, each copy painted into it, so a PDF file holds them as a printer would
-// print them. endDoc() sends nothing and fails when the chosen pages hold none of the
-// document.
+// current printer. The first output picks the printer (failing when there is none), sets
+// it up (setUpDevice) and lays out against its metrics, on its paper; the pages are
+// painted when endDoc() sends the document, so killDoc() sends nothing at all. The
+// current printer's pages, page set, page order and copies are applied here, once for
+// every printout: the document sent holds the pages chosen, in their order, each copy
+// painted into it, so a PDF file holds them as a printer would print them. endDoc()
+// sends nothing and fails when the chosen pages hold none of the document.
 class QtPrinter : public Printer {
 public:
     QtPrinter();

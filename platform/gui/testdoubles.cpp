@@ -89,6 +89,7 @@ bool ScriptedPrintDialog::showPrinter()
     const PrinterChoice& choice = answer->choice;
     PrinterChoice next = currentPrinter();
     next.pages = choice.pages;
+    next.pageSet = choice.pageSet;
     if (answer->pagesOnly) {
         next.lastPageFirst = choice.lastPageFirst;
     } else if (answer->copiesOnly) {
@@ -138,6 +139,10 @@ bool RecordingPrinter::startDoc()
         document.collate = choice.collate;
         document.lastPageFirst = choice.lastPageFirst;
         document.chosenPages = choice.pages;
+        document.pageSet = choice.pageSet;
+        document.grayscale = choice.grayscale;
+        document.duplex = choice.duplex;
+        document.pageLayout = choice.pageLayout;
         mDocuments.append(document);
         mOpen = true;
     }

@@ -90,8 +90,8 @@ public:
     ScriptedPrintDialog& operator=(const ScriptedPrintDialog&) = delete;
 
     // The next dialog is confirmed; a non-empty choice becomes the current printer, with its
-    // copies, collation, page order and pages. Without one the printer stays, and the next
-    // document prints every page.
+    // copies, collation, page order, colour mode, sides, page layout, pages and page set.
+    // Without one the printer stays, and the next document prints every page.
     void accept(const PrinterChoice& choice = {});
     // The next dialog is confirmed with this number of copies; the printer stays.
     void acceptCopies(int copies, bool collate = true);
@@ -147,6 +147,10 @@ struct PrintedDocument {
     bool collate = true;
     bool lastPageFirst = false;
     QPageRanges chosenPages{}; // empty: every page
+    PageSet pageSet = PageSet::All;
+    bool grayscale = false;  // the current printer's colour mode, sides and page layout then
+    Duplex duplex = Duplex::PrinterDefault;
+    QPageLayout pageLayout{};
     bool ended = false;      // endDoc
     bool killed = false;     // killDoc
 };

@@ -6,18 +6,23 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -237,6 +242,19 @@ struct PrintDialogControls {
     bool found() const { return all && range && from && to && reverse && copies && collate && selection && currentPage && print; }
 };
 
+// Brings the tab that holds the control to the front, so that it shows.
+void showTabOf(QWidget* dialog, QWidget* control)
+{
+    if (!control)
+        return;
+    for (auto* tabs : dialog->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(control))
+                tabs->setCurrentIndex(i);
+        }
+    }
+}
+
 PrintDialogControls showCopiesAndRange(QPrintDialog* dialog)
 {
     PrintDialogControls c;
@@ -257,16 +275,20 @@ PrintDialogControls showCopiesAndRange(QPrintDialog* dialog)
     c.collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
     c.selection = dialog->findChild<QRadioButton*>(QStringLiteral("printSelection"));
     c.currentPage = dialog->findChild<QRadioButton*>(QStringLiteral("printCurrentPage"));
-    if (auto* tabs = dialog->findChild<QTabWidget*>(); tabs && c.range) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->widget(i)->isAncestorOf(c.range))
-                tabs->setCurrentIndex(i);
-        }
-    }
+    showTabOf(dialog, c.range);
     return c;
 }
 
 bool offered(const QWidget* control) { return control->isVisible() && control->isEnabled(); }
+
+// What the test does in the print dialog, once it is open.
+void inPrintDialog(const std::function<void(QPrintDialog*)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            act(dialog);
+    });
+}
 
 } // namespace
 
@@ -283,10 +305,7 @@ TEST(PrintDialog, TheRangeOrderAndCopiesSetInTheDialogArePrinted)
     bool found = false, rangeOffered = false, fromOffered = false, toOffered = false, reverseOffered = false;
     bool selectionShown = true, currentPageShown = true, allChecked = false;
     int shownCopies = 0;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    inPrintDialog([&](QPrintDialog* dialog) {
         const PrintDialogControls c = showCopiesAndRange(dialog);
         found = c.found();
         if (!found) {
@@ -321,6 +340,10 @@ TEST(PrintDialog, TheRangeOrderAndCopiesSetInTheDialogArePrinted)
     EXPECT_FALSE(chosen.collate);
     EXPECT_TRUE(chosen.lastPageFirst);
     EXPECT_EQ(chosen.pages.toString().toStdString(), "2-3");
+    // Nothing else was chosen: colour, the printer's own paper, every page of the range.
+    EXPECT_FALSE(chosen.grayscale);
+    EXPECT_FALSE(chosen.pageLayout.isValid());
+    EXPECT_EQ(chosen.pageSet, PageSet::All);
 
     // Three pages printed: the second and third, the last first, each twice.
     QtPrinter p;
@@ -331,14 +354,12 @@ TEST(PrintDialog, TheRangeOrderAndCopiesSetInTheDialogArePrinted)
     }
     ASSERT_TRUE(p.endDoc());
     EXPECT_EQ(testsupport::pdfPages(pdf), "Drei|Drei|Zwei|Zwei");
+    EXPECT_EQ(testsupport::pdfPageSize(pdf), "595 x 842 pts (A4)");
 
     // Opened again: the order and copies as chosen, every page again; Cancel changes nothing.
     bool reverseChecked = false;
     allChecked = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    inPrintDialog([&](QPrintDialog* dialog) {
         const PrintDialogControls c = showCopiesAndRange(dialog);
         if (c.found()) {
             reverseChecked = c.reverse->isChecked();
@@ -350,6 +371,250 @@ TEST(PrintDialog, TheRangeOrderAndCopiesSetInTheDialogArePrinted)
     EXPECT_TRUE(reverseChecked);
     EXPECT_TRUE(allChecked);
     EXPECT_TRUE(currentPrinter().lastPageFirst);
+}
+
+namespace {
+
+// The print dialog's colour mode, double-sided printing and page set, and its button to
+// the printer's properties; the options shown by showCopiesAndRange() first.
+struct PrintOptionControls {
+    QRadioButton* color = nullptr;
+    QRadioButton* grayscale = nullptr;
+    QRadioButton* duplexLong = nullptr;
+    QRadioButton* duplexShort = nullptr;
+    QComboBox* pageSet = nullptr;
+    QPushButton* properties = nullptr;
+
+    bool found() const { return color && grayscale && duplexLong && duplexShort && pageSet && properties; }
+};
+
+PrintOptionControls printOptions(QPrintDialog* dialog)
+{
+    PrintOptionControls o;
+    o.color = dialog->findChild<QRadioButton*>(QStringLiteral("color"));
+    o.grayscale = dialog->findChild<QRadioButton*>(QStringLiteral("grayscale"));
+    o.duplexLong = dialog->findChild<QRadioButton*>(QStringLiteral("duplexLong"));
+    o.duplexShort = dialog->findChild<QRadioButton*>(QStringLiteral("duplexShort"));
+    o.pageSet = dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    o.properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+    return o;
+}
+
+// The printer's properties as the dialog's Properties button shows them: paper,
+// orientation and margins (in the unit shown).
+struct PagePropertyControls {
+    QDialog* dialog = nullptr;
+    QComboBox* paper = nullptr;
+    QRadioButton* portrait = nullptr;
+    QRadioButton* landscape = nullptr;
+    QDoubleSpinBox* top = nullptr;
+    QDoubleSpinBox* left = nullptr;
+    QDoubleSpinBox* right = nullptr;
+    QDoubleSpinBox* bottom = nullptr;
+    QComboBox* unit = nullptr;
+    QAbstractButton* ok = nullptr;
+
+    bool found() const { return paper && portrait && landscape && top && left && right && bottom && unit && ok; }
+    // The margins in millimetres, whatever the language of the unit's name: chosen as the
+    // user chooses, which the page properties follow (not a change made by the program).
+    void showMillimetres() const
+    {
+        for (int i = 0; i < unit->count(); ++i) {
+            if (unit->itemData(i).toInt() == QPageLayout::Millimeter) {
+                unit->setCurrentIndex(i);
+                emit unit->activated(i);
+            }
+        }
+    }
+};
+
+PagePropertyControls pageProperties()
+{
+    PagePropertyControls p;
+    p.dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!p.dialog || qobject_cast<QPrintDialog*>(p.dialog))
+        return PagePropertyControls{};
+    p.paper = p.dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    p.portrait = p.dialog->findChild<QRadioButton*>(QStringLiteral("portrait"));
+    p.landscape = p.dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+    p.top = p.dialog->findChild<QDoubleSpinBox*>(QStringLiteral("topMargin"));
+    p.left = p.dialog->findChild<QDoubleSpinBox*>(QStringLiteral("leftMargin"));
+    p.right = p.dialog->findChild<QDoubleSpinBox*>(QStringLiteral("rightMargin"));
+    p.bottom = p.dialog->findChild<QDoubleSpinBox*>(QStringLiteral("bottomMargin"));
+    p.unit = p.dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    if (auto* buttons = p.dialog->findChild<QDialogButtonBox*>())
+        p.ok = buttons->button(QDialogButtonBox::Ok);
+    showTabOf(p.dialog, p.paper);
+    return p;
+}
+
+} // namespace
+
+// Grey scale and the page properties set in the dialog are what the printer prints: a
+// page of red text and a red picture comes out grey, on letter paper, landscape, within
+// the margins given. The dialog opens on them again. Double-sided printing and the page
+// set are for a printer: with a PDF file the dialog does not offer them.
+TEST(PrintDialog, TheColourModeAndPagePropertiesSetInTheDialogArePrinted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("optionen.pdf"));
+    setCurrentPrinter(PrinterChoice{QString(), pdf});
+    const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+
+    bool found = false, propertiesFound = false, colorChecked = false, greyOffered = false;
+    bool sidesOffered = true, pageSetOffered = true;
+    QString paperShown;
+    bool portraitShown = false;
+    inPrintDialog([&](QPrintDialog* dialog) {
+        const PrintDialogControls c = showCopiesAndRange(dialog);
+        const PrintOptionControls o = printOptions(dialog);
+        found = c.found() && o.found();
+        if (!found) {
+            dialog->reject();
+            return;
+        }
+        pageSetOffered = offered(o.pageSet);
+        showTabOf(dialog, o.grayscale);
+        colorChecked = o.color->isChecked();
+        greyOffered = offered(o.grayscale);
+        sidesOffered = offered(o.duplexLong) || offered(o.duplexShort);
+        o.grayscale->click();
+        QTimer::singleShot(0, [&] {
+            const PagePropertyControls p = pageProperties();
+            propertiesFound = p.found();
+            if (!propertiesFound) {
+                if (p.dialog)
+                    p.dialog->reject();
+                return;
+            }
+            paperShown = p.paper->currentText();
+            portraitShown = p.portrait->isChecked();
+            p.showMillimetres();
+            p.paper->setCurrentIndex(p.paper->findText(QPageSize::name(QPageSize::Letter)));
+            p.landscape->click();
+            p.top->setValue(30);
+            p.left->setValue(20);
+            p.right->setValue(25);
+            p.bottom->setValue(35);
+            p.ok->click();
+        });
+        o.properties->click();
+        c.print->click();
+    });
+    ASSERT_TRUE(QtPrintDialog().showPrinter());
+    ASSERT_TRUE(found) << "the dialog's colour mode, sides, page set and properties";
+    ASSERT_TRUE(propertiesFound) << "the paper, orientation and margins of the printer's properties";
+    EXPECT_TRUE(colorChecked); // it opens in colour
+    EXPECT_TRUE(greyOffered);
+    EXPECT_EQ(paperShown, QPageSize::name(QPageSize::A4));
+    EXPECT_TRUE(portraitShown);
+    EXPECT_FALSE(pageSetOffered);
+    if (noPrinter) {
+        EXPECT_FALSE(sidesOffered);
+    }
+    const PrinterChoice chosen = currentPrinter();
+    EXPECT_EQ(chosen.pdfFile, pdf);
+    EXPECT_TRUE(chosen.grayscale);
+    EXPECT_EQ(chosen.pageSet, PageSet::All);
+
+    // Two pages, the first with red text and a red picture.
+    QtPrinter p;
+    p.setForeColor(Qt::red);
+    p.setFontSize(24);
+    ASSERT_TRUE(p.print(QStringLiteral("ROT")));
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(p.paintPicture(red, 0, 1440));
+    ASSERT_TRUE(p.newPage());
+    ASSERT_TRUE(p.print(QStringLiteral("Zwei")));
+    p.setForeColor(Qt::black);
+    ASSERT_TRUE(p.endDoc());
+    EXPECT_EQ(testsupport::pdfPages(pdf), "ROT|Zwei");
+    EXPECT_EQ(testsupport::pdfPageSize(pdf), "792 x 612 pts (letter)");
+    const QImage page = testsupport::pdfPageImage(pdf);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(testsupport::pixelsWhere(page, testsupport::coloured).isEmpty());
+    const QRect ink = testsupport::pixelsWhere(page, [](QRgb px) { return qGray(px) < 200; });
+    EXPECT_NEAR(ink.left(), 20 * 72 / 25.4, 2.0);
+    EXPECT_NEAR(ink.top(), 30 * 72 / 25.4, 8.0); // the text's first line, below its ascent
+
+    // Opened again: grey scale and the page properties as chosen; Cancel changes nothing.
+    bool greyChecked = false;
+    paperShown.clear();
+    bool landscapeShown = false;
+    double topShown = 0;
+    inPrintDialog([&](QPrintDialog* dialog) {
+        showCopiesAndRange(dialog);
+        const PrintOptionControls o = printOptions(dialog);
+        if (o.found()) {
+            greyChecked = o.grayscale->isChecked();
+            o.color->click();
+            QTimer::singleShot(0, [&] {
+                const PagePropertyControls p = pageProperties();
+                if (p.found()) {
+                    paperShown = p.paper->currentText();
+                    landscapeShown = p.landscape->isChecked();
+                    p.showMillimetres();
+                    topShown = p.top->value();
+                }
+                if (p.dialog)
+                    p.dialog->reject();
+            });
+            o.properties->click();
+        }
+        dialog->reject();
+    });
+    EXPECT_FALSE(QtPrintDialog().showPrinter());
+    EXPECT_TRUE(greyChecked);
+    EXPECT_EQ(paperShown, QPageSize::name(QPageSize::Letter));
+    EXPECT_TRUE(landscapeShown);
+    EXPECT_NEAR(topShown, 30, 0.01);
+    EXPECT_TRUE(currentPrinter().grayscale);
+    EXPECT_EQ(currentPrinter().pageLayout.orientation(), QPageLayout::Landscape);
+}
+
+// The page set, which the dialog offers for a printer alone (the test machine may have
+// none, so the test offers it as the dialog does for a printer): odd pages print the
+// document's odd pages, for this document only.
+TEST(PrintDialog, ThePageSetOfferedForAPrinterIsPrintedOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("ungerade.pdf"));
+    setCurrentPrinter(PrinterChoice{QString(), pdf});
+    bool found = false;
+    inPrintDialog([&](QPrintDialog* dialog) {
+        const PrintDialogControls c = showCopiesAndRange(dialog);
+        const PrintOptionControls o = printOptions(dialog);
+        found = c.found() && o.found() && o.pageSet->count() == 3;
+        if (!found) {
+            dialog->reject();
+            return;
+        }
+        o.pageSet->setEnabled(true);
+        o.pageSet->setCurrentIndex(1); // "Odd Pages"
+        c.print->click();
+    });
+    ASSERT_TRUE(QtPrintDialog().showPrinter());
+    ASSERT_TRUE(found) << "the dialog's page set";
+    EXPECT_EQ(currentPrinter().pageSet, PageSet::Odd);
+
+    QtPrinter p;
+    auto printThree = [&] {
+        EXPECT_TRUE(p.print(QStringLiteral("Eins")));
+        for (const QString& text : {QStringLiteral("Zwei"), QStringLiteral("Drei")}) {
+            EXPECT_TRUE(p.newPage());
+            EXPECT_TRUE(p.print(text));
+        }
+        EXPECT_TRUE(p.endDoc());
+    };
+    printThree();
+    EXPECT_EQ(testsupport::pdfPages(pdf), "Eins|Drei");
+    printThree();
+    EXPECT_EQ(testsupport::pdfPages(pdf), "Eins|Zwei|Drei");
 }
 
 TEST(Clock, FixedClockAnswersUntilItGoes)

@@ -76,28 +76,6 @@ QMap<QString, QRectF> wordBoxes(const QString& pdf)
     return boxes;
 }
 
-// The first page rendered at 72 dpi, so a pixel is a point.
-QImage renderFirstPage(const QString& pdf, const QString& folder)
-{
-    const QString base = folder + QStringLiteral("/page");
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-                                         pdf, base});
-    return QImage(base + QStringLiteral(".png"));
-}
-
-QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& wanted)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (wanted(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
 } // namespace
 
 TEST(RecordingPrinter, RecordsTheCopiesTheDialogAskedFor)
@@ -134,7 +112,7 @@ TEST(RecordingPrinter, RecordsTheCopiesTheDialogAskedFor)
     EXPECT_EQ(recorder.documents()[3].copies, 2);
 }
 
-TEST(RecordingPrinter, RecordsThePagesAndOrderTheDialogAskedForOnce)
+TEST(RecordingPrinter, RecordsThePagesAndTheirSetForOneDocumentAndTheOtherChoicesForLater)
 {
     PrinterChoiceGuard keep;
     setPrintToPdf(QStringLiteral("/tmp/seiten.pdf"));
@@ -162,6 +140,31 @@ TEST(RecordingPrinter, RecordsThePagesAndOrderTheDialogAskedForOnce)
     EXPECT_TRUE(recorder.documents()[2].chosenPages.isEmpty());
     EXPECT_FALSE(recorder.documents()[2].lastPageFirst);
     EXPECT_EQ(currentPrinter().pdfFile, QStringLiteral("/tmp/seiten.pdf"));
+
+    // The page set goes with the pages; grey scale, sides and paper stay with the printer.
+    PrinterChoice options{QString(), QStringLiteral("/tmp/optionen.pdf")};
+    options.pageSet = PageSet::Even;
+    options.grayscale = true;
+    options.duplex = Duplex::LongSide;
+    options.pageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF());
+    dialog.accept(options);
+    ASSERT_TRUE(printDialog().showPrinter());
+    for (const QString& text : {QStringLiteral("gerade"), QStringLiteral("danach")}) {
+        ASSERT_TRUE(printer().print(text));
+        ASSERT_TRUE(printer().endDoc());
+    }
+    ASSERT_EQ(recorder.documents().size(), 5);
+    EXPECT_EQ(recorder.documents()[3].pageSet, PageSet::Even);
+    EXPECT_EQ(recorder.documents()[4].pageSet, PageSet::All);
+    for (int n : {3, 4}) {
+        const PrintedDocument& document = recorder.documents()[n];
+        EXPECT_TRUE(document.grayscale) << n;
+        EXPECT_EQ(document.duplex, Duplex::LongSide) << n;
+        EXPECT_EQ(document.pageLayout.pageSize().id(), QPageSize::Letter) << n;
+        EXPECT_EQ(document.pageLayout.orientation(), QPageLayout::Landscape) << n;
+    }
+    EXPECT_FALSE(recorder.documents()[2].grayscale);
+    EXPECT_FALSE(recorder.documents()[2].pageLayout.isValid());
     EXPECT_EQ(dialog.unscripted(), 0);
 }
 
@@ -306,9 +309,9 @@ TEST(QtPrinter, PlacesLinesAndPicturesOnThePrintableArea)
     EXPECT_NEAR(words[QStringLiteral("DRITTE")].top() - words[QStringLiteral("ZWEITE")].top(), geometry.lineHeight, 0.3);
     EXPECT_NEAR(words[QStringLiteral("DRITTE")].left(), first.left(), 0.3);
 
-    const QImage page = renderFirstPage(pdf, dir.path());
+    const QImage page = testsupport::pdfPageImage(pdf);
     ASSERT_FALSE(page.isNull());
-    const QRect red = boundsOf(page, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; });
+    const QRect red = testsupport::pixelsWhere(page, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; });
     ASSERT_FALSE(red.isEmpty());
     EXPECT_NEAR(red.left(), geometry.printable.left() + 72, 1.5);
     EXPECT_NEAR(red.top(), geometry.printable.top() + 144, 1.5);
@@ -365,6 +368,7 @@ TEST(QtPrinter, PrintsThePagesOrderAndCopiesOfTheCurrentPrinter)
         bool lastPageFirst;
         const char* pages; // as the dialog's page box takes them; "" for all
         QStringList printed; // each page's text, in order
+        PageSet set = PageSet::All;
     };
     const Case cases[] = {
         {1, true, false, "", {one, two, three}},
@@ -378,14 +382,22 @@ TEST(QtPrinter, PrintsThePagesOrderAndCopiesOfTheCurrentPrinter)
         {1, true, true, "1-2", {two, one}},
         {2, true, true, "2-3", {three, two, three, two}},
         {2, false, true, "2-3", {three, three, two, two}},
+        {1, true, false, "", {one, three}, PageSet::Odd},
+        {1, true, false, "", {two}, PageSet::Even},
+        {1, true, false, "2-3", {three}, PageSet::Odd}, // the document's own page numbers
+        {2, false, true, "", {three, three, one, one}, PageSet::Odd},
+        {2, true, false, "1,3", {one, three, one, three}, PageSet::Odd},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.copies << (c.collate ? " collated" : " page by page")
-                                        << (c.lastPageFirst ? " last first" : "") << " pages \"" << c.pages << '"');
+                                        << (c.lastPageFirst ? " last first" : "") << " pages \"" << c.pages << '"'
+                                        << " set " << int(c.set));
         const QString pdf = dir.filePath(QStringLiteral("seiten%1.pdf").arg(++n));
-        setCurrentPrinter(PrinterChoice{QString(), pdf, c.copies, c.collate, c.lastPageFirst,
-                                        QPageRanges::fromString(QString::fromLatin1(c.pages))});
+        PrinterChoice choice{QString(), pdf, c.copies, c.collate, c.lastPageFirst,
+                             QPageRanges::fromString(QString::fromLatin1(c.pages))};
+        choice.pageSet = c.set;
+        setCurrentPrinter(choice);
         QtPrinter p;
         ASSERT_TRUE(p.print(one));
         ASSERT_TRUE(p.paintPicture(filledImage(20, 20, Qt::black), 0, 600));
@@ -433,24 +445,122 @@ TEST(QtPrinter, PagesChosenHoldForOneDocumentAndNoneOfTheDocumentFails)
     EXPECT_FALSE(QFile::exists(beyond));
 }
 
-TEST(QtPrinter, MonochromePrintsGrey)
+// Grey when the program asks for it (monochrome, as before a record's picture) or the
+// printer was chosen to print grey, in colour otherwise: red text and a red picture, the
+// page rendered and looked at pixel by pixel.
+TEST(QtPrinter, PrintsGreyWhenTheProgramOrTheChosenPrinterAsks)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     PrinterChoiceGuard keep;
-    const QString pdf = dir.filePath(QStringLiteral("grau.pdf"));
-    setPrintToPdf(pdf);
+    struct Case {
+        bool monochrome;
+        bool grayscale;
+        bool grey;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "monochrome " << c.monochrome << ", grey scale chosen " << c.grayscale);
+        const QString pdf = dir.filePath(QStringLiteral("farbe%1.pdf").arg(++n));
+        setCurrentPrinter(PrinterChoice{QString(), pdf, 1, true, false, {}, c.grayscale});
+        QtPrinter p;
+        if (c.monochrome)
+            p.setColorMode(vbPRCMMonochrome);
+        p.setFontSize(24);
+        p.setForeColor(Qt::red);
+        ASSERT_TRUE(p.print(QStringLiteral("ROT")));
+        ASSERT_TRUE(p.paintPicture(filledImage(40, 40, QColor(255, 0, 0)), 0, 1440));
+        ASSERT_TRUE(p.endDoc());
+        const QImage page = testsupport::pdfPageImage(pdf);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(testsupport::pixelsWhere(page, testsupport::coloured).isEmpty(), c.grey);
+        const QRect dark = testsupport::pixelsWhere(page, [](QRgb px) { return qGray(px) < 200; });
+        EXPECT_GE(dark.height(), 90); // the text and, an inch below, the picture
+    }
+}
+
+// The paper, orientation and margins chosen: the size of the PDF's page, where its first
+// line stands, and how many lines a page takes.
+TEST(QtPrinter, PrintsOnThePaperOrientationAndMarginsChosen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("quer.pdf"));
+    PrinterChoice choice{QString(), pdf};
+    choice.pageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(20, 30, 25, 35),
+                                    QPageLayout::Millimeter);
+    setCurrentPrinter(choice);
 
     QtPrinter p;
-    p.setColorMode(vbPRCMMonochrome);
-    ASSERT_TRUE(p.paintPicture(filledImage(40, 40, QColor(255, 0, 0)), 0, 0));
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(12);
+    const double lineHeight = pdfGeometry(p.font()).lineHeight;
+    const QRectF printable = choice.pageLayout.paintRect(QPageLayout::Point);
+    const int perPage = int(printable.height() / lineHeight);
+    ASSERT_TRUE(p.print(QStringLiteral("ERSTE")));
+    for (int i = 2; i <= perPage + 1; ++i)
+        ASSERT_TRUE(p.print(QStringLiteral("Zeile %1").arg(i)));
     ASSERT_TRUE(p.endDoc());
-    const QImage page = renderFirstPage(pdf, dir.path());
-    ASSERT_FALSE(page.isNull());
-    const QRect coloured = boundsOf(page, [](QRgb c) { return qAbs(qRed(c) - qGreen(c)) > 8 || qAbs(qRed(c) - qBlue(c)) > 8; });
-    EXPECT_TRUE(coloured.isEmpty());
-    const QRect dark = boundsOf(page, [](QRgb c) { return qGray(c) < 200; });
-    EXPECT_NEAR(dark.width(), 30, 1.5); // the picture is there, in grey
+
+    EXPECT_EQ(testsupport::pdfPageSize(pdf), "792 x 612 pts (letter)");
+    const QMap<QString, QRectF> words = wordBoxes(pdf);
+    ASSERT_TRUE(words.contains(QStringLiteral("ERSTE")));
+    EXPECT_NEAR(words[QStringLiteral("ERSTE")].left(), 20 * 72 / 25.4, 1.5);
+    EXPECT_NEAR(words[QStringLiteral("ERSTE")].top(), 30 * 72 / 25.4, 2.0);
+    const QStringList pages = QString::fromStdString(testsupport::pdfPages(pdf)).split(QLatin1Char('|'));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Zeile %1").arg(perPage)));
+    EXPECT_EQ(pages[1].trimmed(), QStringLiteral("Zeile %1").arg(perPage + 1));
+}
+
+// The device a document is printed on, set up as the choice and the program ask: nothing
+// chosen leaves the device's own paper and sides.
+TEST(QtPrinter, SetsTheDeviceUpAsChosen)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(QStringLiteral("/dev/null"));
+    const QPageLayout ownLayout = device.pageLayout();
+    const QPrinter::DuplexMode ownDuplex = device.duplex();
+
+    setUpDevice(device, PrinterChoice{}, false);
+    EXPECT_TRUE(device.pageLayout().isEquivalentTo(ownLayout));
+    EXPECT_EQ(device.duplex(), ownDuplex);
+    EXPECT_EQ(device.colorMode(), QPrinter::Color);
+    EXPECT_FALSE(device.fullPage());
+    setUpDevice(device, PrinterChoice{}, true);
+    EXPECT_EQ(device.colorMode(), QPrinter::GrayScale);
+
+    // A PDF file has no sides (Qt's PDF device keeps none): the sides only on a printer.
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (!printers.isEmpty()) {
+        QPrinter sided(QPrinterInfo::printerInfo(printers.first()), QPrinter::HighResolution);
+        const std::pair<Duplex, QPrinter::DuplexMode> sides[] = {{Duplex::LongSide, QPrinter::DuplexLongSide},
+                                                                 {Duplex::ShortSide, QPrinter::DuplexShortSide},
+                                                                 {Duplex::Off, QPrinter::DuplexNone}};
+        const QList<QPrinter::DuplexMode> offered = QPrinterInfo::printerInfo(printers.first()).supportedDuplexModes();
+        PrinterChoice twoSided;
+        for (const auto& [chosen, set] : sides) {
+            if (!offered.contains(set))
+                continue;
+            twoSided.duplex = chosen;
+            setUpDevice(sided, twoSided, false);
+            EXPECT_EQ(sided.duplex(), set);
+        }
+    }
+
+    // A layout given for the whole page still prints on the printable area.
+    PrinterChoice choice;
+    choice.pageLayout = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                    QPageLayout::Millimeter);
+    choice.pageLayout.setMode(QPageLayout::FullPageMode);
+    setUpDevice(device, choice, false);
+    EXPECT_EQ(device.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(device.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(device.pageLayout().margins(QPageLayout::Millimeter).left(), 15, 0.01);
+    EXPECT_FALSE(device.fullPage());
 }
 
 TEST(QtPrinter, KillDocSendsNothingAndAMissingPrinterFails)

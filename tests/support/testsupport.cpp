@@ -4,6 +4,7 @@
 #include "platform/gui/fonts.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -75,13 +76,18 @@ std::string testName(std::initializer_list<std::string_view> words)
 
 namespace {
 
-QString toolOutput(const QString& tool, const QStringList& arguments)
+QByteArray toolBytes(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+        return QByteArray();
+    return process.readAllStandardOutput();
+}
+
+QString toolOutput(const QString& tool, const QStringList& arguments)
+{
+    return QString::fromUtf8(toolBytes(tool, arguments));
 }
 
 } // namespace
@@ -103,5 +109,34 @@ std::string pdfPages(const QString& pdf)
     }
     return pages.join(QLatin1Char('|')).toStdString();
 }
+
+std::string pdfPageSize(const QString& pdf)
+{
+    static const QRegularExpression sizeLine(QStringLiteral("^Page size:\\s+(.+)$"), QRegularExpression::MultilineOption);
+    return sizeLine.match(toolOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed().toStdString();
+}
+
+QImage pdfPageImage(const QString& pdf, int page)
+{
+    const QString number = QString::number(page);
+    return QImage::fromData(toolBytes(QStringLiteral("pdftoppm"),
+                                      {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                       number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf}),
+                            "PNG");
+}
+
+QRect pixelsWhere(const QImage& image, const std::function<bool(QRgb)>& wanted)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (wanted(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+bool coloured(QRgb pixel) { return qAbs(qRed(pixel) - qGreen(pixel)) > 8 || qAbs(qRed(pixel) - qBlue(pixel)) > 8; }
 
 } // namespace testsupport
