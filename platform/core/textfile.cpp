@@ -681,20 +681,26 @@ CheckBuffer checkBuffer(size_t size)
 
 // Reads up to n bytes of the checked file from `at` on (see readCachedOrUncached); the bytes
 // read, fewer at the file's end, or -1 on an error.
-qint64 readForCheck(int fd, int directFd, char* buffer, qint64 n, qint64 at)
+qint64 readForCheck(int fd, int directFd, const CachedPages& cached, char* buffer, qint64 n, qint64 at)
 {
     if (g_checkFault.load(std::memory_order_relaxed) == CheckFault::Read) {
         errno = EIO;
         return -1;
     }
-    return readCachedOrUncached(fd, directFd, buffer, n, at);
+    return readCachedOrUncached(fd, directFd, cached, buffer, n, at);
+}
+
+// Reads through the cache, as usual.
+qint64 readForCheck(int fd, char* buffer, qint64 n, qint64 at)
+{
+    return readForCheck(fd, -1, CachedPages(-1, 0), buffer, n, at);
 }
 
 // What follows the first `size` bytes of the checked file: Same when nothing does.
 StampCheck endsAt(int fd, qint64 size)
 {
     char more;
-    const qint64 got = readForCheck(fd, -1, &more, 1, size);
+    const qint64 got = readForCheck(fd, &more, 1, size);
     return got < 0 ? StampCheck::Unchecked : got == 0 ? StampCheck::Same : StampCheck::Differs;
 }
 
@@ -711,6 +717,7 @@ StampCheck fileHoldsKept(int fd, const TextPieces& kept)
     const auto size = static_cast<size_t>(kept.size());
     const auto piece = static_cast<size_t>(kComparePiece);
     const int direct = kept.size() >= kUncachedWriteBytes ? openUncached(fd) : -1;
+    const CachedPages cached(direct >= 0 ? fd : -1, direct >= 0 ? kept.size() : 0);
     std::atomic<bool> differs{false};
     std::atomic<bool> failed{false};
     inParallel((size + piece - 1) / piece, partsFor(size, kCompareBytesPerPart), [&](int, size_t first, size_t last) {
@@ -722,7 +729,7 @@ StampCheck fileHoldsKept(int fd, const TextPieces& kept)
         KeptBytes bytes(kept, static_cast<qsizetype>(first * piece));
         for (size_t i = first; i < last && !differs && !failed; ++i) {
             const size_t want = std::min(piece, size - i * piece);
-            const qint64 got = readForCheck(fd, direct, buffer.get(), kComparePiece, static_cast<qint64>(i * piece));
+            const qint64 got = readForCheck(fd, direct, cached, buffer.get(), kComparePiece, static_cast<qint64>(i * piece));
             if (got < 0)
                 failed = true;
             else if (got < static_cast<qint64>(want) || !bytes.next(buffer.get(), static_cast<qsizetype>(want)))
@@ -747,7 +754,7 @@ StampCheck fileHasHash(int fd, const FileStamp& stamp)
     Fingerprint print;
     qint64 at = 0;
     for (;;) {
-        const qint64 got = readForCheck(fd, -1, buffer.get(), kHashPiece, at);
+        const qint64 got = readForCheck(fd, buffer.get(), kHashPiece, at);
         if (got < 0)
             return StampCheck::Unchecked;
         if (at + got > stamp.size)

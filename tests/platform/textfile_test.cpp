@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <vector>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/resource.h>
@@ -788,9 +789,9 @@ TEST(ReplaceFile, ReplacedLargeFileIsClosedAtOnceWhenNoThreadStarts)
 
 TEST(ReplaceFile, ReadsFromTheCacheThatFailFallBackToPlainReads)
 {
-    // Reads from the cache alone may be refused however the system likes (no such call, a
-    // filter, a file system without them): the bytes come from a plain read. EAGAIN is the
-    // cache not holding them: they come from the disk past it.
+    // Telling what the cache holds may be refused however the system likes (no such call, a
+    // filter): the bytes come from a plain read. EAGAIN is the cache holding none of them:
+    // they come from the disk past it. A file half in the cache is read from both.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("IC.zdt"));
     const QByteArray bytes = patterned(kLarge, 'a');
@@ -811,13 +812,62 @@ TEST(ReplaceFile, ReadsFromTheCacheThatFailFallBackToPlainReads)
         SCOPED_TRACE(std::strerror(error));
         failCachedReads(error);
         // A piece inside the file, and the last one, which the file's end cuts short.
+        const CachedPages cached(fd, kLarge);
         for (const qint64 at : {qint64(1) << 20, (kLarge / kPiece) * kPiece}) {
             const qint64 want = std::min(kPiece, kLarge - at);
-            ASSERT_EQ(readCachedOrUncached(fd, direct, buffer.get(), kPiece, at), want) << at;
+            ASSERT_EQ(readCachedOrUncached(fd, direct, cached, buffer.get(), kPiece, at), want) << at;
             EXPECT_EQ(std::memcmp(buffer.get(), bytes.constData() + at, static_cast<size_t>(want)), 0) << at;
         }
         EXPECT_TRUE(fileMatchesStamp(file, stampFileKeeping(file, bytes)));
+        // The first half of a piece in the cache, the rest not.
+        ASSERT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        ASSERT_EQ(::pread(fd, buffer.get(), kPiece / 2, kPiece), kPiece / 2);
+        ASSERT_EQ(readCachedOrUncached(fd, direct, CachedPages(fd, kLarge), buffer.get(), kPiece, kPiece), kPiece);
+        EXPECT_EQ(std::memcmp(buffer.get(), bytes.constData() + kPiece, static_cast<size_t>(kPiece)), 0);
     }
+}
+
+// The pages of the file the cache holds, from a mapping of it (reading nothing).
+qint64 pagesInCache(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    EXPECT_EQ(::fstat(fd, &info), 0);
+    const auto length = static_cast<size_t>(info.st_size);
+    void* const map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    EXPECT_NE(map, MAP_FAILED);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident((length + static_cast<size_t>(page) - 1) / static_cast<size_t>(page));
+    EXPECT_EQ(::mincore(map, length, resident.data()), 0);
+    ::munmap(map, length);
+    ::close(fd);
+    return std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; });
+}
+
+TEST(ReplaceFile, TheCheckOfALargeFileTheCacheLacksLeavesItOutOfTheCache)
+{
+    // A large file written past the cache is compared past it: the check reads each byte
+    // once from the disk and brings none of the file into the cache (a read that must not
+    // wait starts reading ahead into the cache where it misses).
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("IC.zdt"));
+    const QByteArray bytes = patterned(kLarge, 'a');
+    ASSERT_TRUE(writeFileAtomic(file, bytes));
+    {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const int direct = openUncached(fd);
+        if (direct >= 0)
+            ::close(direct);
+        ASSERT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        ::close(fd);
+        if (direct < 0)
+            GTEST_SKIP() << "the file system reads nothing past the cache";
+    }
+    const qint64 before = pagesInCache(file);
+    EXPECT_TRUE(fileMatchesStamp(file, stampFileKeeping(file, bytes)));
+    // The last partial block is read through the cache.
+    EXPECT_LE(pagesInCache(file), before + 1);
 }
 
 } // namespace
