@@ -30,6 +30,12 @@ def medians(binary, repetitions, extra, interleave=True, records=None, shapes=No
     reports (counters row_bytes and file_bytes) is appended to `shapes` as (records, mean
     row length in bytes, file size in bytes), once per record count; without `records` the
     count is the benchmark's argument (BM_Read/100000)."""
+    if not os.access(binary, os.X_OK):
+        build = os.path.dirname(os.path.dirname(binary)) or "build"
+        sys.exit(f"{binary}: no such benchmark program. Build it first with "
+                 f"`cmake --build {build} --target {os.path.basename(binary)}` "
+                 "(in a build configured with -DLUMORA_BUILD_BENCH=ON, the default), "
+                 "or give the program's path as the first argument.")
     args = [binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
             "--benchmark_report_aggregates_only=true", *extra]
     if interleave:

@@ -433,21 +433,24 @@ WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode 
     // comparison looked at is still the one at the name.
     const auto bytes = encode();
     platform::FileIdentity seen;
-    std::future<bool> check = std::async([&real, &stamp, &seen] { return platform::fileMatchesStamp(real, stamp, &seen); });
-    bool matches = true;
-    bool checked = false;
+    std::future<platform::StampCheck> check =
+        std::async([&real, &stamp, &seen] { return platform::checkStamp(real, stamp, &seen); });
+    platform::StampCheck found = platform::StampCheck::Same;
+    bool asked = false;
     const platform::Replaced replaced = platform::replaceFileAtomic(real, bytes, [&]() -> std::optional<platform::FileIdentity> {
-        checked = true;
-        matches = check.get();
-        if (!matches)
+        asked = true;
+        found = check.get();
+        if (found != platform::StampCheck::Same)
             return std::nullopt;
         return seen;
     });
-    if (!checked)
-        matches = check.get();
-    if (!matches || replaced == platform::Replaced::Changed)
+    if (!asked)
+        found = check.get();
+    // Only a file found to differ is a change outside; a check that could not look at the
+    // file (no buffer, an error opening or reading it) fails the store as any failed write.
+    if (found == platform::StampCheck::Differs || replaced == platform::Replaced::Changed)
         return WriteStatus::ChangedOutside;
-    if (replaced == platform::Replaced::Failed)
+    if (found == platform::StampCheck::Unchecked || replaced == platform::Replaced::Failed)
         return WriteStatus::Failed;
     // The new file is in place either way: the next store checks against it. Without its
     // stamp the next store finds the file changed and is refused rather than going ahead

@@ -39,7 +39,8 @@ ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>
 
 enum class WriteStatus {
     Written,
-    Failed,          // the file could not be written; it is unchanged
+    Failed,          // the file could not be written, or the check could not look at it
+                     // (no buffer, an error opening or reading it); it is unchanged
     ChangedOutside,  // the file is no longer the one of the stamp: it was not written
     Busy,            // another program held the folder's lock past the wait: not written
     NotFlushed,      // written, and the stamp is the new file's, but its folder could not be

@@ -14,7 +14,8 @@ class PendingRead;
 
 // Why a data file was not rewritten.
 enum class WriteFailure {
-    Failed,          // the write itself failed; the file is unchanged
+    Failed,          // the write itself failed, or the check could not look at the file; the
+                     // file is unchanged
     NotLoaded,       // the start-up read skipped lines or stopped early, so the file is kept as it is
     ChangedOutside,  // the file on disk is no longer the one this run read or wrote
     Busy,            // another program was storing the file and held it past the wait

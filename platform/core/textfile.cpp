@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <limits>
 #include <cstdlib>
 #include <cstring>
@@ -347,9 +349,116 @@ struct CopyCleanup {
     }
 };
 
+void closeHeld(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+int renameCopy(const char* from, const char* to, unsigned flags)
+{
+    return g_saveFiles ? g_saveFiles->rename(from, to, flags) : ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+// True when renameat2 was refused its flags rather than failing: a file system or kernel
+// without them (EINVAL, ENOSYS, EOPNOTSUPP), or a filter that refuses the call (EPERM).
+bool flagsRefused(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
+
+// True when the file exchanged out is still the one the check passed (for a file missing for
+// the check, a link that still leads nowhere). Its change time is left out: the exchange
+// itself sets it.
+bool sameFileAfterExchange(const FileIdentity& out, const FileIdentity& checked)
+{
+    if (!checked.exists)
+        return !out.exists;
+    return out.exists && out.device == checked.device && out.inode == checked.inode && out.size == checked.size
+        && out.modifiedSeconds == checked.modifiedSeconds && out.modifiedNanoseconds == checked.modifiedNanoseconds;
+}
+
+// True when a symlink that leads nowhere stands at the name.
+bool danglingLink(const char* name)
+{
+    struct stat info {};
+    return ::lstat(name, &info) == 0 && S_ISLNK(info.st_mode) && ::stat(name, &info) != 0 && errno == ENOENT;
+}
+
+// The copy took the name; the file it replaced goes once the held descriptor closes.
+Replaced renamed(CopyCleanup& copy, const QByteArray& folder, int replaced)
+{
+    copy.renamed = true;
+    releaseReplacedFile(replaced);
+    return syncFolder(folder) ? Replaced::Safe : Replaced::NotFlushed;
+}
+
+// Puts the written copy in place of the file the check passed (as it still was at the last
+// look), and only of it. The copy and the file exchange names in one step, so the name holds
+// a whole file at every moment; the file exchanged out, now under the copy's name, is looked
+// at again: a change that landed between the last look and the exchange shows there, and the
+// names are exchanged back, which gives the other program's file its name again. A file
+// missing for the check is created only while the name is still free. The folder is flushed
+// once the name holds the file it keeps. Where the file system cannot exchange names (or keep
+// one free), a plain rename follows the last look.
+//
+// Should the system stop between the exchange and the removal of what was exchanged out, the
+// name holds the new file, complete and flushed, and the old one (or, in the instant before
+// an exchange back, the other program's) stays beside it under the copy's name, which the next
+// whole read of the file removes as any leftover copy.
+Replaced putInPlace(CopyCleanup& copy, const QByteArray& name, const QByteArray& folder, const FileIdentity& checked,
+                    int replaced)
+{
+    const char* const copyName = copy.name.constData();
+    const auto plainRename = [&] {
+        if (renameCopy(copyName, name.constData(), 0) == 0)
+            return renamed(copy, folder, replaced);
+        closeHeld(replaced);
+        return Replaced::Failed;
+    };
+    if (!checked.exists) {
+        if (renameCopy(copyName, name.constData(), RENAME_NOREPLACE) == 0)
+            return renamed(copy, folder, replaced);
+        const int error = errno;
+        if (flagsRefused(error))
+            return plainRename();
+        // A name taken since the look is another program's file; a link that leads nowhere
+        // is exchanged as a file is.
+        if (error != EEXIST || !danglingLink(name.constData())) {
+            closeHeld(replaced);
+            return error == EEXIST ? Replaced::Changed : Replaced::Failed;
+        }
+    }
+    if (renameCopy(copyName, name.constData(), RENAME_EXCHANGE) != 0) {
+        const int error = errno;
+        if (flagsRefused(error))
+            return plainRename();
+        closeHeld(replaced);
+        // Nothing left to exchange with: the file went since the look.
+        return error == ENOENT ? Replaced::Changed : Replaced::Failed;
+    }
+    // The copy's name now holds the file exchanged out: removed when it is the one the check
+    // passed (its blocks freed once the held descriptor closes, on a thread of its own).
+    const std::optional<FileIdentity> out = identifyName(copyName);
+    if (out && sameFileAfterExchange(*out, checked)) {
+        ::unlink(copyName);
+        return renamed(copy, folder, replaced);
+    }
+    // Another program's file (or one that cannot be told): it gets its name back, and the copy
+    // goes. Should the exchange back fail, the file is renamed over the copy at the name;
+    // should that fail too, it stays where it is rather than be removed.
+    closeHeld(replaced);
+    if (renameCopy(copyName, name.constData(), RENAME_EXCHANGE) != 0 && renameCopy(copyName, name.constData(), 0) != 0)
+        copy.renamed = true;
+    syncFolder(folder);
+    return out ? Replaced::Changed : Replaced::Failed;
+}
+
 } // namespace
 
 bool SaveFiles::syncFolder(int folderFd) { return flushFolder(folderFd); }
+
+int SaveFiles::rename(const char* from, const char* to, unsigned flags)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
 
 bool writeFileAtomic(const QString& path, const TextPieces& bytes) { return replaceFileAtomic(path, bytes) == Replaced::Safe; }
 
@@ -387,21 +496,20 @@ Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const R
             return Replaced::Failed;
     }
     const int replaced = exists ? holdReplacedFile(name, old) : -1;
-    // The file the check passed must be the one at the name still: a program that wrote,
-    // replaced or touched it since keeps its file.
-    if (checked && identifyName(name.constData()) != checked) {
-        if (replaced >= 0)
-            ::close(replaced);
-        return Replaced::Changed;
-    }
-    if (::rename(copyName.constData(), name.constData()) != 0) {
-        if (replaced >= 0)
-            ::close(replaced);
+    if (!checked) {
+        if (renameCopy(copyName.constData(), name.constData(), 0) == 0)
+            return renamed(copy, folder, replaced);
+        closeHeld(replaced);
         return Replaced::Failed;
     }
-    copy.renamed = true;
-    releaseReplacedFile(replaced);
-    return syncFolder(folder) ? Replaced::Safe : Replaced::NotFlushed;
+    // The file the check passed must be the one at the name still: a program that wrote,
+    // replaced or touched it since keeps its file. A look that cannot tell fails the store.
+    const std::optional<FileIdentity> now = identifyName(name.constData());
+    if (!now || *now != *checked) {
+        closeHeld(replaced);
+        return now ? Replaced::Changed : Replaced::Failed;
+    }
+    return putInPlace(copy, name, folder, *checked, replaced);
 }
 
 bool isLeftoverCopy(const QString& name, const QString& fileName)
@@ -559,58 +667,111 @@ struct KeptBytes {
     }
 };
 
-// Fills the buffer from the file as far as it goes; -1 on a read error.
-qint64 readPiece(QFile& file, char* buffer, qint64 size)
+std::atomic<CheckFault> g_checkFault{CheckFault::None};
+
+using CheckBuffer = std::unique_ptr<char, void (*)(void*)>;
+
+// A buffer for a check's reads, aligned for reads past the cache; empty when none can be had.
+CheckBuffer checkBuffer(size_t size)
 {
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(buffer + got, size - got);
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += n;
+    if (g_checkFault.load(std::memory_order_relaxed) == CheckFault::NoBuffer)
+        return CheckBuffer(nullptr, std::free);
+    return CheckBuffer(static_cast<char*>(std::aligned_alloc(static_cast<size_t>(kUncachedAlign), size)), std::free);
+}
+
+// Reads up to n bytes of the checked file from `at` on (see readCachedOrUncached); the bytes
+// read, fewer at the file's end, or -1 on an error.
+qint64 readForCheck(int fd, int directFd, const CachedPages& cached, char* buffer, qint64 n, qint64 at)
+{
+    if (g_checkFault.load(std::memory_order_relaxed) == CheckFault::Read) {
+        errno = EIO;
+        return -1;
     }
-    return got;
+    return readCachedOrUncached(fd, directFd, cached, buffer, n, at);
+}
+
+// Reads through the cache, as usual.
+qint64 readForCheck(int fd, char* buffer, qint64 n, qint64 at)
+{
+    return readForCheck(fd, -1, CachedPages(-1, 0), buffer, n, at);
+}
+
+// What follows the first `size` bytes of the checked file: Same when nothing does.
+StampCheck endsAt(int fd, qint64 size)
+{
+    char more;
+    const qint64 got = readForCheck(fd, &more, 1, size);
+    return got < 0 ? StampCheck::Unchecked : got == 0 ? StampCheck::Same : StampCheck::Differs;
 }
 
 // Bytes of a file compared with kept ones per thread, when the file is large: the compare
 // reads at the memory's speed, and a store waits for it before it writes.
 constexpr size_t kCompareBytesPerPart = size_t(8) << 20;
 
-// True when the file at fd holds exactly the kept bytes. A large file is compared in parts
+// Whether the file at fd holds exactly the kept bytes. A large file is compared in parts
 // side by side, each read at its place into a small buffer of its own; what the page cache
-// does not hold of a large file is read past it (see readCachedOrUncached).
-bool fileHoldsKept(int fd, const TextPieces& kept)
+// does not hold of a large file is read past it (see readCachedOrUncached). A difference
+// found anywhere is a difference, even where another part could not read.
+StampCheck fileHoldsKept(int fd, const TextPieces& kept)
 {
     const auto size = static_cast<size_t>(kept.size());
     const auto piece = static_cast<size_t>(kComparePiece);
     const int direct = kept.size() >= kUncachedWriteBytes ? openUncached(fd) : -1;
-    std::atomic<bool> same{true};
+    const CachedPages cached(direct >= 0 ? fd : -1, direct >= 0 ? kept.size() : 0);
+    std::atomic<bool> differs{false};
+    std::atomic<bool> failed{false};
     inParallel((size + piece - 1) / piece, partsFor(size, kCompareBytesPerPart), [&](int, size_t first, size_t last) {
-        std::unique_ptr<char, void (*)(void*)> buffer(
-            static_cast<char*>(std::aligned_alloc(static_cast<size_t>(kUncachedAlign), piece)), std::free);
+        const CheckBuffer buffer = checkBuffer(piece);
         if (!buffer) {
-            same = false;
+            failed = true;
             return;
         }
         KeptBytes bytes(kept, static_cast<qsizetype>(first * piece));
-        for (size_t i = first; i < last && same; ++i) {
+        for (size_t i = first; i < last && !differs && !failed; ++i) {
             const size_t want = std::min(piece, size - i * piece);
-            const qint64 got = readCachedOrUncached(fd, direct, buffer.get(), kComparePiece, static_cast<qint64>(i * piece));
-            if (got < static_cast<qint64>(want) || !bytes.next(buffer.get(), static_cast<qsizetype>(want)))
-                same = false;
+            const qint64 got = readForCheck(fd, direct, cached, buffer.get(), kComparePiece, static_cast<qint64>(i * piece));
+            if (got < 0)
+                failed = true;
+            else if (got < static_cast<qint64>(want) || !bytes.next(buffer.get(), static_cast<qsizetype>(want)))
+                differs = true;
         }
     });
     if (direct >= 0)
         ::close(direct);
-    // Nothing may follow the kept bytes.
-    char more;
-    ssize_t got;
-    do
-        got = ::pread(fd, &more, 1, static_cast<off_t>(size));
-    while (got < 0 && errno == EINTR);
-    return same && got == 0;
+    if (differs)
+        return StampCheck::Differs;
+    if (failed)
+        return StampCheck::Unchecked;
+    return endsAt(fd, kept.size());
+}
+
+// The file's bytes hashed a piece at a time, against the stamp's size and hash.
+StampCheck fileHasHash(int fd, const FileStamp& stamp)
+{
+    const CheckBuffer buffer = checkBuffer(static_cast<size_t>(kHashPiece));
+    if (!buffer)
+        return StampCheck::Unchecked;
+    Fingerprint print;
+    qint64 at = 0;
+    for (;;) {
+        const qint64 got = readForCheck(fd, buffer.get(), kHashPiece, at);
+        if (got < 0)
+            return StampCheck::Unchecked;
+        if (at + got > stamp.size)
+            return StampCheck::Differs;
+        if (got == 0)
+            break;
+        print.add(buffer.get(), got);
+        at += got;
+        if (got < kHashPiece)
+            break;
+    }
+    if (at != stamp.size)
+        return StampCheck::Differs;
+    const StampCheck rest = endsAt(fd, at);
+    if (rest != StampCheck::Same)
+        return rest;
+    return print.bytes() == stamp.hash ? StampCheck::Same : StampCheck::Differs;
 }
 
 } // namespace
@@ -633,57 +794,41 @@ FileStamp stampFileKeeping(const QString& path, const TextPieces& bytes)
     return stamp;
 }
 
-bool fileMatchesStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen)
+void failStampChecks(CheckFault fault) { g_checkFault.store(fault); }
+
+StampCheck checkStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen)
 {
     // What is looked at is the file opened, whatever becomes of the name meanwhile; a FIFO
     // is opened without waiting, and refused.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = -1;
+    if (g_checkFault.load(std::memory_order_relaxed) == CheckFault::Open)
+        errno = EIO;
+    else
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
+        // Only a missing file is a finding; any other error leaves the file unknown.
         if (errno != ENOENT && errno != ENOTDIR)
-            return false;
+            return StampCheck::Unchecked;
         if (seen)
             *seen = FileIdentity{};
-        return !stamp.exists;
+        return stamp.exists ? StampCheck::Differs : StampCheck::Same;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
+    const auto close = qScopeGuard([fd] { ::close(fd); });
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (::fstat(fd, &info) != 0)
+        return StampCheck::Unchecked;
+    if (!S_ISREG(info.st_mode))
+        return StampCheck::Differs;
     if (seen)
         *seen = identityOf(info);
     if (!stamp.exists || info.st_size != stamp.size || modifiedTime(info) != stamp.modified)
-        return false;
+        return StampCheck::Differs;
     if (stamp.kept && stamp.bytes.size() != stamp.size)
-        return false;
+        return StampCheck::Differs;
     // Kept bytes are compared as the file is read in pieces small enough to stay in the
-    // cache (see fileHoldsKept); it must end where the stamp's size does.
-    if (stamp.kept)
-        return fileHoldsKept(fd, stamp.bytes);
-    // Otherwise the file is read a piece at a time into one buffer and hashed.
-    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(kHashPiece)]);
-    Fingerprint print;
-    qint64 at = 0;
-    for (;;) {
-        const qint64 got = readPiece(file, buffer.get(), kHashPiece);
-        if (got < 0 || at + got > stamp.size)
-            return false;
-        if (got == 0)
-            break;
-        print.add(buffer.get(), got);
-        at += got;
-        if (got < kHashPiece)
-            break;
-    }
-    if (at != stamp.size)
-        return false;
-    char more;
-    if (file.read(&more, 1) != 0)
-        return false;
-    return print.bytes() == stamp.hash;
+    // cache (see fileHoldsKept); it must end where the stamp's size does. Otherwise the
+    // file is read a piece at a time into one buffer and hashed.
+    return stamp.kept ? fileHoldsKept(fd, stamp.bytes) : fileHasHash(fd, stamp);
 }
 
 } // namespace platform

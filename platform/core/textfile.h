@@ -76,7 +76,8 @@ std::optional<FileIdentity> identifyFile(const QString& path);
 enum class Replaced {
     Failed,      // the file is unchanged
     Changed,     // the file at the name was no longer the one the check passed: the file
-                 // is unchanged (it is the other program's)
+                 // is unchanged (it is the other program's, put back where it was
+                 // exchanged out)
     Safe,        // the new file is in place and its folder flushed
     NotFlushed,  // the new file is in place, but the folder could not be flushed: the
                  // rename is not yet known to outlive a power loss
@@ -89,6 +90,13 @@ using ReplaceCheck = std::function<std::optional<FileIdentity>()>;
 // With mayReplace, the copy replaces the file only when mayReplace() passes a file, and
 // only while that file is still at the name, unchanged, just before the rename (call it
 // under the file's FolderLock); otherwise the copy is removed and the replacement fails.
+// The copy then takes the name by exchanging the two names in one step, where the file
+// system allows it, and the file exchanged out is looked at once more: when it is no longer
+// the file the check passed (a change landed between the last look and the exchange), the
+// names are exchanged back, and the other program's file is at its name again. A file that
+// was missing for the check is created only while the name is still free. Where the file
+// system cannot exchange names, a plain rename follows the last look. A look that cannot
+// tell what is at the name fails the replacement; it never counts as a change.
 // The copy goes on every way out, also when mayReplace throws (the exception goes on to
 // the caller); nothing after the rename throws.
 Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace = {});
@@ -118,6 +126,11 @@ public:
     // system that cannot flush a folder keeps its renames by its own means: that is no
     // failure.
     virtual bool syncFolder(int folderFd);
+    // Gives the file at `from` the name `to` as renameat2 does with these flags (0 renames
+    // over `to`, RENAME_EXCHANGE exchanges the two names, RENAME_NOREPLACE refuses a name
+    // that is taken); 0, or -1 with errno set. Tests act on the file just before, or refuse
+    // the flags as a file system without them does.
+    virtual int rename(const char* from, const char* to, unsigned flags);
 };
 void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not owned
 
@@ -169,9 +182,31 @@ FileStamp stampFile(const QString& path, const QByteArray& bytes);
 // The same, holding the bytes instead of their hash: for bytes the program keeps anyway,
 // so that the check costs no hash and no buffer of the file's size.
 FileStamp stampFileKeeping(const QString& path, const TextPieces& bytes);
-// True when the file is still the one of the stamp: missing as it was, or of the same
-// size, modification time and bytes. With seen, also tells what the file at the name was
+// What a check of a file against its stamp found.
+enum class StampCheck {
+    Same,       // missing as it was, or of the same size, modification time and bytes
+    Differs,    // another file, other bytes, or missing where it was (or the reverse)
+    Unchecked,  // the check itself failed (no buffer for it, the file could not be opened
+                // or read): nothing is known of the file
+};
+// Checks the file against the stamp. With seen, also tells what the file at the name was
 // when the check looked at it, before it read the bytes (for replaceFileAtomic's check).
-bool fileMatchesStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen = nullptr);
+StampCheck checkStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen = nullptr);
+// True when the check finds the file the same.
+inline bool fileMatchesStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen = nullptr)
+{
+    return checkStamp(path, stamp, seen) == StampCheck::Same;
+}
+
+// Test seam: every check of a file against its stamp meets this failure of its own from
+// now on, as a system short of memory or a failing disk gives it. None lets checks run
+// as usual.
+enum class CheckFault {
+    None,
+    NoBuffer,  // the buffer the file is read into cannot be had
+    Open,      // the file cannot be opened (EIO)
+    Read,      // reading the file fails (EIO)
+};
+void failStampChecks(CheckFault fault);
 
 } // namespace platform

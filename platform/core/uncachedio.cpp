@@ -5,15 +5,17 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <fcntl.h>
-#include <sys/uio.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace platform {
@@ -153,20 +155,33 @@ bool writeUncached(int fd, const TextPieces& bytes)
 
 void failCachedReads(int error) { g_failingCachedReads.store(error); }
 
-namespace {
-
-// Reads what the cache holds from `at` on, without waiting for the disk (EAGAIN when it
-// holds none of it).
-ssize_t readFromCache(int fd, iovec& into, qint64 at)
+CachedPages::CachedPages(int fd, qint64 size)
 {
     if (const int failing = g_failingCachedReads.load(std::memory_order_relaxed); failing != 0) {
-        errno = failing;
-        return -1;
+        // EAGAIN: the cache holds none of it.
+        if (failing == EAGAIN)
+            m_resident.assign(static_cast<size_t>((size + m_page - 1) / m_page), 0);
+        return;
     }
-    return ::preadv2(fd, &into, 1, static_cast<off_t>(at), RWF_NOWAIT);
+    if (size <= 0)
+        return;
+    const auto length = static_cast<size_t>(size);
+    void* const map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    if (map == MAP_FAILED)
+        return;
+    std::vector<unsigned char> resident((length + static_cast<size_t>(m_page) - 1) / static_cast<size_t>(m_page));
+    if (::mincore(map, length, resident.data()) == 0)
+        m_resident = std::move(resident);
+    ::munmap(map, length);
 }
 
-} // namespace
+qint64 CachedPages::from(qint64 at, qint64 n) const
+{
+    auto page = static_cast<size_t>(at / m_page);
+    while (page < m_resident.size() && (m_resident[page] & 1) != 0)
+        ++page;
+    return std::clamp<qint64>(static_cast<qint64>(page) * m_page - at, 0, n);
+}
 
 int openUncached(int fd)
 {
@@ -175,28 +190,22 @@ int openUncached(int fd)
     return ::open(self.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
 }
 
-qint64 readCachedOrUncached(int fd, int directFd, char* buffer, qint64 n, qint64 at)
+qint64 readCachedOrUncached(int fd, int directFd, const CachedPages& cached, char* buffer, qint64 n, qint64 at)
 {
-    // What the cache holds is read from it without waiting for the disk.
+    // What the cache held is read from it. When that could not be told (no such call, a
+    // sandbox's filter refusing it), the plain read serves.
     qint64 got = 0;
-    bool plain = directFd < 0;
-    while (!plain && got < n) {
-        iovec into{buffer + got, static_cast<size_t>(n - got)};
-        const ssize_t r = readFromCache(fd, into, at + got);
+    const bool plain = directFd < 0 || !cached.known();
+    const qint64 inCache = plain ? 0 : cached.from(at, n);
+    while (!plain && got < inCache) {
+        const ssize_t r = ::pread(fd, buffer + got, static_cast<size_t>(inCache - got), static_cast<off_t>(at + got));
         if (r < 0 && errno == EINTR)
             continue;
+        if (r < 0)
+            return -1;
         if (r == 0)
             return got;
-        if (r > 0) {
-            got += r;
-            continue;
-        }
-        // EAGAIN: the cache does not hold the next bytes. Any other error says this way of
-        // reading is not to be had here (no such call on an older kernel, a sandbox's filter
-        // refusing it, a file system without it): the plain read serves.
-        if (errno != EAGAIN)
-            plain = true;
-        break;
+        got += r;
     }
     if (got == n)
         return got;
@@ -208,7 +217,7 @@ qint64 readCachedOrUncached(int fd, int directFd, char* buffer, qint64 n, qint64
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0 && errno == EINVAL && from == directFd)
-            return readCachedOrUncached(fd, -1, buffer, n, at);
+            return readCachedOrUncached(fd, -1, cached, buffer, n, at);
         if (r < 0)
             return -1;
         if (r == 0)

@@ -1,8 +1,10 @@
 #include "dbfixture.h"
 
 #include "platform/core/textfile.h"
+#include "support/failingsave.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 
 #include <poll.h>
@@ -94,6 +96,14 @@ QByteArray dataOfSize(qsizetype size)
     return data;
 }
 
+// A stock store: the first record's quantity raised by one with the scroll bar, then stored.
+void storeOneMore(Form1* f)
+{
+    clickRecord(f, 1);
+    f->control<platform::VbScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    f->control<platform::VbCommandButton>("cmdSafe")->click();
+}
+
 class StoreRace : public DbProgramFixture, public ::testing::WithParamInterface<qsizetype> {};
 
 TEST_P(StoreRace, RecordAppendedWhileAStoreIsWrittenIsKeptAndTheStoreRefused)
@@ -108,10 +118,8 @@ TEST_P(StoreRace, RecordAppendedWhileAStoreIsWrittenIsKeptAndTheStoreRefused)
     const QByteArray theirs("\tZX81\tnpn\tNo\t30\t0,2\t0,3\t100\tt01\tTO92\t\t1\r\n");
     {
         AppendAfterTheCheck other(path(dataFileName()), theirs);
-        clickRecord(f, 1);
-        f->control<platform::VbScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
         boxes.answer(platform::vbOK);
-        f->control<platform::VbCommandButton>("cmdSafe")->click();
+        storeOneMore(f);
         EXPECT_EQ(other.appended(), 1);
         EXPECT_TRUE(other.checkLooked());
     }
@@ -124,6 +132,65 @@ TEST_P(StoreRace, RecordAppendedWhileAStoreIsWrittenIsKeptAndTheStoreRefused)
     EXPECT_EQ(m.icon, platform::MsgBoxIcon::Critical);
     EXPECT_TRUE(readFile(dataFileName()) == ours + theirs);
     EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Test.zdt")}));
+}
+
+TEST_P(StoreRace, RecordAppendedJustBeforeTheRenameIsKeptAndTheStoreRefused)
+{
+    // The same append, landing after every look the store takes before the rename: the
+    // store finds it in the file it exchanged out and gives that file its name back.
+    const QByteArray ours = dataOfSize(GetParam());
+    install(QByteArray("UK\r\n"), ours);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QByteArray theirs("\tZX81\tnpn\tNo\t30\t0,2\t0,3\t100\tt01\tTO92\t\t1\r\n");
+    {
+        testsupport::ActingBeforeTheRename other([&] {
+            QFile file(path(dataFileName()));
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            ASSERT_EQ(file.write(theirs), theirs.size());
+        });
+        boxes.answer(platform::vbOK);
+        storeOneMore(f);
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& m = boxes.shown().back();
+    EXPECT_EQ(m.title, QStringLiteral("Saving failed"));
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("The data file was changed outside the program and must be reopened")))
+        << m.text.toStdString();
+    EXPECT_TRUE(readFile(dataFileName()) == ours + theirs);
+    EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Test.zdt")}));
+}
+
+TEST_P(StoreRace, AStoreWhoseCheckFailsIsAFailedWriteAndTheNextStoreWrites)
+{
+    // The store's check of the file gets no buffer, or cannot open or read the file: nothing
+    // changed it, so the user is told the file could not be written (in the language of the
+    // installation), the file is as it was, no copy is left, and the next store writes.
+    const QByteArray ours = dataOfSize(GetParam());
+    install(QByteArray("DE\r\n"), ours);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const auto restore = qScopeGuard([] { platform::failStampChecks(platform::CheckFault::None); });
+    for (const platform::CheckFault fault : {platform::CheckFault::NoBuffer, platform::CheckFault::Open, platform::CheckFault::Read}) {
+        SCOPED_TRACE(int(fault));
+        const QByteArray before = readFile(dataFileName());
+        const qsizetype shown = boxes.shown().size();
+        platform::failStampChecks(fault);
+        boxes.answer(platform::vbOK);
+        storeOneMore(f);
+        platform::failStampChecks(platform::CheckFault::None);
+        ASSERT_EQ(boxes.shown().size(), shown + 1);
+        const platform::ShownMessageBox& m = boxes.shown().back();
+        EXPECT_EQ(m.title, QStringLiteral("Speichern fehlgeschlagen"));
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Die Datendatei konnte nicht geschrieben werden:"))) << m.text.toStdString();
+        EXPECT_TRUE(readFile(dataFileName()) == before);
+        EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Test.zdt")}));
+        // The next store writes the quantity the list holds, and says nothing.
+        storeOneMore(f);
+        EXPECT_EQ(boxes.shown().size(), shown + 1);
+        EXPECT_TRUE(boxes.unscripted().isEmpty());
+        EXPECT_FALSE(readFile(dataFileName()) == before);
+    }
 }
 
 // A file of a few records, and one large enough to be written and compared past the page

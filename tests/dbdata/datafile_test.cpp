@@ -541,6 +541,91 @@ TEST(DataFile, LargeFileChangedOutsideWhileTheCopyIsWrittenIsNotReplaced)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
 }
 
+// The check of the file fails on its own part: no buffer for it, or the file cannot be opened
+// or read (EIO).
+struct CheckFailure {
+    const char* name;
+    platform::CheckFault fault;
+};
+
+const CheckFailure kCheckFailures[] = {
+    {"no_buffer", platform::CheckFault::NoBuffer},
+    {"open_fails", platform::CheckFault::Open},
+    {"read_fails", platform::CheckFault::Read},
+};
+
+class StoreWhoseCheckFails : public ::testing::TestWithParam<std::tuple<CheckFailure, bool>> {};
+
+TEST_P(StoreWhoseCheckFails, IsAFailedWriteAndTheNextStoreWrites)
+{
+    // Nothing changed the file: the store fails as a write does (the file as it was, no copy
+    // left), never as a change outside, and once the check can look again the next store
+    // writes. Both the check against the read's fingerprint (the first store) and the one
+    // against the bytes last written (every later one), on a small file and on one compared
+    // past the page cache.
+    const auto& [failure, large] = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    Records list;
+    platform::FileStamp stamp;
+    if (large) {
+        ASSERT_EQ(readLargeFile(file, list, stamp), ReadStatus::Ok);
+    } else {
+        writeFile(file, kTwelve);
+        ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    }
+    const auto restore = qScopeGuard([] { platform::failStampChecks(platform::CheckFault::None); });
+    for (const char* type : {"A", "B"}) {
+        SCOPED_TRACE(type);
+        const QByteArray before = bytesOf(file);
+        list.push_back(typed(QString::fromLatin1(type)));
+        platform::failStampChecks(failure.fault);
+        EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Failed);
+        EXPECT_TRUE(bytesOf(file) == before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
+        platform::failStampChecks(platform::CheckFault::None);
+        ASSERT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+        EXPECT_TRUE(bytesOf(file) == dbdata::encodeRecords(list, kFields));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFile, StoreWhoseCheckFails, ::testing::Combine(::testing::ValuesIn(kCheckFailures), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_large" : "_small");
+                         });
+
+// Another program appends a record to the data file.
+void appendFile(const QString& file, const QByteArray& theirs)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    ASSERT_EQ(f.write(theirs), theirs.size());
+}
+
+TEST(DataFile, RecordAppendedJustBeforeTheRenameIsKept)
+{
+    // The change lands after every look the store takes before the rename: the store sees it
+    // in the file it exchanged out, gives that file its name back and is refused; the other
+    // program's record stays, and so for every later store.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, kTwelve);
+    Records list;
+    platform::FileStamp stamp;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    list.push_back(typed(QStringLiteral("A")));
+    const QByteArray theirs = fields12("THEIRS");
+    {
+        testsupport::ActingBeforeTheRename other([&] { appendFile(file, theirs); });
+        EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::ChangedOutside);
+        EXPECT_EQ(other.acted(), 1);
+    }
+    EXPECT_EQ(bytesOf(file), kTwelve + theirs);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::ChangedOutside);
+    EXPECT_EQ(bytesOf(file), kTwelve + theirs);
+}
+
 // A system without something a large store uses by choice: reads from the cache alone (no
 // such call on an older kernel, or a sandbox's filter refusing it), or a thread to close the
 // replaced file on.

@@ -19,7 +19,10 @@
 #include <functional>
 #include <utility>
 #include <csignal>
+#include <cstdio>
+#include <vector>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/resource.h>
@@ -398,6 +401,42 @@ TEST_F(TextFileDir, StampFollowsSizeTimeAndBytes)
     }
 }
 
+TEST_F(TextFileDir, ACheckThatCannotLookKnowsNothingOfTheFile)
+{
+    // The check gets no buffer, cannot open the file or cannot read it: it finds the file
+    // neither the same nor changed, whether the stamp holds a hash or the bytes, for a file of
+    // a few bytes, one read a piece at a time and one compared past the page cache, and for a
+    // file missing as its stamp says. Once the check runs as usual, each is the same again.
+    const auto restore = qScopeGuard([] { failStampChecks(CheckFault::None); });
+    const QString file = path("Si.zdt");
+    const FileStamp missing = stampFile(file, QByteArray());
+    for (const CheckFault fault : {CheckFault::NoBuffer, CheckFault::Open, CheckFault::Read}) {
+        failStampChecks(fault);
+        EXPECT_EQ(checkStamp(file, missing), fault == CheckFault::Open ? StampCheck::Unchecked : StampCheck::Same);
+    }
+    for (const qsizetype size : {qsizetype(5), qsizetype(3 * 1024 * 1024 + 17), kUncachedWriteBytes + 4096 + 17}) {
+        const QByteArray bytes(size, 'x');
+        writeBytes(file, bytes);
+        for (const FileStamp& stamp : {stampFile(file, bytes), stampFileKeeping(file, bytes)}) {
+            SCOPED_TRACE(std::to_string(size) + (stamp.kept ? " kept" : " hashed"));
+            for (const CheckFault fault : {CheckFault::NoBuffer, CheckFault::Open, CheckFault::Read}) {
+                failStampChecks(fault);
+                FileIdentity seen;
+                EXPECT_EQ(checkStamp(file, stamp, &seen), StampCheck::Unchecked) << int(fault);
+                EXPECT_FALSE(fileMatchesStamp(file, stamp)) << int(fault);
+            }
+            failStampChecks(CheckFault::None);
+            EXPECT_EQ(checkStamp(file, stamp), StampCheck::Same);
+        }
+    }
+    // A file whose size differs from its stamp's is found to differ before anything is read.
+    writeBytes(file, "abc");
+    const FileStamp stamp = stampFile(file, "abc");
+    writeBytes(file, "abcd");
+    failStampChecks(CheckFault::Read);
+    EXPECT_EQ(checkStamp(file, stamp), StampCheck::Differs);
+}
+
 // What lies at a file's name before a rewrite, and what the rewrite must do with it.
 struct TargetCase {
     const char* name;
@@ -545,24 +584,27 @@ private:
     std::function<void()> m_act;
 };
 
-// What another program does to the file while the copy is written, and whether the store
-// may still replace it.
+// What another program does to the file before the store replaces it, and whether the store
+// may still replace it: when the change lands while the copy is written, and when it lands
+// just before the copy is put in place (where a touch that only sets the time back, without
+// changing a byte, no longer shows: the exchange itself sets the change time).
 struct OutsideChange {
     const char* name;
     bool existsBefore;
     void (*act)(const QString& file, const FileIdentity& checked);
     bool replaced;
+    bool replacedJustBeforeTheRename;
 };
 
 const OutsideChange kOutsideChanges[] = {
-    {"unchanged", true, [](const QString&, const FileIdentity&) {}, true},
+    {"unchanged", true, [](const QString&, const FileIdentity&) {}, true, true},
     {"appended", true,
      [](const QString& file, const FileIdentity&) {
          QFile f(file);
          ASSERT_TRUE(f.open(QIODevice::Append));
          ASSERT_EQ(f.write("X\r\n"), 3);
      },
-     false},
+     false, false},
     // The same bytes and modification time under a new file: only the inode tells.
     {"replaced_by_rename", true,
      [](const QString& file, const FileIdentity& checked) {
@@ -572,7 +614,7 @@ const OutsideChange kOutsideChanges[] = {
          ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
          ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
      },
-     false},
+     false, false},
     // A touch that sets the modification time back: only the change time tells. The clock
     // that stamps it may tick coarsely, so the touch is made again until it shows.
     {"touched_back", true,
@@ -584,16 +626,20 @@ const OutsideChange kOutsideChanges[] = {
                  ::usleep(1000);
          }
      },
-     false},
+     false, true},
     // Missing when checked, made meanwhile.
-    {"created", false, [](const QString& file, const FileIdentity&) { writeBytes(file, "theirs\r\n"); }, false},
+    {"created", false, [](const QString& file, const FileIdentity&) { writeBytes(file, "theirs\r\n"); }, false, false},
+    // Removed meanwhile: nothing is created from an old list.
+    {"removed", true, [](const QString& file, const FileIdentity&) { ASSERT_TRUE(QFile::remove(file)); }, false, false},
 };
 
-class ChangeBeforeTheRename : public ::testing::TestWithParam<std::tuple<OutsideChange, qsizetype>> {};
+enum class Moment { WhileCopied, JustBeforeTheRename };
+
+class ChangeBeforeTheRename : public ::testing::TestWithParam<std::tuple<OutsideChange, qsizetype, Moment>> {};
 
 TEST_P(ChangeBeforeTheRename, OnlyTheFileTheCheckPassedIsReplaced)
 {
-    const auto& [change, size] = GetParam();
+    const auto& [change, size, moment] = GetParam();
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("Si.zdt"));
     if (change.existsBefore)
@@ -603,31 +649,89 @@ TEST_P(ChangeBeforeTheRename, OnlyTheFileTheCheckPassedIsReplaced)
     ASSERT_EQ(checked->exists, change.existsBefore);
     const QByteArray ours = patterned(size, 'A');
     QByteArray left;
+    bool leftExists = true;
+    const auto act = [&] {
+        change.act(target, *checked);
+        leftExists = QFileInfo::exists(target);
+        left = bytesOf(target);
+    };
     Replaced replaced;
-    {
-        ActingWhileCopied other([&] {
-            change.act(target, *checked);
-            left = bytesOf(target);
-        });
+    bool mayReplace;
+    if (moment == Moment::WhileCopied) {
+        ActingWhileCopied other(act);
         replaced = replaceFileAtomic(target, ours, [&] { return checked; });
+        mayReplace = change.replaced;
+    } else {
+        testsupport::ActingBeforeTheRename other(act);
+        replaced = replaceFileAtomic(target, ours, [&] { return checked; });
+        mayReplace = change.replacedJustBeforeTheRename;
+        // The copy took the name in one step with the file, or only while the name was free.
+        ASSERT_FALSE(other.flags().empty());
+        EXPECT_EQ(other.flags().front(), change.existsBefore ? unsigned(RENAME_EXCHANGE) : unsigned(RENAME_NOREPLACE));
     }
-    if (change.replaced) {
+    const QStringList expectedFiles = mayReplace || leftExists ? QStringList({QStringLiteral("Si.zdt")}) : QStringList();
+    if (mayReplace) {
         EXPECT_EQ(replaced, Replaced::Safe);
         EXPECT_TRUE(bytesOf(target) == ours);
     } else {
-        // The other program's file stays as it left it, and the copy goes.
+        // The other program's file stays as it left it (or missing, as it left it), and the
+        // copy goes.
         EXPECT_EQ(replaced, Replaced::Changed);
-        EXPECT_TRUE(bytesOf(target) == left);
-        EXPECT_NE(identifyFile(target), checked);
+        EXPECT_EQ(QFileInfo::exists(target), leftExists);
+        if (leftExists) {
+            EXPECT_TRUE(bytesOf(target) == left);
+        }
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expectedFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeBeforeTheRename,
-                         ::testing::Combine(::testing::ValuesIn(kOutsideChanges), ::testing::Values(kSmall, kLarge)),
+                         ::testing::Combine(::testing::ValuesIn(kOutsideChanges), ::testing::Values(kSmall, kLarge),
+                                            ::testing::Values(Moment::WhileCopied, Moment::JustBeforeTheRename)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == kSmall ? "_small" : "_large");
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == kSmall ? "_small" : "_large")
+                                 + (std::get<2>(info.param) == Moment::WhileCopied ? "_while_copied" : "_just_before_the_rename");
                          });
+
+TEST(ReplaceFile, WithoutExchangingNamesTheCopyIsRenamedAfterTheLastLook)
+{
+    // A file system or kernel that cannot exchange two names or keep one free (EINVAL,
+    // ENOSYS), or a filter refusing the call (EPERM): the copy is renamed over the file the
+    // last look found unchanged, or into the free name, as a plain rename does.
+    for (const int refused : {EINVAL, ENOSYS, EPERM}) {
+        for (const bool existsBefore : {true, false}) {
+            SCOPED_TRACE(std::string(std::strerror(refused)) + (existsBefore ? ", existing" : ", missing"));
+            QTemporaryDir dir;
+            const QString target = dir.filePath(QStringLiteral("Si.zdt"));
+            if (existsBefore)
+                writeBytes(target, "old\r\n");
+            const std::optional<FileIdentity> checked = identifyFile(target);
+            testsupport::ActingBeforeTheRename fs([] {}, refused);
+            EXPECT_EQ(replaceFileAtomic(target, QByteArray("new\r\n"), [&] { return checked; }), Replaced::Safe);
+            EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
+            EXPECT_EQ(fs.flags().size(), 2u);
+            EXPECT_EQ(fs.flags().back(), 0u);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
+        }
+    }
+}
+
+TEST(ReplaceFile, ALinkLeadingNowhereIsReplacedLikeAMissingFile)
+{
+    // The check found no file (the link leads nowhere): the copy takes the link's name, and
+    // the link's target is never made.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Si.zdt"));
+    const QString nowhere = dir.filePath(QStringLiteral("gone.zdt"));
+    ASSERT_TRUE(QFile::link(nowhere, target));
+    const std::optional<FileIdentity> checked = identifyFile(target);
+    ASSERT_TRUE(checked);
+    ASSERT_FALSE(checked->exists);
+    EXPECT_EQ(replaceFileAtomic(target, QByteArray("new\r\n"), [&] { return checked; }), Replaced::Safe);
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
 
 TEST(ReplaceFile, CopyGoesWhenTheCheckThrows)
 {
@@ -685,9 +789,9 @@ TEST(ReplaceFile, ReplacedLargeFileIsClosedAtOnceWhenNoThreadStarts)
 
 TEST(ReplaceFile, ReadsFromTheCacheThatFailFallBackToPlainReads)
 {
-    // Reads from the cache alone may be refused however the system likes (no such call, a
-    // filter, a file system without them): the bytes come from a plain read. EAGAIN is the
-    // cache not holding them: they come from the disk past it.
+    // Telling what the cache holds may be refused however the system likes (no such call, a
+    // filter): the bytes come from a plain read. EAGAIN is the cache holding none of them:
+    // they come from the disk past it. A file half in the cache is read from both.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("IC.zdt"));
     const QByteArray bytes = patterned(kLarge, 'a');
@@ -708,13 +812,62 @@ TEST(ReplaceFile, ReadsFromTheCacheThatFailFallBackToPlainReads)
         SCOPED_TRACE(std::strerror(error));
         failCachedReads(error);
         // A piece inside the file, and the last one, which the file's end cuts short.
+        const CachedPages cached(fd, kLarge);
         for (const qint64 at : {qint64(1) << 20, (kLarge / kPiece) * kPiece}) {
             const qint64 want = std::min(kPiece, kLarge - at);
-            ASSERT_EQ(readCachedOrUncached(fd, direct, buffer.get(), kPiece, at), want) << at;
+            ASSERT_EQ(readCachedOrUncached(fd, direct, cached, buffer.get(), kPiece, at), want) << at;
             EXPECT_EQ(std::memcmp(buffer.get(), bytes.constData() + at, static_cast<size_t>(want)), 0) << at;
         }
         EXPECT_TRUE(fileMatchesStamp(file, stampFileKeeping(file, bytes)));
+        // The first half of a piece in the cache, the rest not.
+        ASSERT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        ASSERT_EQ(::pread(fd, buffer.get(), kPiece / 2, kPiece), kPiece / 2);
+        ASSERT_EQ(readCachedOrUncached(fd, direct, CachedPages(fd, kLarge), buffer.get(), kPiece, kPiece), kPiece);
+        EXPECT_EQ(std::memcmp(buffer.get(), bytes.constData() + kPiece, static_cast<size_t>(kPiece)), 0);
     }
+}
+
+// The pages of the file the cache holds, from a mapping of it (reading nothing).
+qint64 pagesInCache(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    EXPECT_EQ(::fstat(fd, &info), 0);
+    const auto length = static_cast<size_t>(info.st_size);
+    void* const map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    EXPECT_NE(map, MAP_FAILED);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident((length + static_cast<size_t>(page) - 1) / static_cast<size_t>(page));
+    EXPECT_EQ(::mincore(map, length, resident.data()), 0);
+    ::munmap(map, length);
+    ::close(fd);
+    return std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; });
+}
+
+TEST(ReplaceFile, TheCheckOfALargeFileTheCacheLacksLeavesItOutOfTheCache)
+{
+    // A large file written past the cache is compared past it: the check reads each byte
+    // once from the disk and brings none of the file into the cache (a read that must not
+    // wait starts reading ahead into the cache where it misses).
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("IC.zdt"));
+    const QByteArray bytes = patterned(kLarge, 'a');
+    ASSERT_TRUE(writeFileAtomic(file, bytes));
+    {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const int direct = openUncached(fd);
+        if (direct >= 0)
+            ::close(direct);
+        ASSERT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        ::close(fd);
+        if (direct < 0)
+            GTEST_SKIP() << "the file system reads nothing past the cache";
+    }
+    const qint64 before = pagesInCache(file);
+    EXPECT_TRUE(fileMatchesStamp(file, stampFileKeeping(file, bytes)));
+    // The last partial block is read through the cache.
+    EXPECT_LE(pagesInCache(file), before + 1);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "support/failingsave.h"
 
+#include "platform/core/uncachedio.h"
+
 #include <algorithm>
+#include <cerrno>
 
 namespace testsupport {
 
@@ -21,6 +24,34 @@ bool FailingSaveFiles::write(int fd, const platform::TextPieces& pieces)
     }
     const qint64 taken = std::min<qint64>(bytes.size(), m_bytesBeforeFailure);
     return platform::writeAll(fd, bytes.constData(), taken) && taken == bytes.size();
+}
+
+ActingBeforeTheRename::ActingBeforeTheRename(std::function<void()> act, int refusedWith)
+    : m_act(std::move(act)), m_refusedWith(refusedWith)
+{
+    platform::setSaveFiles(this);
+}
+
+ActingBeforeTheRename::~ActingBeforeTheRename() { platform::setSaveFiles(nullptr); }
+
+bool ActingBeforeTheRename::write(int fd, const platform::TextPieces& bytes)
+{
+    if (bytes.size() >= platform::kUncachedWriteBytes)
+        return platform::writeUncached(fd, bytes);
+    const QByteArray all = bytes.joined();
+    return platform::writeAll(fd, all.constData(), all.size());
+}
+
+int ActingBeforeTheRename::rename(const char* from, const char* to, unsigned flags)
+{
+    if (m_flags.empty())
+        m_act();
+    m_flags.push_back(flags);
+    if (flags != 0 && m_refusedWith != 0) {
+        errno = m_refusedWith;
+        return -1;
+    }
+    return SaveFiles::rename(from, to, flags);
 }
 
 } // namespace testsupport

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/core/textfile.h"
 
+#include <functional>
+#include <vector>
+
 namespace testsupport {
 
 // While it lives, every rewrite (writeFileAtomic) goes to a device that fails as a disk
@@ -22,6 +25,31 @@ public:
 private:
     qint64 m_bytesBeforeFailure;
     int m_tried = 0;
+};
+
+// While it lives, every rewrite writes its copy as the disk does, and another program acts
+// on the file at the name in the last instant before the copy is put in place: after the
+// store's check and its last look, just before the names are exchanged (or the copy
+// renamed). With refusedWith, renames with flags fail with that error, as on a file system
+// without them.
+class ActingBeforeTheRename : public platform::SaveFiles {
+public:
+    explicit ActingBeforeTheRename(std::function<void()> act, int refusedWith = 0);
+    ~ActingBeforeTheRename() override;
+    ActingBeforeTheRename(const ActingBeforeTheRename&) = delete;
+    ActingBeforeTheRename& operator=(const ActingBeforeTheRename&) = delete;
+
+    bool write(int fd, const platform::TextPieces& bytes) override;
+    int rename(const char* from, const char* to, unsigned flags) override;
+    // The flags of every rename, in order.
+    const std::vector<unsigned>& flags() const { return m_flags; }
+    // How many times the other program acted (once, at the first rename).
+    int acted() const { return m_flags.empty() ? 0 : 1; }
+
+private:
+    std::function<void()> m_act;
+    int m_refusedWith;
+    std::vector<unsigned> m_flags;
 };
 
 } // namespace testsupport
