@@ -87,6 +87,12 @@ TEST_P(ProgramDatasheet, HasAPictureLineExactlyWhenTheProgramHasPictures)
         EXPECT_EQ(pictures, QStringList());
     }
     EXPECT_FALSE(emptyBand(lines)) << lines.join(QLatin1Char('\n')).toStdString();
+    // The equivalents line only where the program keeps equivalent types.
+    const bool equivalentsLine = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QLatin1String("Equivalent types:"));
+    });
+    EXPECT_EQ(equivalentsLine, f->panel().declared(dbcore::FieldRole::Equivalents) != nullptr)
+        << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
