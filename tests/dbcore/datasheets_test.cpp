@@ -67,11 +67,7 @@ TEST_P(ProgramDatasheet, HasAPictureLineExactlyWhenTheProgramHasPictures)
     const ProgramCase& c = GetParam();
     useProfile(c.profile(), c.panel);
     install(QByteArray("UK\r\n"), bundled(c.dataFile));
-    const QString folder = QString(c.profile().pictureFolder).remove(QLatin1Char('\\'));
-    if (!folder.isEmpty() && folder != QLatin1String("Abb")) {
-        QDir(dir.path()).mkpath(folder);
-        QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(folder + QStringLiteral("/Abb00.bmp")));
-    }
+    const QString folder = pictureFolderName();
     dbcore::Form1* f = start();
     ASSERT_NE(f, nullptr);
     platform::ScriptedSaveDialog save;
