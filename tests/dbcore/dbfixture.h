@@ -130,8 +130,10 @@ protected:
         writePlaceholder();
         const QString folder = pictureFolderName();
         if (!folder.isEmpty() && folder != QLatin1String("Abb")) {
+            const QString own = path(folder + QStringLiteral("/Abb00.bmp"));
             ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
-            ASSERT_TRUE(QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(folder + QStringLiteral("/Abb00.bmp"))));
+            QFile::remove(own);   // an installation of the run before
+            ASSERT_TRUE(QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), own));
         }
     }
 
