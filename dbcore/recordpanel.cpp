@@ -594,6 +594,7 @@ DatasheetValues RecordPanel::datasheetValues() const
     v.withPolarity = field(R::Polarity) != nullptr;
     v.withDarlington = field(R::Darlington) != nullptr;
     v.withHfe = field(R::CurrentGain) != nullptr;
+    v.withEquivalents = field(R::Equivalents) != nullptr;
     v.hfeLikeUnits = m_host.profile().datasheetHfeLikeUnits;
     v.caseLabel = caption(R::Package);
     v.pol = shown(R::Polarity);

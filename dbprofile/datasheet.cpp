@@ -89,7 +89,8 @@ QStringList datasheetLines(const DatasheetValues& v, const QString& langCode, co
                                                         : QStringLiteral("ßhfe: ") + htmlEscape(v.hfe) + QStringLiteral("<br>"));
         lines << htmlEscape(v.caseLabel) + QLatin1Char(' ') + htmlEscape(v.gehaeuse) + QStringLiteral("<br>");
     }
-    if (const LangTexts* t = textsFor(kTexts, langCode))
+    const LangTexts* t = v.withEquivalents ? textsFor(kTexts, langCode) : nullptr;
+    if (t)
         lines << QString::fromUtf8(t->equivalents) + htmlEscape(v.equivalents) + QStringLiteral("<br>");
     lines << datasheetClosing(date);
     return lines;

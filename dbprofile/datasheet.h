@@ -24,6 +24,7 @@ struct DatasheetValues {
     bool withPolarity = true;      // the program has a polarity field
     bool withDarlington = true;    // the program has a Darlington field
     bool withHfe = true;           // the program has a current-gain field
+    bool withEquivalents = true;   // the program has an equivalent-types field
     bool hfeLikeUnits = false;     // "ßhfe:" alone when the value is empty
     // A program's own field lines (HTML, made by datasheetFieldLine) in place of the
     // transistor lines between the heading and the equivalent types.
@@ -52,7 +53,8 @@ QString unitLine(const char* name, const QString& value, const char* unit);
 // The lines of a record's datasheet for a language code, with the picture's path and the
 // date text. Every value and the path are escaped; the markup is fixed. An empty path (a
 // program without pictures) leaves out the picture and the rule below it. The line of
-// equivalent types appears only for "DE", "FR", "NL" and "UK".
+// equivalent types appears only for "DE", "FR", "NL" and "UK", and only in a program with
+// an equivalent-types field.
 QStringList datasheetLines(const DatasheetValues& values, const QString& langCode,
                            const QString& picturePath, const QString& date);
 

@@ -93,11 +93,15 @@ void expectUniqueTypesInOrder(const std::vector<std::string>& lines)
 std::set<std::string> drawnPictures(const std::string& list)
 {
     const std::string cmake = readAll(LUMORA_FIXTURES_DIR "/../tools/diagramgen/CMakeLists.txt");
-    const auto from = cmake.find("set(" + list + "\n");
+    // The names follow the list's name on its line or on the lines below.
+    const std::string opening = "set(" + list;
+    auto from = cmake.find(opening);
+    while (from != std::string::npos && !std::isspace(static_cast<unsigned char>(cmake[from + opening.size()])))
+        from = cmake.find(opening, from + 1);
     if (from == std::string::npos)
         return {};
     const auto to = cmake.find(')', from);
-    std::istringstream words(cmake.substr(from + list.size() + 4, to - from - list.size() - 4));
+    std::istringstream words(cmake.substr(from + opening.size(), to - from - opening.size()));
     return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
 }
 

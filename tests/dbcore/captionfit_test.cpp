@@ -95,8 +95,6 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
 
         useProfile(opto::optoProfile(), opto::optoPanel);
         install(langFile, bundled("Opto.zdt"));
-        QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
-        QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
         checkProgram(QStringLiteral("Opto"), lang, found);
 
         useProfile(thyristor::thyristorProfile(), thyristor::thyristorPanel);

@@ -67,11 +67,7 @@ TEST_P(ProgramDatasheet, HasAPictureLineExactlyWhenTheProgramHasPictures)
     const ProgramCase& c = GetParam();
     useProfile(c.profile(), c.panel);
     install(QByteArray("UK\r\n"), bundled(c.dataFile));
-    const QString folder = QString(c.profile().pictureFolder).remove(QLatin1Char('\\'));
-    if (!folder.isEmpty() && folder != QLatin1String("Abb")) {
-        QDir(dir.path()).mkpath(folder);
-        QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(folder + QStringLiteral("/Abb00.bmp")));
-    }
+    const QString folder = pictureFolderName();
     dbcore::Form1* f = start();
     ASSERT_NE(f, nullptr);
     platform::ScriptedSaveDialog save;
@@ -87,6 +83,12 @@ TEST_P(ProgramDatasheet, HasAPictureLineExactlyWhenTheProgramHasPictures)
         EXPECT_EQ(pictures, QStringList());
     }
     EXPECT_FALSE(emptyBand(lines)) << lines.join(QLatin1Char('\n')).toStdString();
+    // The equivalents line only where the program keeps equivalent types.
+    const bool equivalentsLine = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QLatin1String("Equivalent types:"));
+    });
+    EXPECT_EQ(equivalentsLine, f->panel().declared(dbcore::FieldRole::Equivalents) != nullptr)
+        << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -116,13 +116,25 @@ protected:
         ASSERT_TRUE(img.save(path(QStringLiteral("Abb/Abb00.bmp")), "BMP"));
     }
 
-    // A complete folder: Lang.lng (when given), the data file and the placeholder picture.
+    // The program's own picture folder below the installation ("ocAbb"); empty for a
+    // program without pictures.
+    QString pictureFolderName() const { return QString(m_profile->pictureFolder).remove(QLatin1Char('\\')); }
+
+    // A complete folder: Lang.lng (when given), the data file and the placeholder picture,
+    // in Abb and in the program's own picture folder where it has another.
     void install(std::optional<QByteArray> lang, const QByteArray& data)
     {
         if (lang)
             writeFile(QStringLiteral("Lang.lng"), *lang);
         writeFile(dataFileName(), data);
         writePlaceholder();
+        const QString folder = pictureFolderName();
+        if (!folder.isEmpty() && folder != QLatin1String("Abb")) {
+            const QString own = path(folder + QStringLiteral("/Abb00.bmp"));
+            ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+            QFile::remove(own);   // an installation of the run before
+            ASSERT_TRUE(QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), own));
+        }
     }
 
     // Shows the record of a type as a click in the list does, and captions the print item

@@ -45,10 +45,6 @@ protected:
     {
         useProfile(c.profile(), c.panel);
         install(QByteArray(lang) + "\r\n", bundled(c.dataFile));
-        if (c.profile().pictureFolder == QLatin1String("\\ocAbb")) {
-            QDir(dir.path()).mkpath(QStringLiteral("ocAbb"));
-            QFile::copy(path(QStringLiteral("Abb/Abb00.bmp")), path(QStringLiteral("ocAbb/Abb00.bmp")));
-        }
         return start();
     }
 

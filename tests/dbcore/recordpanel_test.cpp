@@ -268,18 +268,22 @@ TEST_F(SmallPanel, TheWindowCarriesTheProgramsOwnIcon)
     EXPECT_NE(shown, appframe::programIconImage(QStringLiteral("Relay"), 48));
 }
 
-// A program without pictures on the shared datasheet has no picture line: the heading
-// follows the rule under the title.
-TEST_F(SmallPanel, ADatasheetWithoutPicturesHasNoPictureLine)
+// A program without pictures or equivalent types on the shared datasheet has no picture
+// line and no equivalents line, nor an empty one: the heading follows the rule under the
+// title.
+TEST_F(SmallPanel, ADatasheetWithoutPicturesOrEquivalentsHasNeitherLine)
 {
     useProfile(relayProfile(), relayPanel);
+    writeFile(QStringLiteral("Lang.lng"), QByteArray("UK\r\n"));
     writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     platform::ScriptedSaveDialog save;
     const QStringList lines = savedDatasheet(f, QStringLiteral("R1"), save);
     ASSERT_GT(lines.size(), 7);
-    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QLatin1String("<img"))) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString text = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(text.contains(QLatin1String("<img"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("Equivalent types"))) << text.toStdString();
     EXPECT_EQ(lines[5], QStringLiteral("<hr><br>"));
     EXPECT_TRUE(lines[6].startsWith(QLatin1String("<b><u>"))) << lines[6].toStdString();
 }

@@ -75,6 +75,21 @@ TEST(DatasheetText, NoPictureNoPictureLine)
     EXPECT_EQ(lines, expected);
 }
 
+// A program without an equivalent-types field writes no equivalents line, nor an empty one.
+TEST(DatasheetText, NoEquivalentsFieldNoEquivalentsLine)
+{
+    DatasheetValues v = sampleValues();
+    v.fieldLines = QStringList{QStringLiteral("Us: 12 V<br>")};
+    v.equivalents.clear();
+    v.withEquivalents = false;
+    for (const char* code : {"DE", "FR", "NL", "UK"}) {
+        const QStringList lines = dbprofile::datasheetLines(v, QString::fromLatin1(code), QString(), QStringLiteral("d"));
+        ASSERT_EQ(lines.size(), 12) << code;
+        EXPECT_EQ(lines[7], QStringLiteral("Us: 12 V<br>")) << code;
+        EXPECT_EQ(lines[8], QStringLiteral("<br><hr>")) << code;
+    }
+}
+
 struct EquivalentsCase {
     const char* lang;
     const char* line;   // nullptr: no line

@@ -123,9 +123,11 @@ public:
     Run(const Program& program, const QString& tree, const QString& language)
         : m_profile(program.profile()), m_makePanel(program.panel)
     {
-        for (const char* folder : {"Dat", "Abb", "ocAbb"})
-            if (QDir(QDir(tree).filePath(QLatin1String(folder))).exists())
-                copyTree(QDir(tree).filePath(QLatin1String(folder)), m_dir.filePath(QLatin1String(folder)));
+        // The data, the shared pictures and the program's own picture folder.
+        const QString own = QString(m_profile.pictureFolder).remove(QLatin1Char('\\'));
+        for (const QString& folder : {QStringLiteral("Dat"), QStringLiteral("Abb"), own})
+            if (!folder.isEmpty() && QDir(QDir(tree).filePath(folder)).exists())
+                copyTree(QDir(tree).filePath(folder), m_dir.filePath(folder));
         QFile lang(m_dir.filePath(QStringLiteral("Lang.lng")));
         if (lang.open(QIODevice::WriteOnly))
             lang.write(language.toLatin1() + "\r\n");
