@@ -2,11 +2,7 @@
 // language (see support/captionfit.h for what is checked).
 #include "Ambrel/gefixture.h"
 #include "dbcore/windowprobe.h"
-#include "Quarvo/silicon.h"
-#include "Diode/diode.h"
-#include "FET/fet.h"
-#include "Opto/opto.h"
-#include "Thyristor/thyristor.h"
+#include "dbcore/programs.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
 #include "dbcore/formabout.h"
@@ -21,11 +17,7 @@ namespace {
 using namespace platform;
 using captionfit::checkWindow;
 
-QByteArray bundled(const char* name)
-{
-    QFile f(QStringLiteral(LUMORA_FIXTURES_DIR "/../data/Dat/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using dbtest::bundledData;
 
 class CaptionFit : public GermaniumFixture {
 protected:
@@ -81,33 +73,11 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage)
     for (const char* lang : {"DE", "FR", "NL", "UK"}) {
         const QByteArray langFile = QByteArray(lang) + "\r\n";
 
-        useProfile(quarvo::siliconProfile());
-        install(langFile, bundled("Si.zdt"));
-        checkProgram(QStringLiteral("Quarvo"), lang, found);
-
-        useProfile(ambrel::germaniumProfile());
-        install(langFile, bundled("Ge.zdt"));
-        checkProgram(QStringLiteral("Ambrel"), lang, found);
-
-        useProfile(fet::fetProfile());
-        install(langFile, bundled("FET.zdt"));
-        checkProgram(QStringLiteral("FET"), lang, found);
-
-        useProfile(opto::optoProfile(), opto::optoPanel);
-        install(langFile, bundled("Opto.zdt"));
-        checkProgram(QStringLiteral("Opto"), lang, found);
-
-        useProfile(thyristor::thyristorProfile(), thyristor::thyristorPanel);
-        install(langFile, bundled("Thy.zdt"));
-        checkProgram(QStringLiteral("Thyristor"), lang, found);
-
-        useProfile(thyristor::triacProfile(), thyristor::thyristorPanel);
-        install(langFile, bundled("Tri.zdt"));
-        checkProgram(QStringLiteral("Triac"), lang, found);
-
-        useProfile(diode::diodeProfile(), diode::diodePanel);
-        install(langFile, bundled("Dioden.zdt"));
-        checkProgram(QStringLiteral("Dioden"), lang, found);
+        for (const dbtest::DatabaseProgram& program : dbtest::databasePrograms()) {
+            useProfile(program.profile(), program.panel);
+            install(langFile, bundledData(program.dataFile));
+            checkProgram(QString::fromLatin1(program.name), lang, found);
+        }
 
         launcher::Form1 launcherWindow;
         launcherWindow.show();

@@ -1,14 +1,9 @@
 // Every database program's datasheet, saved from its window: a record with a picture has one
 // picture line, naming a file in the program's picture folder; a program or record without
 // a picture has none, not even an empty one, and no empty band between two rules.
-#include "Ambrel/germanium.h"
-#include "Diode/diode.h"
-#include "FET/fet.h"
 #include "IC/icfixture.h"
-#include "Opto/opto.h"
-#include "Quarvo/silicon.h"
-#include "Thyristor/thyristor.h"
 #include "dbcore/dbfixture.h"
+#include "dbcore/programs.h"
 #include "dbcore/fieldkinds.h"
 
 #include <QDir>
@@ -16,11 +11,8 @@
 
 namespace {
 
-QByteArray bundled(const char* name)
-{
-    QFile f(QStringLiteral(LUMORA_FIXTURES_DIR "/../data/Dat/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using dbtest::bundledData;
+using dbtest::DatabaseProgram;
 
 // The lines of a datasheet that hold a picture, or a picture's empty frame.
 QStringList pictureLines(const QStringList& lines)
@@ -51,22 +43,13 @@ bool emptyBand(const QStringList& lines)
     return false;
 }
 
-struct ProgramCase {
-    const char* name;
-    const dbprofile::DbProfile& (*profile)();
-    dbcore::PanelFactory panel;
-    const char* dataFile;
-};
-
-void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
-
-class ProgramDatasheet : public DbProgramFixture, public ::testing::WithParamInterface<ProgramCase> {};
+class ProgramDatasheet : public DbProgramFixture, public ::testing::WithParamInterface<DatabaseProgram> {};
 
 TEST_P(ProgramDatasheet, HasAPictureLineExactlyWhenTheProgramHasPictures)
 {
-    const ProgramCase& c = GetParam();
+    const DatabaseProgram& c = GetParam();
     useProfile(c.profile(), c.panel);
-    install(QByteArray("UK\r\n"), bundled(c.dataFile));
+    install(QByteArray("UK\r\n"), bundledData(c.dataFile));
     const QString folder = pictureFolderName();
     dbcore::Form1* f = start();
     ASSERT_NE(f, nullptr);
@@ -91,16 +74,8 @@ TEST_P(ProgramDatasheet, HasAPictureLineExactlyWhenTheProgramHasPictures)
         << lines.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramDatasheet,
-    ::testing::Values(ProgramCase{"Quarvo", quarvo::siliconProfile, nullptr, "Si.zdt"},
-                      ProgramCase{"Ambrel", ambrel::germaniumProfile, nullptr, "Ge.zdt"},
-                      ProgramCase{"FET", fet::fetProfile, nullptr, "FET.zdt"},
-                      ProgramCase{"Opto", opto::optoProfile, opto::optoPanel, "Opto.zdt"},
-                      ProgramCase{"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel, "Thy.zdt"},
-                      ProgramCase{"Triac", thyristor::triacProfile, thyristor::thyristorPanel, "Tri.zdt"},
-                      ProgramCase{"Dioden", diode::diodeProfile, diode::diodePanel, "Dioden.zdt"}),
-    [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramDatasheet, ::testing::ValuesIn(dbtest::databasePrograms()),
+                         dbtest::programName);
 
 // The IC program's datasheet shows the package drawing; a record whose package names no
 // drawing it may use has no picture line.

@@ -3,11 +3,7 @@
 // other, and the Tab key reaching no control out of view and going through the record as
 // it reads, OK and Cancel last.
 #include "Ambrel/gefixture.h"
-#include "Quarvo/silicon.h"
-#include "Diode/diode.h"
-#include "FET/fet.h"
-#include "Opto/opto.h"
-#include "Thyristor/thyristor.h"
+#include "dbcore/programs.h"
 #include "platform/gui/twips.h"
 #include "support/layoutcheck.h"
 
@@ -16,20 +12,10 @@
 
 namespace {
 
-QByteArray bundled(const char* name)
-{
-    QFile f(QStringLiteral(LUMORA_FIXTURES_DIR "/../data/Dat/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using dbtest::bundledData;
+using dbtest::DatabaseProgram;
 
-struct ProgramCase {
-    const char* name;
-    const dbprofile::DbProfile& (*profile)();
-    dbcore::PanelFactory panel;
-    const char* dataFile;
-};
-
-class WindowLayout : public GermaniumFixture, public ::testing::WithParamInterface<ProgramCase> {
+class WindowLayout : public GermaniumFixture, public ::testing::WithParamInterface<DatabaseProgram> {
 protected:
     void check(dbcore::Form1* f, const QString& mode, QStringList& found)
     {
@@ -41,10 +27,10 @@ protected:
     }
 
     // The program on its bundled records, in a language.
-    dbcore::Form1* startIn(const ProgramCase& c, const char* lang)
+    dbcore::Form1* startIn(const DatabaseProgram& c, const char* lang)
     {
         useProfile(c.profile(), c.panel);
-        install(QByteArray(lang) + "\r\n", bundled(c.dataFile));
+        install(QByteArray(lang) + "\r\n", bundledData(c.dataFile));
         return start();
     }
 
@@ -60,7 +46,7 @@ protected:
 
 TEST_P(WindowLayout, EveryShownControlInsideItsContainerAndNoneCoversAnother)
 {
-    const ProgramCase& c = GetParam();
+    const DatabaseProgram& c = GetParam();
     QStringList found;
     // Captions differ in length from language to language; each language lays out anew.
     for (const char* lang : {"DE", "FR", "NL", "UK"}) {
@@ -89,7 +75,7 @@ TEST_P(WindowLayout, EveryShownControlInsideItsContainerAndNoneCoversAnother)
 // name, of the class its kind gives, at its place, and no other named control.
 TEST_P(WindowLayout, RecordAreaHoldsWhatItsFamilyDeclares)
 {
-    const ProgramCase& c = GetParam();
+    const DatabaseProgram& c = GetParam();
     dbcore::Form1* f = startIn(c, "DE");
     ASSERT_NE(f, nullptr);
     const dbcore::PanelLayout& layout = f->panel().layout();
@@ -122,7 +108,7 @@ TEST_P(WindowLayout, RecordAreaHoldsWhatItsFamilyDeclares)
 // Tab would reach it; the hit list speaks what it holds, whichever caption stands near it.
 TEST_P(WindowLayout, ModifyFocusesTheFirstFieldAndTheHitListSpeaksItsHits)
 {
-    const ProgramCase& c = GetParam();
+    const DatabaseProgram& c = GetParam();
     for (const auto& [lang, hits] : {std::pair{"DE", "Ergebnisliste"}, std::pair{"UK", "Results list"}}) {
         dbcore::Form1* f = startIn(c, lang);
         ASSERT_NE(f, nullptr) << lang;
@@ -150,15 +136,7 @@ TEST_P(WindowLayout, ModifyFocusesTheFirstFieldAndTheHitListSpeaksItsHits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, WindowLayout,
-    ::testing::Values(ProgramCase{"Quarvo", quarvo::siliconProfile, nullptr, "Si.zdt"},
-                      ProgramCase{"Ambrel", ambrel::germaniumProfile, nullptr, "Ge.zdt"},
-                      ProgramCase{"FET", fet::fetProfile, nullptr, "FET.zdt"},
-                      ProgramCase{"Opto", opto::optoProfile, opto::optoPanel, "Opto.zdt"},
-                      ProgramCase{"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel, "Thy.zdt"},
-                      ProgramCase{"Triac", thyristor::triacProfile, thyristor::thyristorPanel, "Tri.zdt"},
-                      ProgramCase{"Dioden", diode::diodeProfile, diode::diodePanel, "Dioden.zdt"}),
-    [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, WindowLayout, ::testing::ValuesIn(dbtest::databasePrograms()),
+                         dbtest::programName);
 
 } // namespace
