@@ -28,18 +28,15 @@ bool isJournalName(const QString& name)
 
 const QStringList& treeFolders()
 {
-    // The one list of the folders an installation holds: a new folder of the installation
-    // tree needs a line here, else the build refuses the tree.
-    static const QStringList folders{
-        QString(),
-        QStringLiteral("Abb"),
-        QStringLiteral("addapp"),
-        QStringLiteral("ocAbb"),
-        QStringLiteral("Dat"),
-        QStringLiteral("Sheets"),
-        QStringLiteral("Case"),
-        QStringLiteral("Case/Gate"),
-    };
+    // The one list of the folders an installation holds: the suite's own folders here, a
+    // database program's picture folder from its declaration (programTreeFolders()). The
+    // build refuses a tree with a folder that is in neither.
+    static const QStringList folders = [] {
+        QStringList list{QString(), QStringLiteral("Abb"), QStringLiteral("addapp")};
+        list += programTreeFolders();
+        list += {QStringLiteral("Dat"), QStringLiteral("Sheets"), QStringLiteral("Case"), QStringLiteral("Case/Gate")};
+        return list;
+    }();
     return folders;
 }
 

@@ -47,7 +47,14 @@ inline const QString kLanguageFile = QStringLiteral("Lang.lng");
 // is the installation folder itself. Each takes every regular, non-hidden file of the
 // medium's folder of that name (matched regardless of letter case) below "Lumora". A
 // folder of the medium that is not listed here is never copied; foldersNotCopied finds one.
+// The list is closed when the programs are built: the suite's own folders and, after
+// "addapp", the picture folders of the database programs (programTreeFolders()).
 const QStringList& treeFolders();
+
+// The database programs' own picture folders, each directly below the installation
+// folder, in the order of the programs: written by the build (install/CMakeLists.txt)
+// from the folders the programs declare with lumora_database_pictures.
+QStringList programTreeFolders();
 
 // The list of what the medium must hold, beside its "Lumora" folder, written by the build:
 // one line for each file the copy job copies, relative to that folder with "\" between the

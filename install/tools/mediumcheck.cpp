@@ -16,12 +16,28 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: mediumcheck <installation tree> [<list file>]\n");
         return 2;
     }
+    // A program's picture folder that one of the suite's folders already names, in any
+    // letter case, would be one folder with two entries in the list.
+    const QStringList& folders = install::treeFolders();
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        for (qsizetype j = i + 1; j < folders.size(); ++j) {
+            if (folders[i].compare(folders[j], Qt::CaseInsensitive) == 0) {
+                std::fprintf(stderr,
+                             "mediumcheck: the installation's folders \"%s\" and \"%s\" are one folder; give "
+                             "the program's picture folder another name\n",
+                             qPrintable(folders[i]), qPrintable(folders[j]));
+                return 1;
+            }
+        }
+    }
     const QString tree = QString::fromLocal8Bit(argv[1]);
     const QStringList missing = install::foldersNotCopied(tree);
     for (const QString& folder : missing)
         std::fprintf(stderr,
                      "mediumcheck: the installation tree holds the folder \"%s\", which the copy job does not "
-                     "copy; add it to treeFolders() in install/core/tree.cpp\n",
+                     "copy; a database program declares its picture folder with lumora_database_pictures in "
+                     "its CMakeLists.txt (dbcore/README.md), the suite's own folders are listed in "
+                     "treeFolders() in install/core/tree.cpp\n",
                      qPrintable(folder));
     if (!missing.isEmpty())
         return 1;

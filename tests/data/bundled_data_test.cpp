@@ -1,5 +1,5 @@
 // Checks the bundled data sets (Dat/*.zdt) byte for byte against the data file format,
-// each with its own record layout, and against the pictures that tools/diagramgen draws.
+// each with its own record layout, and against the pictures that the build draws.
 
 #include <gtest/gtest.h>
 
@@ -89,19 +89,12 @@ void expectUniqueTypesInOrder(const std::vector<std::string>& lines)
     }
 }
 
-// The names of a list in tools/diagramgen/CMakeLists.txt ("set(<list> name name ...)").
-std::set<std::string> drawnPictures(const std::string& list)
+// The pictures the build draws into a picture folder, the placeholder Abb00 among them: the
+// names the folder's declaration gives (lumora_diagrams, lumora_database_pictures), as the
+// build lists them.
+std::set<std::string> drawnPictures(const std::string& folder)
 {
-    const std::string cmake = readAll(LUMORA_FIXTURES_DIR "/../tools/diagramgen/CMakeLists.txt");
-    // The names follow the list's name on its line or on the lines below.
-    const std::string opening = "set(" + list;
-    auto from = cmake.find(opening);
-    while (from != std::string::npos && !std::isspace(static_cast<unsigned char>(cmake[from + opening.size()])))
-        from = cmake.find(opening, from + 1);
-    if (from == std::string::npos)
-        return {};
-    const auto to = cmake.find(')', from);
-    std::istringstream words(cmake.substr(from + opening.size(), to - from - opening.size()));
+    std::istringstream words(readAll(LUMORA_DIAGRAM_LISTS "/" + folder + ".txt"));
     return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
 }
 
@@ -338,10 +331,10 @@ INSTANTIATE_TEST_SUITE_P(DataSets, BundledPowerDataFile, testing::ValuesIn(power
                          [](const testing::TestParamInfo<PowerDataSet>& info) { return std::string(info.param.name); });
 
 // The pictures the records may name are the ones the build draws: every name of the table
-// above is in the diagram generator's list of output files.
+// above is among the pictures of the shared folder Abb.
 TEST(BundledDiagrams, EveryKnownPictureIsDrawnByTheBuild)
 {
-    const std::set<std::string> drawn = drawnPictures("LUMORA_DIAGRAM_NAMES");
+    const std::set<std::string> drawn = drawnPictures("Abb");
     EXPECT_EQ(drawn.count("Abb00"), 1u);
     for (const auto& [name, use] : pictures())
         EXPECT_EQ(drawn.count(name), 1u) << name << " is not among the drawn pictures";
@@ -483,7 +476,7 @@ TEST(BundledOptocouplers, NameOnlyDrawnPicturesEachOfOneOutputElement)
     std::string bytes;
     std::vector<std::string> lines;
     loadDataFile("Opto.zdt", bytes, lines);
-    const std::set<std::string> drawn = drawnPictures("LUMORA_OPTO_DIAGRAM_NAMES");
+    const std::set<std::string> drawn = drawnPictures("ocAbb");
     ASSERT_EQ(drawn.count("Abb00"), 1u) << "no placeholder among the optocoupler pictures";
     std::map<std::string, std::string> outputOf;
     for (const std::string& line : lines) {

@@ -47,8 +47,8 @@ TEST_F(InstallTest, InstallsTheTreeAndRemovesItDownToTheLastByte)
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/.hidden")));
     EXPECT_EQ(readFile(root + QStringLiteral("/Dat/Si.zdt")), "\tBC107\r\n");
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Lumora")).isExecutable());
-    for (const char* folder : {"Abb", "addapp", "ocAbb", "Dat", "Sheets", "Case", "Case/Gate"})
-        EXPECT_TRUE(QFileInfo(root + QLatin1Char('/') + QLatin1String(folder)).isDir()) << folder;
+    for (const QString& folder : treeFolders())
+        EXPECT_TRUE(QFileInfo(root + QLatin1Char('/') + folder).isDir()) << folder.toStdString();
 
     const QStringList manifest = QString::fromLatin1(readFile(root + QLatin1Char('/') + kManifestName)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(manifest.first(), QStringLiteral("H:\\Programme\\Lumora\\"));
@@ -223,6 +223,33 @@ TEST_F(InstallTest, TheBuildCheckFindsFoldersTheCopyJobWouldNotCopy)
     QDir().mkpath(tree + QStringLiteral("/DAT"));
     QFile::link(tree + QStringLiteral("/Abb"), tree + QStringLiteral("/Case/Link"));
     EXPECT_EQ(foldersNotCopied(tree), (QStringList{QStringLiteral("Case/Link"), QStringLiteral("Help"), QStringLiteral("Help/de")}));
+}
+
+// The copy job, the medium's list and the uninstaller go by one closed list of folders: the
+// suite's own and the picture folders the database programs declare. A program's folder
+// that another folder's name already holds in some letter case, or that is no plain name
+// directly below the installation folder, would let two entries reach one folder.
+TEST(TreeFolders, EachFolderOnceAndEachProgramsFolderDirectlyBelowTheInstallation)
+{
+    const QStringList& folders = treeFolders();
+    ASSERT_FALSE(folders.isEmpty());
+    EXPECT_EQ(folders.first(), QString());
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        for (qsizetype j = i + 1; j < folders.size(); ++j)
+            EXPECT_NE(folders[i].compare(folders[j], Qt::CaseInsensitive), 0) << folders[j].toStdString();
+        if (i == 0)
+            continue;
+        for (const QString& name : folders[i].split(QLatin1Char('/'))) {
+            EXPECT_TRUE(!name.isEmpty() && name != QLatin1String("..") && name != QLatin1String(".")
+                        && !name.contains(QLatin1Char('\\')))
+                << folders[i].toStdString();
+        }
+    }
+    ASSERT_FALSE(programTreeFolders().isEmpty());
+    for (const QString& folder : programTreeFolders()) {
+        EXPECT_TRUE(folders.contains(folder)) << folder.toStdString();
+        EXPECT_FALSE(folder.isEmpty() || folder.contains(QLatin1Char('/'))) << folder.toStdString();
+    }
 }
 
 // An installation is finished by its own manifest: once closed after the record, no later

@@ -1,10 +1,9 @@
-// diagramgen: draws the pin-out diagrams of the transistor database and the placeholder
-// picture, as 24-bit BMP files of 216 x 140 pixels, black on white; fet_thy.cpp adds the
-// diagrams of the FET, thyristor and triac databases.
-//
-// Usage: diagramgen <folder> [<optocoupler folder>]
-//        (needs a Qt platform; QT_QPA_PLATFORM=offscreen will do)
-// With a second folder the optocoupler diagrams of opto.cpp go there, with a placeholder.
+// The diagram kit (diagramkit.h): the fonts, pens, labels and package outlines every
+// picture folder's generator draws with, the placeholder picture, and the pin-out diagrams
+// of the transistor database (diagrams()); fet_thy.cpp adds the diagrams of the FET,
+// thyristor and triac databases, and abb.cpp makes both the shared folder Abb. Each
+// picture is a 24-bit BMP file of 216 x 140 pixels, black on white, written by the
+// generator's main (diagrammain.cpp).
 //
 // The same program and fonts always give the same bytes: no date, no random input.
 //
@@ -59,19 +58,15 @@
 // data file has no case name for either; the germanium data set files them as TO18.
 
 #include "diagramkit.h"
-#include "opto.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -565,7 +560,6 @@ std::vector<Diagram> diagrams()
     auto to126 = [ecb](QPainter& p) { drawTo126(p, ecb); };
 
     return {
-        {QStringLiteral("Abb00"), drawPlaceholder},
         {QStringLiteral("t01"), withBoth(QStringLiteral("TO92"), [ebc](QPainter& p) { drawTo92(p, ebc); })},
         {QStringLiteral("t02"), withBoth(QStringLiteral("TO92"), [cbe](QPainter& p) { drawTo92(p, cbe); })},
         {QStringLiteral("t03"), withBoth(QStringLiteral("TO92"), [ecb](QPainter& p) { drawTo92(p, ecb); })},
@@ -599,45 +593,4 @@ QImage render(const Diagram& diagram)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-// Writes each diagram into `folder` as <name>.bmp.
-bool writeAll(const QString& folder, const std::vector<Diagram>& list, QTextStream& err)
-{
-    if (!QDir().mkpath(folder)) {
-        err << "diagramgen: cannot create " << folder << "\n";
-        return false;
-    }
-    for (const Diagram& diagram : list) {
-        const QString path = QDir(folder).filePath(diagram.name + QStringLiteral(".bmp"));
-        if (!render(diagram).save(path, "BMP")) {
-            err << "diagramgen: cannot write " << path << "\n";
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace diagramgen
-
-int main(int argc, char** argv)
-{
-    using namespace diagramgen;
-    QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-    if (argc != 2 && argc != 3) {
-        err << "usage: diagramgen <folder> [<optocoupler folder>]\n";
-        return 2;
-    }
-    std::vector<Diagram> all = diagrams();
-    for (Diagram& diagram : fetThyDiagrams())
-        all.push_back(std::move(diagram));
-    if (!writeAll(QString::fromLocal8Bit(argv[1]), all, err))
-        return 1;
-    if (argc == 3) {
-        std::vector<Diagram> opto{{QStringLiteral("Abb00"), drawPlaceholder}};
-        for (const OptoDiagram& d : optoDiagrams(makeFont))
-            opto.push_back({d.name, d.draw});
-        if (!writeAll(QString::fromLocal8Bit(argv[2]), opto, err))
-            return 1;
-    }
-    return 0;
-}

@@ -1,5 +1,6 @@
-// Drawing helpers of the diagram generator shared by its source files: the picture
-// size, fonts, pens, labels, and the package outlines with their lead names.
+// The diagram kit: what every picture folder's generator draws with (the picture size,
+// fonts, pens, labels, the package outlines with their lead names, the placeholder), and
+// the one function a folder's own sources define, folderDiagrams().
 #pragma once
 
 #include <QFont>
@@ -46,10 +47,18 @@ void drawFlangeBottom(QPainter& p, double halfLength, double flangeRadius, doubl
 // pins: the names of pins 1, 2 and 3.
 void drawSot23(QPainter& p, const QStringList& pins);
 
-std::vector<Diagram> diagrams();
+// The placeholder picture "no diagram", which the generator writes as Abb00 into every
+// picture folder before the folder's own diagrams.
+void drawPlaceholder(QPainter& p);
 QImage render(const Diagram& diagram);
 
-// The pin-out diagrams of the FET, thyristor and triac data sets (fet_thy.cpp).
+// The diagrams of one picture folder, without the placeholder: defined by the folder's own
+// sources (lumora_diagrams in the root CMakeLists.txt), one folder per generator.
+std::vector<Diagram> folderDiagrams();
+
+// The pin-out diagrams of the transistor data sets (diagramgen.cpp) and of the FET,
+// thyristor and triac data sets (fet_thy.cpp), for the shared folder Abb.
+std::vector<Diagram> diagrams();
 std::vector<Diagram> fetThyDiagrams();
 
 } // namespace diagramgen

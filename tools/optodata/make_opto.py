@@ -11,7 +11,8 @@ code, output voltage [V], output element code, picture name, equivalent types, q
 
 The element codes are the program's fixed lists, in the order the program shows them; the
 notes documents data/help/ocNote/<language>.md explain each code. The pictures are drawn by
-tools/diagramgen (opto.cpp) into the installation tree's ocAbb folder.
+the build (Opto/diagrams.cpp, on the diagram kit of tools/diagramgen) into the
+installation tree's ocAbb folder.
 """
 import os
 import sys
@@ -25,7 +26,7 @@ OUTPUT_CODES = ["1-Ö", "1-S", "...Ö", "...S", "2SCR", "2Dar", "A-Sw", "CMOS", 
                 "FD", "FLD", "IC", "NPNmB", "NPNoB", "PR...", "SCRmG", "SCRoG", "TRI", "TRImN"]
 
 # Picture -> (input elements, output elements) it shows; the same table as the comment at
-# the top of tools/diagramgen/opto.cpp.
+# the top of Opto/diagrams.cpp.
 PICTURES = {
     "oc01": ({"LED"}, {"NPNoB"}),     # DIP4, transistor
     "oc02": ({"LED"}, {"NPNmB"}),     # DIP6, transistor with base

@@ -1,6 +1,8 @@
 // Pin-out diagrams of the optocoupler database: the package seen from above (pin 1 at the
 // top left, the notch at the top) with the pin numbers and names outside and the coupling
-// elements drawn inside, each element wired to its pins.
+// elements drawn inside, each element wired to its pins. The build draws them into the
+// program's own picture folder ocAbb after the placeholder Abb00 (lumora_database_pictures
+// in CMakeLists.txt, whose names follow this table).
 //
 // Picture names and what they show (tools/optodata/make_opto.py uses the same table):
 //
@@ -22,7 +24,7 @@
 //   oc15   DIP6     LED            Schmitt trigger                  1 A, 2 K / 6 Vcc, 5 GND, 4 Vo
 //   oc16   DIP8     LED            photodiode and split Darlington  2 A, 3 K / 8 Vcc, 7 VB, 6 Vo, 5 GND
 
-#include "opto.h"
+#include "tools/diagramgen/diagramkit.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -363,9 +365,7 @@ QPointF photodiodeStage(QPainter& p, const Dip& dip, bool splitDarlington)
     return QPointF(xd - 9, yd);
 }
 
-} // namespace
-
-std::vector<OptoDiagram> optoDiagrams(const FontMaker& font)
+std::vector<diagramgen::Diagram> optoDiagrams(const FontMaker& font)
 {
     const QString nc = QStringLiteral("n.c.");
     auto dip = [font](int perSide, const char* title, QStringList left, QStringList right) {
@@ -471,4 +471,11 @@ std::vector<OptoDiagram> optoDiagrams(const FontMaker& font)
              light(p, led(p, d.row(1), d.row(2), 1.0), photodiodeStage(p, d, true), 1.0);
          }},
     };
+}
+
+} // namespace
+
+std::vector<diagramgen::Diagram> diagramgen::folderDiagrams()
+{
+    return optoDiagrams(makeFont);
 }
