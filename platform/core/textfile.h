@@ -192,11 +192,6 @@ enum class StampCheck {
 // Checks the file against the stamp. With seen, also tells what the file at the name was
 // when the check looked at it, before it read the bytes (for replaceFileAtomic's check).
 StampCheck checkStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen = nullptr);
-// True when the check finds the file the same.
-inline bool fileMatchesStamp(const QString& path, const FileStamp& stamp, FileIdentity* seen = nullptr)
-{
-    return checkStamp(path, stamp, seen) == StampCheck::Same;
-}
 
 // Test seam: every check of a file against its stamp meets this failure of its own from
 // now on, as a system short of memory or a failing disk gives it. None lets checks run

@@ -62,10 +62,10 @@ void setSaveDialog(SaveDialog* dialog); // nullptr restores the Qt implementatio
 // collation, the page order, colour or grey scale, double-sided printing, the paper, its
 // orientation and margins (the dialog's Properties), the pages chosen and their set (odd
 // or even, for a printer), becomes the current printer (platform/gui/printer.h), which
-// prints the next document that way. Every printout is
-// laid out only after the dialog has closed, so the dialog knows no page count: a range
-// reaching beyond the document prints the pages of it that exist, and one that holds none
-// of them prints nothing and the printout fails.
+// prints the next document that way. Every printout is laid out only after the dialog has
+// closed, so the dialog knows no page count: a range reaching beyond the document prints
+// the pages of it that exist, and one that holds none of them prints nothing and the
+// printout fails.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
@@ -73,8 +73,8 @@ public:
 };
 
 // The modal QPrintDialog, opened on the current printer, its copies, page order, colour
-// mode and page layout, and on every page; its PDF file starts in dialogStartFolder() unless a PDF file is the current
-// printer already.
+// mode and page layout, and on every page; its PDF file starts in dialogStartFolder()
+// unless a PDF file is the current printer already.
 class QtPrintDialog : public PrintDialog {
 public:
     bool showPrinter() override;

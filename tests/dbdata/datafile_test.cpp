@@ -188,7 +188,7 @@ TEST(DataFile, LargeFileReadInPiecesGivesTheRecordsOfOneRead)
     EXPECT_EQ(read[59999].key(), QString());
     EXPECT_EQ(read[59000].key(), QStringLiteral("k59000"));
     EXPECT_EQ(read[59999].fields[0], QStringLiteral("T\u00DC59999"));
-    EXPECT_TRUE(platform::fileMatchesStamp(file, stamp));
+    EXPECT_TRUE(testsupport::fileMatchesStamp(file, stamp));
 
     // A repeated key near the end: the records before it stay.
     writeFile(file, bytes + "k5000" + kTwelve + kTwelve);

@@ -1,5 +1,6 @@
 #include "platform/core/textfile.h"
 #include "platform/core/uncachedio.h"
+#include "support/failingsave.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <sys/resource.h>
 
 using namespace platform;
+using testsupport::fileMatchesStamp;
 
 namespace {
 

@@ -6,6 +6,12 @@
 
 namespace testsupport {
 
+// True when the store's check finds the file the same as its stamp.
+inline bool fileMatchesStamp(const QString& path, const platform::FileStamp& stamp)
+{
+    return platform::checkStamp(path, stamp) == platform::StampCheck::Same;
+}
+
 // While it lives, every rewrite (writeFileAtomic) goes to a device that fails as a disk
 // would, whatever the rights of the user running the tests: after bytesBeforeFailure bytes
 // the device takes no more (a full disk), or with kFailAtCommit it takes every byte and then
