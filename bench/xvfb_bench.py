@@ -448,19 +448,20 @@ def unique(items):
 
 def check_built(build, shown_build, names):
     """Exits with what to build when a chosen program is unknown or not in the build's
-    installation tree, before anything is made or started."""
+    installation tree, before anything is made or started. A program's own target is not
+    enough: it starts with the data files and pictures the whole build lays out beside it."""
     unknown = [n for n in names if n not in PROGRAMS]
     if unknown:
         sys.exit(f"no such program: {', '.join(unknown)} (the programs: {', '.join(PROGRAMS)})")
-    missing = [PROGRAMS[n][0] for n in names if not os.access(os.path.join(build, "Lumora", PROGRAMS[n][0]), os.X_OK)]
-    if not os.path.isdir(os.path.join(build, "Lumora", "Dat")):
-        missing.append("lumora_data")
-    if missing:
-        what = [os.path.join(shown_build, "Lumora", m) for m in missing if m != "lumora_data"]
-        if "lumora_data" in missing:
-            what.append(f"the data files in {os.path.join(shown_build, 'Lumora')}")
-        sys.exit(f"{', '.join(what)}: not built. Build first with `cmake --build {shown_build} --target "
-                 f"{' '.join(missing)}`, or give the build folder as the first argument.")
+    tree = os.path.join(build, "Lumora")
+    missing = [PROGRAMS[n][0] for n in names if not os.access(os.path.join(tree, PROGRAMS[n][0]), os.X_OK)]
+    if missing or not os.path.isdir(os.path.join(tree, "Dat")):
+        what = ", ".join(os.path.join(shown_build, "Lumora", m) for m in missing) or \
+            f"the data files in {os.path.join(shown_build, 'Lumora')}"
+        example = (missing or [PROGRAMS[n][0] for n in names])[0]
+        sys.exit(f"{what}: not built. Build the target all first, `cmake --build {shown_build}` (a program's own "
+                 f"target, such as {example}, leaves out the data files and pictures it starts with), or give the "
+                 "build folder as the first argument.")
 
 
 def end_on_signal(number, frame):
