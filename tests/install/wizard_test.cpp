@@ -602,9 +602,9 @@ TEST_F(WizardTest, WindowShowsEveryControlAndTheButtonsWhole)
 }
 
 // Through the bridge a screen reader meets on every page, in every language, what a sighted
-// user reads there: the picture down the edge, the rule above the buttons and the copy
-// animation stay on the screen but are met by no reader, no blank title or text is reported
-// as showing, nothing out of view; the language box is named by the caption above it.
+// user reads there: the picture down the edge and the rule above the buttons stay on the
+// screen but are met by no reader, no blank title or text is reported as showing, nothing
+// out of view; the language box is named by the caption above it.
 TEST_F(WizardTest, AScreenReaderMeetsOnEveryPageOnlyWhatThePageShows)
 {
     expectPlacesInsideHome();
