@@ -7,7 +7,9 @@ starts it: its own executable in an installation folder, the xcb platform, Qt's 
 left as it is.
 
 Usage: xvfb_bench.py [build folder] [--records=N[,M]] [--runs=N] [--programs=IC,Quarvo,Dioden]
-Needs Xvfb, xdotool and python3-xlib (Debian: xvfb, xdotool, python3-xlib).
+Needs Xvfb, xdotool and python3-xlib (Debian: xvfb, xdotool, python3-xlib), and the programs
+built in the build folder's installation tree (the script names the targets to build when one
+is missing). However it ends, it leaves no program, X server or folder of its own behind.
 LUMORA_BENCH_VERBOSE=1 prints every input and paint on the standard error.
 
 A case ends once the screen has had no paint for five seconds (a text cursor's blink, a
@@ -24,13 +26,15 @@ the same size, the folder flushed), once just after the store and, after the run
 again until the write's time settles (the steady safe write). Goals: a search under 10 ms at
 up to 100,000 records and under 100 ms at up to 1,000,000; a store at 1,000,000 records
 within 1.5x the steady safe write (the medians). The script
-names every goal missed and then exits 1.
+names every goal missed, each case once with the comparison that missed and its figures, and
+then exits 1.
 """
 import collections
 import os
 import random
 import select
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -74,22 +78,46 @@ def repeated_rows(name, n):
     return b"".join(out)
 
 
+def stop(process):
+    """Ends a process this script started and waits for it."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Screen:
     """An Xvfb server and the paints on its screen."""
 
     def __init__(self):
+        self.server = self.x = None
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self):
         read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
-                                       pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-        os.close(write)
+        try:
+            self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten",
+                                            "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+        finally:
+            os.close(write)
         number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                sys.exit("Xvfb did not start")
-            number += chunk
-        os.close(read)
+        try:
+            while not number.endswith(b"\n"):
+                chunk = os.read(read, 16)
+                if not chunk:
+                    sys.exit("Xvfb did not start")
+                number += chunk
+        finally:
+            os.close(read)
         self.name = ":" + number.decode().strip()
         self.x = xdisplay.Display(self.name)
         if not self.x.has_extension("DAMAGE"):
@@ -99,9 +127,16 @@ class Screen:
         self.x.flush()
 
     def close(self):
-        self.x.close()
-        self.server.terminate()
-        self.server.wait()
+        """Stops the server; also after a start that failed half-way, and a second time."""
+        if self.x is not None:
+            try:
+                self.x.close()
+            except Exception:
+                pass
+            self.x = None
+        if self.server is not None:
+            stop(self.server)
+            self.server = None
 
     def last_paint(self, since, expect=False, limit=30.0, quiet=QUIET):
         """The time of the last paint after `since` once the screen has been quiet for `quiet`
@@ -147,6 +182,14 @@ class Program:
     generated data file; its main window's place on the screen."""
 
     def __init__(self, build, screen, executable, data_file, rows):
+        self.folder = self.runtime = self.process = None
+        try:
+            self._start(build, screen, executable, data_file, rows)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, build, screen, executable, data_file, rows):
         tree = os.path.join(build, "Lumora")
         self.folder = tempfile.mkdtemp(prefix="xvfb-bench-", dir=os.path.abspath(build))
         for entry in os.listdir(tree):
@@ -246,14 +289,15 @@ class Program:
         self.screen.last_paint(time.monotonic())
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
-        shutil.rmtree(self.runtime, ignore_errors=True)
+        """Ends the program and removes its folder and runtime folder; also after a start
+        that failed half-way, and a second time."""
+        if self.process is not None:
+            stop(self.process)
+            self.process = None
+        for folder in (self.folder, self.runtime):
+            if folder is not None:
+                shutil.rmtree(folder, ignore_errors=True)
+        self.folder = self.runtime = None
 
 
 def changed_line(before, after):
@@ -397,6 +441,35 @@ PROGRAMS = {
 }
 
 
+def unique(items):
+    """The items in their order, each once: a case is run and named once."""
+    return list(dict.fromkeys(items))
+
+
+def check_built(build, shown_build, names):
+    """Exits with what to build when a chosen program is unknown or not in the build's
+    installation tree, before anything is made or started. A program's own target is not
+    enough: it starts with the data files and pictures the whole build lays out beside it."""
+    unknown = [n for n in names if n not in PROGRAMS]
+    if unknown:
+        sys.exit(f"no such program: {', '.join(unknown)} (the programs: {', '.join(PROGRAMS)})")
+    tree = os.path.join(build, "Lumora")
+    missing = [PROGRAMS[n][0] for n in names if not os.access(os.path.join(tree, PROGRAMS[n][0]), os.X_OK)]
+    if missing or not os.path.isdir(os.path.join(tree, "Dat")):
+        what = ", ".join(os.path.join(shown_build, "Lumora", m) for m in missing) or \
+            f"the data files in {os.path.join(shown_build, 'Lumora')}"
+        example = (missing or [PROGRAMS[n][0] for n in names])[0]
+        sys.exit(f"{what}: not built. Build the target all first, `cmake --build {shown_build}` (a program's own "
+                 f"target, such as {example}, leaves out the data files and pictures it starts with), or give the "
+                 "build folder as the first argument.")
+
+
+def end_on_signal(number, frame):
+    """A stop from outside (SIGTERM, SIGHUP) ends the run as an interrupt does: through the
+    clean-ups, so no program, X server or folder is left behind."""
+    raise SystemExit(f"stopped by signal {number}")
+
+
 def main():
     args = sys.argv[1:]
     build = "build"
@@ -410,7 +483,12 @@ def main():
             names = a.split("=", 1)[1].split(",")
         else:
             build = a
+    counts, names = unique(counts), unique(names)
+    shown_build = build
     build = os.path.abspath(build)
+    check_built(build, shown_build, names)
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, end_on_signal)
     rows_out = []
     shapes = []
     missed = []
@@ -433,14 +511,16 @@ def main():
                             goal = f"< {limit:g} ms"
                             write = ratio = settled = steady_ratio = "-"
                             if median >= limit:
-                                missed.append(f"{case} over {limit:g} ms")
+                                missed.append(f"{case}: the median, {median:,.1f} ms, is not under the limit of "
+                                              f"{limit:g} ms")
                         else:
                             written = statistics.median(writes)
                             write, ratio = f"{written:,.1f}", f"{median / written:.2f}"
                             settled, steady_ratio = f"{steady[0]:,.1f} ({steady[1]})", f"{median / steady[0]:.2f}"
                             goal = f"{STORE_GOAL:g}" if n >= 1000000 else "-"
                             if n >= 1000000 and median / steady[0] > STORE_GOAL:
-                                missed.append(f"{case} over {STORE_GOAL:g}x the steady safe write")
+                                missed.append(f"{case}: the median store, {median:,.1f} ms, is {median / steady[0]:.2f}x "
+                                              f"the steady safe write ({steady[0]:,.1f} ms), over {STORE_GOAL:g}x")
                         rows_out.append((case, median, min(times), max(times), write, ratio, settled, steady_ratio, goal))
                 finally:
                     program.close()
@@ -456,6 +536,7 @@ def main():
         print("\nGoals MISSED: " + "; ".join(missed) + ".")
         sys.exit(1)
     print("\nGoals met.")
+
 
 if __name__ == "__main__":
     main()

@@ -455,22 +455,21 @@ void Form1::buildRecordList()
 
 void Form1::buildWorkingControls()
 {
-    // Out of view below the client area at either height.
+    // Out of view below the client area at either height, and hidden: a screen reader
+    // meets none of them.
     const int below = 9000;
     auto working = [&](const char* name, int left, const QString& caption, bool border) {
         auto* l = withFont(named(new VbLabel(m_c.client), name), sansSerif());
         placeTwips(l, left, below, 900, 255);
         l->setCaption(caption);
         l->setBorderSingle(border);
+        l->hide();
         return l;
     };
     m_c.lblLang = working("lblLang", 120, QString(), true);
     m_c.lblIndex = working("lblIndex", 1080, QStringLiteral("lblIndex"), false);
-    m_c.lblIndex->hide();
     m_c.lblhfeMin = working("lblhfeMin", 2040, QStringLiteral("lblhfeMin"), true);
-    m_c.lblhfeMin->hide();
     m_c.lblhfeMax = working("lblhfeMax", 3000, QStringLiteral("lblhfeMax"), true);
-    m_c.lblhfeMax->hide();
     auto* Text2 = m_c.Text2 = withFont(named(new VbTextBox(m_c.client), "Text2"), sansSerif());
     placeTwips(Text2, 3960, below, 900, 285);
     Text2->setText(QStringLiteral("Text2"));
@@ -478,13 +477,17 @@ void Form1::buildWorkingControls()
     Text2->hide();
     keepUnnamed(Text2);
 
+    // The row of labels that keep the criteria for the print, and the heading strips of
+    // every language that the shown strips are copied from.
     auto* Picture2 = named(new QWidget(m_c.client), "Picture2");
     placeTwips(Picture2, 120, below + 400, 8000, 300);
     m_panel->buildPrintLabels(Picture2);
+    Picture2->hide();
 
     auto* Picture3 = named(new QWidget(m_c.client), "Picture3");
     placeTwips(Picture3, 120, below + 800, 9400, 600);
     buildHeadingPictures(Picture3);
+    Picture3->hide();
 }
 
 } // namespace dbcore

@@ -1,5 +1,7 @@
 #include "install/formkit.h"
 
+#include "platform/gui/accessnames.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/fonts.h"
 
 #include <QCoreApplication>
@@ -46,6 +48,18 @@ QImage edgePicture(QSize size, const QColor& top, const QColor& bottom, int left
     p.setPen(Qt::white);
     p.drawText(0, 0, name);
     return image;
+}
+
+void etchedRule(QWidget* w, int leftTwips, int rightTwips, int topTwips)
+{
+    const int left = twipsToPx(leftTwips);
+    const int right = twipsToPx(rightTwips);
+    for (const auto& [top, colour] : {std::pair{twipsToPx(topTwips), systemColor(19)},
+                                      std::pair{twipsToPx(topTwips + 10), QColor(Qt::white)}}) {
+        auto* line = new VbLine(w, left, top, right, top, colour);
+        line->lower();
+        keepFromReaders(line);
+    }
 }
 
 void centreOnScreen(QWidget* w)

@@ -29,6 +29,10 @@ void setUpInstallWindow(QWidget* w, int clientWidthTwips, int clientHeightTwips)
 QImage edgePicture(QSize size, const QColor& top, const QColor& bottom, int leftDrop, int rightDrop,
                    const QString& name);
 
+// The etched rule above the buttons, from left to right at top (twips): a dark line over a
+// white one, behind the controls. Decoration: a screen reader does not meet it.
+void etchedRule(QWidget* w, int leftTwips, int rightTwips, int topTwips);
+
 // Moves the window, frame and caption included, to the middle of the primary screen.
 void centreOnScreen(QWidget* w);
 

@@ -6,6 +6,7 @@
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
+#include "platform/gui/accessnames.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/forms.h"
@@ -50,6 +51,7 @@ Form1::Form1() : QWidget(nullptr)
     Image1->setBorder(true);
     Image1->setPicture(install::edgePicture(Image1->size(), QColor(110, 20, 20), QColor(220, 120, 90), 10, 0,
                                             QStringLiteral("Purgel")));
+    keepFromReaders(Image1);
     lbl1 = make<VbLabel>(this, "lbl1", 1920, 240, 5655, 615);
     lbl1->setAlignment(VbAlign::Center);
     lbl1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -57,8 +59,7 @@ Form1::Form1() : QWidget(nullptr)
     lbl2 = make<VbLabel>(this, "lbl2", 1920, 1200, 5655, 2895);
     lbl2->setAlignment(VbAlign::Center);
     lbl2->setWordWrap(true);
-    (new VbLine(this, twipsToPx(2040), twipsToPx(5280), twipsToPx(7440), twipsToPx(5280), systemColor(19)))->lower();
-    (new VbLine(this, twipsToPx(2040), twipsToPx(5290), twipsToPx(7440), twipsToPx(5290), Qt::white))->lower();
+    install::etchedRule(this, 2040, 7440, 5280);
     cmdOK = new VbCommandButton(QString(), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeTwips(cmdOK, 2040, 5520, 1455, 375);

@@ -9,6 +9,7 @@
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/textfile.h"
+#include "platform/gui/accessnames.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/forms.h"
@@ -58,6 +59,7 @@ Form1::Form1() : QWidget(nullptr)
     // The wizard's picture down the left edge: a gradient with the product's name.
     Image1->setPicture(install::edgePicture(Image1->size(), QColor(0, 40, 120), QColor(90, 150, 220), 0, 10,
                                             QStringLiteral("Lumora 4")));
+    keepFromReaders(Image1);
 
     lbl1 = make<VbLabel>(this, "lbl1", 1920, 240, 6135, 975);
     lbl1->setAlignment(VbAlign::Center);
@@ -67,6 +69,12 @@ Form1::Form1() : QWidget(nullptr)
     lbl2 = make<VbLabel>(this, "lbl2", 1920, 1080, 6135, 2895);
     lbl2->setAlignment(VbAlign::Center);
     lbl2->setWordWrap(true);
+    // A page's title and text stand only while they hold something: a blank one would
+    // still be met by a screen reader, as an empty label.
+    for (VbLabel* text : {lbl1, lbl2}) {
+        connect(text, &VbLabel::Change, text, [text] { text->setVisible(!text->caption().trimmed().isEmpty()); });
+        text->hide();
+    }
 
     cboLang = new VbComboBox(VbComboBox::Style::DropDownList, this);
     cboLang->setObjectName(QStringLiteral("cboLang"));
@@ -116,15 +124,18 @@ Form1::Form1() : QWidget(nullptr)
 
     Animation1 = make<install::VbAnimation>(this, "Animation1", 2640, 1800, 4815, 1215);
     Animation1->hide();
+    keepFromReaders(Animation1);
 
     Label1 = make<VbLabel>(this, "Label1", 2040, 4800, 2100, 195);
     QFont underlined = platform::vbFont(QStringLiteral("MS Sans Serif"), 8.25, false);
     underlined.setUnderline(true);
     Label1->setFont(underlined);
     lblPfad = make<VbLabel>(this, "lblPfad", 2040, 5040, 5895, 255);
+    // The path and its caption belong to the location page.
+    Label1->hide();
+    lblPfad->hide();
 
-    (new VbLine(this, twipsToPx(2040), twipsToPx(5400), twipsToPx(7920), twipsToPx(5400), systemColor(19)))->lower();
-    (new VbLine(this, twipsToPx(2040), twipsToPx(5410), twipsToPx(7920), twipsToPx(5410), Qt::white))->lower();
+    install::etchedRule(this, 2040, 7920, 5400);
 
     cmdOK = new VbCommandButton(QStringLiteral("Next"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -191,6 +202,9 @@ bool Form1::Form_Load()
         cboLang->AddItem(install::languageName(static_cast<install::Language>(i)));
     cboLang->setListIndex(0);
     lbl1->setCaption(kCrLf.repeated(3) + install::kSelectLanguage);
+    // The caption above the language box names it, without the line breaks that place it.
+    lbl1->setBuddy(cboLang);
+    lbl1->setAccessibleName(install::kSelectLanguage);
     return true;
 }
 
@@ -289,6 +303,8 @@ void Form1::cmdOK_Click()
     const install::WizardTexts* t = texts();
     if (site == QLatin1String("1")) {
         cboLang->hide();
+        lbl1->setBuddy(nullptr);
+        lbl1->setAccessibleName(QString());
         if (!t)
             return;
         lbl1->setCaption(t->welcomeTitle);
@@ -296,14 +312,15 @@ void Form1::cmdOK_Click()
     } else if (site == QLatin1String("2")) {
         FillDriveList();
         doEvents();
-        Dir1->show();
-        cboDrive->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{Dir1, cboDrive, lblPfad})
+            w->show();
         cboDrive_Click();
         if (!t)
             return;
         lbl1->setCaption(t->locationTitle);
         lbl2->setCaption(t->locationText);
         Label1->setCaption(t->pathCaption);
+        Label1->show();
         // The folder list speaks the line that asks for a folder, not the page's title; the
         // drive box the path's caption, not the whole text behind it.
         Dir1->setAccessibleName(t->locationText.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).trimmed());

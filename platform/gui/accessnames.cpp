@@ -28,6 +28,8 @@ namespace {
 constexpr char kGivenName[] = "lumora_givenAccessibleName";
 // Marks a working control that speaks nothing.
 constexpr char kUnnamed[] = "lumora_unnamed";
+// Marks a decoration a screen reader does not meet.
+constexpr char kDecoration[] = "lumora_decoration";
 // How far a heading label may stand from the control it heads, in pixels.
 constexpr int kAboveGap = 24;
 constexpr int kLeftGap = 60;
@@ -317,10 +319,27 @@ public:
     }
 };
 
+// A decoration is told to the bridge as not showing, whatever its kind; it speaks nothing.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* w) : QAccessibleWidget(w) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.focusable = false;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
 QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    // Asked first with the object's own class: a decoration of any kind is caught here.
+    if (object->property(kDecoration).toBool())
+        return new DecorationAccessible(static_cast<QWidget*>(object));
     if (key == QLatin1String("platform::VbLabel")) {
         auto* label = static_cast<VbLabel*>(object);
         return label->keyboardSwitch() ? new SwitchLabelAccessible(label) : nullptr;
@@ -365,6 +384,17 @@ void keepUnnamed(QWidget* control)
 {
     control->setProperty(kUnnamed, true);
     nameOne(control);
+}
+
+void keepFromReaders(QWidget* decoration)
+{
+    if (decoration->property(kDecoration).toBool())
+        return;
+    decoration->setProperty(kDecoration, true);
+    installAccessibleInterfaces();
+    // An interface made for it before is made anew, through the factory that knows the mark.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(decoration))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void setHeadings(QWidget* strip, const QList<Heading>& headings)

@@ -31,6 +31,11 @@ void nameAllWindows();
 // value between two steps): it speaks nothing, whatever label stands beside it.
 void keepUnnamed(QWidget* control);
 
+// A picture or rule that only decorates its window (the picture down a wizard's edge, an
+// etched line): it stays on the screen, and a screen reader meets it as it meets a hidden
+// control, not showing, so that it reads no unnamed object there.
+void keepFromReaders(QWidget* decoration);
+
 // A caption drawn into a picture (the heading strip over the record fields) and the span,
 // in the picture's own x, that it heads.
 struct Heading {

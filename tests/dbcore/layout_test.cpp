@@ -1,10 +1,12 @@
 // The database programs' main windows as a user needs them laid out, in every mode: each
 // shown control inside its container and the window, no two shown controls covering each
 // other, and the Tab key reaching no control out of view and going through the record as
-// it reads, OK and Cancel last.
+// it reads, OK and Cancel last; a screen reader is told of nothing out of view (the working
+// controls below the client area) as showing.
 #include "Ambrel/gefixture.h"
 #include "dbcore/programs.h"
 #include "platform/gui/twips.h"
+#include "support/accessnames.h"
 #include "support/layoutcheck.h"
 
 #include <QAbstractButton>
@@ -22,7 +24,8 @@ protected:
         const QStringList buttons{QStringLiteral("cmdOK"), QStringLiteral("cmdOKNew"), QStringLiteral("cmdCancel")};
         for (const QString& line : layoutcheck::outside(f) + layoutcheck::overlapping(f, onPurpose()) +
                                        layoutcheck::tabbedOutOfView(f) +
-                                       layoutcheck::tabbedAgainstReading(f->control<QWidget>("Frame1"), buttons))
+                                       layoutcheck::tabbedAgainstReading(f->control<QWidget>("Frame1"), buttons) +
+                                       accessnames::shownOutOfView(f))
             found << mode + QStringLiteral(": ") + line;
     }
 

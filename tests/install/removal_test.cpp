@@ -5,6 +5,7 @@
 #include "install/core/shortcut.h"
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
+#include "support/accessnames.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -80,6 +81,19 @@ TEST_F(RemovalTest, TheButtonsStandWholeInTheWindow)
         EXPECT_TRUE(spoken->state().invisible) << name;
     }
     EXPECT_EQ(run.caption("lblPfad"), kFolder);
+}
+
+// Through the bridge a screen reader meets what a sighted user reads: the picture down the
+// edge and the rule above the buttons stay on the screen but are met by no reader, and
+// nothing blank or out of view is reported as showing.
+TEST_F(RemovalTest, AScreenReaderMeetsOnlyWhatTheWindowShows)
+{
+    PurgelRun run;
+    ASSERT_TRUE(run.start());
+    run.form->show();
+    EXPECT_TRUE(run.form->control<QWidget>("Image1")->isVisible());
+    const QStringList met = accessnames::shownBlank(run.form.get()) + accessnames::shownOutOfView(run.form.get());
+    EXPECT_TRUE(met.isEmpty()) << met.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RemovalTest, NoAndCancelLeaveEverything)

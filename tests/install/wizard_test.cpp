@@ -8,6 +8,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/testdoubles.h"
 #include "platform/gui/twips.h"
+#include "support/accessnames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -598,6 +599,56 @@ TEST_F(WizardTest, WindowShowsEveryControlAndTheButtonsWhole)
     EXPECT_GE(form.height(), form.control<platform::VbCommandButton>("cmdOK")->geometry().bottom() + 1);
     EXPECT_EQ(form.control<install::VbDirListBox>("Dir1")->geometry(), QRect(twipsToPx(3600), twipsToPx(1560), twipsToPx(2775), twipsToPx(1440)));
     EXPECT_EQ(form.control<QPlainTextEdit>("txtEULA")->geometry(), QRect(twipsToPx(1920), twipsToPx(600), twipsToPx(6135), twipsToPx(3855)));
+}
+
+// Through the bridge a screen reader meets on every page, in every language, what a sighted
+// user reads there: the picture down the edge and the rule above the buttons stay on the
+// screen but are met by no reader, no blank title or text is reported as showing, nothing
+// out of view; the language box is named by the caption above it.
+TEST_F(WizardTest, AScreenReaderMeetsOnEveryPageOnlyWhatThePageShows)
+{
+    expectPlacesInsideHome();
+    platform::ScriptedMessageBoxes boxes;
+    platform::FixedClock clock;
+    const QString languages[] = {QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Dutch"),
+                                 QStringLiteral("English")};
+    QStringList found;
+    for (int language = 0; language < 4; ++language) {
+        QDir(installed()).removeRecursively();
+        QFile::remove(recordPath());
+        writeFile(markerPath(), QByteArray());
+        lumorastp::Form1& form = start();
+        auto* box = form.control<platform::VbComboBox>("cboLang");
+        box->setListIndex(language);
+        form.showCentred();
+        auto look = [&](const char* page) {
+            const QString where = languages[language] + QLatin1Char(' ') + QLatin1String(page) + QStringLiteral(": ");
+            for (const QString& line : accessnames::shownBlank(&form) + accessnames::shownOutOfView(&form))
+                found << where + line;
+            if (!form.control<QWidget>("Image1")->isVisible())
+                found << where + QStringLiteral("the edge picture is not drawn");
+        };
+        look("language");
+        EXPECT_EQ(accessnames::spokenName(box), languages[language]);
+        EXPECT_EQ(accessnames::captionOf(box), QStringLiteral("Select Language")) << language;
+        next(form);
+        look("welcome");
+        next(form);
+        look("location");
+        form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+        open(form, QStringLiteral("Programme"));
+        next(form);
+        look("conditions");
+        form.control<platform::VbOptionButton>("optYes")->setValue(true);
+        next(form);
+        look("shortcuts");
+        next(form);
+        ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("5"));
+        ASSERT_TRUE(form.lastResult().installed) << language;
+        look("finish");
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
 // A user with the keyboard alone: Enter goes on where it can, and on a page whose Next is

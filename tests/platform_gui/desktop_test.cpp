@@ -178,6 +178,31 @@ TEST(AccessibleNames, OwnWindowsAreAnnouncedAsWindows)
     EXPECT_NE(QAccessible::queryAccessibleInterface(&child)->role(), QAccessible::Window);
 }
 
+// A picture or rule that only decorates stays on the screen, and the bridge reports it as it
+// reports a hidden control: a screen reader meets no unnamed object there. A reader that
+// asked before the mark meets the decoration hidden too.
+TEST(AccessibleNames, DecorationStaysOnTheScreenButNoReaderMeetsIt)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* picture = at<VbPicture>(&window, {0, 0, 50, 100});
+    auto* rule = new VbLine(&window, 60, 90, 190, 90, Qt::black);
+    auto* caption = labelAt(&window, QStringLiteral("Willkommen"), {60, 10, 100, 20});
+    window.show();
+    EXPECT_EQ(accessnames::shownBlank(&window).size(), 2);
+    keepFromReaders(picture);
+    keepFromReaders(rule);
+    for (QWidget* w : std::initializer_list<QWidget*>{picture, rule}) {
+        EXPECT_TRUE(w->isVisible());
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        EXPECT_TRUE(i->state().invisible);
+        EXPECT_FALSE(i->state().focusable);
+    }
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(caption)->state().invisible);
+    EXPECT_EQ(spokenName(caption), QStringLiteral("Willkommen"));
+    EXPECT_TRUE(accessnames::shownBlank(&window).isEmpty());
+}
+
 TEST(WindowManagerHints, AMessageBoxNeverOffersToResize)
 {
     using H = WindowManagerHints;

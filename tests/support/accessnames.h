@@ -4,7 +4,8 @@
 // the Tab key stops at (a picture that takes the focus), asked through Qt's
 // accessibility interface as a screen reader asks. A combo box speaks its current item as
 // its name (Qt's interface on this platform) and its caption through the label that names
-// it, else through the frame it stands in.
+// it, else through the frame it stands in. Beside the names, what the bridge reports as
+// showing: nothing blank, nothing out of view.
 #include "platform/gui/accessnames.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
+
+#include <functional>
 
 namespace accessnames {
 
@@ -69,6 +72,68 @@ inline void checkNames(QWidget* top, const QString& where, QStringList& found)
         if (name.trimmed().isEmpty())
             found << QStringLiteral("%1 %2: no accessible name").arg(where, control);
     }
+}
+
+// The objects of a window a screen reader meets through the bridge: those of its
+// accessibility tree that are not invisible, walked as the bridge offers them, from the
+// window's interface child by child. Only holders are walked into (the window, a filler, a
+// group, a pane): the parts of a control (a list's rows, a combo box's list, a text box's
+// viewport and scroll bars) speak through the control.
+inline void forEachShown(QAccessibleInterface* holder, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    for (int k = 0; k < holder->childCount(); ++k) {
+        QAccessibleInterface* c = holder->child(k);
+        if (!c || c->state().invisible)
+            continue;
+        visit(c);
+        const QAccessible::Role r = c->role();
+        if (r == QAccessible::Client || r == QAccessible::Grouping || r == QAccessible::Pane)
+            forEachShown(c, visit);
+    }
+}
+
+// The control behind an object, by its designed name, and its role.
+inline QString describe(QAccessibleInterface* i)
+{
+    const QObject* o = i->object();
+    const QString name = !o ? QStringLiteral("?")
+                         : o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                     : o->objectName();
+    return QStringLiteral("%1 (role %2)").arg(name).arg(static_cast<int>(i->role()));
+}
+
+// A line for every object the bridge reports as showing that shows nothing to read: a
+// picture, rule or filler without a name and without a shown object of its own, a label
+// without text.
+inline QStringList shownBlank(QWidget* top)
+{
+    QStringList found;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(top);
+    forEachShown(window, [&](QAccessibleInterface* c) {
+        static const QList<QAccessible::Role> plain{QAccessible::Client, QAccessible::StaticText, QAccessible::Graphic,
+                                                     QAccessible::Separator, QAccessible::Animation};
+        if (!plain.contains(c->role()) || !c->text(QAccessible::Name).trimmed().isEmpty())
+            return;
+        bool holdsShown = false;
+        forEachShown(c, [&](QAccessibleInterface*) { holdsShown = true; });
+        if (!holdsShown)
+            found << describe(c) + QStringLiteral(" is shown without anything to read");
+    });
+    return found;
+}
+
+// A line for every object the bridge reports as showing that lies wholly outside the window:
+// a working control placed out of view, which a screen reader would read as if it stood there.
+inline QStringList shownOutOfView(QWidget* top)
+{
+    QStringList found;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(top);
+    const QRect area = window->rect();
+    forEachShown(window, [&](QAccessibleInterface* c) {
+        if (!c->rect().intersects(area))
+            found << describe(c) + QStringLiteral(" is shown out of view");
+    });
+    return found;
 }
 
 } // namespace accessnames
