@@ -24,7 +24,7 @@
 //   oc15   DIP6     LED            Schmitt trigger                  1 A, 2 K / 6 Vcc, 5 GND, 4 Vo
 //   oc16   DIP8     LED            photodiode and split Darlington  2 A, 3 K / 8 Vcc, 7 VB, 6 Vo, 5 GND
 
-#include "tools/diagramgen/diagramkit.h"
+#include "diagramkit/diagramkit.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -365,7 +365,7 @@ QPointF photodiodeStage(QPainter& p, const Dip& dip, bool splitDarlington)
     return QPointF(xd - 9, yd);
 }
 
-std::vector<diagramgen::Diagram> optoDiagrams(const FontMaker& font)
+std::vector<diagramkit::Diagram> optoDiagrams(const FontMaker& font)
 {
     const QString nc = QStringLiteral("n.c.");
     auto dip = [font](int perSide, const char* title, QStringList left, QStringList right) {
@@ -475,7 +475,7 @@ std::vector<diagramgen::Diagram> optoDiagrams(const FontMaker& font)
 
 } // namespace
 
-std::vector<diagramgen::Diagram> diagramgen::folderDiagrams()
+std::vector<diagramkit::Diagram> diagramkit::folderDiagrams()
 {
     return optoDiagrams(makeFont);
 }

@@ -13,6 +13,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
@@ -334,15 +335,19 @@ dbdata::HfeCriterion setHfeCriteria(dbcore::Form1* f)
     f->control<platform::VbCheckBox>("chkDarl")->setValue(0);
     f->control<platform::VbCheckBox>("chk100")->setValue(0);
     f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
-    dbcore::FormHFE* d = f->hfeDialog();
+    dbcore::FormHFE* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<dbcore::FormHFE*>(w); shown && shown->isVisible())
+            d = shown;
     if (!d)
         benchdata::fail("the current-gain dialog did not open");
     d->control<platform::VbOptionButton>("optGroesser")->click();
     d->control<platform::VbTextBox>("txtHFE")->setText(QStringLiteral("100"));
     d->control<platform::VbCommandButton>("cmdOK")->click();
-    if (!f->isEnabled())
-        benchdata::fail("the current-gain dialog did not close");
-    return d->criterion();
+    const std::optional<dbdata::HfeCriterion> criterion = f->gainCriterion();
+    if (!f->isEnabled() || !criterion)
+        benchdata::fail("the current-gain dialog did not close with a criterion");
+    return *criterion;
 }
 
 // The same tests as a plain loop over the raw records.

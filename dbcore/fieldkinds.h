@@ -4,7 +4,6 @@
 #include "dbcore/recordfield.h"
 #include "dbcore/panelhost.h"
 
-#include "dbcore/formhfe.h"
 #include "dbdata/criteria.h"
 #include "dbdata/hfe.h"
 #include "dbprofile/profile.h"
@@ -126,7 +125,7 @@ private:
     QStringList m_values;
 };
 
-// The current gain: typed as text, searched through the current-gain dialog.
+// The current gain: typed as text, searched by the window's current-gain criterion.
 class CurrentGainField : public TextField {
 public:
     CurrentGainField(const QString& name, const PanelHost& host, VbTextBox* box, VbCheckBox* check, VbLabel* print)
@@ -139,16 +138,15 @@ public:
     {
         if (m_check->value() == 0)
             return;
-        // Without a loaded dialog there is no criterion, and nothing matches.
-        const FormHFE* dialog = m_host.hfeDialog();
-        c.addCurrentGain(name(), dialog ? std::optional(dialog->criterion()) : std::nullopt);
+        // Without a criterion nothing matches.
+        c.addCurrentGain(name(), m_host.gainCriterion());
     }
     int criterionOrder() const override { return 2; }
     void setCriterionEnabled(bool on) override { m_check->setEnabled(on); }
     void keepForPrint() override
     {
-        const FormHFE* dialog = m_host.hfeDialog();
-        m_print->setCaption(m_check->value() != 0 && dialog ? dialog->criterion().text : dbdata::noCriterion());
+        const std::optional<dbdata::HfeCriterion> criterion = m_host.gainCriterion();
+        m_print->setCaption(m_check->value() != 0 && criterion ? criterion->text : dbdata::noCriterion());
     }
     QString printCriterion() const override { return m_print->caption(); }
 

@@ -90,11 +90,11 @@ void Form1::makeCollaborators()
         context, static_cast<BrowserHost&>(*this),
         RecordBrowser::Controls{c.search, c.ListView1, c.criteria.List1, c.criteria.Frame2, c.criteria.chk100,
                                 c.criteria.lblCount, c.criteria.lblAVI, c.lblIndex, c.Timer2, p.Frame1, p.Image2});
-    m_search = std::make_unique<ParameterSearch>(
-        context, static_cast<SearchHost&>(*this),
-        ParameterSearch::Controls{c.criteria, c.ListView1, c.Timer2, c.search.Frame3, c.search.txtSuch});
     m_gain = std::make_unique<GainCriterion>(
         context, GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.criteria.Frame2, c.criteria.List1});
+    m_search = std::make_unique<ParameterSearch>(
+        context, static_cast<SearchHost&>(*this), *m_gain,
+        ParameterSearch::Controls{c.criteria, c.ListView1, c.Timer2, c.search.Frame3, c.search.txtSuch});
     m_editor = std::make_unique<RecordEditor>(
         context, static_cast<EditorHost&>(*this),
         RecordEditor::Controls{m.M2Edit, m.M1New, m.M2Del, c.ListView1, c.criteria.Frame2, c.search.Frame3, c.search.txtSuch, p});
@@ -122,13 +122,15 @@ Form1::~Form1()
     delete m_aboutBox.data();
 }
 
-FormHFE* Form1::hfeDialog() const { return m_gain ? m_gain->dialog() : nullptr; }
+std::optional<dbdata::HfeCriterion> Form1::gainCriterion() const
+{
+    return m_gain ? m_gain->criterion() : std::nullopt;
+}
+
 // The box counts from its loading until it starts to unload.
 FormAbout* Form1::aboutBox() const { return m_aboutBox && m_aboutBox->isLoaded() ? m_aboutBox.data() : nullptr; }
 
 bool Form1::searchRunning() const { return m_browser->running() || (m_search && m_search->running()); }
-
-void Form1::checkHfeAt(int row) { m_gain->checkAt(row); }
 
 void Form1::setHeightTwips(int twips)
 {

@@ -35,7 +35,6 @@ class MainFrame;
 
 namespace dbcore {
 
-class FormHFE;
 class FormPic;
 class GainCriterion;
 class PictureChoice;
@@ -70,10 +69,11 @@ public:
     // drawn again.
     void Form_Activate();
 
-    // The secondary windows this window opened and that are still loaded; nullptr for none.
-    // The current-gain dialog stays loaded, hidden, while it holds the criterion.
-    FormHFE* hfeDialog() const override;
+    // The about box while it is loaded; nullptr for none.
     FormAbout* aboutBox() const;
+    // The current-gain criterion, which the current-gain dialog holds while it stays loaded,
+    // hidden.
+    std::optional<dbdata::HfeCriterion> gainCriterion() const override;
 
     const dbprofile::DbProfile& profile() const override { return m_profile; }
     // The detail area and criteria panel: the program's record fields by kind, the shown
@@ -225,7 +225,6 @@ private:
     void aboutBoxClosing() override;
     QString windowCaption() const override { return windowTitle(); }
     bool typeSearchRunning() const override { return m_browser->running(); }
-    void checkHfeAt(int row) override;
     bool writeDataFile() override { return lvw_WriteData(m_c.ListView1, dataFilePath()); }
     int shownRow() const override { return m_browser->shownRow(); }
     void forgetShownRow() override { m_browser->forgetShownRow(); }

@@ -25,6 +25,12 @@ GainCriterion::~GainCriterion() { delete m_dialog.data(); }
 // A dialog counts from its loading until it starts to unload.
 FormHFE* GainCriterion::dialog() const { return m_dialog && m_dialog->isLoaded() ? m_dialog.data() : nullptr; }
 
+std::optional<dbdata::HfeCriterion> GainCriterion::criterion() const
+{
+    const FormHFE* loaded = dialog();
+    return loaded ? std::optional(loaded->criterion()) : std::nullopt;
+}
+
 void GainCriterion::chkHFE_Click()
 {
     platform::VbCheckBox* check = m_gain->check();
@@ -74,12 +80,12 @@ void GainCriterion::checkAt(int row)
     const QString value = valueAt(row);
     Text2->setText(value);
 
-    // Without a loaded dialog there is no criterion, and nothing matches.
-    const FormHFE* loaded = dialog();
-    if (value.isEmpty() || !loaded)
+    // Without a criterion nothing matches.
+    const std::optional<dbdata::HfeCriterion> held = criterion();
+    if (value.isEmpty() || !held)
         return;
 
-    const dbdata::HfeTestResult result = dbdata::testHfe(loaded->criterion(), value);
+    const dbdata::HfeTestResult result = dbdata::testHfe(*held, value);
     Text2->setText(result.trimmed);
     if (result.parts)
         SplitHFERange();

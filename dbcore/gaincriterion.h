@@ -1,7 +1,8 @@
 #pragma once
 // The current-gain criterion of a database window: its check box opens the current-gain
 // dialog, which holds the criterion while it stays loaded, and the test of a record's
-// current gain against it.
+// current gain against it. The record panel reads the criterion through its host, the
+// parameter search from here.
 #include "dbcore/formhfe.h"
 #include "dbcore/windowcontext.h"
 
@@ -40,11 +41,13 @@ public:
     // The dialog goes with the window it serves.
     ~GainCriterion() override;
 
+    // The criterion the loaded dialog holds; none while no dialog is loaded.
+    std::optional<dbdata::HfeCriterion> criterion() const;
     // The loaded dialog; nullptr for none.
     FormHFE* dialog() const;
-    // Tests the current gain of the record at row against the loaded dialog's criterion;
-    // leaves "OK" in Text2 on a match, otherwise the record's value as trimmed (empty for
-    // no record), and the bounds of a range in lblhfeMin and lblhfeMax.
+    // Tests the current gain of the record at row against the criterion; leaves "OK" in
+    // Text2 on a match, otherwise the record's value as trimmed (empty for no record), and
+    // the bounds of a range in lblhfeMin and lblhfeMax.
     void checkAt(int row);
 
 private slots:

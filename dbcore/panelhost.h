@@ -1,9 +1,12 @@
 #pragma once
 // What a record panel and the field kinds reach of the window they serve.
 
+#include "dbdata/hfe.h"
+
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -22,7 +25,6 @@ class VbTextBox;
 
 namespace dbcore {
 
-class FormHFE;
 class RecordPanel;
 
 // What a record panel needs of the main window it serves.
@@ -32,8 +34,8 @@ public:
     // The file of a picture name in the picture folder; empty for a name that could lead
     // outside it.
     virtual QString picturePath(const QString& name) const = 0;
-    // The loaded current-gain dialog, which holds the current-gain criterion; nullptr for none.
-    virtual FormHFE* hfeDialog() const = 0;
+    // The current-gain criterion in force; none while no criterion is set.
+    virtual std::optional<dbdata::HfeCriterion> gainCriterion() const = 0;
     // The window title as shown.
     virtual QString windowCaption() const = 0;
 

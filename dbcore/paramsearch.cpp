@@ -4,6 +4,7 @@
 #include "dbcore/recordpanel.h"
 
 #include "dbcore/fieldkinds.h"
+#include "dbcore/gaincriterion.h"
 
 #include "dbprofile/captions.h"
 #include "dbprofile/langtable.h"
@@ -44,8 +45,9 @@ const SearchTexts kSearchTexts[] = {
 
 } // namespace
 
-ParameterSearch::ParameterSearch(WindowContext& window, SearchHost& host, const Controls& controls)
-    : m_window(window), m_host(host), m_c(controls), m_operators(window.panel().operatorLabels()),
+ParameterSearch::ParameterSearch(WindowContext& window, SearchHost& host, GainCriterion& gain,
+                                 const Controls& controls)
+    : m_window(window), m_host(host), m_gain(gain), m_c(controls), m_operators(window.panel().operatorLabels()),
       m_picture(window.panel().fieldOf<PictureField>())
 {
     for (VbLabel* l : m_operators) {
@@ -177,7 +179,7 @@ void ParameterSearch::cmdPSuch_Click()
     m_scanRow = 0;
     // The panel's controls are locked during a run, but handlers that run inside the
     // yields may still change the criteria: they are read again after each pass.
-    ShownHfe shownHfe{[this](int row) { m_host.checkHfeAt(row); }};
+    ShownHfe shownHfe{[this](int row) { m_gain.checkAt(row); }};
     SearchHits hits(m_c.criteria.List1, m_c.ListView1->records(), SearchHits::Order::Found, &hold);
     hits.setBeforeEvents([&shownHfe] { shownHfe.show(); });
     dbdata::Criteria criteria;

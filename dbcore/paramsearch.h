@@ -23,6 +23,7 @@ class VbTimer;
 
 namespace dbcore {
 
+class GainCriterion;
 class PictureField;
 
 // What the parameter search needs of the window beyond the shared context.
@@ -32,8 +33,6 @@ public:
     virtual bool fullView() const = 0;
     // A type search is under way: no parameter search starts meanwhile.
     virtual bool typeSearchRunning() const = 0;
-    // Leaves the current-gain test of the record at row in the window's working boxes.
-    virtual void checkHfeAt(int row) = 0;
 
 protected:
     ~SearchHost() = default;
@@ -65,8 +64,9 @@ public:
         platform::VbTextBox* txtSuch = nullptr;
     };
 
-    // Serves the criteria panel of a built window.
-    ParameterSearch(WindowContext& window, SearchHost& host, const Controls& controls);
+    // Serves the criteria panel of a built window; the window's current-gain criterion
+    // leaves the test of the record tested last in the window's working boxes.
+    ParameterSearch(WindowContext& window, SearchHost& host, GainCriterion& gain, const Controls& controls);
 
     bool running() const { return m_running; }
     // The record the run tests; -1 before the first run.
@@ -86,6 +86,7 @@ private:
     void setCriteriaEnabled(platform::PaintHold& hold, bool on);
     WindowContext& m_window;
     SearchHost& m_host;
+    GainCriterion& m_gain;
     const Controls m_c;
     // The criteria panel's operator labels and the picture field (nullptr for a program
     // without pictures), taken when the search is made.

@@ -40,7 +40,7 @@ protected:
 
         if (auto* criterion = f->findChild<platform::VbCheckBox*>(QStringLiteral("chkHFE"))) {
             criterion->setValue(1);
-            dbcore::FormHFE* hfe = f->hfeDialog();
+            dbcore::FormHFE* hfe = dbcore::WindowProbe::gainDialog(*f);
             ASSERT_NE(hfe, nullptr);
             checkWindow(hfe, where + QStringLiteral(" FormHFE"), found);
             hfe->control<platform::VbCommandButton>("cmdCancel")->click();

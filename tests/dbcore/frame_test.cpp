@@ -226,7 +226,7 @@ TEST_F(Frame, CloseWhileADialogDisablesTheWindowEndsTheProgram)
     const std::pair<const char*, std::function<QWidget*(Form1*)>> dialogs[] = {
         {"about box", [](Form1* f) { f->control<QAction>("M4About")->trigger(); return static_cast<QWidget*>(f->aboutBox()); }},
         {"picture chooser", [](Form1* f) { f->control<platform::VbCommandButton>("cmdAbb2")->click(); return static_cast<QWidget*>(dbcore::WindowProbe::pictureChooser(*f)); }},
-        {"current-gain dialog", [](Form1* f) { f->control<platform::VbCheckBox>("chkHFE")->setValue(1); return static_cast<QWidget*>(f->hfeDialog()); }},
+        {"current-gain dialog", [](Form1* f) { f->control<platform::VbCheckBox>("chkHFE")->setValue(1); return static_cast<QWidget*>(dbcore::WindowProbe::gainDialog(*f)); }},
     };
     bool first = true;
     for (const auto& [name, openDialog] : dialogs) {

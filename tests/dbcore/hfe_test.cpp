@@ -9,6 +9,7 @@
 #include <QTimer>
 
 using dbcore::FormHFE;
+using dbcore::WindowProbe;
 using dbcore::Form1;
 using platform::VbCheckBox;
 using platform::VbCommandButton;
@@ -45,7 +46,7 @@ protected:
     FormHFE* open(Form1* f)
     {
         f->control<VbCheckBox>("chkHFE")->setValue(1);
-        return f->hfeDialog();
+        return WindowProbe::gainDialog(*f);
     }
 
     // Opens the dialog, enters a criterion and confirms it.
@@ -73,7 +74,7 @@ TEST_F(HfeWindow, TickOpensAFreshDialogAndDisablesTheMainWindow)
 {
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->hfeDialog(), nullptr);
+    EXPECT_EQ(WindowProbe::gainDialog(*f), nullptr);
     FormHFE* d = open(f);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
@@ -145,16 +146,23 @@ TEST_F(HfeWindow, OkHidesTheDialogAndShowsTheCriterion)
     Form1* f = startWith("DE\r\n");
     ASSERT_NE(f, nullptr);
     FormHFE* d = confirm(f, "optGroesser", "100");
-    EXPECT_EQ(f->hfeDialog(), d);
+    EXPECT_EQ(WindowProbe::gainDialog(*f), d);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->value(), 1);
     EXPECT_EQ(d->control<VbTextBox>("txtHFE")->text(), QStringLiteral(">100"));
     EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe: >100"));
+    // The window offers the criterion the hidden dialog holds.
+    const std::optional<dbdata::HfeCriterion> held = f->gainCriterion();
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->text, QStringLiteral(">100"));
+    EXPECT_EQ(held->comparison, dbdata::HfeComparison::AtLeast);
+    EXPECT_EQ(held->n, 100.0f);
 
     // Unticking discards it; ticking again opens a fresh dialog.
     f->control<VbCheckBox>("chkHFE")->setValue(0);
-    EXPECT_EQ(f->hfeDialog(), nullptr);
+    EXPECT_EQ(WindowProbe::gainDialog(*f), nullptr);
+    EXPECT_FALSE(f->gainCriterion().has_value());
     EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe"));
     EXPECT_TRUE(f->isEnabled());
     FormHFE* again = open(f);
@@ -205,7 +213,8 @@ TEST_F(HfeWindow, CancelAndCloseBoxDropTheCriterion)
             d->control<VbCommandButton>("cmdCancel")->click();
         else
             d->close();
-        EXPECT_EQ(f->hfeDialog(), nullptr) << way;
+        EXPECT_EQ(WindowProbe::gainDialog(*f), nullptr) << way;
+        EXPECT_FALSE(f->gainCriterion().has_value()) << way;
         EXPECT_FALSE(d->isVisible()) << way;
         EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->value(), 0) << way;
         EXPECT_EQ(f->control<VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe")) << way;

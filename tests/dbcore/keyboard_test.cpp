@@ -71,22 +71,22 @@ const EscapeCase kEscapeCases[] = {
     {"CurrentGainCancel",
      [](Form1* f) -> QWidget* {
          f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
-         return f->hfeDialog();
+         return dbcore::WindowProbe::gainDialog(*f);
      },
      [](Form1* f) {
          // Cancel: no criterion, the box unticked.
-         EXPECT_EQ(f->hfeDialog(), nullptr);
+         EXPECT_EQ(dbcore::WindowProbe::gainDialog(*f), nullptr);
          EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->value(), 0);
      }},
     {"CurrentGainWithTypedNumber",
      [](Form1* f) -> QWidget* {
          f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
-         dbcore::FormHFE* d = f->hfeDialog();
+         dbcore::FormHFE* d = dbcore::WindowProbe::gainDialog(*f);
          QTest::keyClicks(d->control<platform::VbTextBox>("txtHFE"), QStringLiteral("100"));
          return d;
      },
      [](Form1* f) {
-         EXPECT_EQ(f->hfeDialog(), nullptr);
+         EXPECT_EQ(dbcore::WindowProbe::gainDialog(*f), nullptr);
          EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe"));
      }},
     {"AboutBox",
@@ -272,7 +272,7 @@ TEST_F(Keyboard, CurrentGainDialogWorksWithTheKeysAlone)
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
-    dbcore::FormHFE* d = f->hfeDialog();
+    dbcore::FormHFE* d = dbcore::WindowProbe::gainDialog(*f);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
     const auto focused = [] {

@@ -76,7 +76,7 @@ dbcore::PanelLayout declaredLayout(const dbprofile::DbProfile& profile, dbcore::
         const dbprofile::DbProfile* p = nullptr;
         const dbprofile::DbProfile& profile() const override { return *p; }
         QString picturePath(const QString&) const override { return {}; }
-        dbcore::FormHFE* hfeDialog() const override { return nullptr; }
+        std::optional<dbdata::HfeCriterion> gainCriterion() const override { return std::nullopt; }
         QString windowCaption() const override { return {}; }
     } host;
     host.p = &profile;

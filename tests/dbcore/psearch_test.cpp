@@ -405,7 +405,7 @@ TEST_P(HfeSearch, FindsTheRecordsWithinTheCriterion)
     Form1* f = startWith(hfeRecords());
     ASSERT_NE(f, nullptr);
     f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
-    dbcore::FormHFE* d = f->hfeDialog();
+    dbcore::FormHFE* d = dbcore::WindowProbe::gainDialog(*f);
     ASSERT_NE(d, nullptr);
     d->control<platform::VbOptionButton>(c.option)->click();
     QTest::keyClicks(d->control<platform::VbTextBox>("txtHFE"), QString::fromUtf8(c.number));

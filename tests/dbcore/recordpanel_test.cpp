@@ -296,7 +296,7 @@ TEST(LayoutFaults, NameEachFault)
         const dbprofile::DbProfile* p;
         const dbprofile::DbProfile& profile() const override { return *p; }
         QString picturePath(const QString&) const override { return {}; }
-        dbcore::FormHFE* hfeDialog() const override { return nullptr; }
+        std::optional<dbdata::HfeCriterion> gainCriterion() const override { return std::nullopt; }
         QString windowCaption() const override { return {}; }
     };
     const dbprofile::DbProfile& relay = relayProfile();

@@ -10,12 +10,15 @@ namespace dbcore {
 struct WindowProbe {
     // The loaded picture chooser; nullptr for none.
     static FormPic* pictureChooser(const Form1& f) { return f.m_pictures->chooser(); }
+    // The loaded current-gain dialog, which stays loaded, hidden, while it holds the
+    // criterion; nullptr for none.
+    static FormHFE* gainDialog(const Form1& f) { return f.m_gain->dialog(); }
     // Tests the record under test during a parameter search, otherwise the selected record,
-    // against the criterion of the loaded current-gain dialog; leaves "OK" in Text2 on a
-    // match, otherwise the record text as trimmed.
+    // against the current-gain criterion; leaves "OK" in Text2 on a match, otherwise the
+    // record text as trimmed.
     static void CheckHFE(Form1& f)
     {
-        f.checkHfeAt(f.m_search->running() ? f.m_search->scanRow() : f.recordList()->selectedRow());
+        f.m_gain->checkAt(f.m_search->running() ? f.m_search->scanRow() : f.recordList()->selectedRow());
     }
     // False after a read that stopped early: the file then keeps the records that were not
     // loaded, and this run never rewrites it.

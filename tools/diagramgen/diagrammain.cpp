@@ -1,14 +1,15 @@
-// The generator of one picture folder: writes the placeholder Abb00 and the folder's
-// diagrams (diagramgen::folderDiagrams(), from the folder's own sources) as <name>.bmp.
+// The generator of a picture folder's diagrams: writes the diagrams its sources draw
+// (diagramkit::folderDiagrams(), from the family's own folder) as <name>.bmp, after the
+// kit's placeholder Abb00 when the build names it.
 //
 // Usage: <generator> <folder> <name>...
 //        (needs a Qt platform; QT_QPA_PLATFORM=offscreen will do)
-// The names are the pictures the build expects (without Abb00): a generator that draws
-// another set of names, or a name twice, writes nothing and fails.
+// The names are the pictures the build expects: a generator that draws another set of
+// names, or a name twice, writes nothing and fails.
 //
 // The same program and fonts always give the same bytes: no date, no random input.
 
-#include "diagramkit.h"
+#include "diagramkit/diagramkit.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,14 +20,14 @@ namespace {
 
 // True when the folder's sources draw each of the build's names once and nothing else;
 // otherwise names what differs.
-bool sameNames(const std::vector<diagramgen::Diagram>& drawn, const QStringList& expected, QTextStream& err)
+bool sameNames(const std::vector<diagramkit::Diagram>& drawn, const QStringList& expected, QTextStream& err)
 {
     const QSet<QString> wanted(expected.cbegin(), expected.cend());
     QSet<QString> seen;
     bool same = wanted.size() == expected.size();
     if (!same)
         err << "diagramgen: the build names a picture twice\n";
-    for (const diagramgen::Diagram& diagram : drawn) {
+    for (const diagramkit::Diagram& diagram : drawn) {
         if (seen.contains(diagram.name)) {
             err << "diagramgen: " << diagram.name << " is drawn twice\n";
             same = false;
@@ -47,15 +48,15 @@ bool sameNames(const std::vector<diagramgen::Diagram>& drawn, const QStringList&
 }
 
 // Writes each diagram into `folder` as <name>.bmp.
-bool writeAll(const QString& folder, const std::vector<diagramgen::Diagram>& list, QTextStream& err)
+bool writeAll(const QString& folder, const std::vector<diagramkit::Diagram>& list, QTextStream& err)
 {
     if (!QDir().mkpath(folder)) {
         err << "diagramgen: cannot create " << folder << "\n";
         return false;
     }
-    for (const diagramgen::Diagram& diagram : list) {
+    for (const diagramkit::Diagram& diagram : list) {
         const QString path = QDir(folder).filePath(diagram.name + QStringLiteral(".bmp"));
-        if (!diagramgen::render(diagram).save(path, "BMP")) {
+        if (!diagramkit::render(diagram).save(path, "BMP")) {
             err << "diagramgen: cannot write " << path << "\n";
             return false;
         }
@@ -76,11 +77,13 @@ int main(int argc, char** argv)
     QStringList expected;
     for (int i = 2; i < argc; ++i)
         expected.append(QString::fromLocal8Bit(argv[i]));
-    std::vector<diagramgen::Diagram> all{{QStringLiteral("Abb00"), diagramgen::drawPlaceholder}};
-    std::vector<diagramgen::Diagram> own = diagramgen::folderDiagrams();
-    if (!sameNames(own, expected, err))
-        return 1;
-    for (diagramgen::Diagram& diagram : own)
+    const QString placeholder = QStringLiteral("Abb00");
+    std::vector<diagramkit::Diagram> all;
+    if (expected.contains(placeholder))
+        all.push_back({placeholder, diagramkit::drawPlaceholder});
+    for (diagramkit::Diagram& diagram : diagramkit::folderDiagrams())
         all.push_back(std::move(diagram));
+    if (!sameNames(all, expected, err))
+        return 1;
     return writeAll(QString::fromLocal8Bit(argv[1]), all, err) ? 0 : 1;
 }

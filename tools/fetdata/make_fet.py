@@ -8,7 +8,7 @@ The output is Windows-1252 text, one record a line, each line (the last too) end
 CR LF, 10 fields separated by one TAB: empty key, type, polarity ("n-ch" or "p-ch"),
 V_DS, I_D, P_tot, picture name, case, equivalent types, quantity "0". Records are in
 ascending type order, letter case ignored. The picture name follows from case, kind
-and pin order by the same table as tools/diagramgen/fet_thy.cpp.
+and pin order by the same table as FET/diagrams.cpp.
 """
 import os
 import sys

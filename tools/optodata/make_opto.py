@@ -11,7 +11,7 @@ code, output voltage [V], output element code, picture name, equivalent types, q
 
 The element codes are the program's fixed lists, in the order the program shows them; the
 notes documents data/help/ocNote/<language>.md explain each code. The pictures are drawn by
-the build (Opto/diagrams.cpp, on the diagram kit of tools/diagramgen) into the
+the build (Opto/diagrams.cpp, on the diagram kit diagramkit/) into the
 installation tree's ocAbb folder.
 """
 import os

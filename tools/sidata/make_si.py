@@ -8,7 +8,7 @@ The output is Windows-1252 text, one record a line, each line (the last too) end
 CR LF, 12 fields separated by one TAB: empty key, type, polarity, Darlington, V_CEO, I_C,
 P_tot, current gain, picture name, case, equivalent types, quantity "0". Records are in
 ascending type order, letter case ignored. The picture name follows from case, pin order,
-Darlington and polarity by the same table as tools/diagramgen/diagramgen.cpp.
+Darlington and polarity by the same table as Quarvo/diagrams.cpp.
 """
 import os
 import sys

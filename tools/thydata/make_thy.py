@@ -9,7 +9,7 @@ Both files share one record layout. The output is Windows-1252 text, one record 
 each line (the last too) ended with CR LF, 9 fields separated by one TAB: empty key,
 type, V_DRM, I_T(RMS), P_G(AV), picture name, case, equivalent types, quantity "0".
 Records are in ascending type order, letter case ignored. The picture name follows
-from case and pin order by the same tables as tools/diagramgen/fet_thy.cpp.
+from case and pin order by the same tables as Thyristor/diagrams.cpp.
 """
 import os
 import sys

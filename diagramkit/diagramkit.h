@@ -1,6 +1,8 @@
-// The diagram kit: what every picture folder's generator draws with (the picture size,
-// fonts, pens, labels, the package outlines with their lead names, the placeholder), and
-// the one function a folder's own sources define, folderDiagrams().
+// The diagram kit: what every picture folder's generator draws with (the picture size and
+// layout, fonts, pens, labels, the package outlines with their lead names, the
+// placeholder), and the one function the sources of a generator define, folderDiagrams().
+// Each picture is a 24-bit BMP file of 216 x 140 pixels, black on white: the package with
+// its case name and lead names on the left, the symbols on the right.
 #pragma once
 
 #include <QFont>
@@ -14,10 +16,12 @@
 #include <functional>
 #include <vector>
 
-namespace diagramgen {
+namespace diagramkit {
 
 constexpr int kWidth = 216;
 constexpr int kHeight = 140;
+// The left part of the picture holds the package, the right part the symbols.
+constexpr double kSymbolLeft = 132.0;
 
 // One picture: its file name without ".bmp" and how to draw it on a white ground.
 struct Diagram {
@@ -29,9 +33,13 @@ QFont makeFont(int pixelSize, bool bold);
 QPen thinPen(double width = 1.0);
 void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font);
 void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size);
+// A lead's name beside a symbol: 10 pixels bold, centred on a point.
+void symbolLabel(QPainter& p, QPointF at, const char* text);
 void drawCaseName(QPainter& p, const QString& name);
 void drawLeads(QPainter& p, double centreX, double top, double length, double pitch,
                const QStringList& labels, double leadWidth = 3.0);
+// The names of three leads, in the order an outline takes them.
+QStringList leadNames(const char* a, const char* b, const char* c);
 
 // Package outlines; the lead names run in the order the outline's comment gives.
 void drawTo92(QPainter& p, const QStringList& order);
@@ -39,6 +47,8 @@ void drawMetalCanBottom(QPainter& p, double radius, const QStringList& names);
 void drawTo126(QPainter& p, const QStringList& leads);
 void drawTabPackage(QPainter& p, double tabWidth, double tabHeight, double bodyWidth, double bodyHeight,
                     const QStringList& leads, const QString& tab);
+// The TO220 tab package; tab: what the tab is connected to.
+void drawTo220(QPainter& p, const QStringList& leads, const char* tab);
 void drawTo218(QPainter& p, const QStringList& leads);
 // names: the two leads and what the case is connected to.
 void drawFlangeBottom(QPainter& p, double halfLength, double flangeRadius, double canRadius,
@@ -47,18 +57,19 @@ void drawFlangeBottom(QPainter& p, double halfLength, double flangeRadius, doubl
 // pins: the names of pins 1, 2 and 3.
 void drawSot23(QPainter& p, const QStringList& pins);
 
-// The placeholder picture "no diagram", which the generator writes as Abb00 into every
-// picture folder before the folder's own diagrams.
+// A picture of a package and its symbols: the case name at the top left, then the package
+// outline, then the symbols on the right.
+Diagram pinOut(const char* name, const char* caseName, std::function<void(QPainter&)> package,
+               std::function<void(QPainter&)> symbols);
+
+// The placeholder picture "no diagram", which a folder's generator writes as Abb00 before
+// the folder's own diagrams.
 void drawPlaceholder(QPainter& p);
 QImage render(const Diagram& diagram);
 
-// The diagrams of one picture folder, without the placeholder: defined by the folder's own
-// sources (lumora_diagrams in the root CMakeLists.txt), one folder per generator.
+// The diagrams one generator draws, without the placeholder: defined by the generator's
+// own sources (lumora_diagrams in the root CMakeLists.txt), in the folder of the family
+// they belong to.
 std::vector<Diagram> folderDiagrams();
 
-// The pin-out diagrams of the transistor data sets (diagramgen.cpp) and of the FET,
-// thyristor and triac data sets (fet_thy.cpp), for the shared folder Abb.
-std::vector<Diagram> diagrams();
-std::vector<Diagram> fetThyDiagrams();
-
-} // namespace diagramgen
+} // namespace diagramkit
