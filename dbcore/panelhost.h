@@ -5,16 +5,11 @@
 
 #include <memory>
 
-class QObject;
-
 namespace dbprofile { struct DbProfile; }
 namespace platform {
-class VbCheckBox;
-class VbComboBox;
 class VbCommandButton;
 class VbFrame;
 class VbLabel;
-class VbOptionButton;
 class VbPicture;
 class VbScrollBar;
 class VbTextBox;
