@@ -107,18 +107,15 @@ private:
     void wire();
 
     // The hosts of the window's parts and of the about box.
-    QWidget& aboutOwnerWindow() override { return *this; }
+    QWidget* dialogParent() override { return this; }
     QWidget& startedWindow() override { return *this; }
     QString aboutItemCaption() const override;
     int recordCount() const override;
     void aboutBoxClosing() override;
-    QWidget& editedWindow() override { return *this; }
     void closeSideWindows() override;
     void stopSearch() override;
     // Writes the list and tells the user when it could not be written.
     void writeRecords() override;
-    QWidget& sideOwnerWindow() override { return *this; }
-    QWidget& outputWindow() override { return *this; }
 
     // The window's controls and menus under their designed names.
     Form1Menus m_menus;

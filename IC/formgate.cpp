@@ -3,7 +3,6 @@
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 namespace ic {
 
@@ -19,6 +18,7 @@ FormGate::FormGate(QWidget& owner) : m_owner(&owner)
     Image1 = new VbPicture(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 1, 1);
+    platform::setEscapeClosesWindow(this);
 }
 
 void FormGate::showPicture(const QString& title, const QString& picturePath)
@@ -30,15 +30,6 @@ void FormGate::showPicture(const QString& title, const QString& picturePath)
         Image1->setGeometry(0, 0, size.width(), size.height());
         setFixedSize(size.width(), size.height() + twipsToPx(300));
     }
-}
-
-void FormGate::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    VbToolForm::keyPressEvent(e);
 }
 
 void FormGate::closeEvent(QCloseEvent* e)

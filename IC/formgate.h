@@ -24,7 +24,6 @@ public:
     void showPicture(const QString& title, const QString& picturePath);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

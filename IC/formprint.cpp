@@ -36,7 +36,7 @@ bool printPage(Printer& p, const Printout& page, const QImage& picture)
 }
 } // namespace
 
-FormPrint::FormPrint(PrintWindowOwner& owner) : m_owner(owner), m_ownerWindow(&owner.printOwnerWindow())
+FormPrint::FormPrint(PrintWindowOwner& owner) : m_owner(owner), m_ownerWindow(owner.dialogParent())
 {
     setObjectName(QStringLiteral("FormPrint"));
     setFixedSize(twipsToPx(3510), twipsToPx(2415));
@@ -62,7 +62,7 @@ FormPrint::FormPrint(PrintWindowOwner& owner) : m_owner(owner), m_ownerWindow(&o
     cmdCancel = new VbCommandButton(QStringLiteral("Abbre"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     placeTwips(cmdCancel, 1800, 1920, 1575, 375);
-    setEscapeButton(cmdCancel);
+    platform::setEscapeButton(this, cmdCancel);
     connect(cmdPrint, &VbCommandButton::Click, this, &FormPrint::cmdPrint_Click);
     connect(cmdCancel, &VbCommandButton::Click, this, &FormPrint::cmdCancel_Click);
 }
@@ -90,7 +90,7 @@ void FormPrint::cmdPrint_Click()
         return;
     PrintWindowOwner* f = owner();
     if (f)
-        f->printOwnerWindow().setEnabled(true);
+        f->dialogParent()->setEnabled(true);
     hide();
     if (!printDialog().showPrinter() || isEnding())
         return;
@@ -109,14 +109,14 @@ void FormPrint::cmdPrint_Click()
         appframe::reportPrintFailure(f->langCode());
     }
     if (PrintWindowOwner* g = owner())
-        g->printOwnerWindow().activateWindow();
+        g->dialogParent()->activateWindow();
     Unload();
 }
 
 void FormPrint::cmdCancel_Click()
 {
     if (PrintWindowOwner* f = owner())
-        f->printOwnerWindow().setEnabled(true);
+        f->dialogParent()->setEnabled(true);
     Unload();
 }
 

@@ -13,8 +13,9 @@ struct RecordSnapshot;
 // What the print options need of the main window that opens them.
 class PrintWindowOwner {
 public:
-    // The main window: disabled while the options are open, enabled again when they go.
-    virtual QWidget& printOwnerWindow() = 0;
+    // The window the options are shown over (the main window): disabled while they are
+    // open, enabled again when they go.
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
     // The shown record (its type empty when none is shown) with the detail area's headings.
     virtual RecordSnapshot snapshot() const = 0;

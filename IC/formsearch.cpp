@@ -31,7 +31,7 @@ void FormSearch::stopSearch()
 }
 
 FormSearch::FormSearch(SearchWindowOwner& owner, SearchMode mode, const QString& title)
-    : m_owner(owner), m_ownerWindow(&owner.searchOwnerWindow()), m_mode(mode)
+    : m_owner(owner), m_ownerWindow(owner.dialogParent()), m_mode(mode)
 {
     setObjectName(QStringLiteral("FormSearch"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -85,7 +85,7 @@ FormSearch::FormSearch(SearchWindowOwner& owner, SearchMode mode, const QString&
     placeTwips(cmdStop, 1800, 3120, 1575, 375);
     cmdStop->setVisible(false);
     setDefaultButton(cmdGo);
-    setEscapeButton(cmdCancel);
+    platform::setEscapeButton(this, cmdCancel);
 
     connect(txtSuch, &VbTextBox::Change, this, [this] { cmdGo->setEnabled(!txtSuch->text().isEmpty()); });
     connect(cmdGo, &VbCommandButton::Click, this, &FormSearch::cmdGo_Click);

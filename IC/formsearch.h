@@ -16,8 +16,9 @@ namespace ic {
 // What the search window needs of the main window that opens it.
 class SearchWindowOwner {
 public:
-    // The main window: the search window opens over it and searches while it exists.
-    virtual QWidget& searchOwnerWindow() = 0;
+    // The window the search window is shown over (the main window): it searches while
+    // it exists.
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
     // The folder of the package drawings, whose names the package mode offers.
     virtual QString caseFolder() const = 0;

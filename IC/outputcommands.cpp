@@ -66,7 +66,7 @@ void OutputCommands::M1Datasheet_Click()
 {
     if (m_browser.shownType().isEmpty())
         return;
-    const FocusReturn focusBack(&m_host.outputWindow(), m_c.txtSuch);
+    const FocusReturn focusBack(m_host.dialogParent(), m_c.txtSuch);
     m_sideWindows.close();
     SaveRequest request;
     request.filter = QStringLiteral("HTML-File (htm) |*.htm|");
@@ -103,7 +103,7 @@ void OutputCommands::M1Print_Click()
 {
     if (m_browser.shownType().isEmpty())
         return;
-    QWidget& window = m_host.outputWindow();
+    QWidget& window = *m_host.dialogParent();
     window.setEnabled(false);
     m_sideWindows.close();
     FormPrint* options = printWindow();

@@ -23,8 +23,9 @@ class TypeBrowser;
 // What the output needs of the main window.
 class OutputHost {
 public:
-    // The main window: disabled while the print options are open.
-    virtual QWidget& outputWindow() = 0;
+    // The window the print options are shown over (the main window): disabled while they
+    // are open.
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
 
 protected:
@@ -66,7 +67,7 @@ private slots:
     void M1Print_Click();
 
 private:
-    QWidget& printOwnerWindow() override { return m_host.outputWindow(); }
+    QWidget* dialogParent() override { return m_host.dialogParent(); }
     QString langCode() const override { return m_host.langCode(); }
     RecordSnapshot snapshot() const override;
     QImage shownPicture() const override;

@@ -6,6 +6,7 @@
 #include "IC/ictexts.h"
 #include "IC/packagepictures.h"
 #include "IC/typebrowser.h"
+#include "appframe/mainframe.h"
 #include "menukit/winmenu.h"
 #include "platform/core/files.h"
 #include "platform/gui/controls.h"
@@ -47,9 +48,7 @@ void RecordEditing::load()
 
 void RecordEditing::setTopMenusEnabled(bool on)
 {
-    for (QMenu* m : {static_cast<QMenu*>(m_c.Menu1), static_cast<QMenu*>(m_c.Menu2), static_cast<QMenu*>(m_c.Menu3),
-                     static_cast<QMenu*>(m_c.Menu4)})
-        m->menuAction()->setEnabled(on);
+    appframe::setMenusEnabled({m_c.Menu1, m_c.Menu2, m_c.Menu3, m_c.Menu4}, on);
 }
 
 void RecordEditing::setEditMode(bool on)
@@ -121,11 +120,11 @@ void RecordEditing::storeEntry(VbCommandButton* accept, bool replace)
 {
     if (m_storing || !accept->isVisible() || !accept->isEnabled())
         return;
-    const FocusReturn focusBack(&m_host.editedWindow(), m_c.txtSuch);
+    const FocusReturn focusBack(m_host.dialogParent(), m_c.txtSuch);
     m_storing = true;
     // The window is locked while the record is stored and painted once afterwards: only
     // what the store changed, not the locked window and then the unlocked one.
-    QWidget* window = &m_host.editedWindow();
+    QWidget* window = m_host.dialogParent();
     PaintHold hold(window);
     hold.setEnabled(window, false);
     const auto done = qScopeGuard([this, window, &hold] {
@@ -165,7 +164,7 @@ void RecordEditing::M2Clear_Click()
 {
     if (m_browser.shownType().isEmpty() || m_storing)
         return;
-    const FocusReturn focusBack(&m_host.editedWindow(), m_c.txtSuch);
+    const FocusReturn focusBack(m_host.dialogParent(), m_c.txtSuch);
     m_host.closeSideWindows();
     const int row = m_browser.selectedRow();
     if (row < 0)
@@ -178,7 +177,7 @@ void RecordEditing::M2Clear_Click()
     if (isEnding() || m_browser.selectedRow() != row || m_browser.shownType().isEmpty())
         return;
     m_storing = true;
-    QWidget* window = &m_host.editedWindow();
+    QWidget* window = m_host.dialogParent();
     PaintHold hold(window);
     hold.setEnabled(window, false);
     m_browser.records()->remove(row);
@@ -199,7 +198,7 @@ void RecordEditing::cmdSafe_Click()
         return;
     m_host.stopSearch();
     m_storing = true;
-    QWidget* window = &m_host.editedWindow();
+    QWidget* window = m_host.dialogParent();
     PaintHold hold(window);
     hold.setEnabled(window, false);
     const QString type = m_browser.shownType();

@@ -28,8 +28,9 @@ class TypeBrowser;
 // What the editing needs of the main window.
 class EditingHost {
 public:
-    // The main window: locked while a change is stored.
-    virtual QWidget& editedWindow() = 0;
+    // The window the editing's boxes are shown over (the main window): locked while a
+    // change is stored.
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
     // Closes the search and gate windows; stops a running search.
     virtual void closeSideWindows() = 0;

@@ -84,7 +84,7 @@ void SideWindows::openSearch(QAction* item)
     if (!search->isLoaded())
         return;
     centreOnScreen(search);
-    showActivated(search, &m_host.sideOwnerWindow());
+    showActivated(search, m_host.dialogParent());
 }
 
 void SideWindows::showGate(const char* name)
@@ -92,14 +92,14 @@ void SideWindows::showGate(const char* name)
     FormGate* gate = gateWindow();
     const bool fresh = gate == nullptr;
     if (fresh) {
-        gate = new FormGate(m_host.sideOwnerWindow());
+        gate = new FormGate(*m_host.dialogParent());
         m_gate = gate;
     }
     gate->showPicture(QString::fromLatin1(name) + QLatin1Char('-') + m_menus.M4Gate->title(),
                       resolvePath(caseFolder(), QStringLiteral("Gate\\") + QString::fromLatin1(name) + QStringLiteral(".bmp")));
     if (fresh)
         centreOnScreen(gate);
-    showActivated(gate, &m_host.sideOwnerWindow());
+    showActivated(gate, m_host.dialogParent());
 }
 
 } // namespace ic

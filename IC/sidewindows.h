@@ -19,8 +19,9 @@ class TypeBrowser;
 // What the search and gate windows need of the main window.
 class SideWindowsHost {
 public:
-    // The main window: the search window opens over it and searches while it exists.
-    virtual QWidget& sideOwnerWindow() = 0;
+    // The window the search and gate windows are shown over (the main window): the search
+    // window searches while it exists.
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
 
 protected:
@@ -66,7 +67,7 @@ private:
     void openSearch(QAction* item);
     void showGate(const char* name);
 
-    QWidget& searchOwnerWindow() override { return m_host.sideOwnerWindow(); }
+    QWidget* dialogParent() override { return m_host.dialogParent(); }
     QString langCode() const override { return m_host.langCode(); }
     QString caseFolder() const override;
     const platform::RecordListModel* searchedRecords() const override;

@@ -80,7 +80,7 @@ QImage aboutBackground()
     return img;
 }
 
-AboutBox::AboutBox(AboutBoxOwner& owner) : m_owner(owner), m_ownerWindow(&owner.aboutOwnerWindow())
+AboutBox::AboutBox(AboutBoxOwner& owner) : m_owner(owner), m_ownerWindow(owner.dialogParent())
 {
     setObjectName(QStringLiteral("FormAbout"));
 }
@@ -105,7 +105,7 @@ VbCommandButton* AboutBox::addOkButton(int leftTwips, int topTwips)
     ok->setObjectName(QStringLiteral("cmdOK"));
     placeTwips(ok, leftTwips, topTwips, 975, 375);
     setDefaultButton(ok);
-    setEscapeButton(ok);
+    platform::setEscapeButton(this, ok);
     connect(ok, &VbCommandButton::Click, this, &AboutBox::cmdOK_Click);
     return ok;
 }

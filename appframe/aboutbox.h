@@ -26,8 +26,8 @@ QString picturesLine(const QString& code, int count);
 // What an about box needs of the main window that opens it.
 class AboutBoxOwner {
 public:
-    // The main window: the box opens over it.
-    virtual QWidget& aboutOwnerWindow() = 0;
+    // The window the box is shown over (the main window).
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
     // The caption of the menu item that opens the box (with its "&").
     virtual QString aboutItemCaption() const = 0;

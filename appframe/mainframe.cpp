@@ -8,8 +8,15 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenu>
 
 namespace appframe {
+
+void setMenusEnabled(std::initializer_list<QMenu*> menus, bool on)
+{
+    for (QMenu* menu : menus)
+        menu->setEnabled(on);
+}
 
 MainFrame::MainFrame(QMainWindow* window, menukit::clsImageList& images, FrameMenus menus, platform::VbTimer* exitTimer,
                      FrameHandlers handlers)

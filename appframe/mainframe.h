@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAction;
@@ -37,6 +38,13 @@ struct FrameHandlers {
     std::function<void()> activate;
     std::function<void()> beforeEnd;
 };
+
+// Enables or disables a main window's menus together (its top menus while a record is
+// edited or a search runs). The menus themselves change, not only their actions on the menu
+// bar: a menu puts its action back in step with its own enabled state whenever that state
+// changes, and disabling and enabling the window (a secondary window open meanwhile) changes
+// it, so an action disabled on its own would come back enabled.
+void setMenusEnabled(std::initializer_list<QMenu*> menus, bool on);
 
 // The frame of a main window with the menu kit, the same for the IC program and the
 // database programs: the menu pictures, the skin and language submenus and the exit path

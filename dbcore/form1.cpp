@@ -5,6 +5,7 @@
 #include "dbprofile/artwork.h"
 #include "dbprofile/captions.h"
 #include "dbdata/criteria.h"
+#include "appframe/mainframe.h"
 #include "appframe/menupictures.h"
 #include "appframe/programicon.h"
 #include "appframe/settingsfiles.h"
@@ -87,9 +88,8 @@ void Form1::makeCollaborators()
     const PanelControls& p = m_panel->controls();
     WindowContext& context = *this;
     m_browser = std::make_unique<RecordBrowser>(
-        context, static_cast<BrowserHost&>(*this),
-        RecordBrowser::Controls{c.search, c.ListView1, c.criteria.List1, c.criteria.Frame2, c.criteria.chk100,
-                                c.criteria.lblCount, c.criteria.lblAVI, c.lblIndex, c.Timer2, p.Frame1, p.Image2});
+        context, RecordBrowser::Controls{c.search, c.ListView1, c.criteria.List1, c.criteria.Frame2, c.criteria.chk100,
+                                         c.criteria.lblCount, c.criteria.lblAVI, c.lblIndex, c.Timer2, p.Frame1, p.Image2});
     m_gain = std::make_unique<GainCriterion>(
         context, GainCriterion::Controls{c.ListView1, c.Text2, c.lblhfeMin, c.lblhfeMax, c.criteria.Frame2, c.criteria.List1});
     m_search = std::make_unique<ParameterSearch>(
@@ -235,13 +235,9 @@ bool Form1::lvw_WriteData(VbListView* lvw, const QString& sDataFile)
 
 void Form1::reportWriteFailure() { dbcore::reportWriteFailure(langCode(), m_dataFile, dataFilePath()); }
 
-// The menus themselves are disabled, not only their menu-bar actions: a menu keeps its
-// action in step with its own enabled state, so disabling and enabling the window (a
-// secondary window open meanwhile) would otherwise enable the top menus again.
 void Form1::setTopMenusEnabled(bool on)
 {
-    for (menukit::VbMenu* menu : {m_menus.Menu1, m_menus.Menu2, m_menus.Menu3, m_menus.Menu4})
-        menu->setEnabled(on);
+    appframe::setMenusEnabled({m_menus.Menu1, m_menus.Menu2, m_menus.Menu3, m_menus.Menu4}, on);
 }
 
 // The search button is the window's default button.

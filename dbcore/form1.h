@@ -54,7 +54,7 @@ struct WindowProbe;
 // built.
 class Form1 : public QMainWindow, public platform::NamedControls<Form1>, public StartupTarget,
               private appframe::AboutBoxOwner, private PanelHost, private WindowContext,
-              private SearchHost, private BrowserHost, private EditorHost {
+              private SearchHost, private EditorHost {
     Q_OBJECT
 public:
     // A main window for a profile, built but not loaded (Form_Load loads it), on the record
@@ -218,7 +218,6 @@ private:
     // What the collaborators reach of the window.
     void setWindowEnabled(bool on) override { setEnabled(on); }
     QWidget* dialogParent() override { return this; }
-    QWidget& aboutOwnerWindow() override { return *this; }
     QWidget& startedWindow() override { return *this; }
     QString aboutItemCaption() const override;
     int recordCount() const override;

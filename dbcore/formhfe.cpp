@@ -141,7 +141,7 @@ void FormHFE::buildControls()
     cmdOK->setEnabled(false);
     cmdCancel = withFont(new VbCommandButton(QString(), this), sansSerif());
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    setEscapeButton(cmdCancel);
+    platform::setEscapeButton(this, cmdCancel);
     placeTwips(cmdCancel, 1560, 2400, 1215, 375);
 
     // The designed texts are the German ones; the Load handler sets the current language.
@@ -195,7 +195,7 @@ void FormHFE::Form_Load()
 
 void FormHFE::open()
 {
-    showActivated(this, &m_owner.hfeOwnerWindow());
+    showActivated(this, m_owner.dialogParent());
     Form_Activate();
 }
 
@@ -222,7 +222,7 @@ void FormHFE::moveTwips(int left, int top)
 void FormHFE::Form_Activate()
 {
     // Over the hit list, or left of the criteria panel when it would leave the screen.
-    const QRect main = m_owner.hfeOwnerWindow().geometry();
+    const QRect main = m_owner.dialogParent()->geometry();
     const int mainLeft = pxToTwips(main.x() - kFramePx);
     const int mainTop = pxToTwips(main.y() - kFramePx - kCaptionPx);
     const int frameLeft = pxToTwips(m_owner.criteriaPanelPos().x());
@@ -242,7 +242,7 @@ void FormHFE::Form_Activate()
 void FormHFE::Form_Unload()
 {
     m_owner.uncheckHfeCriterion();
-    m_owner.hfeOwnerWindow().setEnabled(true);
+    m_owner.dialogParent()->setEnabled(true);
 }
 
 void FormHFE::showNumberFrame()
@@ -317,7 +317,7 @@ void FormHFE::cmdOK_Click()
     txtHFE->setText(dbdata::buildHfeCriterion(selectedComparison(), txtHFE->text(), txthfeMin->text(), txthfeMax->text()));
     hide();
     m_owner.showHfeCriterion(txtHFE->text());
-    QWidget& window = m_owner.hfeOwnerWindow();
+    QWidget& window = *m_owner.dialogParent();
     window.setEnabled(true);
     window.raise();
     window.activateWindow();
@@ -326,7 +326,7 @@ void FormHFE::cmdOK_Click()
 void FormHFE::cmdCancel_Click()
 {
     m_owner.uncheckHfeCriterion();
-    m_owner.hfeOwnerWindow().setEnabled(true);
+    m_owner.dialogParent()->setEnabled(true);
     Unload();
 }
 

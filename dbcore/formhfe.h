@@ -11,8 +11,9 @@ namespace dbcore {
 // What the current-gain dialog needs of the main window that opens it.
 class HfeDialogOwner {
 public:
-    // The main window: the dialog stays in front of it and enables it again when it goes.
-    virtual QWidget& hfeOwnerWindow() = 0;
+    // The window the dialog is shown over (the main window): the dialog stays in front of
+    // it and enables it again when it goes.
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
     // The criteria panel's top-left corner in the window and the hit list's left edge in the
     // panel, in pixels: the dialog opens over the hit list.

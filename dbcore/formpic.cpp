@@ -40,7 +40,7 @@ FormPic::FormPic(PictureChooserOwner& owner, const DbProfile& profile) : m_owner
     setDefaultButton(cmdOK);
     cmdCancel = new VbCommandButton(QStringLiteral("&Abbrechen"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    setEscapeButton(cmdCancel);
+    platform::setEscapeButton(this, cmdCancel);
     placeTwips(cmdCancel, 60, 2880, 1455, 375);
     lbl1 = new VbLabel(this);
     lbl1->setObjectName(QStringLiteral("lbl1"));
@@ -61,7 +61,7 @@ void FormPic::Form_Load()
         return;
     // The sum leaves out the main window's border, title bar and menu bar, as designed:
     // the chooser opens beside the record's picture label, a little above it.
-    const QRect main = m_owner.chooserOwnerWindow().geometry();
+    const QRect main = m_owner.dialogParent()->geometry();
     const QRect label = m_owner.pictureLabelRect();
     const int mainLeft = pxToTwips(main.x() - kFramePx);
     const int mainTop = pxToTwips(main.y() - kFramePx - kCaptionPx);
@@ -149,8 +149,8 @@ void FormPic::cmdCancel_Click()
 
 void FormPic::enableMainWindow()
 {
-    m_owner.chooserOwnerWindow().setEnabled(true);
-    m_owner.chooserOwnerWindow().activateWindow();
+    m_owner.dialogParent()->setEnabled(true);
+    m_owner.dialogParent()->activateWindow();
 }
 
 void FormPic::Form_Unload() { enableMainWindow(); }

@@ -12,8 +12,9 @@ namespace dbcore {
 // What the picture chooser needs of the main window that opens it.
 class PictureChooserOwner {
 public:
-    // The main window: the chooser enables and activates it again when it goes.
-    virtual QWidget& chooserOwnerWindow() = 0;
+    // The window the chooser is shown over (the main window): the chooser enables and
+    // activates it again when it goes.
+    virtual QWidget* dialogParent() = 0;
     virtual QString langCode() const = 0;
     // The record's picture label in the window, in pixels: the chooser opens beside it.
     virtual QRect pictureLabelRect() const = 0;

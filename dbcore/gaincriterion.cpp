@@ -46,7 +46,7 @@ void GainCriterion::chkHFE_Click()
     }
 }
 
-QWidget& GainCriterion::hfeOwnerWindow() { return *m_window.dialogParent(); }
+QWidget* GainCriterion::dialogParent() { return m_window.dialogParent(); }
 QString GainCriterion::langCode() const { return m_window.langCode(); }
 QPoint GainCriterion::criteriaPanelPos() const { return m_c.Frame2->pos(); }
 int GainCriterion::hitListLeft() const { return m_c.List1->x(); }

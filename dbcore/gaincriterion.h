@@ -60,7 +60,7 @@ private:
     // without such a dash the labels keep their captions.
     void SplitHFERange();
 
-    QWidget& hfeOwnerWindow() override;
+    QWidget* dialogParent() override;
     QString langCode() const override;
     QPoint criteriaPanelPos() const override;
     int hitListLeft() const override;

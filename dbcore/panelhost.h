@@ -8,16 +8,11 @@
 #include <memory>
 #include <optional>
 
-class QObject;
-
 namespace dbprofile { struct DbProfile; }
 namespace platform {
-class VbCheckBox;
-class VbComboBox;
 class VbCommandButton;
 class VbFrame;
 class VbLabel;
-class VbOptionButton;
 class VbPicture;
 class VbScrollBar;
 class VbTextBox;

@@ -37,7 +37,7 @@ FormPic* PictureChoice::load()
     return chooser();
 }
 
-QWidget& PictureChoice::chooserOwnerWindow() { return *m_window.dialogParent(); }
+QWidget* PictureChoice::dialogParent() { return m_window.dialogParent(); }
 QString PictureChoice::langCode() const { return m_window.langCode(); }
 QString PictureChoice::picturePath(const QString& name) const { return m_window.picturePath(name); }
 

@@ -37,7 +37,7 @@ private:
     // unloaded again while loading.
     FormPic* load();
 
-    QWidget& chooserOwnerWindow() override;
+    QWidget* dialogParent() override;
     QString langCode() const override;
     QRect pictureLabelRect() const override;
     QString chosenPicture(bool criterion) const override;

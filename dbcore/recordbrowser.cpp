@@ -53,8 +53,8 @@ TypeSearchControls buildTypeSearch(QWidget* client, const PanelLayout& l)
     return c;
 }
 
-RecordBrowser::RecordBrowser(WindowContext& window, BrowserHost& host, const Controls& controls)
-    : m_window(window), m_host(host), m_c(controls), m_picture(window.panel().fieldOf<PictureField>())
+RecordBrowser::RecordBrowser(WindowContext& window, const Controls& controls)
+    : m_window(window), m_c(controls), m_picture(window.panel().fieldOf<PictureField>())
 {
     if (auto* equivalents = dynamic_cast<TextField*>(window.panel().field(FieldRole::Equivalents)))
         m_equivalents = equivalents->box();
@@ -203,7 +203,7 @@ void RecordBrowser::txtSuch_KeyPress(int& keyAscii)
 void RecordBrowser::cmdSearch_Click()
 {
     WindowContext& w = m_window;
-    if (m_host.searchRunning())
+    if (w.searchRunning())
         return;
     m_running = true;
     PaintHold hold(w.dialogParent());

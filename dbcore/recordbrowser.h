@@ -43,16 +43,6 @@ struct TypeSearchControls {
 // Builds the type search in the window's client, at the layout's places.
 TypeSearchControls buildTypeSearch(QWidget* client, const PanelLayout& layout);
 
-// What the browsing needs of the window beyond the shared context.
-class BrowserHost {
-public:
-    // A type search or a parameter search is under way.
-    virtual bool searchRunning() const = 0;
-
-protected:
-    ~BrowserHost() = default;
-};
-
 // The main window's browsing: the record list and the hit list show their record in the
 // detail area, the hit steps move through the list, and the type search fills the hit list
 // with the records whose type holds the search term. The number of the shown record stays
@@ -79,7 +69,7 @@ public:
     };
 
     // Takes the clicks and keys of the built window's lists, strips and type search.
-    RecordBrowser(WindowContext& window, BrowserHost& host, const Controls& controls);
+    RecordBrowser(WindowContext& window, const Controls& controls);
 
     bool running() const { return m_running; }
     void focusSearchBox();
@@ -111,7 +101,6 @@ private:
     void step(int row);
 
     WindowContext& m_window;
-    BrowserHost& m_host;
     const Controls m_c;
     // The equivalent types' box, whose selection the second strip's click takes into the
     // search box; nullptr for a program without the field.

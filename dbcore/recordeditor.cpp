@@ -207,7 +207,7 @@ void RecordEditor::cmdCancel_Click()
 void RecordEditor::M2Del_Click()
 {
     // Display mode only, with a shown record that is the selected one.
-    if (m_c.record.Frame1->caption().isEmpty() || m_host.searchRunning())
+    if (m_c.record.Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
     const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     RecordListModel* records = m_c.ListView1->records();
@@ -264,7 +264,7 @@ void RecordEditor::VScroll1_Change()
 void RecordEditor::cmdSafe_Click()
 {
     const PanelControls& c = m_c.record;
-    if (c.Frame1->caption().isEmpty() || m_host.searchRunning())
+    if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
     const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     QWidget* wait = openWaitBox();

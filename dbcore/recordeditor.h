@@ -24,8 +24,6 @@ bool isStockQuantity(const QString& text);
 // What the record editing needs of the window beyond the shared context.
 class EditorHost {
 public:
-    // A type search or a parameter search is under way.
-    virtual bool searchRunning() const = 0;
     // Rewrites the data file from the record list; false when it was refused or failed.
     virtual bool writeDataFile() = 0;
     // Tells the user that the data file could not be rewritten.

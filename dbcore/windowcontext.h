@@ -13,8 +13,9 @@ class RecordPanel;
 
 // The part of the main window its collaborators (browsing, parameter search, editing, the
 // current-gain criterion, the picture chooser, the printouts) share: the program's profile,
-// the record panel, the window's language and picture folder, and the three things they do
-// with the window itself. What only one collaborator needs is that collaborator's own host.
+// the record panel, the window's language and picture folder, whether a search is under
+// way, and the three things they do with the window itself. What only one collaborator
+// needs is that collaborator's own host.
 class WindowContext {
 public:
     virtual const dbprofile::DbProfile& profile() const = 0;
@@ -26,6 +27,8 @@ public:
     // The file of a picture name in the picture folder; empty for a name that could lead
     // outside it.
     virtual QString picturePath(const QString& name) const = 0;
+    // A type search or a parameter search is under way.
+    virtual bool searchRunning() const = 0;
 
     // The window taken from the user while a collaborator's dialog is open or a record is
     // stored, and given back.

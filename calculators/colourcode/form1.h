@@ -96,7 +96,7 @@ private:
     void CalcValue5();
     void CalcValue();
 
-    QWidget& ownerWindow() override { return *this; }
+    QWidget* dialogParent() override { return this; }
     QString ownerLangCode() const override { return langCode(); }
     QString chartItemCaption() const override;
     void setBandColour(const QString& bandId, calc::CodeColour colour) override;

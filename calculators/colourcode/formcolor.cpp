@@ -52,6 +52,7 @@ FormColor::FormColor(ColourCodeOwner& main) : m_main(main)
     lblTemp->setObjectName(QStringLiteral("lblTemp"));
     lblTemp->setCaption(QStringLiteral("lblTemp"));
     lblTemp->setVisible(false);
+    platform::setEscapeClosesWindow(this);
 
     Form_Load();
 }
@@ -97,8 +98,7 @@ void FormColor::moveFocus(int from, int step)
 
 void FormColor::keyPressEvent(QKeyEvent* e)
 {
-    // The arrow keys go from colour to colour, the greyed-out ones skipped; Escape closes
-    // the picker as its close box does.
+    // The arrow keys go from colour to colour, the greyed-out ones skipped.
     const auto focused = std::find(P.begin(), P.end(), focusWidget());
     const int at = focused == P.end() ? -1 : static_cast<int>(focused - P.begin());
     const int count = static_cast<int>(P.size());
@@ -117,9 +117,6 @@ void FormColor::keyPressEvent(QKeyEvent* e)
             return;
         case Qt::Key_End:
             moveFocus(count, -1);
-            return;
-        case Qt::Key_Escape:
-            close();
             return;
         default:
             break;
@@ -168,7 +165,7 @@ void FormColor::unloadToMain()
     const bool active = isActiveWindow();
     Unload();
     if (active)
-        m_main.ownerWindow().activateWindow();
+        m_main.dialogParent()->activateWindow();
 }
 
 } // namespace colourcode

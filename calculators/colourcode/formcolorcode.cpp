@@ -34,7 +34,7 @@ FormColorCode::FormColorCode(ColourCodeOwner& main) : m_main(main)
     cmdClose = new VbCommandButton(QStringLiteral("Schli"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     placeTwips(cmdClose, 4560, buttonsTop, 1455, 375);
-    setEscapeButton(cmdClose);
+    platform::setEscapeButton(this, cmdClose);
     connect(cmdPrint, &VbCommandButton::clicked, this, &FormColorCode::cmdPrint_Click);
     connect(cmdClose, &VbCommandButton::clicked, this, &FormColorCode::cmdClose_Click);
 
@@ -77,7 +77,7 @@ void FormColorCode::cmdClose_Click() { Unload(); }
 
 void FormColorCode::Form_Unload()
 {
-    QWidget& main = m_main.ownerWindow();
+    QWidget& main = *m_main.dialogParent();
     main.show();
     main.raise();
     main.activateWindow();

@@ -15,8 +15,9 @@ namespace colourcode {
 // them.
 class ColourCodeOwner {
 public:
-    // The main window: the chart brings it to the front when it goes.
-    virtual QWidget& ownerWindow() = 0;
+    // The window the picker and the chart are shown over (the main window): the chart
+    // stands beside it, and brings it to the front when it goes.
+    virtual QWidget* dialogParent() = 0;
     virtual QString ownerLangCode() const = 0;
     // The component whose code the tool reads; resistorTool() for the resistor.
     virtual Component component() const = 0;

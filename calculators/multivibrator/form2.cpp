@@ -38,7 +38,7 @@ Form2::Form2(QWidget* owner) : m_owner(owner)
     Command1->setFont(toolframe::sansFont());
     placeTwips(Command1, 1680, 1800, 975, 375);
     setDefaultButton(Command1);
-    setEscapeButton(Command1);
+    platform::setEscapeButton(this, Command1);
     connect(Command1, &VbCommandButton::Click, this, &Form2::Command1_Click);
 
     for (auto [control, name] : {std::pair<QWidget*, const char*>{Label1, "Label1"}, {Label2, "Label2"}, {Label4, "Label4"},

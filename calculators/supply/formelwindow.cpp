@@ -75,11 +75,6 @@ FormelWindow::FormelWindow(const QString& programName, int clientWidthTwips, int
         auto* enter = new QShortcut(QKeySequence(key), this);
         connect(enter, &QShortcut::activated, this, &FormelWindow::enterPressed);
     }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (m_cancel && m_cancel->isEnabled() && m_cancel->isVisible())
-            m_cancel->click();
-    });
 }
 
 void FormelWindow::enterPressed()

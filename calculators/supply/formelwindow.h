@@ -25,8 +25,8 @@ void topEdgeLine(QWidget* client, int widthTwips);
 // The main window of the regulator and the reservoir-capacitor calculators: the tool frame
 // in line A with the menu tree both share (mnuFile with mnuExit; mnuOptions with
 // mnuFormel, mnuSkin and mnuLang), its captions by language and its pictures (mnuExit 0,
-// mnuFormel 1, mnuSkin 2, mnuLang 3), the formula box, and the form's default (Enter) and
-// cancel (Esc) buttons.
+// mnuFormel 1, mnuSkin 2, mnuLang 3), the formula box, and the form's default (Enter)
+// button.
 class FormelWindow : public toolframe::ToolWindow {
     Q_OBJECT
 public:
@@ -46,14 +46,12 @@ protected:
     void applyMenuCaptions(const QString& code);
     // The formula box: information icon, OK, titled with mnuFormel's caption.
     void showFormula(const QString& text);
-    // Enter presses a focused button, else the default button; Esc the cancel button.
+    // Enter presses a focused button, else the default button.
     void setDefaultButton(QAbstractButton* button) { m_default = button; }
-    void setCancelButton(QAbstractButton* button) { m_cancel = button; }
 
 private:
     void enterPressed();
     QPointer<QAbstractButton> m_default;
-    QPointer<QAbstractButton> m_cancel;
 };
 
 } // namespace supply

@@ -4,6 +4,7 @@
 #include "calculators/supply/pictures.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/events.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/msgbox.h"
 #include "platform/gui/twips.h"
 
@@ -151,7 +152,7 @@ Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210)
     connect(Command3, &QPushButton::clicked, this, &Form1::exitProgram);
     connect(mnuFormel, &QAction::triggered, this, &Form1::mnuFormel_Click);
     setDefaultButton(Command1);
-    setCancelButton(Command3);
+    platform::setEscapeButton(this, Command3);
 }
 
 void Form1::loadAfterLanguage()

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -166,23 +168,26 @@ Duplex duplexOf(QPrinter::DuplexMode mode)
     return Duplex::PrinterDefault;
 }
 
-// The dialog's page set ("All Pages", "Odd Pages", "Even Pages", in this order) while it
-// offers one, which it does for a printer only: Qt hands the set to the print server
-// alone, whose pages are those the printer sends, copies and order applied, so the set is
-// read here and applied to the document's own page numbers. Qt has no call that reads it.
-PageSet pageSetOf(const QPrintDialog& dialog)
+// The dialog's page set while it offers one, which it does for a printer only: Qt hands
+// the set to the print server alone, whose pages are those the printer sends, copies and
+// order applied, so the set is read here and applied to the document's own page numbers.
+// Qt has no call that reads it: its box is found by its name and the choice known by the
+// text Qt gives it, in the language of Qt's own texts. nullopt when the box is missing or
+// shows a choice of another name.
+std::optional<PageSet> pageSetOf(const QPrintDialog& dialog)
 {
     const auto* box = dialog.findChild<const QComboBox*>(QStringLiteral("pageSetCombo"));
-    if (!box || !box->isEnabled())
+    if (!box)
+        return std::nullopt;
+    if (!box->isEnabled())
         return PageSet::All;
-    switch (box->currentIndex()) {
-    case 1:
-        return PageSet::Odd;
-    case 2:
-        return PageSet::Even;
-    default:
-        return PageSet::All;
-    }
+    const QString chosen = box->currentText();
+    for (const auto& [set, text] : {std::pair{PageSet::All, QPrintDialog::tr("All Pages")},
+                                    std::pair{PageSet::Odd, QPrintDialog::tr("Odd Pages")},
+                                    std::pair{PageSet::Even, QPrintDialog::tr("Even Pages")}})
+        if (chosen == text)
+            return set;
+    return std::nullopt;
 }
 
 } // namespace
@@ -231,7 +236,13 @@ bool QtPrintDialog::showPrinter()
                          device.colorMode() == QPrinter::GrayScale,
                          duplexOf(device.duplex()),
                          current.pageLayout,
-                         pageSetOf(dialog)};
+                         PageSet::All};
+    if (const std::optional<PageSet> set = pageSetOf(dialog)) {
+        chosen.pageSet = *set;
+    } else if (!m_pageSetUnreadTold) {
+        m_pageSetUnreadTold = true;
+        qWarning("The print dialog's choice of all, odd or even pages could not be read: every page is printed.");
+    }
     // The page properties write the layout back in their own unit, rounded: a layout the
     // user left as it was stays what it was, the printer's own when nothing was chosen.
     if (!device.pageLayout().isEquivalentTo(shownLayout))

@@ -74,10 +74,15 @@ public:
 
 // The modal QPrintDialog, opened on the current printer, its copies, page order, colour
 // mode and page layout, and on every page; its PDF file starts in dialogStartFolder()
-// unless a PDF file is the current printer already.
+// unless a PDF file is the current printer already. The page set chosen in it (all, odd or
+// even pages) is read from Qt's own box; a dialog whose box cannot be read prints every page
+// and says so on the log, the first time only.
 class QtPrintDialog : public PrintDialog {
 public:
     bool showPrinter() override;
+
+private:
+    bool m_pageSetUnreadTold = false;
 };
 
 // Before printing without a dialog: when the current printer leads nowhere (no printer

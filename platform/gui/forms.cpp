@@ -89,6 +89,62 @@ bool closeByCode(QWidget* window)
 
 bool closeMenuRemoved(const QWidget* window) { return refusalOf(window) != nullptr; }
 
+namespace {
+
+// Escape in a window: the key as it reaches the window, from the control that has the
+// keyboard and left it, or sent to the window itself.
+class EscapeKey : public QObject {
+public:
+    explicit EscapeKey(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("lumora_EscapeKey")); }
+    QPointer<QAbstractButton> button;
+    bool closes = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || watched != parent())
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        if (closes) {
+            static_cast<QWidget*>(parent())->close();
+            return true;
+        }
+        if (button && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+EscapeKey* escapeKeyOf(QWidget* window)
+{
+    auto* key = window->findChild<EscapeKey*>(QStringLiteral("lumora_EscapeKey"), Qt::FindDirectChildrenOnly);
+    if (!key) {
+        key = new EscapeKey(window);
+        window->installEventFilter(key);
+    }
+    return key;
+}
+
+} // namespace
+
+void setEscapeButton(QWidget* window, QAbstractButton* button)
+{
+    EscapeKey* key = escapeKeyOf(window);
+    key->button = button;
+    key->closes = false;
+}
+
+void setEscapeClosesWindow(QWidget* window)
+{
+    EscapeKey* key = escapeKeyOf(window);
+    key->button = nullptr;
+    key->closes = true;
+}
+
 VbToolForm::VbToolForm() : QWidget(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -126,11 +182,6 @@ void VbToolForm::closeEvent(QCloseEvent* e)
 
 void VbToolForm::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && m_escapeButton
-        && m_escapeButton->isEnabled() && m_escapeButton->isVisible()) {
-        m_escapeButton->click();
-        return;
-    }
     if (!pressDefaultButton(e, m_defaultButton))
         QWidget::keyPressEvent(e);
 }

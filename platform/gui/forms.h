@@ -9,8 +9,8 @@ namespace platform {
 // box): a top-level tool window with a close box and no QWidget parent, so that disabling
 // the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;
 // an Unload from inside Form_Unload does nothing. The close box unloads it while it is
-// shown and enabled; Enter presses a focused button or else the default button, Escape the
-// window's escape button (its Cancel, Close or OK).
+// shown and enabled; Enter presses a focused button or else the default button. What Escape
+// does is set as for any window (setEscapeButton, setEscapeClosesWindow).
 // Shows a secondary window over the window that opens it and gives it the keyboard, as a
 // dialog of that window: the opener's top-level window becomes its transient parent (a
 // window manager keeps it above the opener and lets it take the focus), then it is shown,
@@ -26,6 +26,14 @@ void removeCloseMenu(QWidget* window);
 bool closeByCode(QWidget* window);
 // True when the window's Close item was removed.
 bool closeMenuRemoved(const QWidget* window);
+
+// What Escape does in a window, one of two for every window that answers it: it presses the
+// window's escape button (its Cancel, Close or OK) while that button is enabled and visible,
+// or it closes the window as its close box does. Escape reaches the window when the control
+// that has the keyboard leaves it (an open list takes it to close itself); Escape with a
+// modifier does nothing. Setting one replaces the other.
+void setEscapeButton(QWidget* window, QAbstractButton* button);
+void setEscapeClosesWindow(QWidget* window);
 
 // Puts a container's controls that Tab reaches into the order a user reads them: row by
 // row from the top (controls whose middles lie within half a box height of each other share
@@ -55,8 +63,6 @@ protected:
     // program's main window goes).
     void dropSilently();
     void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
-    // The button Escape presses while it is enabled and visible.
-    void setEscapeButton(QAbstractButton* button) { m_escapeButton = button; }
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -65,7 +71,6 @@ private:
     enum class State { Loaded, Unloading, Unloaded };
     State m_state = State::Loaded;
     QPointer<QAbstractButton> m_defaultButton;
-    QPointer<QAbstractButton> m_escapeButton;
 };
 
 // Keeps the keyboard in a window through a command that locks, hides or disables its

@@ -327,6 +327,35 @@ TEST_F(IcWindow, ModifyAndNewPutTheKeyboardIntoTheTypeBox)
     }
 }
 
+// While a record is edited the four top menus stay disabled (nothing may print, search or
+// change the language meanwhile), also when the window is disabled and enabled again, as a
+// secondary window does; Cancel gives them back.
+TEST_F(IcWindow, TopMenusStayDisabledWhileARecordIsEdited)
+{
+    ic::Form1* f = startWith(kStartLines);
+    ASSERT_NE(f, nullptr);
+    const auto menusOn = [f] {
+        QList<bool> on;
+        for (const char* menu : {"Menu1", "Menu2", "Menu3", "Menu4"})
+            on << f->control<menukit::VbMenu>(menu)->menuAction()->isEnabled();
+        return on;
+    };
+    const QList<bool> allOff(4, false);
+    const QList<bool> allOn(4, true);
+    show(f, QStringLiteral("LM358"));
+    for (const char* item : {"M2Edit", "M1New"}) {
+        SCOPED_TRACE(item);
+        choose(f, item);
+        EXPECT_EQ(menusOn(), allOff);
+        f->setEnabled(false);
+        f->setEnabled(true);
+        EXPECT_EQ(menusOn(), allOff);
+        click(f, "cmdCancel");
+        EXPECT_EQ(menusOn(), allOn);
+        show(f, QStringLiteral("LM358"));
+    }
+}
+
 // The quantity's scroll bar speaks what its frame is headed with, in each language.
 TEST_F(IcWindow, QuantityScrollBarIsNamedInEveryLanguage)
 {

@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -20,9 +21,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace platform;
 
@@ -575,46 +578,160 @@ TEST(PrintDialog, TheColourModeAndPagePropertiesSetInTheDialogArePrinted)
     EXPECT_EQ(currentPrinter().pageLayout.orientation(), QPageLayout::Landscape);
 }
 
+namespace {
+
+// Three pages, "Eins", "Zwei" and "Drei", printed on the current printer.
+void printThreePages()
+{
+    QtPrinter p;
+    EXPECT_TRUE(p.print(QStringLiteral("Eins")));
+    for (const QString& text : {QStringLiteral("Zwei"), QStringLiteral("Drei")}) {
+        EXPECT_TRUE(p.newPage());
+        EXPECT_TRUE(p.print(text));
+    }
+    EXPECT_TRUE(p.endDoc());
+}
+
+// Qt's own texts in a language while it lives ("" leaves them English).
+class QtTexts {
+public:
+    explicit QtTexts(const QString& language)
+    {
+        if (!language.isEmpty())
+            m_loaded = m_translator.load(QStringLiteral("qtbase_") + language,
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                       QCoreApplication::installTranslator(&m_translator);
+    }
+    ~QtTexts()
+    {
+        if (m_loaded)
+            QCoreApplication::removeTranslator(&m_translator);
+    }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+// The messages written to the log while it lives.
+class LogLines {
+public:
+    LogLines() { m_previous = qInstallMessageHandler(&LogLines::keep); }
+    ~LogLines()
+    {
+        qInstallMessageHandler(m_previous);
+        lines().clear();
+    }
+    static QStringList& lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
 // The page set, which the dialog offers for a printer alone (the test machine may have
-// none, so the test offers it as the dialog does for a printer): odd pages print the
-// document's odd pages, for this document only.
+// none, so the test offers it as the dialog does for a printer), chosen by its name as the
+// user reads it, in Qt's texts of the program's language: odd or even pages print the
+// document's odd or even pages, for this document only.
 TEST(PrintDialog, ThePageSetOfferedForAPrinterIsPrintedOnce)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    PrinterChoiceGuard keep;
-    const QString pdf = dir.filePath(QStringLiteral("ungerade.pdf"));
-    setCurrentPrinter(PrinterChoice{QString(), pdf});
-    bool found = false;
-    inPrintDialog([&](QPrintDialog* dialog) {
-        const PrintDialogControls c = showCopiesAndRange(dialog);
-        const PrintOptionControls o = printOptions(dialog);
-        found = c.found() && o.found() && o.pageSet->count() == 3;
-        if (!found) {
-            dialog->reject();
-            return;
-        }
-        o.pageSet->setEnabled(true);
-        o.pageSet->setCurrentIndex(1); // "Odd Pages"
-        c.print->click();
-    });
-    ASSERT_TRUE(QtPrintDialog().showPrinter());
-    ASSERT_TRUE(found) << "the dialog's page set";
-    EXPECT_EQ(currentPrinter().pageSet, PageSet::Odd);
-
-    QtPrinter p;
-    auto printThree = [&] {
-        EXPECT_TRUE(p.print(QStringLiteral("Eins")));
-        for (const QString& text : {QStringLiteral("Zwei"), QStringLiteral("Drei")}) {
-            EXPECT_TRUE(p.newPage());
-            EXPECT_TRUE(p.print(text));
-        }
-        EXPECT_TRUE(p.endDoc());
+    const struct {
+        const char* language;
+        const char* item;
+        PageSet set;
+        const char* printed;
+    } cases[] = {
+        {"", "Odd Pages", PageSet::Odd, "Eins|Drei"},
+        {"", "Even Pages", PageSet::Even, "Zwei"},
+        {"de", "Gerade Seiten", PageSet::Even, "Zwei"},
+        {"fr", "Pages impaires", PageSet::Odd, "Eins|Drei"},
     };
-    printThree();
-    EXPECT_EQ(testsupport::pdfPages(pdf), "Eins|Drei");
-    printThree();
-    EXPECT_EQ(testsupport::pdfPages(pdf), "Eins|Zwei|Drei");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        PrinterChoiceGuard keep;
+        QtTexts texts(QLatin1String(c.language));
+        if (*c.language) {
+            ASSERT_TRUE(texts.loaded()) << "Qt's texts in " << c.language;
+        }
+        const QString pdf = dir.filePath(QStringLiteral("seiten.pdf"));
+        setCurrentPrinter(PrinterChoice{QString(), pdf});
+        bool found = false;
+        inPrintDialog([&](QPrintDialog* dialog) {
+            const PrintDialogControls controls = showCopiesAndRange(dialog);
+            const PrintOptionControls o = printOptions(dialog);
+            const int item = o.pageSet ? o.pageSet->findText(QString::fromUtf8(c.item)) : -1;
+            found = controls.found() && o.found() && item >= 0;
+            if (!found) {
+                dialog->reject();
+                return;
+            }
+            o.pageSet->setEnabled(true);
+            o.pageSet->setCurrentIndex(item);
+            controls.print->click();
+        });
+        ASSERT_TRUE(QtPrintDialog().showPrinter());
+        ASSERT_TRUE(found) << "the dialog's page set";
+        EXPECT_EQ(currentPrinter().pageSet, c.set);
+        printThreePages();
+        EXPECT_EQ(testsupport::pdfPages(pdf), c.printed);
+        printThreePages();
+        EXPECT_EQ(testsupport::pdfPages(pdf), "Eins|Zwei|Drei");
+    }
+}
+
+// A dialog whose page set cannot be read (its box not found by its name, or showing a
+// choice of a name Qt does not give) prints every page, and the log says so the first time
+// only.
+TEST(PrintDialog, APageSetThatCannotBeReadPrintsEveryPageAndIsToldOnce)
+{
+    const std::pair<const char*, std::function<void(QComboBox*)>> ways[] = {
+        {"box renamed", [](QComboBox* box) { box->setObjectName(QString()); }},
+        {"choice renamed", [](QComboBox* box) { box->setItemText(box->currentIndex(), QStringLiteral("Odd Sheets")); }},
+    };
+    for (const auto& [way, spoil] : ways) {
+        SCOPED_TRACE(way);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        PrinterChoiceGuard keep;
+        const QString pdf = dir.filePath(QStringLiteral("alle.pdf"));
+        setCurrentPrinter(PrinterChoice{QString(), pdf});
+        LogLines log;
+        QtPrintDialog qtDialog;
+        for (int shown = 1; shown <= 2; ++shown) {
+            SCOPED_TRACE(shown);
+            bool found = false;
+            inPrintDialog([&, spoil = spoil](QPrintDialog* dialog) {
+                const PrintDialogControls controls = showCopiesAndRange(dialog);
+                const PrintOptionControls o = printOptions(dialog);
+                const int odd = o.pageSet ? o.pageSet->findText(QStringLiteral("Odd Pages")) : -1;
+                found = controls.found() && o.found() && odd >= 0;
+                if (!found) {
+                    dialog->reject();
+                    return;
+                }
+                o.pageSet->setEnabled(true);
+                o.pageSet->setCurrentIndex(odd);
+                spoil(o.pageSet);
+                controls.print->click();
+            });
+            ASSERT_TRUE(qtDialog.showPrinter());
+            ASSERT_TRUE(found) << "the dialog's page set";
+            EXPECT_EQ(currentPrinter().pageSet, PageSet::All);
+            const QStringList told = LogLines::lines().filter(QStringLiteral("odd or even pages could not be read"));
+            EXPECT_EQ(told.size(), 1) << LogLines::lines().join(QLatin1Char('\n')).toStdString();
+        }
+        printThreePages();
+        EXPECT_EQ(testsupport::pdfPages(pdf), "Eins|Zwei|Drei");
+    }
 }
 
 TEST(Clock, FixedClockAnswersUntilItGoes)

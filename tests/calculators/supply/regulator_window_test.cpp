@@ -265,15 +265,28 @@ TEST_F(RegulatorWindow, FormulaBoxIsGermanUnderTheItemsCaption)
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
+// Escape presses Exit wherever the keyboard is in the window: on a list, a button, an
+// option, or on none.
 TEST_F(RegulatorWindow, EscapePressesExitWhichEndsAtTheTimersTick)
 {
-    start();
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_FALSE(form->isVisible());
-    auto* timer = form->control<platform::VbTimer>(QStringLiteral("tmrExit"));
-    EXPECT_TRUE(timer->enabled());
-    emit timer->Timer();
-    EXPECT_TRUE(ended);
+    for (const char* focused : {"", "Uout", "RR", "Command1", "Command4", "Option1", "Option10"}) {
+        SCOPED_TRACE(focused);
+        ended = false;
+        start();
+        QWidget* target = form.get();
+        if (*focused) {
+            target = named<QWidget>(focused);
+            target->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), target);
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible());
+        auto* timer = form->control<platform::VbTimer>(QStringLiteral("tmrExit"));
+        EXPECT_TRUE(timer->enabled());
+        emit timer->Timer();
+        EXPECT_TRUE(ended);
+        platform::resetEnding();
+    }
 }
 
 TEST_F(RegulatorWindow, ResultsAndTheChosenCircuitAreDrawnInTheWindow)
