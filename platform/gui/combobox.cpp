@@ -1,6 +1,8 @@
 // The drop-down list and the editable drop-down under the entry rule.
 #include "platform/gui/controlparts.h"
 
+#include "platform/core/regional.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +13,71 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace platform {
+
+namespace {
+
+// Where a number falls among the numbers of a box's list, in the list's own order (rising
+// or falling as its first and last numbers run); items that are no number take no part.
+// Each is an item's index.
+struct ValuePlace {
+    int before;   // the last number before the value; the first number when none is
+    int at;       // a number equal to the value, else the first after it; the last number when none is
+    int after;    // the first number after the value; the last number when none is
+};
+
+// The place of the number a box shows when that is no item of its list; nullopt when the
+// box shows an item, no number, or its list holds none. The boxes' lists and their typing
+// write numbers with a decimal comma or point and no grouping.
+std::optional<ValuePlace> typedValuePlace(const QComboBox& box)
+{
+    const QString shown = box.currentText();
+    if (!box.isEditable() || box.findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return std::nullopt;
+    const std::optional<double> value = parseDataNumber(shown);
+    if (!value)
+        return std::nullopt;
+    std::vector<std::pair<int, double>> numbers;
+    for (int i = 0; i < box.count(); ++i)
+        if (const std::optional<double> item = parseDataNumber(box.itemText(i)))
+            numbers.emplace_back(i, *item);
+    if (numbers.empty())
+        return std::nullopt;
+    const double order = numbers.front().second > numbers.back().second ? -1.0 : 1.0;
+    const double key = order * *value;
+    const auto notBefore = std::find_if(numbers.begin(), numbers.end(),
+                                        [&](const auto& n) { return order * n.second >= key; });
+    const auto after = std::find_if(notBefore, numbers.end(), [&](const auto& n) { return order * n.second > key; });
+    const auto indexOr = [&](auto it, int none) { return it == numbers.end() ? none : it->first; };
+    return ValuePlace{notBefore == numbers.begin() ? numbers.front().first : std::prev(notBefore)->first,
+                      indexOr(notBefore, numbers.back().first), indexOr(after, numbers.back().first)};
+}
+
+// The step through the list a key makes, as the combo box reads it: -1 to the item before,
+// 1 to the one after, 0 for none (Alt+Down opens the list, Ctrl with an arrow is the edit
+// field's).
+int keyStep(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Up:
+        return e->modifiers() & Qt::ControlModifier ? 0 : -1;
+    case Qt::Key_PageUp:
+        return -1;
+    case Qt::Key_Down:
+        return e->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ? 0 : 1;
+    case Qt::Key_PageDown:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 VbComboBox::VbComboBox(Style style, QWidget* parent) : QComboBox(parent), m_style(style)
 {
@@ -242,15 +308,12 @@ void VbComboBox::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
+    if (const int direction = keyStep(e)) {
+        if (stepFromTypedValue(direction)) {
+            e->accept();
+            return;
+        }
         standOnShownItem();
-        break;
-    default:
-        break;
     }
     QComboBox::keyPressEvent(e);
 }
@@ -279,6 +342,15 @@ void VbComboBox::wheelEvent(QWheelEvent* e)
         e->accept();
         return;
     }
+    // The wheel steps as the keys do, where the style lets it step at all.
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const int turn = e->angleDelta().y();
+    if (turn != 0 && style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &opt, this) && !view()->isVisible()
+        && stepFromTypedValue(turn > 0 ? -1 : 1)) {
+        e->accept();
+        return;
+    }
     standOnShownItem();
     QComboBox::wheelEvent(e);
 }
@@ -289,6 +361,7 @@ void VbComboBox::showPopup()
         return;
     standOnShownItem();
     QComboBox::showPopup();
+    markTypedValue();
 }
 
 // Text set by code or typed leaves the list where it was; a step through the list, the
@@ -302,6 +375,38 @@ void VbComboBox::standOnShownItem()
         return;
     QSignalBlocker block(this);
     setCurrentIndex(shown);
+}
+
+// A number the box shows that is no item steps from its own place in the list, not from
+// the item the list last stood on.
+bool VbComboBox::stepFromTypedValue(int direction)
+{
+    const std::optional<ValuePlace> place = typedValuePlace(*this);
+    if (!place)
+        return false;
+    const int target = direction < 0 ? place->before : place->after;
+    // The box shows the item (Change) and the step picks it (Click), as the combo box's own
+    // step from a shown item does.
+    setCurrentIndex(target);
+    emit activated(target);
+    emit textActivated(itemText(target));
+    return true;
+}
+
+// The opened list stands on the item a Down would step to (or on the number's equal), so
+// that Enter takes it and Up reaches the item before the number.
+void VbComboBox::markTypedValue()
+{
+    const std::optional<ValuePlace> place = typedValuePlace(*this);
+    if (!place)
+        return;
+    const QModelIndex item = model()->index(place->at, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(item);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    view()->scrollTo(item, style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this)
+                               ? QAbstractItemView::PositionAtCenter
+                               : QAbstractItemView::EnsureVisible);
 }
 
 } // namespace platform

@@ -202,6 +202,12 @@ private:
     void editContextMenu(QContextMenuEvent* e);
     // Makes the item whose text the edit field shows the current one, without events.
     void standOnShownItem();
+    // A typed number that is no item of the list steps to its neighbour in the list's
+    // order (-1 the one before, 1 the one after), as a step from a shown item does; false
+    // when the box shows an item or no number.
+    bool stepFromTypedValue(int direction);
+    // Marks, in the opened list, the item a typed number that is no item stands at.
+    void markTypedValue();
     Style m_style;
     bool m_locked = false;
     int m_limit = 0;

@@ -1,13 +1,18 @@
 #include "platform/gui/controls.h"
+#include "support/liststep.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 using platform::VbComboBox;
+using testsupport::ListStep;
+using testsupport::stepList;
 
 namespace {
 
@@ -115,13 +120,18 @@ TEST_F(EditableCombo, LockedComboTakesNoKeys)
     QTest::keyClicks(box, QStringLiteral("23"));
     QTest::keyClicks(box->lineEdit(), QStringLiteral("45"));
     EXPECT_EQ(box->text(), QStringLiteral("1"));
+    // Nor does it step through its list from the number it shows, or open the list.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_F4})
+        QTest::keyClick(box, key);
+    testsupport::turnWheel(box, -120);
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_FALSE(box->view()->isVisible());
 }
 
 } // namespace
 
 // A box that shows a value of its list, set by code or typed, stands on that item: the
-// arrow keys and the opened list go on from there. A value the list lacks leaves the list
-// where it was.
+// arrow keys and the opened list go on from there.
 TEST(EditableComboList, StepsFromTheItemItShows)
 {
     struct Case {
@@ -135,7 +145,7 @@ TEST(EditableComboList, StepsFromTheItemItShows)
         {"2", false, Qt::Key_Up, "1.5"},
         {"2", true, Qt::Key_Down, "2.25"},
         {"3", false, Qt::Key_Up, "2.25"},
-        {"2.1", false, Qt::Key_Down, "1"},   // no item: from where the list stood (none)
+        {"2.1", false, Qt::Key_Down, "2.25"},   // no item: from its place among the items
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -174,4 +184,108 @@ TEST(EditableComboList, TheOpenedListMarksTheItemItShows)
     EXPECT_EQ(box->view()->currentIndex().row(), 1);
     box->hidePopup();
     EXPECT_EQ(box->text(), QStringLiteral("20"));
+}
+
+// A typed number that is no item of the list steps from its place in the list's order:
+// Down to the first item after it, Up to the last item before it, whatever item the list
+// stood on before; a number beyond either end stays at that end's item. Numbers are read
+// with a decimal comma or point; items that are no number take no part. Each step shows
+// the item (Change) and picks it (Click) once, as a step from a shown item does.
+TEST(EditableComboList, StepsFromThePlaceOfATypedNumber)
+{
+    const QStringList rising{"NONE", "1", "1,5", "2", "2.25", "3"};
+    const QStringList falling{"NONE", "10", "4,7", "2,2", "1"};
+    const QStringList words{"NONE", "ALL"};
+    struct Case {
+        const QStringList& list;
+        int stood;   // the item the list stands on before the typing, -1 for none
+        const char* typed;
+        std::vector<ListStep> ways;
+        const char* after;
+        int picks;   // the Change and Click events the steps raise
+    };
+    const Case cases[] = {
+        {rising, -1, "1,7", {ListStep::Down}, "2", 1},
+        {rising, -1, "1.7", {ListStep::Up}, "1,5", 1},
+        {rising, 5, "1,7", {ListStep::Down}, "2", 1},
+        {rising, 1, "1,7", {ListStep::Up}, "1,5", 1},
+        {rising, 3, "2,1", {ListStep::Up}, "2", 1},   // the list stood on the item stepped to
+        {rising, -1, "2,1", {ListStep::PageDown}, "2.25", 1},
+        {rising, -1, "2,1", {ListStep::PageUp}, "2", 1},
+        {rising, -1, "2,5", {ListStep::WheelDown}, "3", 1},
+        {rising, -1, "2,5", {ListStep::WheelUp}, "2.25", 1},
+        {rising, -1, "1,7", {ListStep::Down, ListStep::Down}, "2.25", 2},
+        {rising, -1, "2,5", {ListStep::Up, ListStep::Up}, "2", 2},
+        {rising, -1, "0,5", {ListStep::Down}, "1", 1},
+        {rising, -1, "0,5", {ListStep::Up}, "1", 1},   // before the first number: stays on it
+        {rising, -1, "0,5", {ListStep::Up, ListStep::Up}, "NONE", 2},
+        {rising, -1, "7", {ListStep::Down}, "3", 1},   // beyond the last number: stays on it
+        {rising, -1, "7", {ListStep::Up}, "3", 1},
+        {rising, 5, "7", {ListStep::Down}, "3", 1},
+        {rising, -1, "2,0", {ListStep::Up}, "1,5", 1},   // the value of an item: as from that item
+        {rising, -1, "2,250", {ListStep::Down}, "3", 1},
+        {rising, -1, "1,7", {ListStep::Opened}, "2", 1},
+        {rising, -1, "1,7", {ListStep::OpenedUp}, "1,5", 1},
+        {rising, -1, "2,0", {ListStep::Opened}, "2", 1},
+        {rising, -1, "1,7", {ListStep::OpenedEscape}, "1,7", 0},
+        {falling, -1, "3", {ListStep::Down}, "2,2", 1},
+        {falling, -1, "3", {ListStep::Up}, "4,7", 1},
+        {falling, -1, "20", {ListStep::Up}, "10", 1},
+        {falling, -1, "0,5", {ListStep::Down}, "1", 1},
+        {falling, -1, "3", {ListStep::WheelUp}, "4,7", 1},
+        // No number, or no number in the list: from the item the list stood on.
+        {rising, 2, "1,7x", {ListStep::Down}, "2", 1},
+        {rising, -1, ",", {ListStep::Down}, "NONE", 1},
+        {words, 1, "5", {ListStep::Up}, "NONE", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " in " << c.list.join(QLatin1Char(' ')).toStdString()
+                                        << ", the list on " << c.stood);
+        QWidget window;
+        auto* box = new VbComboBox(VbComboBox::Style::DropDownCombo, &window);
+        box->setGeometry(10, 10, 120, 22);
+        for (const QString& item : c.list)
+            box->AddItem(item);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::OtherFocusReason);
+        if (c.stood >= 0)
+            box->setListIndex(c.stood);
+        box->setText(QString());
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(box->text(), QString::fromLatin1(c.typed));
+        QSignalSpy changes(box, &VbComboBox::Change);
+        QSignalSpy clicks(box, &VbComboBox::Click);
+        for (ListStep way : c.ways)
+            stepList(box, way);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(changes.count(), c.picks);
+        EXPECT_EQ(clicks.count(), c.picks);
+    }
+}
+
+// The opened list scrolls to the place of a typed number and leaves the box's text alone
+// until an item is taken.
+TEST(EditableComboList, TheOpenedListShowsThePlaceOfATypedNumber)
+{
+    QWidget window;
+    auto* box = new VbComboBox(VbComboBox::Style::DropDownCombo, &window);
+    box->setGeometry(10, 10, 120, 22);
+    for (int volts = 1; volts <= 40; ++volts)
+        box->AddItem(QString::number(volts));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, QStringLiteral("31,5"));
+    QTest::keyClick(box, Qt::Key_F4);
+    ASSERT_TRUE(box->view()->isVisible());
+    const QModelIndex marked = box->view()->currentIndex();
+    EXPECT_EQ(marked.data().toString(), QStringLiteral("32"));
+    EXPECT_TRUE(box->view()->viewport()->rect().contains(box->view()->visualRect(marked)));
+    EXPECT_EQ(box->text(), QStringLiteral("31,5"));
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("33"));
 }
