@@ -351,19 +351,15 @@ class Run:
         """What a screen reader speaks for a control: a combo box its caption, else its name."""
         return " ".join((caption_of(o) if role(o) == "combo box" else name(o)).split())
 
-    def reached(self, window):
-        """The controls of a window a user reaches, enabled or not: a combo box's own entry
-        speaks through the box, and a text a mouse may select (a message box's) is no control."""
-        a = pyatspi()
-        return [o for o, _ in descendants(window)
-                if role(o) not in PART_ROLES | WINDOW_ROLES | {"label"} and role(o.parent) != "combo box"
-                and has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING)]
-
     def check_distinct(self, scope=None):
-        """No two controls of one kind in one window speak the same name."""
+        """No two controls of one kind that a user reaches in one window speak the same name
+        (a combo box's own entry speaks through the box, and a text a mouse may select, a
+        message box's, is no control)."""
         for w in ([scope] if scope else windows(self.app)):
             seen = {}
-            for o in self.reached(w):
+            for o in self.stops(w):
+                if role(o) == "label" or role(o.parent) == "combo box":
+                    continue
                 if self.spoken(o):
                     seen.setdefault((role(o), self.spoken(o)), []).append(o)
             for (r, n), same in seen.items():
@@ -389,10 +385,16 @@ class Run:
                 return found[0]
         return None
 
+    def focus_due(self):
+        """Whether an active window offers a control to take the focus."""
+        a = pyatspi()
+        return any(self.stops(w) for w in windows(self.app) if has(w, a.STATE_ACTIVE))
+
     def settled_focus(self):
         """The control that has the focus once the focus has settled: unchanged for
         FOCUS_QUIET s, every reading a round trip through the program (a focus that a late
-        handler takes away is seen going). No focus is waited for up to FOCUS_WAIT s."""
+        handler takes away is seen going). No focus, where one is due, is waited for up to
+        FOCUS_WAIT s."""
         started = time.time()
         last, since = None, None
         while True:
@@ -400,7 +402,8 @@ class Run:
             now = time.time()
             if since is None or f != last:
                 last, since = f, now
-            elif now - since >= FOCUS_QUIET and (f is not None or now - started >= FOCUS_WAIT):
+            elif now - since >= FOCUS_QUIET and (f is not None or now - started >= FOCUS_WAIT
+                                                  or not self.focus_due()):
                 return f
             if now - started >= FOCUS_WAIT + 5 * FOCUS_QUIET:
                 return f   # a focus that never settles is judged where it stands
@@ -415,6 +418,8 @@ class Run:
             if self.active_window(label=f"window {after}") is None:
                 return
             f = self.settled_focus()
+        if f is None and not self.focus_due():
+            return   # the window offers no control to take the focus (all wait for a menu command)
         if f is None:
             self.problem("focus", f"{after} no control has the focus")
         elif not has(f, a.STATE_SHOWING):
@@ -595,14 +600,14 @@ class Run:
         else:
             return
         results = self.program.kind in ("calculator", "fixture")
-        shown = self.label_pictures(window) if results else {}
+        pictures = self.label_pictures(window) if results else {}
         pixels = grab(combo)
         key(forward)
         got = wait_for(lambda: name(combo) if name(combo) != value else "", 2.0)
         if results:
             stepped = self.settled_labels(window)
-            self.check_results(shown, stepped, f"after {forward} in combo box \"{label}\"")
-            shown = stepped
+            self.check_results(pictures, stepped, f"after {forward} in combo box \"{label}\"")
+            pictures = stepped
         if not got and pixels is not None and grab(combo) == pixels:
             if TRACE:
                 print(f"{self.program.name} {self.lang}: combo box \"{label}\" does not move (locked)", file=sys.stderr)
@@ -626,7 +631,14 @@ class Run:
                 self.problem("combo", f"combo box \"{label}\": after {back} it speaks \"{name(combo)}\", "
                                       f"not \"{value}\" again")
             if results:
-                self.check_results(shown, self.settled_labels(window), f"after {back} in combo box \"{label}\"")
+                self.check_results(pictures, self.settled_labels(window), f"after {back} in combo box \"{label}\"")
+        elif entry is not None and results:
+            # A calculator's box that starts empty is left at its last item, typed as a user
+            # types it, so that the boxes after it compute results the steps then change.
+            key("ctrl+a")
+            subprocess.run(["xdotool", "type", "--delay", "20", items[-1]], capture_output=True)
+            self.check_results(pictures, self.settled_labels(window), f"after typing \"{items[-1]}\" into combo box "
+                                                                      f"\"{label}\"")
         elif entry is not None:
             key("ctrl+a", "BackSpace")   # back to the empty box
 
@@ -1004,8 +1016,12 @@ class Run:
             self.problem("step", f"no button \"{PARAMETER_SEARCH[self.lang]}\" to search")
             return
         idle = name(button)
-        before = self.label_pictures(window)
-        press(button)
+        before = self.settled_labels(window)
+        # Pressed as a keyboard user presses it: the focus on it, and Space.
+        if not give_focus(button):
+            self.problem("step", f"the button \"{idle}\" does not take the focus")
+            return
+        key("space")
         # While the search runs the button speaks its stop caption, and is its own again after.
         wait_for(lambda: name(button) != idle, 2)
         if not wait_for(lambda: name(button) == idle and has(button, a.STATE_ENABLED), SEARCH_WAIT, 0.2):
@@ -1029,7 +1045,7 @@ class Run:
     def check_bands(self):
         a = pyatspi()
         bands = [o for w in windows(self.app) for o, _ in descendants(w)
-                 if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING) and re.match(r"^\S+ \d+: \S", name(o))]
+                 if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING) and re.match(r"^\S+ \d+ \S+ \d+ ?: \S", name(o))]
         if len(bands) < self.program.bands:
             self.problem("step", f"{len(bands)} colour bands are Tab stops that speak their place and colour, "
                                  f"{self.program.bands} wanted")
