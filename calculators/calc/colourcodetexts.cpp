@@ -32,28 +32,28 @@ const std::array<ColourCodeCaptions, 4> kInductor = {{
 }};
 
 // The word for a band as the frames name them ("Farbringe", "anneaux", "kleurringen",
-// "bands"), the pattern of place and colour, and the state of an unset band.
+// "bands"), the pattern of place, band count and colour, and the state of an unset band.
 struct SpokenBand {
     const char* pattern;
     const char* unset;
 };
 const std::array<SpokenBand, 4> kSpokenBand = {{
-    {"Ring %1: %2", "nicht gewählt"},
-    {"Anneau %1 : %2", "non choisi"},
-    {"Ring %1: %2", "niet gekozen"},
-    {"Band %1: %2", "not chosen"},
+    {"Ring %1 von %3: %2", "nicht gewählt"},
+    {"Anneau %1 sur %3 : %2", "non choisi"},
+    {"Ring %1 van %3: %2", "niet gekozen"},
+    {"Band %1 of %3: %2", "not chosen"},
 }};
 
 int spokenLanguage(const QString& langCode) { return std::max(0, appframe::languageIndex(langCode)); }
 
 } // namespace
 
-QString spokenBand(const QString& langCode, int place, std::optional<CodeColour> colour, bool resistorTool)
+QString spokenBand(const QString& langCode, int place, int bands, std::optional<CodeColour> colour, bool resistorTool)
 {
     const int language = spokenLanguage(langCode);
     const SpokenBand& texts = kSpokenBand[static_cast<size_t>(language)];
     const QString state = colour ? colourName(*colour, language, resistorTool) : QString::fromUtf8(texts.unset);
-    return QString::fromUtf8(texts.pattern).arg(QString::number(place), state);
+    return QString::fromUtf8(texts.pattern).arg(QString::number(place), state, QString::number(bands));
 }
 
 QString spokenColour(const QString& langCode, CodeColour colour, bool resistorTool)

@@ -29,9 +29,11 @@ const ColourCodeCaptions* inductorCaptions(const QString& langCode);
 
 // What a screen reader says for the colour-code tools' bands and swatches, in the language
 // of a code ("DE", "FR", "NL", "UK"; German for any other). A band: its place in the
-// component (1 ...) and its colour, or that no colour is chosen yet: "Ring 1: rot",
-// "Band 3: not chosen". A swatch: its colour. The colour names are the picker's.
-QString spokenBand(const QString& langCode, int place, std::optional<CodeColour> colour, bool resistorTool);
+// component (1 ...), the component's count of bands (which tells the 4-band resistor from
+// the 5-band one shown beside it) and its colour, or that no colour is chosen yet:
+// "Ring 1 von 4: rot", "Band 3 of 5: not chosen". A swatch: its colour. The colour names
+// are the picker's.
+QString spokenBand(const QString& langCode, int place, int bands, std::optional<CodeColour> colour, bool resistorTool);
 QString spokenColour(const QString& langCode, CodeColour colour, bool resistorTool);
 
 } // namespace calc

@@ -14,6 +14,8 @@
 
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace colourcode {
 
 using namespace platform;
@@ -66,6 +68,8 @@ Form1::Form1(const ColourCodeProfile& profile)
         buildResistor();
     else
         buildInductor();
+    for (const Band& b : m_bands)
+        nameBand(b);
 }
 
 Form1::~Form1()
@@ -137,7 +141,6 @@ void Form1::addBand(QWidget* frame, const QString& id, int xTwips)
     else
         connect(b.lbl, &VbLabel::Change, this, &Form1::CalcValue5);
     m_bands.push_back(b);
-    nameBand(b);
 }
 
 std::optional<calc::CodeColour> Form1::bandColour(const QString& bandId) const
@@ -149,9 +152,12 @@ std::optional<calc::CodeColour> Form1::bandColour(const QString& bandId) const
 void Form1::nameBand(const Band& b)
 {
     const std::optional<calc::CodeColour> colour = bandColour(b.id);
-    // The place within its component: "15" is band 1 of the 5-band resistor.
+    // The place within its component: "15" is band 1 of the 5-band resistor, whose bands
+    // all end in "5".
     const int place = b.id.left(1).toInt();
-    b.C->setAccessibleName(calc::spokenBand(langCode(), place, colour, resistorTool()));
+    const auto bands = std::count_if(m_bands.begin(), m_bands.end(),
+                                     [&b](const Band& other) { return other.id.mid(1) == b.id.mid(1); });
+    b.C->setAccessibleName(calc::spokenBand(langCode(), place, static_cast<int>(bands), colour, resistorTool()));
 }
 
 void Form1::buildResistor()

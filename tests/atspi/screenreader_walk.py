@@ -12,9 +12,10 @@ Beside the Tab walk and the steps a program names, the walk opens every window t
 offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves alone) through the keys a
 keyboard user presses, and last ends the program by its keys.
 
-A program none of whose windows is active (a window manager may refuse a new window the
-focus on a busy machine) gets its window activated as the user would pick it, and the walk
-goes on; the result line names the windows it activated.
+Every wait is the wait of one step, bounded on its own and generous (a busy machine slows
+every answer): a window must become active, the focus must settle, a command must end. A
+window the desktop leaves inactive is a failure of the program; the walk then activates it
+as the user would pick it, so that the rest of the walk still tells something.
 
 Known open items are listed per program as expected failures: a problem matching one is
 reported and does not fail the run; an expected failure that no longer happens is reported
@@ -40,6 +41,14 @@ from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError
                      xdotool_keys)
 
 LANGUAGES = ("DE", "UK")
+# How long a program may take to show a window a user can work in, and a shown window to
+# become active; how long the focus must stay unchanged before it is judged, and how long a
+# focus may take to arrive; how long a database's parameter search may take.
+START_WAIT = 60
+ACTIVE_WAIT = 15
+FOCUS_QUIET = 1.0
+FOCUS_WAIT = 10
+SEARCH_WAIT = 120
 # LUMORA_WALK_TRACE=1 prints every control the Tab key reaches.
 TRACE = bool(os.environ.get("LUMORA_WALK_TRACE"))
 
@@ -68,12 +77,21 @@ CHECKS = [
                       "next operator, which it speaks", ("click-only-operator", "space-only-operator")),
     Check("escape", "Escape closes every window the walk opens, every window a menu offers among them",
           ("sticky-dialog", "sticky-menu-window")),
-    Check("focus", "a focused, named control after every command the walk runs, after Escape closed a window, "
-                   "and at start", ("focus-lost", "escape-unnamed-focus")),
+    Check("active", "every window a program shows a user becomes active by itself (the desktop gives it the "
+                    "keyboard): its main window at start, every window the walk opens, the window Escape returns to",
+          "inactive-window"),
+    Check("focus", "a focused, named control, judged once the focus has settled (unchanged for a while): at start, "
+                   "after every command the walk runs and after Escape closed a window",
+          ("focus-lost", "escape-unnamed-focus", "start-focus-lost", "late-focus-lost", "escape-late-focus-lost")),
     Check("keys", "the keys open every window the menus offer (the menu's Alt key, the arrow keys, Enter) and end "
                   "the program (its Exit item, or a button by its key)", "keyless-command"),
-    Check("distinct", "the buttons of a launcher have distinct names", "same-names"),
-    Check("step", "the program's own steps find the menus, buttons and windows they use"),
+    Check("distinct", "the controls a user reaches in one window speak distinct names (a combo box its caption), "
+                      "in every window of every program", ("same-names", "same-names-dialog")),
+    Check("result", "a result a window shows (a calculator's results, a database's hit count) speaks the value it "
+                    "shows: a label whose picture changes with a command speaks another text too",
+          "fixed-word-result"),
+    Check("step", "the program's own steps find the menus, buttons and windows they use, each in the window it "
+                  "works in, by role and name"),
 ]
 RULES = {c.rule for c in CHECKS}
 
@@ -117,11 +135,12 @@ YES = {"DE": "Ja", "UK": "Yes"}
 CLOSERS = {"OK", "Abbrechen", "Cancel", "Schließen", "Close", "Nein", "No"}
 
 HIT_LIST_FRAME = {"DE": "Parametersuche - Optionen", "UK": "Parameter search - Options"}
+PARAMETER_SEARCH = {"DE": "Parametersuche", "UK": "Parameter search"}
 
 
 class Program:
     def __init__(self, name, path, kind, forbidden=None, expected_failures=(), steps=(), bands=0, store_ok=None,
-                 distinct=False, args=()):
+                 args=()):
         self.name = name
         self.path = path              # relative to the installation tree ("medium/..." for the wizard)
         self.kind = kind              # launcher, database, calculator, wizard, uninstaller, fixture
@@ -130,7 +149,6 @@ class Program:
         self.steps = steps            # what the walk does after the first look, by name
         self.bands = bands            # colour bands that must be Tab stops
         self.store_ok = store_ok or {"DE": "OK", "UK": "OK"}   # the button that stores a modified record
-        self.distinct = distinct      # its buttons must have distinct names
         self.args = list(args)
 
 
@@ -138,7 +156,8 @@ def database(name, path, **kw):
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
-    steps = ("modify", "store", "new", "delete") + tuple(kw.pop("steps", ()))
+    steps = ("modify", "store", "new", "delete") + (("search",) if kw.pop("search", True) else ()) + \
+        tuple(kw.pop("steps", ()))
     return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
 
 
@@ -147,7 +166,7 @@ def calculator(name, **kw):
 
 
 PROGRAMS = [
-    Program("Lumora", "Lumora", "launcher", distinct=True),
+    Program("Lumora", "Lumora", "launcher"),
     database("Quarvo", "Quarvo", steps=("current gain",)),
     database("Ambrel", "Ambrel", steps=("picture chooser",)),
     database("FET", "FET"),
@@ -155,7 +174,7 @@ PROGRAMS = [
     database("Triac", "Triac"),
     database("Opto", "Opto"),
     database("Dioden", "Dioden"),
-    database("IC", "IC", forbidden={"DE": [], "UK": []},
+    database("IC", "IC", forbidden={"DE": [], "UK": []}, search=False,
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
@@ -175,7 +194,7 @@ PROGRAMS = [
 
 # The walk fixture: one window with a control of each kind the checks read, and a dialog and
 # a tool window it opens; --fault NAME shows one fault.
-FIXTURE = Program("walkfixture", "walkfixture", "fixture", distinct=True,
+FIXTURE = Program("walkfixture", "walkfixture", "fixture",
                   steps=("fixture store", "fixture options", "fixture palette"))
 
 
@@ -227,7 +246,6 @@ class Run:
         self.proc = proc
         self.pid = proc.pid
         self.problems = []
-        self.activated = []   # the windows the walk activated, the desktop having left them inactive
 
     def problem(self, rule, text):
         assert rule in RULES, rule
@@ -246,27 +264,27 @@ class Run:
             spoken = spoken[:57] + "..."
         return f"{role(o)} \"{spoken}\"" + (f" in {parts[0]}" if parts else "")
 
-    def active_window(self):
-        return self.settle()
-
-    def settle(self, preferred=None, wait=2.0):
-        """The program's active window. When the desktop leaves every window of the program
-        inactive, the walk activates one as the user would pick it (preferred, else the last
-        shown window a user can work in) and goes on."""
+    def active_window(self, expected=None, label="window"):
+        """The program's active window (expected, where a window was just opened), waited for.
+        A window the desktop leaves inactive is a failure: the walk names it, then activates
+        it as the user would pick it (expected, else the last shown window a user can work
+        in) so that the rest of the walk still tells something."""
         a = pyatspi()
 
         def active():
-            return next((w for w in windows(self.app) if has(w, a.STATE_ACTIVE)), None)
-        w = wait_for(active, wait)
+            w = next((w for w in windows(self.app) if has(w, a.STATE_ACTIVE)), None)
+            return w if w is not None and (expected is None or w == expected) else None
+        w = wait_for(active, ACTIVE_WAIT, 0.1)
         if w is not None:
             return w
-        candidates = [preferred] if preferred is not None else [w for w in windows(self.app) if self.stops(w)]
-        for c in reversed(candidates):
-            if activate(self.pid, name(c)):
-                self.activated.append(name(c))
-                if TRACE:
-                    print(f"{self.program.name} {self.lang}: activated window \"{name(c)}\"", file=sys.stderr)
-                return wait_for(active, 5)
+        candidates = [expected] if expected is not None else [w for w in windows(self.app) if self.stops(w)]
+        if not candidates:
+            return None
+        left = candidates[-1]
+        self.problem("active", f"the {label} \"{name(left)}\" stays inactive: the desktop left it without the "
+                               f"keyboard for {ACTIVE_WAIT} s")
+        if activate(self.pid, name(left)):
+            return wait_for(active, 5)
         return None
 
     # -- windows and names --
@@ -328,28 +346,136 @@ class Run:
                 elif n in forbidden:
                     self.problem("name", f"{self.where(o)} speaks the misleading name \"{n}\"")
 
-    def check_distinct(self):
-        seen = {}
-        for w in windows(self.app):
-            for o, _ in descendants(w):
-                if role(o) in ("push button", "toggle button") and has(o, pyatspi().STATE_SHOWING):
-                    seen.setdefault(name(o), []).append(o)
-        for n, buttons in seen.items():
-            if len(buttons) > 1:
-                self.problem("distinct", f"{len(buttons)} buttons speak the same name \"{n}\"")
+    @staticmethod
+    def spoken(o):
+        """What a screen reader speaks for a control: a combo box its caption, else its name."""
+        return " ".join((caption_of(o) if role(o) == "combo box" else name(o)).split())
+
+    def check_distinct(self, scope=None):
+        """No two controls of one kind that a user reaches in one window speak the same name
+        (a combo box's own entry speaks through the box, and a text a mouse may select, a
+        message box's, is no control)."""
+        for w in ([scope] if scope else windows(self.app)):
+            seen = {}
+            for o in self.stops(w):
+                if role(o) == "label" or role(o.parent) == "combo box":
+                    continue
+                if self.spoken(o):
+                    seen.setdefault((role(o), self.spoken(o)), []).append(o)
+            for (r, n), same in seen.items():
+                if len(same) > 1:
+                    self.problem("distinct", f"{len(same)} controls of the role {r} speak the same name \"{n}\" "
+                                             f"in window \"{name(w)}\"")
+
+    def control(self, roles, texts, window=None):
+        """The one control of those roles that speaks one of texts in the window a step works
+        in (by default the active one). Where several speak it, the step does not guess: the
+        rule of distinct names tells."""
+        window = window or self.active_window()
+        if window is None:
+            return None
+        for text in texts:
+            found = [o for o, _ in descendants(window) if role(o) in roles and self.text(o) == text
+                     and has(o, pyatspi().STATE_SHOWING)]
+            if len(found) > 1:
+                self.problem("distinct", f"{len(found)} controls of the role {role(found[0])} speak the same name "
+                                         f"\"{text}\" in window \"{name(window)}\"")
+                return None
+            if found:
+                return found[0]
+        return None
+
+    def focus_due(self):
+        """Whether an active window offers a control to take the focus."""
+        a = pyatspi()
+        return any(self.stops(w) for w in windows(self.app) if has(w, a.STATE_ACTIVE))
+
+    def settled_focus(self):
+        """The control that has the focus once the focus has settled: unchanged for
+        FOCUS_QUIET s, every reading a round trip through the program (a focus that a late
+        handler takes away is seen going). No focus, where one is due, is waited for up to
+        FOCUS_WAIT s."""
+        started = time.time()
+        last, since = None, None
+        while True:
+            f = focused(self.app)
+            now = time.time()
+            if since is None or f != last:
+                last, since = f, now
+            elif now - since >= FOCUS_QUIET and (f is not None or now - started >= FOCUS_WAIT
+                                                  or not self.focus_due()):
+                return f
+            if now - started >= FOCUS_WAIT + 5 * FOCUS_QUIET:
+                return f   # a focus that never settles is judged where it stands
+            time.sleep(0.1)
 
     def check_focus(self, after):
-        """A command leaves the focus on a control a screen reader can name."""
+        """A command leaves the focus on a control a screen reader can name, and leaves it there."""
         a = pyatspi()
-        f = wait_for(lambda: focused(self.app), 3.0)
-        if f is None and not any(has(w, a.STATE_ACTIVE) for w in windows(self.app)) and self.settle(wait=0):
-            f = wait_for(lambda: focused(self.app), 3.0)
+        f = self.settled_focus()
+        if f is None and not any(has(w, a.STATE_ACTIVE) for w in windows(self.app)):
+            # No window is active: the desktop left the program without the keyboard.
+            if self.active_window(label=f"window {after}") is None:
+                return
+            f = self.settled_focus()
+        if f is None and not self.focus_due():
+            return   # the window offers no control to take the focus (all wait for a menu command)
         if f is None:
             self.problem("focus", f"{after} no control has the focus")
         elif not has(f, a.STATE_SHOWING):
             self.problem("focus", f"{after} the focus is on a hidden {self.where(f)}")
         elif not (caption_of(f) if role(f) == "combo box" else name(f)).strip():
             self.problem("focus", f"{after} the focus is on an unnamed {self.where(f)}")
+
+    # -- results: what a label shows and what it speaks --
+
+    def label_pictures(self, window):
+        """The labels the window shows in view, each with its picture on the screen and what it
+        speaks. The picture is read first: what it speaks, read after, is never older."""
+        a = pyatspi()
+        try:
+            wx, wy, ww, wh = window.queryComponent().getExtents(a.DESKTOP_COORDS)
+        except Exception:
+            return {}
+        found = {}
+        for o, _ in descendants(window):
+            if role(o) != "label" or not has(o, a.STATE_SHOWING):
+                continue
+            try:
+                x, y, w, h = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+            except Exception:
+                continue
+            if w <= 0 or h <= 0 or x < wx or y < wy or x + w > wx + ww or y + h > wy + wh:
+                continue   # placed out of view
+            pixels = grab(o)
+            if pixels is not None:
+                found[o] = (pixels, name(o))
+        return found
+
+    def settled_labels(self, window):
+        """label_pictures once two readings a moment apart agree: the window has painted."""
+        last = self.label_pictures(window)
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            time.sleep(0.2)
+            now = self.label_pictures(window)
+            if now == last:
+                break
+            last = now
+        return last
+
+    def check_results(self, before, after, what):
+        """A label whose picture changed speaks another text too: a result speaks the value it
+        shows. The labels that changed are returned."""
+        changed = [o for o, (pixels, _) in after.items() if o in before and before[o][0] != pixels]
+        for o in changed:
+            if before[o][1] == after[o][1]:
+                self.problem("result", f"{self.where(o)} shows another value {what} but still speaks "
+                                       f"\"{after[o][1]}\"")
+        if TRACE and changed:
+            print(f"{self.program.name} {self.lang}: {what} changed " +
+                  ", ".join(f"\"{before[o][1]}\" -> \"{after[o][1]}\"" for o in changed), file=sys.stderr)
+        return changed
 
     # -- the Tab order, and the controls it reaches --
 
@@ -396,7 +522,7 @@ class Run:
             if TRACE:
                 print(f"{time.time():.2f} {self.program.name} {self.lang}: Tab reaches {self.where(o)}", file=sys.stderr)
             if role(o) == "combo box":
-                self.step_combo(o)
+                self.step_combo(o, window)
             elif not name(o).strip():
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
             elif o in operators:
@@ -446,8 +572,9 @@ class Run:
             if o not in reached:
                 self.problem("operator", f"{label}: the comparison operator \"{name(o)}\" is not a Tab stop")
 
-    def step_combo(self, combo):
-        """The focused combo box speaks its value, and steps to the next item and back."""
+    def step_combo(self, combo, window):
+        """The focused combo box speaks its value, and steps to the next item and back; in a
+        calculator, every result the step changes speaks its new value."""
         items = self.combo_items(combo)
         value = name(combo)
         caption = caption_of(combo)
@@ -472,9 +599,15 @@ class Run:
             forward, back, expected = "Up", "Down", items[i - 1]
         else:
             return
+        results = self.program.kind in ("calculator", "fixture")
+        pictures = self.label_pictures(window) if results else {}
         pixels = grab(combo)
         key(forward)
         got = wait_for(lambda: name(combo) if name(combo) != value else "", 2.0)
+        if results:
+            stepped = self.settled_labels(window)
+            self.check_results(pictures, stepped, f"after {forward} in combo box \"{label}\"")
+            pictures = stepped
         if not got and pixels is not None and grab(combo) == pixels:
             if TRACE:
                 print(f"{self.program.name} {self.lang}: combo box \"{label}\" does not move (locked)", file=sys.stderr)
@@ -497,6 +630,15 @@ class Run:
             if not wait_for(lambda: name(combo) == value, 3.0):
                 self.problem("combo", f"combo box \"{label}\": after {back} it speaks \"{name(combo)}\", "
                                       f"not \"{value}\" again")
+            if results:
+                self.check_results(pictures, self.settled_labels(window), f"after {back} in combo box \"{label}\"")
+        elif entry is not None and results:
+            # A calculator's box that starts empty is left at its last item, typed as a user
+            # types it, so that the boxes after it compute results the steps then change.
+            key("ctrl+a")
+            subprocess.run(["xdotool", "type", "--delay", "20", items[-1]], capture_output=True)
+            self.check_results(pictures, self.settled_labels(window), f"after typing \"{items[-1]}\" into combo box "
+                                                                      f"\"{label}\"")
         elif entry is not None:
             key("ctrl+a", "BackSpace")   # back to the empty box
 
@@ -525,9 +667,10 @@ class Run:
         """The checks of a secondary window the walk opened, then Escape, which must close it
         and leave the focus on a named control."""
         time.sleep(0.3)
-        self.settle(w)
+        self.active_window(w, label)
         self.check_windows()
         self.check_controls(w)
+        self.check_distinct(w)
         self.tab_walk(w, label)
         self.escape(w, label)
 
@@ -548,7 +691,7 @@ class Run:
 
     def open_secondary(self, opener_roles, texts, label):
         known = set(windows(self.app))
-        o = next((find(self.app, opener_roles, t) for t in texts if find(self.app, opener_roles, t)), None)
+        o = self.control(opener_roles, texts)
         if o is None:
             self.problem("step", f"no control {texts} opens the {label}")
             return
@@ -577,7 +720,7 @@ class Run:
     # -- the menus, and the keys --
 
     def menu_bar(self):
-        window = self.settle()
+        window = self.active_window()
         return next((o for o, _ in descendants(window) if role(o) == "menu bar"), None) if window else None
 
     @staticmethod
@@ -662,7 +805,7 @@ class Run:
                     or any(self.text(m) in MENUS_LEFT[self.lang] for m in path[:-1])):
                 continue
             where = " > ".join(self.text(o) for o in path)
-            self.settle()
+            self.active_window()
             known = set(windows(self.app))
             by_keys = self.run_menu_item_by_keys(path)
             w = self.new_window(known) if by_keys else None
@@ -690,7 +833,7 @@ class Run:
         if mnemonic:
             key(xdotool_keys(mnemonic))
             return True
-        window = self.settle()
+        window = self.active_window()
         stops = self.stops(window) if window else []
         if button in stops:
             for _ in range(len(stops) + 1):
@@ -746,7 +889,7 @@ class Run:
                 return
         else:
             texts = (EXIT[self.lang], "Schließen", "Close", "OK")
-            button = next((b for b in (find(self.app, ("push button",), t) for t in texts) if b is not None), None)
+            button = self.control(("push button",), texts)
             if button is None:
                 self.problem("step", f"no button {list(texts)} ends the program")
                 return
@@ -761,7 +904,7 @@ class Run:
     def show_record(self):
         """Shows a record with the next type button and leaves the focus on that button, so
         that a focus a command leaves alone is seen."""
-        button = find(self.app, ("push button",), NEXT_TYPE[self.lang])
+        button = self.control(("push button",), [NEXT_TYPE[self.lang]])
         if button is None:
             self.problem("step", f"no button \"{NEXT_TYPE[self.lang]}\" to show a record")
             return None
@@ -779,7 +922,7 @@ class Run:
         return True
 
     def press_button(self, text):
-        button = find(self.app, ("push button",), text)
+        button = self.control(("push button",), [text])
         if button is None or not press(button):
             self.problem("step", f"no button \"{text}\" to press")
             return False
@@ -798,6 +941,7 @@ class Run:
         window = self.active_window()
         if window is not None:
             self.check_controls(window)
+            self.check_distinct(window)
             self.tab_walk(window, f"window \"{name(window)}\" in edit mode")
         # Cancel leaves edit mode, so that the steps after it find the menus enabled again.
         if self.press_button(CANCEL[self.lang]):
@@ -811,12 +955,12 @@ class Run:
             self.check_focus(f"after Modify's {ok}")
 
     def wait_for_field(self, before=None):
-        """The control that has the focus once it is in a field (not on before), or after 3 s
-        wherever it is."""
+        """The control that has the focus once it has settled, after it came into a field (not
+        on before) or FOCUS_WAIT s passed."""
         a = pyatspi()
-        return wait_for(lambda: next((f for f in [focused(self.app)] if f is not None and f != before
-                                      and has(f, a.STATE_SHOWING) and role(f) in FIELD_ROLES), None), 3.0) \
-            or focused(self.app)
+        wait_for(lambda: next((f for f in [focused(self.app)] if f is not None and f != before
+                               and has(f, a.STATE_SHOWING) and role(f) in FIELD_ROLES), None), FOCUS_WAIT, 0.1)
+        return self.settled_focus()
 
     def step_new(self):
         if not self.press_menu(NEW[self.lang]):
@@ -862,6 +1006,33 @@ class Run:
             wait_for(lambda: box not in windows(self.app), 2)
             self.check_focus(f"after {DELETE[self.lang]}")
 
+    def step_search(self):
+        """A parameter search with the criteria as they stand: the hit count, and every label
+        the search changes, speaks what it shows."""
+        a = pyatspi()
+        window = self.active_window()
+        button = self.control(("push button",), [PARAMETER_SEARCH[self.lang]], window)
+        if button is None:
+            self.problem("step", f"no button \"{PARAMETER_SEARCH[self.lang]}\" to search")
+            return
+        idle = name(button)
+        before = self.settled_labels(window)
+        # Pressed as a keyboard user presses it: the focus on it, and Space.
+        if not give_focus(button):
+            self.problem("step", f"the button \"{idle}\" does not take the focus")
+            return
+        key("space")
+        # While the search runs the button speaks its stop caption, and is its own again after.
+        wait_for(lambda: name(button) != idle, 2)
+        if not wait_for(lambda: name(button) == idle and has(button, a.STATE_ENABLED), SEARCH_WAIT, 0.2):
+            self.problem("step", f"the search does not end within {SEARCH_WAIT} s")
+            return
+        after = self.settled_labels(window)
+        changed = self.check_results(before, after, "after the search")
+        if not any(re.search(r"\d", after[o][1]) for o in changed):
+            self.problem("result", "after the search no label that changed speaks a hit count")
+        self.check_focus("after the search")
+
     def step_current_gain(self):
         self.open_secondary({"check box"}, ["ß-hfe", "hFE"], "current gain window")
 
@@ -874,7 +1045,7 @@ class Run:
     def check_bands(self):
         a = pyatspi()
         bands = [o for w in windows(self.app) for o, _ in descendants(w)
-                 if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING) and re.match(r"^\S+ \d+: \S", name(o))]
+                 if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING) and re.match(r"^\S+ \d+ \S+ \d+ ?: \S", name(o))]
         if len(bands) < self.program.bands:
             self.problem("step", f"{len(bands)} colour bands are Tab stops that speak their place and colour, "
                                  f"{self.program.bands} wanted")
@@ -896,7 +1067,7 @@ class Run:
     # -- the fixture's steps --
 
     def step_fixture_store(self):
-        button = find(self.app, ("push button",), "Store")
+        button = self.control(("push button",), ["Store"])
         if button is None or not give_focus(button):
             self.problem("step", "no button \"Store\" takes the focus")
             return
@@ -986,44 +1157,30 @@ def wizard_to_location_page(run):
 
 
 def walk(desktop, program, tree, medium, work, lang):
-    """The problems of one program in one language, and the windows the walk activated."""
+    """The problems of one program in one language."""
     proc = start_program(desktop, program, tree, medium, work, lang)
     if proc is None:
-        return [f"[step] {program.path} is not built"], []
+        return [f"[step] {program.path} is not built"]
     try:
         app = find_app(proc.pid, 15)
         if app is None:
-            return ["[step] did not reach the AT-SPI bridge"], []
+            return ["[step] did not reach the AT-SPI bridge"]
         a = pyatspi()
         run = Run(program, lang, app, proc)
-        # Started: the active window shows controls a user reaches, or has been active a while
-        # (a splash screen is never active). A window a user can work in that stays inactive
-        # a while is activated as the user would pick it.
-        active_since, inactive_since = [None], [None]
-
-        def ready():
-            active = [w for w in windows(app) if has(w, a.STATE_ACTIVE)]
-            if not active:
-                active_since[0] = None
-                if any(run.stops(w) for w in windows(app)):
-                    inactive_since[0] = inactive_since[0] or time.time()
-                    if time.time() - inactive_since[0] > 2:
-                        run.settle(wait=0)
-                        inactive_since[0] = None
-                return False
-            active_since[0] = active_since[0] or time.time()
-            reachable = sum(1 for o, _ in descendants(active[0]) if has(o, a.STATE_FOCUSABLE) and has(o, a.STATE_SHOWING))
-            return reachable >= 2 or time.time() - active_since[0] > 1.5
-        wait_for(ready, 15, 0.1)
-        time.sleep(0.4)
-        if program.kind in ("launcher", "fixture"):
-            run.check_focus("at the start")
+        # Started: a window a user can work in is shown (a splash screen is none) and becomes
+        # active by itself; its controls are given a moment to reach the bridge.
+        wait_for(lambda: any(run.stops(w) for w in windows(app)), START_WAIT, 0.2)
+        first = run.active_window(label="main window")
+        if first is not None:
+            since = time.time()
+            wait_for(lambda: sum(1 for o, _ in descendants(first) if has(o, a.STATE_FOCUSABLE)
+                                 and has(o, a.STATE_SHOWING)) >= 2 or time.time() - since > 1.5, 5, 0.1)
+        run.check_focus("at the start")
         if program.kind == "wizard":
             wizard_to_location_page(run)
         run.check_windows()
         run.check_controls()
-        if program.distinct:
-            run.check_distinct()
+        run.check_distinct()
         window = run.active_window()
         started = time.time()
         if window is not None:
@@ -1043,18 +1200,16 @@ def walk(desktop, program, tree, medium, work, lang):
             getattr(run, "step_" + step.replace(" ", "_"))()
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
-        return run.problems, run.activated
+        return run.problems
     finally:
         stop_process(proc)
 
 
-def activation_note(activated):
-    if not activated:
-        return ""
-    return "; activated, the desktop having left them inactive: " + ", ".join(f"\"{n}\"" for n in activated)
+def rules_of(problems):
+    return sorted({re.match(r"^\[(\w+)\]", p).group(1) for p in problems})
 
 
-def judge(program, lang, problems, activated, seconds):
+def judge(program, lang, problems, seconds):
     """The report of one walk, and whether it failed: problems an expected failure names are
     reported and pass."""
     lines, unexpected, seen = [], [], set()
@@ -1068,17 +1223,18 @@ def judge(program, lang, problems, activated, seconds):
     for _, item in program.expected_failures:
         if item not in seen:
             lines.append(f"  no longer happens, its expected failure can go: {program.name} {lang}: {item}")
-    lines.append(f"{program.name} {lang}: {'ok' if not unexpected else 'FAILED'} ({seconds:.1f} s"
-                 f"{activation_note(activated)})")
+    # A failed program's own line names the rules it broke.
+    verdict = f"FAILED [{', '.join(rules_of(unexpected))}]" if unexpected else "ok"
+    lines.append(f"{program.name} {lang}: {verdict} ({seconds:.1f} s)")
     lines += [f"    {p}" for p in unexpected]
     return "\n".join(dict.fromkeys(lines)), bool(unexpected)
 
 
-def judge_fault(program, lang, problems, activated, seconds):
+def judge_fault(program, lang, problems, seconds):
     """The report of one walk of the fixture: clean, no rule fires; with a fault, the rule of
     the check that names the fault fires (others may too)."""
     fault = program.args[1] if program.args else None
-    rules = sorted({re.match(r"^\[(\w+)\]", p).group(1) for p in problems})
+    rules = rules_of(problems)
     check = next((c for c in CHECKS if fault in c.faults), None)
     if fault is None:
         failed = bool(problems)
@@ -1089,7 +1245,7 @@ def judge_fault(program, lang, problems, activated, seconds):
                 (f"ok, rule \"{check.rule}\" fired" if not failed else f"FAILED, rule \"{check.rule if check else '?'}\" "
                                                                        "did not fire") +
                 (f" (all rules fired: {', '.join(rules)})" if rules else ""))
-    lines = [f"{head} ({seconds:.1f} s{activation_note(activated)})"] + [f"    {p}" for p in problems]
+    lines = [f"{head} ({seconds:.1f} s)"] + [f"    {p}" for p in problems]
     return "\n".join(lines), failed
 
 
@@ -1109,9 +1265,9 @@ def worker(jobs, tree_source, medium_source, results):
             for program, lang in jobs:
                 write_language(tree, lang)
                 started = time.time()
-                problems, activated = walk(desktop, program, tree, medium, work, lang)
+                problems = walk(desktop, program, tree, medium, work, lang)
                 verdict = judge_fault if program.kind == "fixture" else judge
-                results.put(("walk", verdict(program, lang, problems, activated, time.time() - started)))
+                results.put(("walk", verdict(program, lang, problems, time.time() - started)))
     except SetupError as e:
         results.put(("setup", str(e)))
     except TimeoutError:
@@ -1127,7 +1283,7 @@ def self_test_jobs(fixture):
     path = os.path.abspath(fixture)
     jobs = []
     for fault in [None] + [f for c in CHECKS for f in c.faults]:
-        p = Program(FIXTURE.name, path, "fixture", distinct=FIXTURE.distinct, steps=FIXTURE.steps,
+        p = Program(FIXTURE.name, path, "fixture", steps=FIXTURE.steps,
                     args=["--fault", fault] if fault else [])
         jobs.append((p, LANGUAGES[-1]))
     return jobs
@@ -1145,7 +1301,8 @@ def main():
     parser.add_argument("--share", default="1/1", help="K/N: walk every N-th of the chosen programs, from the K-th")
     parser.add_argument("--languages", default=",".join(LANGUAGES))
     parser.add_argument("--desktops", type=int, default=4, help="desktops that walk side by side")
-    parser.add_argument("--timeout", type=int, default=240, help="seconds the whole walk may take")
+    parser.add_argument("--timeout", type=int, default=1500, help="seconds the whole walk may take: a last guard, "
+                        "each step bounds its own waits")
     parser.add_argument("--self-test", metavar="FIXTURE",
                         help="walk the fixture program once clean and once with each fault instead")
     parser.add_argument("--list-checks", action="store_true", help="print the table of checks")

@@ -1,7 +1,7 @@
 // The screen-reader walk's own test program: one window with a control of each kind the
-// walk's checks read, a dialog and a tool window it opens, and menus (File with Exit, Window
-// with a gate window of a picture's kind). Started with --fault NAME it shows one fault a
-// check of the walk must catch; without it, none.
+// walk's checks read and a result its value box computes, a dialog and a tool window it
+// opens, and menus (File with Exit, Window with a gate window of a picture's kind). Started
+// with --fault NAME it shows one fault a check of the walk must catch; without it, none.
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -31,6 +32,28 @@ QString g_fault;
 bool fault(const char* name)
 {
     return g_fault == QLatin1String(name);
+}
+
+// Takes the focus away 400 ms after it is (back) in the window: the focus looked right at first.
+void loseFocusOnceIn(QWidget* window)
+{
+    auto lose = [] {
+        QTimer::singleShot(400, [] {
+            if (QWidget* w = QApplication::focusWidget())
+                w->clearFocus();
+        });
+    };
+    if (QApplication::focusWidget() && QApplication::focusWidget()->window() == window) {
+        lose();
+        return;
+    }
+    auto* watch = new QObject(window);
+    QObject::connect(qApp, &QApplication::focusChanged, watch, [watch, window, lose](QWidget*, QWidget* now) {
+        if (now && now->window() == window) {
+            lose();
+            watch->deleteLater();
+        }
+    });
 }
 
 // A combo box that always speaks its caption ("Value:") and never its value: its list still speaks
@@ -147,6 +170,12 @@ QWidget* makePalette(QWidget* parent)
     auto* layout = new QVBoxLayout(palette);
     auto* close = new QPushButton(QStringLiteral("Close"), palette);
     layout->addWidget(close);
+    // A second button that speaks the first one's name.
+    if (fault("same-names-dialog")) {
+        auto* pin = new QPushButton(QStringLiteral("Pin"), palette);
+        pin->setAccessibleName(QStringLiteral("Close"));
+        layout->addWidget(pin);
+    }
     QObject::connect(close, &QPushButton::clicked, palette, &QWidget::close);
     return palette;
 }
@@ -193,10 +222,11 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--fault")); i >= 0 && i + 1 < args.size())
         g_fault = args.at(i + 1);
-    const QStringList known{"silent-combo",        "frame-caption",      "unnamed-tab-stop",     "filler-window",
-                            "sticky-dialog",       "sticky-menu-window", "focus-lost",           "escape-unnamed-focus",
+    const QStringList known{"silent-combo",        "frame-caption",       "unnamed-tab-stop",     "filler-window",
+                            "sticky-dialog",       "sticky-menu-window",  "focus-lost",           "escape-unnamed-focus",
                             "internal-name",       "click-only-operator", "space-only-operator", "same-names",
-                            "keyless-command"};
+                            "keyless-command",     "inactive-window",     "late-focus-lost",      "escape-late-focus-lost",
+                            "start-focus-lost",    "same-names-dialog",   "fixed-word-result"};
     if (!g_fault.isEmpty() && !known.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
@@ -213,6 +243,14 @@ int main(int argc, char** argv)
 
     QComboBox* value = combo(central, {"one", "two", "three"}, fault("silent-combo"));
     form->addRow(QStringLiteral("&Value:"), value);
+    // The result of the value box; with the fault it speaks a fixed word, whatever it shows.
+    auto* result = new QLabel(central);
+    if (fault("fixed-word-result"))
+        result->setAccessibleName(QStringLiteral("Result"));
+    auto showResult = [result](int index) { result->setText(QStringLiteral("%1.5 k\u03a9").arg(index + 1)); };
+    showResult(value->currentIndex());
+    QObject::connect(value, &QComboBox::currentIndexChanged, result, showResult);
+    form->addRow(QStringLiteral("Total:"), result);
 
     QComboBox* search = combo(central, {"alpha", "beta"});
     search->setEditable(true);
@@ -256,9 +294,11 @@ int main(int argc, char** argv)
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     auto* store = new QPushButton(QStringLiteral("Store"), central);
-    QObject::connect(store, &QPushButton::clicked, store, [] {
+    QObject::connect(store, &QPushButton::clicked, store, [store] {
         if (fault("focus-lost") && QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
+        if (fault("late-focus-lost"))
+            loseFocusOnceIn(store->window());
     });
     auto* options = new QPushButton(QStringLiteral("Options…"), central);
     QObject::connect(options, &QPushButton::clicked, &window, [&window, sink] {
@@ -269,6 +309,8 @@ int main(int argc, char** argv)
                 sink->show();
                 sink->setFocus();
             });
+        if (fault("escape-late-focus-lost"))
+            QObject::connect(dialog, &QDialog::rejected, &window, [&window] { loseFocusOnceIn(&window); });
         dialog->open();
     });
     auto* palette = new QPushButton(QStringLiteral("Palette…"), central);
@@ -290,7 +332,11 @@ int main(int argc, char** argv)
     QObject::connect(windows->addAction(QStringLiteral("&Gate")), &QAction::triggered, &window,
                      [&window] { (new GateWindow(&window))->show(); });
 
+    // With the fault the window shows without taking the keyboard: the desktop leaves it inactive.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, fault("inactive-window"));
     window.show();
     value->setFocus();
+    if (fault("start-focus-lost"))
+        loseFocusOnceIn(&window);
     return app.exec();
 }

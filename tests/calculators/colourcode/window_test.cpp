@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QSet>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -540,9 +541,11 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
         names << spoken(QApplication::focusWidget());
     }
     EXPECT_EQ(stops, (QStringList{"C2", "C3", "C4", "C15", "C25", "C35", "C45", "C55", "C1"}));
-    EXPECT_EQ(names.first(), QStringLiteral("Ring 2: nicht gewählt"));
-    EXPECT_EQ(names.at(3), QStringLiteral("Ring 1: nicht gewählt"));
-    EXPECT_EQ(names.at(7), QStringLiteral("Ring 5: nicht gewählt"));
+    EXPECT_EQ(names.first(), QStringLiteral("Ring 2 von 4: nicht gewählt"));
+    EXPECT_EQ(names.at(3), QStringLiteral("Ring 1 von 5: nicht gewählt"));
+    EXPECT_EQ(names.at(7), QStringLiteral("Ring 5 von 5: nicht gewählt"));
+    // The bands of the two resistors are told apart.
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(QStringLiteral(" | ")).toStdString();
     QAccessibleInterface* c1 = reader(band("1").C);
     EXPECT_EQ(c1->role(), QAccessible::Button);
     EXPECT_EQ(c1->childCount(), 0);
@@ -573,7 +576,7 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
     // The focus is back on the band, which now tells its colour.
     EXPECT_EQ(QApplication::activeWindow(), form.get());
     EXPECT_EQ(focused(), QStringLiteral("C1"));
-    EXPECT_EQ(spoken(band("1").C), QStringLiteral("Ring 1: gelb"));
+    EXPECT_EQ(spoken(band("1").C), QStringLiteral("Ring 1 von 4: gelb"));
 
     // Space opens the picker too; the arrows and Space choose: violet, red, gold.
     press(Qt::Key_Tab);
@@ -598,7 +601,7 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
     pressRepeatedly(Qt::Key_Up, 1);
     press(Qt::Key_Return);
     EXPECT_EQ(result()->caption(), QStringLiteral("4,7 kohm / ±5%"));
-    EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4: gold"));
+    EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4 von 4: gold"));
 
     // Escape closes the picker as its close box does: no band changes.
     press(Qt::Key_Return);
@@ -611,8 +614,8 @@ TEST_F(ColourCodeWindow, ChromarIsWorkedWithTheKeyboardAlone)
 
     // Reset: the bands speak that they are unset again.
     item("M2Reset")->trigger();
-    EXPECT_EQ(spoken(band("1").C), QStringLiteral("Ring 1: nicht gewählt"));
-    EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4: nicht gewählt"));
+    EXPECT_EQ(spoken(band("1").C), QStringLiteral("Ring 1 von 4: nicht gewählt"));
+    EXPECT_EQ(spoken(band("4").C), QStringLiteral("Ring 4 von 4: nicht gewählt"));
 }
 
 TEST_F(ColourCodeWindow, BandsAndSwatchesSpeakTheProgramsLanguage)
@@ -623,11 +626,11 @@ TEST_F(ColourCodeWindow, BandsAndSwatchesSpeakTheProgramsLanguage)
         const char* set;
         const char* swatch;
     } rows[] = {
-        {"DE", "Ring 1: nicht gewählt", "Ring 3: Violett", "schwarz"},
-        {"FR", "Anneau 1 : non choisi", "Anneau 3 : violet", "noir"},
-        {"NL", "Ring 1: niet gekozen", "Ring 3: violet", "zwart"},
-        {"UK", "Band 1: not chosen", "Band 3: violet", "black"},
-        {"XX", "Ring 1: nicht gewählt", "Ring 3: Violett", "schwarz"},   // no caption set: German
+        {"DE", "Ring 1 von 5: nicht gewählt", "Ring 3 von 5: Violett", "schwarz"},
+        {"FR", "Anneau 1 sur 5 : non choisi", "Anneau 3 sur 5 : violet", "noir"},
+        {"NL", "Ring 1 van 5: niet gekozen", "Ring 3 van 5: violet", "zwart"},
+        {"UK", "Band 1 of 5: not chosen", "Band 3 of 5: violet", "black"},
+        {"XX", "Ring 1 von 5: nicht gewählt", "Ring 3 von 5: Violett", "schwarz"},   // no caption set: German
     };
     for (const auto& row : rows) {
         putLanguage(row.lang);
@@ -645,9 +648,9 @@ TEST_F(ColourCodeWindow, BandsAndSwatchesSpeakTheProgramsLanguage)
     putLanguage("UK");
     start(wendix::profile());
     choose("2", CodeColour::Violet);
-    EXPECT_EQ(spoken(band("2").C), QStringLiteral("Band 2: violet"));
+    EXPECT_EQ(spoken(band("2").C), QStringLiteral("Band 2 of 3: violet"));
     languageItem(0)->trigger();
-    EXPECT_EQ(spoken(band("2").C), QStringLiteral("Ring 2: violett"));
+    EXPECT_EQ(spoken(band("2").C), QStringLiteral("Ring 2 von 3: violett"));
     EXPECT_EQ(spoken(swatch(openPicker("1"), 7)), QStringLiteral("violett"));
 }
 
@@ -705,7 +708,7 @@ TEST_F(ColourCodeWindow, WendixIsWorkedWithTheKeyboardAlone)
     EXPECT_EQ(spoken(QApplication::focusWidget()), QStringLiteral("blue"));
     pressRepeatedly(Qt::Key_Up, 4);
     press(Qt::Key_Return);
-    EXPECT_EQ(spoken(band("3").C), QStringLiteral("Band 3: red"));
+    EXPECT_EQ(spoken(band("3").C), QStringLiteral("Band 3 of 3: red"));
     EXPECT_EQ(result()->caption(), QStringLiteral("5,6 mH"));
 }
 
