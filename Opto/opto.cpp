@@ -157,12 +157,8 @@ public:
                                          const QString& date) const override
     {
         QList<dbprofile::LabelledValue> fields;
-        for (const PrintField& f : printFields()) {
-            QString value = shownText(f.field);
-            if (f.unit && !value.isEmpty())
-                value += QLatin1Char(' ') + u(f.unit);
-            fields.append({u(fieldLabel(f.recordLabels, code)), value});
-        }
+        for (const PrintField& f : printFields())
+            fields.append({u(fieldLabel(f.recordLabels, code)), dbprofile::withUnit(shownText(f.field), f.unit)});
         return dbprofile::fieldRecordLines(printTexts(code), version, shownText(QStringLiteral("Type")), fields,
                                         withPicture, date);
     }

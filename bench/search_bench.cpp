@@ -75,14 +75,17 @@ struct DiodeRecord {
 
 // The program started on generated records of its layout, and the fields the loops test
 // copied out of its list (Raw: the record copy of the program's layout).
+// extraRows (extraCount of them) follow the generated rows in the data file.
 template <class Raw>
 struct Program {
-    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
+    benchdata::Installation installation;
     platform::ScriptedMessageBoxes& boxes = installation.boxes;
-    dbcore::Form1* form = installation.start(recordCount());
+    dbcore::Form1* form;
     std::vector<Raw> raw;
 
-    Program()
+    explicit Program(const std::string& extraRows = {}, int extraCount = 0)
+        : installation(benchdata::Installation::program().rows(recordCount()) + extraRows),
+          form(installation.start(recordCount() + extraCount))
     {
         const platform::RecordListModel* records = form->control<platform::VbListView>("ListView1")->records();
         raw.reserve(static_cast<size_t>(records->count()));
@@ -107,7 +110,7 @@ struct Program {
         if (!boxes.unscripted().isEmpty())
             state.SkipWithError("a message box was shown");
         state.counters["hits"] = static_cast<double>(expected.size());
-        state.SetItemsProcessed(state.iterations() * recordCount());
+        state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(raw.size()));
         benchdata::reportShape(state, static_cast<double>(QFileInfo(form->dataFilePath()).size()), recordCount());
     }
 };
@@ -249,6 +252,49 @@ void BM_BaselineOneHitSearch(benchmark::State& state)
     const Program<Raw>& p = program<Raw>();
     const QString term = oneHitTerm(p.raw);
     timeLoop(state, [&p, &term] { return baselineTypeSearch(p.raw, term); });
+}
+
+// ---- a type of 10 MB: the type search that finds it alone, so the window shows it in the
+// hit list, in the record list and as the caption of the record's frame
+
+QString hugeTypeTerm() { return QStringLiteral("HUGE"); }
+
+// The generated rows and one transistor record whose type is "HUGE" and 10 MB of "W".
+std::unique_ptr<Quarvo>& hugeTypeSlot()
+{
+    static std::unique_ptr<Quarvo> program;
+    return program;
+}
+
+Quarvo& hugeTypeProgram()
+{
+    std::unique_ptr<Quarvo>& program = hugeTypeSlot();
+    if (!program)
+        program = std::make_unique<Quarvo>("\tHUGE" + std::string(10 << 20, 'W') +
+                                               "\tnpn\tNo\t45\t0,1\t0,5\t200-450\tt01\tTO92\t\t0\r\n",
+                                           1);
+    return *program;
+}
+
+void BM_HugeTypeSearch(benchmark::State& state)
+{
+    Quarvo& p = hugeTypeProgram();
+    dbcore::Form1* f = p.form;
+    f->control<platform::VbCheckBox>("chk100")->setValue(0);
+    f->control<platform::VbTextBox>("txtSuch")->setText(hugeTypeTerm());
+    const QStringList expected = baselineTypeSearch(p.raw, hugeTypeTerm());
+    for (auto _ : state)
+        clickUntilIdle(f, "cmdSearch");
+    const platform::VbListView* view = f->control<platform::VbListView>("ListView1");
+    if (view->selectedRow() < 0 || view->records()->text(view->selectedRow()) != expected.value(0))
+        state.SkipWithError("the window does not show the record of the huge type");
+    p.report(state, expected);
+}
+
+void BM_BaselineHugeTypeSearch(benchmark::State& state)
+{
+    const Quarvo& p = hugeTypeProgram();
+    timeLoop(state, [&p] { return baselineTypeSearch(p.raw, hugeTypeTerm()); });
 }
 
 // ---- parameter search: npn, not Darlington, U >= 45, case TO92
@@ -499,6 +545,8 @@ void addQuarvoSearches()
     add("BM_HfeSearch", BM_HfeSearch);
     add("BM_BaselineHfeSearch", BM_BaselineHfeSearch);
     add("BM_TunedHfeSearch", BM_TunedHfeSearch);
+    add("BM_HugeTypeSearch", BM_HugeTypeSearch);
+    add("BM_BaselineHugeTypeSearch", BM_BaselineHugeTypeSearch);
 }
 
 void addDiodeSearches()
@@ -527,5 +575,6 @@ int main(int argc, char** argv)
     return benchdata::runWindowBenchmarks(argc, argv, [] {
         programSlot<RawRecord>().reset();
         programSlot<DiodeRecord>().reset();
+        hugeTypeSlot().reset();
     });
 }

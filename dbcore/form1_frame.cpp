@@ -10,9 +10,11 @@
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/events.h"
+#include "platform/gui/fittedtext.h"
 #include "platform/gui/shell.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 namespace dbcore {
 
@@ -75,7 +77,11 @@ void Form1::Menu1_Click()
     const bool shown = !c.Frame1->caption().isEmpty();
     QAction* printRecord = m_menus.M1PrintTyp;
     printRecord->setEnabled(shown);
-    printRecord->setText(shown ? literalCaption(c.Frame1->caption()) : QStringLiteral(" "));
+    // The item names the shown type; no menu is wider than its screen, so a type of
+    // megabytes goes into it (and into the print's question) only as far as a screen shows.
+    const QString type = textCoveringWidth(c.Frame1->caption(), QFontMetricsF(printRecord->font()),
+                                           screen()->geometry().width());
+    printRecord->setText(shown ? literalCaption(type) : QStringLiteral(" "));
     m_menus.M1Datasheet->setEnabled(shown);
     m_menus.M1PrintList->setEnabled(m_c.criteria.List1->ListCount() > 0);
     ResetMenu();

@@ -1,5 +1,7 @@
 #include "dbprofile/datasheet.h"
 #include "dbprofile/langtable.h"
+#include "dbprofile/printlayout.h"
+#include "platform/core/utf8text.h"
 
 namespace dbprofile {
 
@@ -27,10 +29,10 @@ const LangTexts kTexts[] = {
 
 QString unitLine(const char* name, const QString& value, const char* unit)
 {
-    const QString n = QLatin1String(name);
+    const QString n = platform::u(name);
     if (value.isEmpty())
         return n + QStringLiteral(":<br>");
-    return n + QStringLiteral(": ") + htmlEscape(value) + QLatin1Char(' ') + QLatin1String(unit) + QStringLiteral("<br>");
+    return n + QStringLiteral(": ") + htmlEscape(withUnit(value, unit)) + QStringLiteral("<br>");
 }
 
 QString htmlEscape(const QString& text)

@@ -47,7 +47,7 @@ QStringList datasheetClosing(const QString& date);
 QString datasheetProducedLine(const QString& date);
 
 // A value line of a datasheet: "U: 45 V<br>", or "U:<br>" for an empty value; the value
-// escaped.
+// and its unit escaped.
 QString unitLine(const char* name, const QString& value, const char* unit);
 
 // The lines of a record's datasheet for a language code, with the picture's path and the

@@ -28,7 +28,7 @@ QString withUnit(const QString& value, const char* unit)
         return QString();
     if (!unit || !*unit)
         return value;
-    return value + QLatin1Char(' ') + QLatin1String(unit);
+    return value + QLatin1Char(' ') + u(unit);
 }
 
 QString versionLine(const QString& appTitle, int major, int minor, int revision)

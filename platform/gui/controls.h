@@ -261,6 +261,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 private:
+    // The start of the caption that reaches past the frame's right edge: a caption of
+    // megabytes is laid out no further than it shows.
+    QString shownCaption() const;
     QString m_caption;
     QFont m_captionFont;
     QColor m_captionColor = Qt::black;

@@ -1,5 +1,7 @@
 #include "platform/gui/evenrowsview.h"
 
+#include "platform/gui/fittedtext.h"
+
 #include <QAccessible>
 #include <QItemSelection>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@ EvenRowsView::EvenRowsView(QWidget* parent) : QListView(parent)
     setGridSize(QSize());
     setMovement(Static);
     setUniformItemSizes(true);
+    setItemDelegate(new FittedTextDelegate(this));
 }
 
 void EvenRowsView::forgetLayout()

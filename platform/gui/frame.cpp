@@ -1,5 +1,6 @@
 // The captioned frame and the etched line.
 #include "platform/gui/controls.h"
+#include "platform/gui/fittedtext.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -39,13 +40,32 @@ void VbFrame::paintEvent(QPaintEvent* e)
     // A paint below the caption's band (a control in the frame repainted) leaves the caption
     // out: measuring and shaping its text is most of the frame's painting.
     if (!m_caption.isEmpty() && e->rect().top() < fm.height()) {
-        const int w = fm.horizontalAdvance(m_useMnemonic ? stripMnemonic(m_caption) : m_caption);
+        const QString caption = shownCaption();
+        const int w = fm.horizontalAdvance(m_useMnemonic ? stripMnemonic(caption) : caption);
         p.fillRect(QRect(6, 0, w + 4, fm.height()), palette().color(QPalette::Window));
         p.setFont(m_captionFont);
         p.setPen(m_captionColor);
         const int mnemonic = m_useMnemonic ? int(Qt::TextShowMnemonic) : 0;
-        p.drawText(QRect(8, 0, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop | mnemonic, m_caption);
+        p.drawText(QRect(8, 0, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop | mnemonic, caption);
     }
+}
+
+QString VbFrame::shownCaption() const
+{
+    // The caption starts 8 pixels in. Each "&" the mnemonic takes out narrows what shows:
+    // the start then reaches as much further as it fell short.
+    const QFontMetricsF fm(m_captionFont);
+    const qreal room = width() - 8;
+    qreal reach = room;
+    QString shown = textCoveringWidth(m_caption, fm, reach);
+    while (m_useMnemonic && shown.size() < m_caption.size()) {
+        const qreal drawn = fm.horizontalAdvance(stripMnemonic(shown));
+        if (drawn > room)
+            break;
+        reach += room - drawn + 1;
+        shown = textCoveringWidth(m_caption, fm, reach);
+    }
+    return shown;
 }
 
 void VbFrame::mouseMoveEvent(QMouseEvent* e)

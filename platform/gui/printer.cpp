@@ -1,6 +1,7 @@
 #include "platform/gui/printer.h"
 
 #include "platform/core/app.h"
+#include "platform/gui/fittedtext.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -159,6 +160,8 @@ bool QtPrinter::startDoc()
     device->setDocName(AppInfo::title());
     mChoice = choice;
     mPageHeight = device->pageRect(QPrinter::DevicePixel).height();
+    // From the printable area's left edge to the paper's right one.
+    mLineWidth = device->paperRect(QPrinter::DevicePixel).right() - device->pageRect(QPrinter::DevicePixel).left();
     mPrinter = std::move(device);
     mItems.clear();
     mY = 0;
@@ -182,7 +185,8 @@ bool QtPrinter::printLine(const QString& line)
         item.baseline = QPointF(0, mY + metrics.ascent());
         item.font = f;
         item.color = foreColor();
-        item.text = line;
+        // What lies beyond the paper is never laid out: a line of megabytes prints at once.
+        item.text = textCoveringWidth(line, metrics, mLineWidth);
         mItems.push_back(std::move(item));
     }
     mY += height;

@@ -157,6 +157,7 @@ private:
     PrinterChoice mChoice;  // the current printer when the document started
     double mY = 0;          // current position below the top of the printable area, device units
     double mPageHeight = 0; // printable height, device units
+    double mLineWidth = 0;  // from the printable area's left edge to the paper's right edge, device units
 };
 
 Printer& printer();             // the installed one (Qt implementation by default)

@@ -1,5 +1,6 @@
 #include "platform/gui/recordlist.h"
 
+#include "platform/gui/fittedtext.h"
 #include "platform/gui/twips.h"
 
 #include <QHeaderView>
@@ -136,6 +137,7 @@ VbListView::VbListView(QWidget* parent) : QTableView(parent), m_model(new Record
     auto* columns = new VbListHeader(this);
     setHorizontalHeader(columns);
     setModel(m_model);
+    setItemDelegate(new FittedTextDelegate(this));
     setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);

@@ -200,8 +200,8 @@ const dbprofile::DbProfile& relayProfile()
     return profile;
 }
 
-// Its panel on the wide window.
-std::unique_ptr<RecordPanel> relayPanel(dbcore::PanelHost& host)
+// Its panel's declaration on the wide window.
+dbcore::PanelLayout relayLayout(dbcore::PanelHost& host)
 {
     using K = dbcore::ControlKind;
     using A = dbcore::Area;
@@ -227,8 +227,10 @@ std::unique_ptr<RecordPanel> relayPanel(dbcore::PanelHost& host)
     dbcore::FieldDecl contacts(dbcore::FieldKind::Text, QStringLiteral("Kontakte"));
     contacts.detail = QStringLiteral("txtContacts");
     l.fields = {maker, contacts, voltage, dbcore::quantityField()};
-    return std::make_unique<RecordPanel>(host, l);
+    return l;
 }
+
+std::unique_ptr<RecordPanel> relayPanel(dbcore::PanelHost& host) { return std::make_unique<RecordPanel>(host, relayLayout(host)); }
 
 TEST_F(SmallPanel, PlainTextFieldsShowAndStore)
 {
@@ -286,6 +288,76 @@ TEST_F(SmallPanel, ADatasheetWithoutPicturesOrEquivalentsHasNeitherLine)
     EXPECT_FALSE(text.contains(QLatin1String("Equivalent types"))) << text.toStdString();
     EXPECT_EQ(lines[5], QStringLiteral("<hr><br>"));
     EXPECT_TRUE(lines[6].startsWith(QLatin1String("<b><u>"))) << lines[6].toStdString();
+}
+
+// A thermostat database: the relay's window with a switching temperature beside the coil
+// voltage, shown and stored as text, printed and written to the datasheet with its unit,
+// "°C", as a program of its own fields does it.
+constexpr const char* kTemperatureUnit = "°C";
+
+const dbprofile::DbProfile& thermostatProfile()
+{
+    static const dbprofile::DbProfile profile = [] {
+        dbprofile::DbProfile p = relayProfile();
+        p.programName = QStringLiteral("Thermostat");
+        p.fields.insert(p.fields.begin() + 3, {QStringLiteral("T"), 2, true});
+        return p;
+    }();
+    return profile;
+}
+
+class ThermostatPanel : public RecordPanel {
+public:
+    explicit ThermostatPanel(dbcore::PanelHost& host) : RecordPanel(host, layout(host)) {}
+
+    QList<dbprofile::PrintLine> recordPrint(const QString& code, const QString& version, bool withPicture,
+                                         const QString& date) const override
+    {
+        return dbprofile::fieldRecordLines(
+            printTexts(code), version, shownText(QStringLiteral("Type")),
+            {{QStringLiteral("     Schalttemperatur: "), dbprofile::withUnit(shownText(QStringLiteral("T")), kTemperatureUnit)}},
+            withPicture, date);
+    }
+
+    QStringList datasheet(const QString& code, const QString& picture, const QString& date) const override
+    {
+        dbprofile::DatasheetValues v = datasheetValues();
+        v.fieldLines = QStringList{dbprofile::datasheetFieldLine(QStringLiteral("Schalttemperatur: "),
+                                                                 shownText(QStringLiteral("T")),
+                                                                 QString::fromUtf8(kTemperatureUnit))};
+        return dbprofile::datasheetLines(v, code, picture, date);
+    }
+
+private:
+    static dbcore::PanelLayout layout(dbcore::PanelHost& host)
+    {
+        dbcore::PanelLayout l = relayLayout(host);
+        l.controls.push_back(dbcore::ControlDecl(dbcore::Area::Detail, dbcore::ControlKind::ValueBox, "txtT",
+                                                 {6360, 1080, 1575, 315})
+                                 .typing(4));
+        dbcore::FieldDecl temperature(dbcore::FieldKind::Text, QStringLiteral("T"));
+        temperature.detail = QStringLiteral("txtT");
+        l.fields.push_back(temperature);
+        return l;
+    }
+};
+
+using ThermostatOutput = OutputFixture<SmallPanel>;
+
+TEST_F(ThermostatOutput, AUnitThatIsNotAsciiPrintsAsTheDatasheetShowsIt)
+{
+    useProfile(thermostatProfile(), [](dbcore::PanelHost& host) -> std::unique_ptr<RecordPanel> {
+        return std::make_unique<ThermostatPanel>(host);
+    });
+    writeFile(QStringLiteral("Lang.lng"), QByteArray("DE\r\n"));
+    writeFile(dataFileName(), QByteArray("\tKSD301\tKsd\t1 NC\t85\t250\t2\r\n"));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    QStringList printed;
+    for (const dbprofile::PrintLine& l : recordPrint(f, QStringLiteral("KSD301")))
+        printed << l.text;
+    EXPECT_TRUE(printed.contains(QStringLiteral("     Schalttemperatur: 85 °C"))) << printed.join(u'|').toStdString();
+    EXPECT_TRUE(sheet(f, QStringLiteral("KSD301")).contains(QStringLiteral("Schalttemperatur: 85 °C<br>")));
 }
 
 // A declaration that does not fit its record layout, or lacks a control the window drives,

@@ -143,3 +143,19 @@ TEST(DatasheetText, DefaultNameIsTheTypeUnlessItHoldsAForbiddenCharacter)
 }
 
 } // namespace
+
+// A value line reads its name and unit as every text of the sources is read: "°C" is "°C".
+TEST(DatasheetText, UnitLinesReadTheirUnitAsThePrintoutDoes)
+{
+    const struct {
+        const char* name;
+        const char* value;
+        const char* unit;
+        const char* line;
+    } cases[] = {{"U", "45", "V", "U: 45 V<br>"},
+                 {"Tj", "150", "°C", "Tj: 150 °C<br>"},
+                 {"ϑ", "", "°C", "ϑ:<br>"},
+                 {"I", "<1", "µA", "I: &lt;1 µA<br>"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dbprofile::unitLine(c.name, QString::fromUtf8(c.value), c.unit), QString::fromUtf8(c.line)) << c.line;
+}

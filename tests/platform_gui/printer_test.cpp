@@ -279,6 +279,33 @@ TEST(QtPrinter, PrintsTextThatReadsBackFromThePdf)
                                     QStringLiteral("Preis: ............ 0,25 €"), QStringLiteral("BC547B ß-hfe 450")}));
 }
 
+// A line of ten megabytes prints as its start, up to the paper's right edge, and the next
+// line below it: what lies beyond the paper is never laid out.
+TEST(QtPrinter, PrintsAHugeLineAsFarAsThePaperReaches)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterChoiceGuard keep;
+    const QString pdf = dir.filePath(QStringLiteral("huge.pdf"));
+    setPrintToPdf(pdf);
+    QtPrinter p;
+    p.setFontName(QStringLiteral("Courier New"));
+    ASSERT_TRUE(p.print(QStringLiteral("HUGE") + QString(10 << 20, QLatin1Char('W'))));
+    ASSERT_TRUE(p.print(QStringLiteral("next")));
+    ASSERT_TRUE(p.endDoc());
+
+    const QMap<QString, QRectF> words = wordBoxes(pdf);
+    ASSERT_EQ(words.size(), 2) << QStringList(words.keys()).join(u' ').left(200).toStdString();
+    const QString huge = words.firstKey();
+    EXPECT_TRUE(huge.startsWith(QStringLiteral("HUGEWWWW"))) << huge.left(20).toStdString();
+    EXPECT_LT(huge.size(), 400);
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(QStringLiteral("/dev/null"));
+    EXPECT_GE(words.first().right(), device.paperRect(QPrinter::Point).right() - 1);
+    EXPECT_TRUE(words.contains(QStringLiteral("next")));
+}
+
 TEST(QtPrinter, PlacesLinesAndPicturesOnThePrintableArea)
 {
     QTemporaryDir dir;
