@@ -12,7 +12,6 @@
 #include "dbdata/recordfile.h"
 #include "menukit/clsimagelist.h"
 #include "menukit/winmenu.h"
-#include "platform/core/textfile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/filelistbox.h"
 #include "platform/gui/imagelist.h"

@@ -2,8 +2,10 @@
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
+#include "platform/core/filestamp.h"
 #include "platform/core/largepages.h"
 #include "platform/core/parallel.h"
+#include "platform/core/safereplace.h"
 #include "platform/core/textfile.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 #include "dbdata/datafile.h"
-#include "platform/core/textfile.h"
+#include "platform/core/filestamp.h"
 
 #include <QString>
 
