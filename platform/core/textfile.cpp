@@ -51,31 +51,47 @@ QList<QByteArray> splitLines(const QByteArray& bytes)
 
 namespace {
 
-// Opens a regular file for reading, also through a symlink; anything else (a folder, a
-// FIFO, a device, a socket) is refused without being waited on: a FIFO is opened without
-// blocking and refused once it shows what it is. -1 when refused or not opened.
-int openRegularForReading(const QString& path)
+// -1 with errno telling why what stands at the name is no regular file.
+int refused(const struct stat& info)
+{
+    errno = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+    return -1;
+}
+
+} // namespace
+
+// A FIFO is opened without blocking and refused once it shows what it is.
+int openForReading(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
-    if (name.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (name.isEmpty()) {
+        errno = ENOENT;
         return -1;
+    }
+    if (::stat(name.constData(), &info) != 0)
+        return -1;
+    if (!S_ISREG(info.st_mode))
+        return refused(info);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     // The name may have changed between the look and the open.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool looked = ::fstat(fd, &info) == 0;
+    if (!looked || !S_ISREG(info.st_mode)) {
+        const int error = errno;
         ::close(fd);
+        if (looked)
+            return refused(info);
+        errno = error;
         return -1;
     }
     return fd;
 }
 
-} // namespace
-
 std::optional<QByteArray> readAll(const QString& path)
 {
-    const int fd = openRegularForReading(path);
+    const int fd = openForReading(path);
     if (fd < 0)
         return std::nullopt;
     QFile file;
@@ -126,7 +142,7 @@ std::optional<QStringList> readLines(const QString& path)
 
 std::optional<QString> readFirstLine(const QString& path)
 {
-    const int fd = openRegularForReading(path);
+    const int fd = openForReading(path);
     if (fd < 0)
         return std::nullopt;
     char buffer[kFirstLineLimit];

@@ -19,6 +19,11 @@ qsizetype lineLength(const char* data, qsizetype n);
 // The length of the line end at data: 2 for CR LF, 1 for a lone CR or LF, 0 otherwise.
 qsizetype lineEndLength(const char* data, qsizetype n);
 
+// Opens a regular file for reading, also through a symlink; anything else (a folder, a
+// FIFO, a device, a socket) is refused without being waited on. -1 when refused (errno
+// EISDIR for a folder, ENXIO for the others) or not opened (errno as the system set it).
+int openForReading(const QString& path);
+
 // Reads the whole file; nullopt when it cannot be opened or read. Only a regular file is
 // read (also through a symlink): a folder, FIFO, device or socket is refused at once, never
 // waited on.
