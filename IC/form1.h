@@ -12,7 +12,6 @@
 #include "dbdata/recordfile.h"
 #include "menukit/clsimagelist.h"
 #include "menukit/winmenu.h"
-#include "platform/core/textfile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/filelistbox.h"
 #include "platform/gui/imagelist.h"
@@ -70,8 +69,8 @@ public:
     // that stopped early, and while the file on disk is not the one this run last read
     // or wrote; a refusal or failure is told to the user and gives false.
     bool lvw_WriteData(platform::VbListView* lvw, const QString& path);
-    // The numbers (from 1) of the data file's lines the last read skipped.
-    const std::vector<qint64>& dataFileSkippedLines() const override { return m_dataFile.skippedLines(); }
+    // The data file as the last read left it (the lines it skipped, why it could not be read).
+    const dbdata::RecordFile& dataFile() const override { return m_dataFile; }
     platform::RecordListModel* records() const;
     // The record list the data file is read into.
     platform::VbListView* recordList() const override { return m_controls.ListView1; }

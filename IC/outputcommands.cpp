@@ -12,6 +12,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
+#include "platform/core/safereplace.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"

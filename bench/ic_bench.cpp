@@ -13,7 +13,7 @@
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
-#include "platform/core/textfile.h"
+#include "platform/core/safereplace.h"
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/msgbox.h"

@@ -5,6 +5,7 @@
 
 #include "bench/installation.h"
 #include "bench/records.h"
+#include "platform/core/safereplace.h"
 #include "platform/core/textfile.h"
 
 #include <QProcess>

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <system_error>
 
 namespace dbcore {
 
@@ -62,6 +63,9 @@ const MessageTexts kIncompleteRead[] = {
      "The list shows only what was read. Changes made in this session are not saved to the file.",
      "Lines skipped (%1): %2"},
 };
+
+// Why the data file could not be read, the system's words in place of %1.
+const char* const kReason[] = {"Grund: %1", "Raison : %1", "Reden: %1", "Reason: %1"};
 
 struct WriteTexts {
     const char* title;
@@ -158,11 +162,15 @@ bool pictureMessage(const QString& code, const QString& folder, QString& text, Q
 }
 
 void incompleteReadMessage(const QString& code, bool notRead, const QString& path,
-                           const std::vector<qint64>& skippedLines, QString& text, QString& title)
+                           const std::vector<qint64>& skippedLines, int readError, QString& text, QString& title)
 {
     const MessageTexts& m = rowFor(kIncompleteRead, code);
     title = u(m.title);
     text = u(notRead ? m.a : m.b) + kBreak + path + kBreak;
+    if (readError != 0) {
+        const QString reason = QString::fromLocal8Bit(std::generic_category().message(readError).c_str());
+        text += u(rowFor(kReason, code)).arg(reason) + kBreak;
+    }
     if (!skippedLines.empty()) {
         // The first line numbers name where to look; a long list would fill the screen.
         constexpr size_t kMostShown = 20;
@@ -215,13 +223,13 @@ appframe::StepResult requireDataFile(const QString& code, const QString& path)
 }
 
 void tellIncompleteRead(const QString& code, dbdata::ReadStatus read, const QString& path,
-                        const std::vector<qint64>& skippedLines)
+                        const dbdata::RecordFile& file)
 {
     if (read == dbdata::ReadStatus::Ok)
         return;
     QString text, title;
-    incompleteReadMessage(code, read == dbdata::ReadStatus::ReadError, QDir::toNativeSeparators(path), skippedLines,
-                          text, title);
+    incompleteReadMessage(code, read == dbdata::ReadStatus::ReadError, QDir::toNativeSeparators(path),
+                          file.skippedLines(), file.readError(), text, title);
     platform::MsgBox(text, platform::vbExclamation, title);
 }
 

@@ -18,9 +18,10 @@ void notOrdinaryFileMessage(const QString& code, const QString& path, QString& t
 // The picture folder lacks its placeholder picture; no text for another code (false).
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
 // The data file could not be read at all (notRead) or only in part.
-// With skipped lines, the message says how many and which (the first ones, when many).
+// With skipped lines, the message says how many and which (the first ones, when many); with
+// a read error (an errno value), the system's reason in the system's own words.
 void incompleteReadMessage(const QString& code, bool notRead, const QString& path,
-                           const std::vector<qint64>& skippedLines, QString& text, QString& title);
+                           const std::vector<qint64>& skippedLines, int readError, QString& text, QString& title);
 
 // Why a rewrite of the data file did not happen.
 void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title);
@@ -37,6 +38,6 @@ appframe::StepResult requireDataFile(const QString& code, const QString& path);
 // After the data file was read: a file read in part or not at all is told to the user
 // (exclamation icon) before the program goes on with what was read.
 void tellIncompleteRead(const QString& code, dbdata::ReadStatus read, const QString& path,
-                        const std::vector<qint64>& skippedLines);
+                        const dbdata::RecordFile& file);
 
 } // namespace dbcore

@@ -50,7 +50,7 @@ QWidget* DataSplash::load()
             // The user learns now, not at the first refused store, that the list is not
             // the whole file; the program goes on with what was read.
             const dbdata::ReadStatus read = f->lvw_ReadData(f->recordList(), m_dataFile, false, m_read.get());
-            tellIncompleteRead(f->langCode(), read, m_dataFile, f->dataFileSkippedLines());
+            tellIncompleteRead(f->langCode(), read, m_dataFile, f->dataFile());
             return appframe::StepResult::next();
         });
     addSteps(loader);

@@ -32,8 +32,8 @@ public:
     // Reads the data file into the list; `ahead` holds the read done ahead, or nullptr.
     virtual dbdata::ReadStatus lvw_ReadData(platform::VbListView* lvw, const QString& path, bool append,
                                             dbdata::PendingRead* ahead) = 0;
-    // The lines of the last read that were skipped, as the file numbers them.
-    virtual const std::vector<qint64>& dataFileSkippedLines() const = 0;
+    // The data file as the last read left it: the lines it skipped, why it could not be read.
+    virtual const dbdata::RecordFile& dataFile() const = 0;
 
 protected:
     ~StartupTarget() = default;

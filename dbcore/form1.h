@@ -97,8 +97,8 @@ public:
     // Refused after a read that stopped early, and while the file on disk is not the one
     // this run last read or wrote (another instance or program changed it).
     bool lvw_WriteData(platform::VbListView* lvw, const QString& sDataFile);
-    // The numbers (from 1) of the data file's lines the last read skipped.
-    const std::vector<qint64>& dataFileSkippedLines() const override { return m_dataFile.skippedLines(); }
+    // The data file as the last read left it (the lines it skipped, why it could not be read).
+    const dbdata::RecordFile& dataFile() const override { return m_dataFile; }
     QString dataFilePath() const;
     // Tells the user that the data file could not be rewritten (the change stays in the list).
     void reportWriteFailure() override;

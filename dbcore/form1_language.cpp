@@ -6,7 +6,6 @@
 #include "dbprofile/captions.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
-#include "platform/core/textfile.h"
 
 #include <algorithm>
 

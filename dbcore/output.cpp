@@ -13,7 +13,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
-#include "platform/core/textfile.h"
+#include "platform/core/safereplace.h"
 #include "platform/core/utf8text.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"

@@ -2,8 +2,10 @@
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
+#include "platform/core/filestamp.h"
 #include "platform/core/largepages.h"
 #include "platform/core/parallel.h"
+#include "platform/core/safereplace.h"
 #include "platform/core/textfile.h"
 
 #include <QFile>
@@ -29,6 +31,18 @@ namespace {
 
 std::atomic<int> g_failingAllocation{0};
 std::atomic<int> g_allocations{0};
+std::atomic<int> g_failingOpen{0};
+
+// Opens the data file for reading (see platform::openForReading); -1 with errno set when it
+// cannot be opened.
+int openDataFile(const QString& real)
+{
+    if (const int error = g_failingOpen.load(std::memory_order_relaxed)) {
+        errno = error;
+        return -1;
+    }
+    return platform::openForReading(real);
+}
 
 // Every large buffer of the reader is asked for here first, so that a test can make one
 // fail as a short memory would.
@@ -265,11 +279,13 @@ ReadStatus readBytes(QByteArrayView bytes, int fieldCount, std::vector<Record>& 
 }
 
 // Reads up to n bytes of the file from byte `at` on into bytes, a large read in pieces side
-// by side; the bytes it got (fewer where the file ends sooner), or -1 on an error.
+// by side; the bytes it got (fewer where the file ends sooner), or -1 with errno set on an
+// error.
 qint64 readAt(int fd, char* bytes, size_t n, size_t at = 0)
 {
     std::atomic<qint64> got{0};
     std::atomic<bool> failed{false};
+    std::atomic<int> error{0};
     platform::inParallel(n, piecesFor(static_cast<qsizetype>(n)), [&](int, size_t begin, size_t end) {
         size_t done = begin;
         while (done < end) {
@@ -277,6 +293,7 @@ qint64 readAt(int fd, char* bytes, size_t n, size_t at = 0)
             if (r < 0 && errno == EINTR)
                 continue;
             if (r < 0) {
+                error = errno;
                 failed = true;
                 return;
             }
@@ -286,11 +303,23 @@ qint64 readAt(int fd, char* bytes, size_t n, size_t at = 0)
         }
         got += static_cast<qint64>(done - begin);
     });
-    return failed ? -1 : got.load();
+    if (failed) {
+        errno = error.load();
+        return -1;
+    }
+    return got.load();
 }
 
+// A read that failed on the system's error (an errno value), which error then holds.
+ReadStatus failedOn(int& error, int system)
+{
+    error = system;
+    return ReadStatus::ReadError;
+}
+
+// Reads the file at real; a read error leaves its reason in error (see readDataFile).
 ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp,
-                    std::vector<qint64>* skippedLines)
+                    std::vector<qint64>* skippedLines, int& error)
 {
     if (!QFileInfo(real).isFile()) {
         if (stamp)
@@ -299,23 +328,28 @@ ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& re
     }
     // The file is read straight into the buffer its records keep; one that changes size
     // while it is read is read again as a whole.
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadStatus::ReadError;
+    const int fd = openDataFile(real);
+    if (fd < 0)
+        return failedOn(error, errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failedOn(error, EIO);
+    }
     const qint64 size = file.size();
     // Lines are placed by 32-bit offsets into the bytes.
     if (size >= std::numeric_limits<quint32>::max())
-        return ReadStatus::ReadError;
+        return failedOn(error, EFBIG);
     if (size > 0) {
         QByteArray text = textBuffer(static_cast<qsizetype>(size));
         char* const bytes = text.data();
         const qint64 got = readAt(file.handle(), bytes, static_cast<size_t>(size));
         if (got < 0)
-            return ReadStatus::ReadError;
+            return failedOn(error, errno);
         char more;
         const qint64 beyond = readAt(file.handle(), &more, 1, static_cast<size_t>(size));
         if (beyond < 0)
-            return ReadStatus::ReadError;
+            return failedOn(error, errno);
         if (got == size && beyond == 0) {
             // The stamp's fingerprint is taken beside the read of the records; `held` keeps
             // the bytes for it whatever becomes of the records meanwhile.
@@ -334,18 +368,21 @@ ReadStatus readFile(const QString& real, int fieldCount, std::vector<Record>& re
         }
     }
     file.close();
+    errno = 0;
     const std::optional<QByteArray> bytes = platform::readAll(real);
     if (!bytes)
-        return ReadStatus::ReadError;
+        return failedOn(error, errno != 0 ? errno : EIO);
     if (stamp)
         *stamp = platform::stampFile(real, *bytes);
-    return readBytes(*bytes, fieldCount, records, piecesFor(bytes->size()), skippedLines);
+    const ReadStatus status = readBytes(*bytes, fieldCount, records, piecesFor(bytes->size()), skippedLines);
+    // The one read error of the bytes themselves: more than the records can place.
+    return status == ReadStatus::ReadError ? failedOn(error, EFBIG) : status;
 }
 
-// A read that runs out of memory anywhere (on any of its threads) is a read error, and
-// the list is as it was before the read.
+// A read that runs out of memory anywhere (on any of its threads) is a read error (error
+// ENOMEM), and the list is as it was before the read.
 template <class Read>
-ReadStatus guardedRead(std::vector<Record>& records, std::vector<qint64>* skippedLines, Read read)
+ReadStatus guardedRead(std::vector<Record>& records, std::vector<qint64>* skippedLines, int& error, Read read)
 {
     const size_t before = records.size();
     const size_t skippedBefore = skippedLines ? skippedLines->size() : 0;
@@ -360,7 +397,7 @@ ReadStatus guardedRead(std::vector<Record>& records, std::vector<qint64>* skippe
             skippedLines->resize(skippedBefore);
     } catch (const std::bad_alloc&) {
     }
-    return ReadStatus::ReadError;
+    return failedOn(error, ENOMEM);
 }
 
 } // namespace
@@ -371,17 +408,26 @@ void failReadAllocation(int nth)
     g_failingAllocation.store(nth);
 }
 
+void failDataFileOpens(int error) { g_failingOpen.store(error); }
+
 ReadStatus readRecords(QByteArrayView bytes, int fieldCount, std::vector<Record>& records, int pieces,
                        std::vector<qint64>* skippedLines)
 {
-    return guardedRead(records, skippedLines, [&] { return readBytes(bytes, fieldCount, records, pieces, skippedLines); });
+    int error = 0;
+    return guardedRead(records, skippedLines, error,
+                       [&] { return readBytes(bytes, fieldCount, records, pieces, skippedLines); });
 }
 
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp,
-                        std::vector<qint64>* skippedLines)
+                        std::vector<qint64>* skippedLines, int* readError)
 {
     const QString real = platform::resolveExisting(path);
-    const ReadStatus status = guardedRead(records, skippedLines, [&] { return readFile(real, fieldCount, records, stamp, skippedLines); });
+    int error = 0;
+    const ReadStatus status = guardedRead(records, skippedLines, error, [&] {
+        return readFile(real, fieldCount, records, stamp, skippedLines, error);
+    });
+    if (readError)
+        *readError = status == ReadStatus::ReadError ? error : 0;
     // A program stopped between writing a new copy and renaming it leaves the copy behind;
     // once the file is read whole, such copies go (not while another program writes one).
     if (status == ReadStatus::Ok && QFileInfo(real).isFile()) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "dbdata/record.h"
-#include "platform/core/textfile.h"
+#include "platform/core/filestamp.h"
 
 #include <QString>
 
@@ -26,10 +26,13 @@ enum class ReadStatus {
 // Appends the records of the file to records; a key already among them counts as repeated.
 // With a stamp, also notes what the file was when read; with skippedLines, appends the
 // numbers (from 1) of the lines that were skipped. Running out of memory is a read
-// error that leaves records as they were. After a whole read, leftover temporary copies
-// of an interrupted rewrite beside the file are removed.
+// error that leaves records as they were. With readError, tells why a read ended in
+// ReadError: the system's error number (errno), ENOMEM where memory ran short, EFBIG for a
+// file too large to hold; 0 after any other read. After a whole read, leftover temporary
+// copies of an interrupted rewrite beside the file are removed.
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records,
-                        platform::FileStamp* stamp = nullptr, std::vector<qint64>* skippedLines = nullptr);
+                        platform::FileStamp* stamp = nullptr, std::vector<qint64>* skippedLines = nullptr,
+                        int* readError = nullptr);
 
 // Appends the records that the bytes of a data file hold, as readDataFile does. The bytes
 // are read in up to the given number of pieces side by side (cut at line starts); any
@@ -66,6 +69,11 @@ WriteStatus rewriteDataFile(std::vector<Record>& records, int fieldCount, const 
 // file, 2: the record list, then what each piece needs on its own thread) fails
 // to allocate, as where memory is short. 0 restores plain allocation.
 void failReadAllocation(int nth);
+
+// Test seam: from now on every read of a data file fails to open it with this system error
+// (an errno value: EACCES as for a file the user may not read, EISDIR as for a folder put
+// at its name), whatever the rights of the user running the tests. 0 restores plain opens.
+void failDataFileOpens(int error);
 
 // The bytes the writer produces for the records (for tests and the benchmark).
 QByteArray encodeRecords(std::span<const Record> records, int fieldCount);

@@ -13,7 +13,7 @@ PendingRead::PendingRead(const QString& path, int fieldCount, bool listSorts) : 
     try {
         m_outcome = std::async(std::launch::async, [path, fieldCount, listSorts] {
             Outcome o;
-            o.status = readDataFile(path, fieldCount, o.records, &o.stamp, &o.skippedLines);
+            o.status = readDataFile(path, fieldCount, o.records, &o.stamp, &o.skippedLines, &o.readError);
             // Where memory is short for sorting here, the list sorts them (or fails) as
             // without a read ahead.
             if (listSorts) {
@@ -35,7 +35,7 @@ PendingRead::~PendingRead()
 }
 
 ReadStatus PendingRead::take(const QString& path, int fieldCount, std::vector<Record>& records,
-                             platform::FileStamp* stamp, std::vector<qint64>* skippedLines)
+                             platform::FileStamp* stamp, std::vector<qint64>* skippedLines, int* readError)
 {
     if (m_outcome.valid()) {
         Outcome o = m_outcome.get();
@@ -45,10 +45,12 @@ ReadStatus PendingRead::take(const QString& path, int fieldCount, std::vector<Re
                 *stamp = std::move(o.stamp);
             if (skippedLines)
                 skippedLines->insert(skippedLines->end(), o.skippedLines.begin(), o.skippedLines.end());
+            if (readError)
+                *readError = o.readError;
             return o.status;
         }
     }
-    return readDataFile(path, fieldCount, records, stamp, skippedLines);
+    return readDataFile(path, fieldCount, records, stamp, skippedLines, readError);
 }
 
 } // namespace dbdata

@@ -22,10 +22,10 @@ public:
     PendingRead& operator=(const PendingRead&) = delete;
     ~PendingRead();
 
-    // As readDataFile(path, fieldCount, records, stamp, skippedLines). The read started ahead serves
-    // once, and only into an empty list (a list with records needs their keys checked).
+    // As readDataFile(path, fieldCount, records, stamp, skippedLines, readError). The read started
+    // ahead serves once, and only into an empty list (a list with records needs their keys checked).
     ReadStatus take(const QString& path, int fieldCount, std::vector<Record>& records, platform::FileStamp* stamp,
-                    std::vector<qint64>* skippedLines = nullptr);
+                    std::vector<qint64>* skippedLines = nullptr, int* readError = nullptr);
 
 private:
     struct Outcome {
@@ -33,6 +33,7 @@ private:
         std::vector<Record> records;
         platform::FileStamp stamp;
         std::vector<qint64> skippedLines;
+        int readError = 0;
     };
     QString m_path;
     int m_fieldCount = 0;

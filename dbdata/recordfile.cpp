@@ -11,8 +11,8 @@ ReadStatus RecordFile::read(platform::RecordStore& list, const QString& path, bo
         list.clear();
     std::vector<Record> records;
     m_skippedLines.clear();
-    ReadStatus status = ahead ? ahead->take(path, m_fieldCount, records, &m_stamp, &m_skippedLines)
-                              : readDataFile(path, m_fieldCount, records, &m_stamp, &m_skippedLines);
+    ReadStatus status = ahead ? ahead->take(path, m_fieldCount, records, &m_stamp, &m_skippedLines, &m_readError)
+                              : readDataFile(path, m_fieldCount, records, &m_stamp, &m_skippedLines, &m_readError);
     // A record whose key the list already holds ends the read (appending to a list).
     const size_t read = records.size();
     if (static_cast<size_t>(list.append(std::move(records))) < read)

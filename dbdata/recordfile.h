@@ -1,6 +1,6 @@
 #pragma once
 #include "dbdata/datafile.h"
-#include "platform/core/textfile.h"
+#include "platform/core/filestamp.h"
 
 #include <QString>
 
@@ -41,6 +41,8 @@ public:
     bool writable() const { return !m_readStoppedEarly; }
     // The numbers (from 1) of the lines the last read skipped.
     const std::vector<qint64>& skippedLines() const { return m_skippedLines; }
+    // Why the last read could not read the file: the system's error number (errno), or 0.
+    int readError() const { return m_readError; }
     // Why the last write did not happen, or was not known to be safe.
     WriteFailure lastFailure() const;
 
@@ -48,6 +50,7 @@ private:
     int m_fieldCount;
     bool m_readStoppedEarly = false;
     std::vector<qint64> m_skippedLines;
+    int m_readError = 0;
     platform::FileStamp m_stamp;
     WriteStatus m_lastWrite = WriteStatus::Written;
 };

@@ -1,6 +1,6 @@
 #include "install/core/fileops.h"
 
-#include "platform/core/textfile.h"
+#include "platform/core/safereplace.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/cp1252.h"
-#include "platform/core/textfile.h"
+#include "platform/core/textpieces.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

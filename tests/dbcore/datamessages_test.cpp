@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -44,7 +47,7 @@ TEST(DataMessages, DataFileAndPictureMessagesExactly)
 TEST(DataMessages, UnreadableDataFileText)
 {
     QString text, title;
-    dbcore::incompleteReadMessage(QStringLiteral("FR"), true, QStringLiteral("/x/Dat/Si.zdt"), {}, text, title);
+    dbcore::incompleteReadMessage(QStringLiteral("FR"), true, QStringLiteral("/x/Dat/Si.zdt"), {}, 0, text, title);
     EXPECT_EQ(title, QStringLiteral("Erreur de fichier"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Impossible de lire le fichier de données :\n\n/x/Dat/Si.zdt\n\n")));
 }
@@ -68,11 +71,38 @@ TEST(DataMessages, SkippedLinesAreCountedAndNamed)
     };
     for (const Case& c : cases) {
         QString text, title;
-        dbcore::incompleteReadMessage(QString::fromLatin1(c.code), false, QStringLiteral("/x/Dat/Si.zdt"), c.lines, text, title);
+        dbcore::incompleteReadMessage(QString::fromLatin1(c.code), false, QStringLiteral("/x/Dat/Si.zdt"), c.lines, 0, text,
+                                      title);
         const QStringList parts = text.split(QStringLiteral("\n\n"));
         ASSERT_EQ(parts.size(), 4) << c.code;
         EXPECT_EQ(parts[1], QStringLiteral("/x/Dat/Si.zdt")) << c.code;
         EXPECT_EQ(parts[2], QString::fromUtf8(c.line)) << c.code;
+    }
+}
+
+// A file that could not be read says why: the system's words after a label in the language
+// of the code (German for any other code). Without an error number, no reason is made up.
+TEST(DataMessages, AnUnreadFileGivesTheSystemsReason)
+{
+    struct Case {
+        const char* code;
+        int error;
+        const char* label;  // nullptr: no reason line
+    };
+    const Case cases[] = {
+        {"DE", EACCES, "Grund: "}, {"FR", EISDIR, "Raison : "}, {"NL", ENOMEM, "Reden: "},
+        {"UK", EFBIG, "Reason: "}, {"XX", EIO, "Grund: "},      {"UK", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        QString text, title;
+        dbcore::incompleteReadMessage(QString::fromLatin1(c.code), true, QStringLiteral("/x/Dat/Si.zdt"), {}, c.error, text,
+                                      title);
+        const QStringList parts = text.split(QStringLiteral("\n\n"));
+        ASSERT_EQ(parts.size(), c.label ? 4 : 3) << c.code << " " << text.toStdString();
+        EXPECT_EQ(parts[1], QStringLiteral("/x/Dat/Si.zdt")) << c.code;
+        if (c.label) {
+            EXPECT_EQ(parts[2], QString::fromUtf8(c.label) + QString::fromLocal8Bit(std::strerror(c.error))) << c.code;
+        }
     }
 }
 

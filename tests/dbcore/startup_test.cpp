@@ -4,8 +4,12 @@
 #include "support/testsupport.h"
 
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTest>
 #include <QMenuBar>
+
+#include <cerrno>
+#include <cstring>
 
 using dbcore::Form1;
 
@@ -220,6 +224,54 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteCase{"unknown_code_german", "XX\r\n", "k\tA\r\nk\tB\r\n", 1, "Dateifehler",
                        "Die Datendatei konnte nur teilweise gelesen werden:"}),
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
+
+struct UnreadableCase {
+    const char* name;
+    QByteArray lang;
+    int openFault;  // the system's error as the data file is opened
+    QString title;
+    QString firstLine;
+    QString reasonLabel;
+};
+
+class StartUpUnreadable : public DbProgramFixture, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A data file that cannot be read is told at start with the system's reason, in the system's
+// words after a label in the program's language; the program goes on with an empty list and
+// never rewrites the file.
+TEST_P(StartUpUnreadable, ToldWithTheSystemsReason)
+{
+    const UnreadableCase& c = GetParam();
+    install(c.lang, threeRecords());
+    dbdata::failDataFileOpens(c.openFault);
+    const auto restore = qScopeGuard([] { dbdata::failDataFileOpens(0); });
+    boxes.answer(platform::vbOK);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& box = boxes.shown().first();
+    EXPECT_EQ(box.title, c.title);
+    EXPECT_EQ(box.icon, platform::MsgBoxIcon::Exclamation);
+    const QStringList lines = box.text.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(lines.size(), 4) << box.text.toStdString();
+    EXPECT_EQ(lines[0], c.firstLine);
+    EXPECT_EQ(lines[1], QDir::toNativeSeparators(f->dataFilePath()));
+    EXPECT_EQ(lines[2], c.reasonLabel + QString::fromLocal8Bit(std::strerror(c.openFault)));
+    EXPECT_FALSE(dbcore::WindowProbe::dataFileWritable(*f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, StartUpUnreadable,
+    ::testing::Values(
+        UnreadableCase{"no_read_permission_english", "UK\r\n", EACCES, "File error", "The data file could not be read:",
+                       "Reason: "},
+        UnreadableCase{"folder_put_at_the_name_german", "DE\r\n", EISDIR, "Dateifehler",
+                       "Die Datendatei konnte nicht gelesen werden:", "Grund: "},
+        UnreadableCase{"disk_fails_french", "FR\r\n", EIO, "Erreur de fichier",
+                       "Impossible de lire le fichier de données :", "Raison : "}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, PlaceholderFoundWhateverItsLetterCase)
 {

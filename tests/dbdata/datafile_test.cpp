@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <functional>
 #include <latch>
+#include <limits>
 #include <thread>
 
 #include <sys/stat.h>
@@ -291,6 +292,65 @@ TEST(DataFile, UnreadableFileIsAReadError)
         GTEST_SKIP() << "the file stays readable for this user";
     EXPECT_EQ(dbdata::readDataFile(file, kFields, list), ReadStatus::ReadError);
     EXPECT_TRUE(list.empty());
+}
+
+// A data file that cannot be read tells why, as the system words it; nothing to read (a
+// missing file, a folder at its name) is no read error and has no reason. The system's
+// faults come through the seams, whatever the rights of the user running the tests; the
+// read ahead tells the same.
+TEST(DataFile, AReadErrorTellsTheSystemsReason)
+{
+    struct Case {
+        const char* name;
+        bool file;           // a data file at the name (else nothing, or a folder)
+        bool folder;
+        qint64 size;         // the file's size when larger than its records (a sparse file)
+        int openFault;       // failDataFileOpens
+        int allocationFault; // failReadAllocation
+        ReadStatus status;
+        int error;
+    };
+    const qint64 beyondOffsets = qint64(std::numeric_limits<quint32>::max()) + 1;
+    const Case cases[] = {
+        {"whole_file", true, false, 0, 0, 0, ReadStatus::Ok, 0},
+        {"missing", false, false, 0, 0, 0, ReadStatus::Ok, 0},
+        {"folder_at_the_name", false, true, 0, 0, 0, ReadStatus::Ok, 0},
+        {"no_read_permission", true, false, 0, EACCES, 0, ReadStatus::ReadError, EACCES},
+        {"folder_put_at_the_name_after_the_look", true, false, 0, EISDIR, 0, ReadStatus::ReadError, EISDIR},
+        {"disk_fails", true, false, 0, EIO, 0, ReadStatus::ReadError, EIO},
+        {"memory_short", true, false, 0, 0, 1, ReadStatus::ReadError, ENOMEM},
+        {"beyond_what_the_records_can_place", true, false, beyondOffsets, 0, 0, ReadStatus::ReadError, EFBIG},
+    };
+    const auto restore = qScopeGuard([] {
+        dbdata::failDataFileOpens(0);
+        dbdata::failReadAllocation(0);
+    });
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+        if (c.file)
+            writeFile(file, kTwelve);
+        if (c.folder) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Si.zdt"))) << c.name;
+        }
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(file, c.size)) << c.name;
+        }
+        for (const bool ahead : {false, true}) {
+            dbdata::failDataFileOpens(c.openFault);
+            dbdata::failReadAllocation(c.allocationFault);
+            Records list;
+            int error = -1;
+            if (ahead) {
+                dbdata::PendingRead read(file, kFields);
+                EXPECT_EQ(read.take(file, kFields, list, nullptr, nullptr, &error), c.status) << c.name;
+            } else {
+                EXPECT_EQ(dbdata::readDataFile(file, kFields, list, nullptr, nullptr, &error), c.status) << c.name;
+            }
+            EXPECT_EQ(error, c.error) << c.name << (ahead ? " ahead" : "");
+            EXPECT_EQ(list.size(), c.status == ReadStatus::Ok && c.file ? 1u : 0u) << c.name;
+        }
+    }
 }
 
 TEST(DataFile, FailedRewriteKeepsTheOldFile)

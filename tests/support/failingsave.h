@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/textfile.h"
+#include "platform/core/filestamp.h"
+#include "platform/core/safereplace.h"
 
 #include <functional>
 #include <vector>

@@ -1,0 +1,115 @@
+#pragma once
+#include "platform/core/filestamp.h"
+#include "platform/core/textpieces.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// Replacing a file so that it is complete or unchanged, never cut: the copy, its exchange
+// with the file, the way back when the file changed meanwhile, leftover copies, and the
+// folder lock that writers hold from their check through the rename.
+
+// Replaces the file with the given bytes through a temporary file in the same folder (named
+// as isLeftoverCopy describes) that is flushed to the disk and renamed over the name, and
+// the folder is then flushed too, so that the rename outlives a power loss: the file is
+// either complete or unchanged. An existing regular file keeps its permissions. A
+// symlink at the name is itself replaced by a regular file (its target is never written);
+// a folder, device, FIFO or socket at the name is never opened, and the write fails. False
+// on any failure; no temporary file is left behind then.
+bool writeFileAtomic(const QString& path, const TextPieces& bytes);
+inline bool writeFileAtomic(const QString& path, const QByteArray& bytes) { return writeFileAtomic(path, TextPieces(bytes)); }
+
+// How a replacement by writeFileAtomic ended.
+enum class Replaced {
+    Failed,      // the file is unchanged
+    Changed,     // the file at the name was no longer the one the check passed: the file
+                 // is unchanged (it is the other program's, put back where it was
+                 // exchanged out)
+    Safe,        // the new file is in place and its folder flushed
+    NotFlushed,  // the new file is in place, but the folder could not be flushed: the
+                 // rename is not yet known to outlive a power loss
+};
+// The check that decides, once the copy is on the disk, whether it may replace the file:
+// the file it found to be the right one (as it was when the check looked at it), or
+// nullopt to refuse.
+using ReplaceCheck = std::function<std::optional<FileIdentity>()>;
+// writeFileAtomic, telling a failed folder flush after the rename apart from a failure.
+// With mayReplace, the copy replaces the file only when mayReplace() passes a file, and
+// only while that file is still at the name, unchanged, just before the rename (call it
+// under the file's FolderLock); otherwise the copy is removed and the replacement fails.
+// The copy then takes the name by exchanging the two names in one step, where the file
+// system allows it, and the file exchanged out is looked at once more: when it is no longer
+// the file the check passed (a change landed between the last look and the exchange), the
+// names are exchanged back, and the other program's file is at its name again. A file that
+// was missing for the check is created only while the name is still free. Where the file
+// system cannot exchange names, a plain rename follows the last look. A look that cannot
+// tell what is at the name fails the replacement; it never counts as a change.
+// The copy goes on every way out, also when mayReplace throws (the exception goes on to
+// the caller); nothing after the rename throws.
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace = {});
+
+// True for the name of a temporary copy that writeFileAtomic made for the file named
+// fileName ("Si.zdt.lumora-Ab3xYz.tmp" for "Si.zdt"): one that remains after the program
+// was stopped between writing the copy and renaming it.
+bool isLeftoverCopy(const QString& name, const QString& fileName);
+
+// Removes the leftover temporary copies of the file beside it (only names isLeftoverCopy
+// takes, only regular files). Call it while holding the file's FolderLock, so that no copy
+// still being written is taken. Returns how many were removed.
+int removeLeftoverCopies(const QString& path);
+
+// Where writeFileAtomic writes the bytes into its opened temporary file. Tests put in a
+// device that fails as a disk would (full, or failing at the end), whatever the rights of
+// the user running them.
+class SaveFiles {
+public:
+    virtual ~SaveFiles() = default;
+    // Writes the pieces, in order, to the open descriptor; false when the device failed.
+    virtual bool write(int fd, const TextPieces& bytes) = 0;
+    // Flushes the opened folder (after a rename in it); false when that failed. A file
+    // system that cannot flush a folder keeps its renames by its own means: that is no
+    // failure.
+    virtual bool syncFolder(int folderFd);
+    // Gives the file at `from` the name `to` as renameat2 does with these flags (0 renames
+    // over `to`, RENAME_EXCHANGE exchanges the two names, RENAME_NOREPLACE refuses a name
+    // that is taken); 0, or -1 with errno set. Tests act on the file just before, or refuse
+    // the flags as a file system without them does.
+    virtual int rename(const char* from, const char* to, unsigned flags);
+};
+void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not owned
+
+// Starts work on a thread of its own, left to run by itself; false when no thread could be
+// started (the work then never runs). A rewrite hands it the closing of the replaced large
+// file's last descriptor, and closes it at once when no thread can be had. Tests put in one
+// that fails, as where the system has no thread to give.
+using ThreadStarter = bool (*)(std::function<void()> work);
+void setThreadStarter(ThreadStarter starter);   // nullptr restores std::thread
+
+// Writes all bytes to the descriptor, as many calls as it takes; false on an error.
+bool writeAll(int fd, const char* data, qint64 size);
+
+// An advisory lock on the folder of a file, which every writer of the suite that checks a
+// file before replacing it holds from the check through the rename, so that two programs
+// never both replace the same file on the same base. It waits at most timeoutMs for
+// another holder; held() tells whether it got the lock. Released when destroyed.
+class FolderLock {
+public:
+    static constexpr int kDefaultWaitMs = 5000;
+    explicit FolderLock(const QString& filePath, int timeoutMs = kDefaultWaitMs);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return m_fd >= 0; }
+    // True when the lock was not had because another holder kept it past the wait.
+    bool busy() const { return m_busy; }
+
+private:
+    int m_fd = -1;
+    bool m_busy = false;
+};
+
+} // namespace platform
