@@ -1,5 +1,6 @@
 #include "Ambrel/germanium.h"
 
+#include "appframe/iconsymbols.h"
 #include "dbprofile/printlayout.h"
 
 namespace ambrel {
@@ -60,6 +61,9 @@ const dbprofile::DbProfile& germaniumProfile()
         p.dataFile = QStringLiteral("\\Dat\\Ge.zdt");
         p.picturePattern = QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\GeHlp");
+        p.iconTile = QColor(165, 110, 30);
+        p.iconSymbol = appframe::iconsymbols::bipolarTransistor;
+        p.recordIconResource = 110;   // the transistor disc
         p.fields = {
             {QStringLiteral("Type"), 3, false},
             {QStringLiteral("Pol"), 1, true},

@@ -1,5 +1,6 @@
 #include "Diode/diode.h"
 
+#include "appframe/iconsymbols.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/datasheet.h"
 #include "dbcore/recordpanel.h"
@@ -310,6 +311,8 @@ const dbprofile::DbProfile& diodeProfile()
         p.placeholder.clear();
         p.picturePattern.clear();
         p.helpPrefix = QStringLiteral("\\DiodeHlp");
+        p.iconTile = QColor(160, 40, 40);
+        p.iconSymbol = appframe::iconsymbols::diode;
         p.fields = {
             {QStringLiteral("Type"), 4, false}, {QStringLiteral("Mat"), 3, true}, {QStringLiteral("Uz"), 2, true},
             {QStringLiteral("U"), 2, true},     {QStringLiteral("I"), 2, true},   {QStringLiteral("P"), 2, true},
@@ -335,7 +338,7 @@ const dbprofile::DbProfile& diodeProfile()
         p.stockMenu = false;
         p.menuPictures = diodeMenuPictures();
         p.menuArtwork = diodeArtwork;
-        p.recordIconResource = 103;
+        p.recordIconResource = 103;   // the diode symbol
         return p;
     }();
     return profile;

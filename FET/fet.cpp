@@ -1,5 +1,6 @@
 #include "FET/fet.h"
 
+#include "appframe/iconsymbols.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/printlayout.h"
 
@@ -90,6 +91,8 @@ const dbprofile::DbProfile& fetProfile()
         p.dataFile = QStringLiteral("\\Dat\\FET.zdt");
         p.picturePattern = QStringLiteral("f*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\FETHlp");
+        p.iconTile = QColor(40, 130, 80);
+        p.iconSymbol = appframe::iconsymbols::fieldEffectTransistor;
         p.fields = {
             {QStringLiteral("Type"), 3, false},
             {QStringLiteral("Pol"), 1, true},
@@ -113,6 +116,7 @@ const dbprofile::DbProfile& fetProfile()
         }
         p.printTexts[0].listTitle = "    Ergebnisliste:";
         p.menuArtwork = fetArtwork;
+        p.recordIconResource = 110;   // the can seen from below
         p.replaceQuestion[1] = "Faut-il remplacer le fichier ?";
         return p;
     }();

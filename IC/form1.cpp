@@ -6,6 +6,7 @@
 #include "IC/formgate.h"
 #include "IC/formprint.h"
 #include "IC/formsearch.h"
+#include "IC/icon.h"
 #include "IC/ictexts.h"
 #include "IC/typebrowser.h"
 #include "appframe/exitpath.h"
@@ -51,7 +52,7 @@ Form1::Form1()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("IC"));
-    setWindowIcon(appframe::programIcon(QStringLiteral("IC")));
+    setWindowIcon(appframe::programIcon(icon()));
     setFont(sansFont());
     m_menus = buildForm1Menus(menuBar());
     buildLayout();

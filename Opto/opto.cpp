@@ -1,5 +1,6 @@
 #include "Opto/opto.h"
 
+#include "appframe/iconsymbols.h"
 #include "appframe/languagemenu.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/artwork.h"
@@ -292,6 +293,8 @@ const dbprofile::DbProfile& optoProfile()
         p.pictureFolder = QStringLiteral("\\ocAbb");
         p.picturePattern = QStringLiteral("*.bmp");
         p.helpPrefix = QStringLiteral("\\OptoHlp");
+        p.iconTile = QColor(185, 90, 30);
+        p.iconSymbol = appframe::iconsymbols::optocoupler;
         p.notePrefix = QStringLiteral("\\ocNote");
         p.fields = {
             {QStringLiteral("Type"), 3, false},
@@ -333,7 +336,7 @@ const dbprofile::DbProfile& optoProfile()
                           {QStringLiteral("M3Lang"), 9},      {QStringLiteral("M4Help"), 10},
                           {QStringLiteral("M4Note"), 12},     {QStringLiteral("M4About"), 11}};
         p.menuArtwork = optoArtwork;
-        p.recordIconResource = 115;
+        p.recordIconResource = 115;   // the optocoupler symbol
         p.chooser.onTop = false;
         p.chooser.okCaption = QStringLiteral("OK");
         p.chooser.texts[2].cancel = "Afbreken";

@@ -1,5 +1,6 @@
 #include "Quarvo/silicon.h"
 
+#include "appframe/iconsymbols.h"
 #include "dbprofile/langtable.h"
 #include "dbprofile/printlayout.h"
 
@@ -62,6 +63,9 @@ const dbprofile::DbProfile& siliconProfile()
         p.dataFile = QStringLiteral("\\Dat\\Si.zdt");
         p.picturePattern = QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\SiHlp");
+        p.iconTile = QColor(40, 90, 160);
+        p.iconSymbol = appframe::iconsymbols::bipolarTransistor;
+        p.recordIconResource = 110;   // the transistor disc
         p.fields = {
             {QStringLiteral("Type"), 3, false},
             {QStringLiteral("Pol"), 1, true},

@@ -1,5 +1,6 @@
 #include "Thyristor/thyristor.h"
 
+#include "appframe/iconsymbols.h"
 #include "dbcore/recordpanel.h"
 #include "dbprofile/artwork.h"
 #include "dbprofile/printlayout.h"
@@ -112,6 +113,8 @@ const dbprofile::DbProfile& thyristorProfile()
         p.dataFile = QStringLiteral("\\Dat\\Thy.zdt");
         p.picturePattern = QStringLiteral("th*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\ThyHlp");
+        p.iconTile = QColor(110, 60, 150);
+        p.iconSymbol = appframe::iconsymbols::controlledRectifier;
         p.fields = {
             {QStringLiteral("Type"), 3, false},
             {QStringLiteral("U"), 1, true},
@@ -131,6 +134,7 @@ const dbprofile::DbProfile& thyristorProfile()
         p.printTexts[1].quantity = "     Nombre : .......... ";
         p.pictureQuestion[1].first = "Faut-il aussi imprimer le dessin de  ";
         p.menuArtwork = thyristorArtwork;
+        p.recordIconResource = 110;   // the badge
         return p;
     }();
     return profile;
@@ -148,6 +152,8 @@ const dbprofile::DbProfile& triacProfile()
         p.dataFile = QStringLiteral("\\Dat\\Tri.zdt");
         p.picturePattern = QStringLiteral("tr*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\TriHlp");
+        p.iconTile = QColor(150, 60, 120);
+        p.iconSymbol = appframe::iconsymbols::bidirectionalSwitch;
         p.designCaptions = {{QStringLiteral("M3Skin"), QStringLiteral("Skins")}};
         p.panelSeparatorBottomTwips = 2760;
         p.stockMenu = false;
@@ -162,7 +168,7 @@ const dbprofile::DbProfile& triacProfile()
         p.printTexts[0].listTitle = "    Ergebnisliste:";
         p.pictureQuestion = dbprofile::sharedPictureQuestion();
         p.pictureQuestion[3].first = "Do you also want to print the diagram for ";
-        p.menuArtwork = triacArtwork;
+        p.menuArtwork = triacArtwork;   // the badge of resource 110 on the record list too
         return p;
     }();
     return profile;

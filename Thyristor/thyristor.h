@@ -21,7 +21,7 @@ const dbprofile::DbProfile& triacProfile();
 std::unique_ptr<dbcore::RecordPanel> thyristorPanel(dbcore::PanelHost& host);
 
 // The programs' symbol in its circular badge, 16 x 16 on the light grey transparent colour:
-// bitmap resource 110, the record list's icon and the window icon.
+// bitmap resource 110, the record list's icon.
 QImage thyristorBadge();
 QImage triacBadge();
 

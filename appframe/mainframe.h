@@ -46,9 +46,10 @@ struct FrameHandlers {
 // it, so an action disabled on its own would come back enabled.
 void setMenusEnabled(std::initializer_list<QMenu*> menus, bool on);
 
-// The frame of a main window with the menu kit, the same for the IC program and the
-// database programs: the menu pictures, the skin and language submenus and the exit path
-// with its timer, made together; the window's activation reaches its handler.
+// The frame of a main window with the menu kit, the same for every database program's
+// window, built on the database library or not: the menu pictures, the skin and language
+// submenus and the exit path with its timer, made together; the window's activation
+// reaches its handler.
 class MainFrame : public QObject {
     Q_OBJECT
 public:

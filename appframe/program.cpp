@@ -8,12 +8,12 @@
 
 namespace appframe {
 
-void prepareApplication(const QString& name, const QString& title, const ProgramSymbol& symbol)
+void prepareApplication(const QString& name, const QString& title, const ProgramSymbol& icon)
 {
     QApplication::setApplicationName(name);
     platform::AppInfo::setTitle(title);
     platform::installFontSubstitutes();
-    startOnDesktop(name, symbol);
+    startOnDesktop(icon);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -74,7 +74,7 @@ Form1::Form1(const DbProfile& profile, PanelFactory makePanel)
     takeCaptionedControls();
     for (const Caption& c : profile.designCaptions)
         setControlCaption(c.control, c.text);
-    setWindowIcon(appframe::programIcon(profile.programName, {profile.iconTile, profile.iconSymbol}));
+    setWindowIcon(appframe::programIcon({profile.iconTile, profile.iconSymbol}));
     setHeightTwips(6525);
     makeCollaborators();
     wireFrame();
@@ -446,8 +446,10 @@ void Form1::buildRecordList()
     VbListView* ListView1 = m_c.ListView1 = withFont(named(new VbListView(m_c.client), "ListView1"), courierFont());
     placeTwips(ListView1, 120, 5880, profile.listWidthTwips, 2055);
     setBackColor(ListView1->viewport(), listBack);
-    ImageList1.Add(profile.menuResource(profile.recordIconResource), QColor(192, 192, 192));
-    ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
+    if (profile.recordIconResource != 0) {
+        ImageList1.Add(profile.menuResource(profile.recordIconResource), QColor(192, 192, 192));
+        ListView1->records()->setSmallIcon(QIcon(QPixmap::fromImage(ImageList1.image(0))));
+    }
     ListView1->hide();
 }
 

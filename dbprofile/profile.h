@@ -112,14 +112,14 @@ struct DbProfile {
     // The hidden stock menu (never offered); a program may have none.
     bool stockMenu = true;
     // The menu pictures: which item shows which picture of the menu image list, and the
-    // artwork of the bitmap resources 101 to 117 (null: the shared drawings). The record
-    // list's small icon is resource recordIconResource.
+    // artwork of the bitmap resources 101 to 117 (null: the shared drawings).
     std::vector<MenuPictureBinding> menuPictures = standardMenuPictures();
     QImage (*menuArtwork)(int id) = nullptr;
-    int recordIconResource = 110;
-    // The program's own icon symbol, drawn in its folder: the tile's colour and the drawing
-    // on a 48 x 48 grid over the tile. Without a drawing the icon is the one the program's
-    // name gives (appframe/programicon.cpp), the suite's for a name it does not know.
+    // The small icon beside every record of the record list: a bitmap resource of the
+    // program's artwork; 0, the rows show none.
+    int recordIconResource = 0;
+    // The program's icon: the tile's colour and the symbol drawn on a 48 x 48 grid over the
+    // tile (appframe/programicon.h). Without a drawing the icon is the suite's.
     QColor iconTile;
     void (*iconSymbol)(QPainter& p) = nullptr;
     QString dataFile;            // relative to the program folder, "\Dat\Si.zdt"

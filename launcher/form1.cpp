@@ -1,4 +1,5 @@
 #include "launcher/form1.h"
+#include "launcher/icon.h"
 
 #include "appframe/programicon.h"
 #include "appframe/qtlanguage.h"
@@ -102,7 +103,7 @@ Form1::Form1() : QWidget(nullptr)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Lumora"));
-    setWindowIcon(appframe::programIcon(QStringLiteral("Lumora")));
+    setWindowIcon(appframe::programIcon(icon()));
     setFixedSize(platform::twipsToPx(kClientWidthTwips), platform::twipsToPx(kClientHeightTwips));
 
     Image1 = new platform::VbPicture(this);

@@ -1,6 +1,6 @@
 // Lumora: the launcher of the database programs and calculators.
+#include "launcher/icon.h"
 #include "launcher/modstart.h"
-#include "appframe/programicon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     // The application title every launcher carries; it differs from the window caption.
     platform::AppInfo::setTitle(QStringLiteral("Lumora Launcher"));
     platform::installFontSubstitutes();
-    appframe::startOnDesktop(QStringLiteral("Lumora"));
+    appframe::startOnDesktop(launcher::icon());
 
     // One launcher per user. LUMORA_LAUNCHER_KEY replaces the key, so that tests can run
     // launchers of their own beside a real one.

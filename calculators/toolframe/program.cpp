@@ -10,13 +10,14 @@
 
 namespace toolframe {
 
-int runTool(int argc, char** argv, const char* programName, const std::function<std::unique_ptr<ToolWindow>()>& make)
+int runTool(int argc, char** argv, const char* programName, const appframe::ProgramSymbol& icon,
+            const std::function<std::unique_ptr<ToolWindow>()>& make)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(programName));
     platform::AppInfo::setTitle(QString::fromLatin1(programName));
     platform::installFontSubstitutes();
-    appframe::startOnDesktop(QString::fromLatin1(programName));
+    appframe::startOnDesktop(icon);
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::unique_ptr<ToolWindow> window = make();

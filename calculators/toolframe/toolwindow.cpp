@@ -2,7 +2,6 @@
 
 #include "appframe/exitpath.h"
 #include "appframe/languagemenu.h"
-#include "appframe/programicon.h"
 #include "appframe/qtlanguage.h"
 #include "appframe/settingsfiles.h"
 #include "appframe/skinmenu.h"
@@ -13,7 +12,6 @@
 #include "platform/gui/twips.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,7 +64,6 @@ ToolWindow::ToolWindow(ToolProfile profile, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(appframe::programIcon(m_profile.programName));
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(twipsToPx(m_profile.clientWidthTwips), twipsToPx(m_profile.clientHeightTwips));

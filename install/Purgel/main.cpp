@@ -1,6 +1,6 @@
 // Purgel: the uninstaller.
 #include "install/Purgel/form1.h"
-#include "appframe/programicon.h"
+#include "install/Purgel/icon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Purgel"));
     platform::AppInfo::setTitle(QStringLiteral("Purgel"));
     platform::installFontSubstitutes();
-    appframe::startOnDesktop(QStringLiteral("Purgel"));
+    appframe::startOnDesktop(purgel::icon());
     purgel::Form1 form;
     if (!form.Form_Load())
         return 0;

@@ -1,6 +1,6 @@
 // Setup: the installation starter on the installation medium.
 #include "install/Setup/form1.h"
-#include "appframe/programicon.h"
+#include "install/Setup/icon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Setup"));
     platform::AppInfo::setTitle(QStringLiteral("Setup"));
     platform::installFontSubstitutes();
-    appframe::startOnDesktop(QStringLiteral("Setup"));
+    appframe::startOnDesktop(setup::icon());
     setup::Form1 form;
     form.Form_Load();
     return 0;

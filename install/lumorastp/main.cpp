@@ -1,6 +1,6 @@
 // lumorastp: the setup wizard.
 #include "install/lumorastp/form1.h"
-#include "appframe/programicon.h"
+#include "install/lumorastp/icon.h"
 #include "platform/core/app.h"
 #include "platform/gui/fonts.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("lumorastp"));
     platform::AppInfo::setTitle(QStringLiteral("Setup"));
     platform::installFontSubstitutes();
-    appframe::startOnDesktop(QStringLiteral("lumorastp"));
+    appframe::startOnDesktop(lumorastp::icon());
     lumorastp::Form1 form;
     if (!form.Form_Load())
         return 0;

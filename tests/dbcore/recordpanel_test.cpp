@@ -266,8 +266,27 @@ TEST_F(SmallPanel, TheWindowCarriesTheProgramsOwnIcon)
     Form1* f = start();
     ASSERT_NE(f, nullptr);
     const QImage shown = f->windowIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(shown, appframe::programIconImage(QStringLiteral("Relay"), 48, {relay.iconTile, relay.iconSymbol}));
-    EXPECT_NE(shown, appframe::programIconImage(QStringLiteral("Relay"), 48));
+    EXPECT_EQ(shown, appframe::programIconImage({relay.iconTile, relay.iconSymbol}, 48));
+    EXPECT_NE(shown, appframe::programIconImage(appframe::suiteSymbol(), 48));
+}
+
+// The record list's rows carry the icon the profile declares; a program that declares none
+// shows its records without one, not another program's.
+TEST_F(SmallPanel, RowsWithoutAnIconWhereTheProfileDeclaresNone)
+{
+    static const dbprofile::DbProfile plain = [] {
+        dbprofile::DbProfile p = relayProfile();
+        p.recordIconResource = dbprofile::DbProfile().recordIconResource;
+        return p;
+    }();
+    useProfile(plain, relayPanel);
+    writeFile(dataFileName(), QByteArray("\tR1\tFinder\t2 CO\t12\t3\r\n"));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const platform::RecordListModel* rows = f->control<platform::VbListView>("ListView1")->records();
+    ASSERT_EQ(rows->count(), 1);
+    EXPECT_TRUE(rows->smallIcon().isNull());
+    EXPECT_FALSE(rows->data(rows->index(0, 0), Qt::DecorationRole).isValid());
 }
 
 // A program without pictures or equivalent types on the shared datasheet has no picture

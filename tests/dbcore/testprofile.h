@@ -17,6 +17,7 @@ inline const dbprofile::DbProfile& testProfile()
         p.dataFile = QStringLiteral("\\Dat\\Test.zdt");
         p.picturePattern = QStringLiteral("t0*.bmp;t1*.bmp;t2*.bmp;t3*.bmp;t4*.bmp;t5*.bmp;ts*.bmp;Abb00.bmp");
         p.helpPrefix = QStringLiteral("\\TestHlp");
+        p.recordIconResource = 110;
         p.fields = {
             {QStringLiteral("Type"), 3, false}, {QStringLiteral("Pol"), 1, true},
             {QStringLiteral("Dar"), 1, true},   {QStringLiteral("U"), 1, true},

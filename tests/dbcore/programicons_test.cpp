@@ -1,0 +1,100 @@
+// Every program of the suite declares its icon in its own folder: a database program in its
+// profile, every other program in its folder's icon.h. Side by side, each program's icon is
+// its own, but where two share one on purpose.
+#include "IC/icon.h"
+#include "calculators/78xx/icon.h"
+#include "calculators/Capsel/icon.h"
+#include "calculators/Chromar/icon.h"
+#include "calculators/Davuv/icon.h"
+#include "calculators/Minvo/icon.h"
+#include "calculators/Splitra/icon.h"
+#include "calculators/Splitra3/icon.h"
+#include "calculators/Swingar/icon.h"
+#include "calculators/Swingor/icon.h"
+#include "calculators/Tolvik/icon.h"
+#include "calculators/Wendix/icon.h"
+#include "dbcore/programs.h"
+#include "install/Purgel/icon.h"
+#include "install/Setup/icon.h"
+#include "install/lumorastp/icon.h"
+#include "launcher/icon.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+namespace {
+
+using appframe::programIconImage;
+
+struct DeclaredIcon {
+    QString program;
+    appframe::ProgramSymbol icon;
+};
+
+std::vector<DeclaredIcon> everyProgram()
+{
+    std::vector<DeclaredIcon> all;
+    for (const dbtest::DatabaseProgram& p : dbtest::databasePrograms())
+        all.push_back({QString::fromLatin1(p.name), {p.profile().iconTile, p.profile().iconSymbol}});
+    all.insert(all.end(), {{"IC", ic::icon()},
+                           {"Chromar", chromar::icon()},
+                           {"Wendix", wendix::icon()},
+                           {"78xx", regulator::icon()},
+                           {"Capsel", capsel::icon()},
+                           {"Davuv", davuv::icon()},
+                           {"Tolvik", tolvik::icon()},
+                           {"Minvo", minvo::icon()},
+                           {"Splitra3", splitra3::icon()},
+                           {"Splitra", splitra::icon()},
+                           {"Swingar", swingar::icon()},
+                           {"Swingor", swingor::icon()},
+                           {"Setup", setup::icon()},
+                           {"Purgel", purgel::icon()}});
+    return all;
+}
+
+QByteArray bytesOf(const QImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+}
+
+} // namespace
+
+// A program that forgets its declaration silently shows the suite's icon, and one that
+// copies another's is taken for it: every icon is drawn by its program's own declaration and
+// differs from the suite's and from every other program's.
+TEST(ProgramIcons, EveryProgramDeclaresAnIconOfItsOwn)
+{
+    const QByteArray suite = bytesOf(programIconImage(appframe::suiteSymbol(), 32));
+    QHash<QByteArray, QString> owners;
+    for (const DeclaredIcon& p : everyProgram()) {
+        SCOPED_TRACE(p.program.toStdString());
+        EXPECT_NE(p.icon.draw, nullptr) << "no drawing: the suite's icon by default";
+        const QByteArray bytes = bytesOf(programIconImage(p.icon, 32));
+        EXPECT_NE(bytes, suite);
+        EXPECT_FALSE(owners.contains(bytes)) << "the icon of " << owners.value(bytes).toStdString();
+        owners.insert(bytes, p.program);
+    }
+}
+
+// The launcher is the suite's face and shows its icon; the wizard the starter starts shows
+// the starter's, so that the installation is one thing to the user.
+TEST(ProgramIcons, SharedOnPurpose)
+{
+    for (const int size : appframe::programIconSizes()) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(programIconImage(launcher::icon(), size), programIconImage(appframe::suiteSymbol(), size));
+        EXPECT_EQ(programIconImage(lumorastp::icon(), size), programIconImage(setup::icon(), size));
+    }
+}
+
+// The icon beside every record is declared too, as a picture of the program's artwork.
+TEST(ProgramIcons, EveryDatabaseProgramDeclaresItsRowIcon)
+{
+    for (const dbtest::DatabaseProgram& p : dbtest::databasePrograms()) {
+        SCOPED_TRACE(p.name);
+        const dbprofile::DbProfile& profile = p.profile();
+        EXPECT_NE(profile.recordIconResource, 0);
+        EXPECT_EQ(profile.menuResource(profile.recordIconResource).size(), QSize(16, 16));
+    }
+}
