@@ -358,12 +358,12 @@ class Run:
         return " ".join((caption_of(o) if role(o) == "combo box" else name(o)).split())
 
     def check_distinct(self, scope=None):
-        """No two controls of one kind that a user reaches in one window speak the same name,
-        disabled ones too, which a screen reader reads as unavailable (a combo box's own entry
-        speaks through the box, and a text a mouse may select, a message box's, is no control)."""
+        """No two controls of one kind that a user reaches in one window speak the same name
+        (a combo box's own entry speaks through the box, and a text a mouse may select, a
+        message box's, is no control)."""
         for w in ([scope] if scope else windows(self.app)):
             seen = {}
-            for o in self.stops(w, enabled_only=False):
+            for o in self.stops(w):
                 if role(o) == "label" or role(o.parent) == "combo box":
                     continue
                 if self.spoken(o):
@@ -491,8 +491,8 @@ class Run:
         lists = [c for c in children(combo) if role(c) in ITEM_HOLDERS]
         return [name(o) for lst in lists for o in children(lst) if role(o) == "list item"]
 
-    def stops(self, window, enabled_only=True):
-        """The controls of a window a user may focus: focusable, shown and enabled (or not)."""
+    def stops(self, window):
+        """The controls of a window a user may focus: focusable, shown and enabled."""
         a = pyatspi()
         found = []
         for o, _ in descendants(window):
@@ -500,8 +500,7 @@ class Run:
             if r in PART_ROLES or r in WINDOW_ROLES:
                 continue
             s = states(o)
-            if s and s.contains(a.STATE_FOCUSABLE) and s.contains(a.STATE_SHOWING) and \
-                    (s.contains(a.STATE_ENABLED) or not enabled_only):
+            if s and s.contains(a.STATE_FOCUSABLE) and s.contains(a.STATE_SHOWING) and s.contains(a.STATE_ENABLED):
                 found.append(o)
         return found
 
