@@ -88,7 +88,8 @@ CHECKS = [
     Check("distinct", "the controls a user reaches in one window speak distinct names (a combo box its caption), "
                       "in every window of every program", ("same-names", "same-names-dialog")),
     Check("result", "a result a window shows (a calculator's results, a database's hit count) speaks the value it "
-                    "shows: a label whose picture changes with a command speaks another text too",
+                    "shows: a label whose picture changes with a command (a step of a combo box, a typed value, a "
+                    "calculate button, a search) speaks another text too",
           "fixed-word-result"),
     Check("step", "the program's own steps find the menus, buttons and windows they use, each in the window it "
                   "works in, by role and name"),
