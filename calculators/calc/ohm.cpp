@@ -11,10 +11,14 @@ namespace calc {
 namespace {
 
 const std::array<OhmCaptions, 4> kCaptions = {{
-    {"Ohmsches Gesetz", "&Datei", "Beenden", "&Formel", "&Optionen", "Sprache  ", "Formel wählen"},
-    {"Loi d'Ohm", "&Fichier", "Quitter", "For&mule", "&Options", "Langue  ", "Choisir la formule"},
-    {"Wet van Ohm", "&Bestand", "Beëindigen", "&Formule", "&Opties", "Taal  ", "Formule kiezen"},
-    {"Ohm's law", "&File", "Exit", "For&mula", "&Options", "Language  ", "Select formula"},
+    {"Ohmsches Gesetz", "&Datei", "Beenden", "&Formel", "&Optionen", "Sprache  ", "Formel wählen",
+     "Erster Wert", "Zweiter Wert"},
+    {"Loi d'Ohm", "&Fichier", "Quitter", "For&mule", "&Options", "Langue  ", "Choisir la formule",
+     "Première valeur", "Deuxième valeur"},
+    {"Wet van Ohm", "&Bestand", "Beëindigen", "&Formule", "&Opties", "Taal  ", "Formule kiezen",
+     "Eerste waarde", "Tweede waarde"},
+    {"Ohm's law", "&File", "Exit", "For&mula", "&Options", "Language  ", "Select formula",
+     "First value", "Second value"},
 }};
 
 } // namespace

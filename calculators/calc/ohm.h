@@ -41,8 +41,11 @@ struct OhmCaptions {
     const char* menu3;
     const char* language;   // ends in two blanks
     const char* prompt;     // the frame caption until a formula is chosen
+    // What the two boxes speak to a screen reader until a formula names their quantities.
+    const char* value1;
+    const char* value2;
 };
-inline constexpr OhmCaptions kOhmDesign{"Form1", "&Dat", "Beend", "&Forme", "&Optio", "Sprac", ""};
+inline constexpr OhmCaptions kOhmDesign{"Form1", "&Dat", "Beend", "&Forme", "&Optio", "Sprac", "", "", ""};
 const OhmCaptions* ohmCaptions(const QString& langCode);
 
 } // namespace calc

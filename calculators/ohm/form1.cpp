@@ -117,6 +117,9 @@ Form1::Form1()
     Frame1->setCaptionFont(sansSerif(12, true));
     Frame1->setCaption(QString::fromUtf8(design.prompt));
     placeTwips(Frame1, 120, 120, 5655, 1575);
+    // Until a formula is chosen the boxes are disabled: the frame that asks for one takes the
+    // focus, so that a screen reader speaks the prompt when the window opens.
+    Frame1->setFocusPolicy(Qt::TabFocus);
     lbl1 = nameLabel(Frame1, "lbl1", 240, 540);
     txt1 = quantityBox(Frame1, "txt1", 720, 480);
     lbl1a = unitLabel(Frame1, "lbl1a", 1440, 540);
@@ -162,7 +165,21 @@ void Form1::chooseFormula(int index)
         box->setEnabled(true);
         box->setBackColor(Qt::white);
     }
+    nameBoxes();
+    Frame1->setFocusPolicy(Qt::NoFocus);
     txt1->setFocus();
+}
+
+void Form1::nameBoxes()
+{
+    if (m_formula) {
+        const calc::OhmFormula& f = calc::ohmFormulas()[static_cast<size_t>(*m_formula)];
+        txt1->setAccessibleName(QString::fromLatin1(f.name1));
+        txt2->setAccessibleName(QString::fromLatin1(f.name2));
+    } else if (const calc::OhmCaptions* c = calc::ohmCaptions(langCode())) {
+        txt1->setAccessibleName(QString::fromUtf8(c->value1));
+        txt2->setAccessibleName(QString::fromUtf8(c->value2));
+    }
 }
 
 void Form1::CalcResult()
@@ -189,6 +206,7 @@ void Form1::SetLanguage()
         // A chosen formula stays in the frame; the prompt stands only until one is chosen.
         if (!m_formula)
             Frame1->setCaption(QString::fromUtf8(c->prompt));
+        nameBoxes();
         tickLanguage(code);
     }
     ResetMenu();

@@ -31,6 +31,8 @@ private slots:
 
 private:
     void UncheckFormulas();
+    // The boxes speak the quantities of the chosen formula, and a name of their own before one is chosen.
+    void nameBoxes();
 
     menukit::VbMenu* Menu1 = nullptr;
     QAction* M1Exit = nullptr;

@@ -88,7 +88,8 @@ CHECKS = [
     Check("distinct", "the controls a user reaches in one window speak distinct names (a combo box its caption), "
                       "in every window of every program", ("same-names", "same-names-dialog")),
     Check("result", "a result a window shows (a calculator's results, a database's hit count) speaks the value it "
-                    "shows: a label whose picture changes with a command speaks another text too",
+                    "shows: a label whose picture changes with a command (a step of a combo box, a typed value, a "
+                    "calculate button, a search) speaks another text too",
           "fixed-word-result"),
     Check("step", "the program's own steps find the menus, buttons and windows they use, each in the window it "
                   "works in, by role and name"),
@@ -133,6 +134,12 @@ CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
 YES = {"DE": "Ja", "UK": "Yes"}
 # The buttons that close a window when Escape does not: the walk goes on after a failure.
 CLOSERS = {"OK", "Abbrechen", "Cancel", "Schließen", "Close", "Nein", "No"}
+
+# The regulator tool's calculate buttons; the Ohm's-law tool's formula menu.
+CALCULATE = {"DE": ("R Berechnen", "Uout Berechnen"), "UK": ("R Calculation", "Uout Calculation")}
+FORMULA_MENU = {"DE": "Formel", "UK": "Formula"}
+# What the walk types into a calculator's empty box.
+TYPED_VALUE = "10"
 
 HIT_LIST_FRAME = {"DE": "Parametersuche - Optionen", "UK": "Parameter search - Options"}
 PARAMETER_SEARCH = {"DE": "Parametersuche", "UK": "Parameter search"}
@@ -182,10 +189,10 @@ PROGRAMS = [
     calculator("Splitra3"),
     calculator("Tolvik"),
     calculator("Minvo"),
-    calculator("Swingor"),
-    calculator("Swingar"),
-    calculator("Davuv"),
-    calculator("78xx"),
+    calculator("Swingor", steps=("values",)),
+    calculator("Swingar", steps=("values",)),
+    calculator("Davuv", steps=("formula", "values")),
+    calculator("78xx", steps=("calculate",)),
     calculator("Capsel"),
     Program("Setup wizard", "medium/lumorastp", "wizard",
             forbidden={"DE": ["Installationsort"], "UK": ["Installation location"]}),
@@ -385,15 +392,10 @@ class Run:
                 return found[0]
         return None
 
-    def focus_due(self):
-        """Whether an active window offers a control to take the focus."""
-        a = pyatspi()
-        return any(self.stops(w) for w in windows(self.app) if has(w, a.STATE_ACTIVE))
-
     def settled_focus(self):
         """The control that has the focus once the focus has settled: unchanged for
         FOCUS_QUIET s, every reading a round trip through the program (a focus that a late
-        handler takes away is seen going). No focus, where one is due, is waited for up to
+        handler takes away is seen going). No focus is waited for up to
         FOCUS_WAIT s."""
         started = time.time()
         last, since = None, None
@@ -402,8 +404,7 @@ class Run:
             now = time.time()
             if since is None or f != last:
                 last, since = f, now
-            elif now - since >= FOCUS_QUIET and (f is not None or now - started >= FOCUS_WAIT
-                                                  or not self.focus_due()):
+            elif now - since >= FOCUS_QUIET and (f is not None or now - started >= FOCUS_WAIT):
                 return f
             if now - started >= FOCUS_WAIT + 5 * FOCUS_QUIET:
                 return f   # a focus that never settles is judged where it stands
@@ -418,8 +419,6 @@ class Run:
             if self.active_window(label=f"window {after}") is None:
                 return
             f = self.settled_focus()
-        if f is None and not self.focus_due():
-            return   # the window offers no control to take the focus (all wait for a menu command)
         if f is None:
             self.problem("focus", f"{after} no control has the focus")
         elif not has(f, a.STATE_SHOWING):
@@ -476,6 +475,16 @@ class Run:
             print(f"{self.program.name} {self.lang}: {what} changed " +
                   ", ".join(f"\"{before[o][1]}\" -> \"{after[o][1]}\"" for o in changed), file=sys.stderr)
         return changed
+
+    def results_after(self, window, before, what, change_due=True):
+        """The labels once a command has shown its results (their pictures differ from before,
+        waited for where a change is due), checked as check_results does."""
+        def changed():
+            return any(o in before and before[o][0] != pixels for o, (pixels, _) in self.label_pictures(window).items())
+        if change_due:
+            wait_for(changed, FOCUS_WAIT, 0.2)
+        after = self.settled_labels(window)
+        return after, self.check_results(before, after, what)
 
     # -- the Tab order, and the controls it reaches --
 
@@ -1063,6 +1072,60 @@ class Run:
             self.problem("step", "Enter on a colour band opens no colour picker")
             return
         self.look_at(w, "colour picker")
+
+    def step_calculate(self):
+        """Presses each calculate button by its keys: the results it shows speak their values."""
+        for text in CALCULATE[self.lang]:
+            window = self.active_window()
+            if window is None:
+                return
+            found = [o for o, _ in descendants(window) if role(o) == "push button"
+                     and " ".join(self.text(o).split()) == text and has(o, pyatspi().STATE_SHOWING)]
+            if len(found) != 1:
+                self.problem("step", f"{len(found)} buttons \"{text}\" in window \"{name(window)}\", one wanted")
+                continue
+            before = self.settled_labels(window)
+            if not self.press_button_by_keys(found[0]):
+                continue
+            _, changed = self.results_after(window, before, f"after the button \"{text}\"")
+            if not changed:
+                self.problem("step", f"the button \"{text}\", pressed by its key, shows no result")
+
+    def step_formula(self):
+        """Chooses the first formula of the formula menu by its keys: the focus goes into a box."""
+        bar = self.menu_bar()
+        path = next((p for p in self.menu_paths(bar) if self.text(p[0]) == FORMULA_MENU[self.lang]), None) \
+            if bar is not None else None
+        if path is None:
+            self.problem("step", f"the menus offer no \"{FORMULA_MENU[self.lang]}\" with a formula")
+            return
+        if self.run_menu_item_by_keys(path):
+            self.check_focus(f"after choosing the formula \"{self.text(path[-1])}\"")
+
+    def step_values(self):
+        """Types a value into each empty box of the window, box after box as a user fills them
+        in: every result they show speaks its value, and the last box shows one."""
+        a = pyatspi()
+        window = self.active_window()
+        if window is None:
+            return
+        boxes = [o for o in self.stops(window) if role(o) == "text" and role(o.parent) != "combo box"
+                 and has(o, a.STATE_EDITABLE) and not text_of(o)]
+        if not boxes:
+            self.problem("step", f"window \"{name(window)}\" offers no empty box to type into")
+            return
+        pictures = self.settled_labels(window)
+        for i, box in enumerate(boxes):
+            if not give_focus(box):
+                self.problem("step", f"the box {self.where(box)} does not take the focus")
+                return
+            subprocess.run(["xdotool", "type", "--delay", "20", TYPED_VALUE], capture_output=True)
+            last = i == len(boxes) - 1
+            what = f"after typing \"{TYPED_VALUE}\" into {self.where(box)}"
+            after, changed = self.results_after(window, pictures, what, change_due=last)
+            if last and not changed:
+                self.problem("step", f"{what}, the last empty box, no result shows")
+            pictures = after
 
     # -- the fixture's steps --
 

@@ -9,6 +9,7 @@
 #include "support/testsupport.h"
 #include "support/windowshot.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -58,6 +59,33 @@ TEST_F(DavuvWindow, StartsWithThePromptAndTwoDisabledBoxes)
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("R = U / I")), 0);
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Sprache  ")), 2);
     EXPECT_EQ(menukit::modPicMenu::PictureOf(QStringLiteral("Skin")), 3);
+}
+
+// What a screen reader meets: at start the focus on the frame that asks for a formula, and two
+// disabled boxes of distinct names in the window's language; once a formula is chosen, the
+// boxes speak its quantities and the frame leaves the Tab order.
+TEST_F(DavuvWindow, ScreenReaderMeetsThePromptThenTheQuantities)
+{
+    auto spoken = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    start();
+    auto* frame = named<platform::VbFrame>("Frame1");
+    auto* txt1 = named<platform::VbTextBox>("txt1");
+    auto* txt2 = named<platform::VbTextBox>("txt2");
+    EXPECT_EQ(QApplication::focusWidget(), frame);
+    EXPECT_EQ(spoken(frame), QString::fromUtf8("Formel wählen"));
+    EXPECT_EQ(spoken(txt1), QStringLiteral("Erster Wert"));
+    EXPECT_EQ(spoken(txt2), QStringLiteral("Zweiter Wert"));
+    named<QAction>("M3LangUK")->trigger();
+    EXPECT_EQ(spoken(txt1), QStringLiteral("First value"));
+    EXPECT_EQ(spoken(txt2), QStringLiteral("Second value"));
+    formulaItem(IUR)->trigger();
+    EXPECT_EQ(spoken(txt1), QStringLiteral("U ="));
+    EXPECT_EQ(spoken(txt2), QStringLiteral("R ="));
+    EXPECT_TRUE(txt1->hasFocus());
+    QTest::keyClick(txt1, Qt::Key_Tab);
+    EXPECT_TRUE(txt2->hasFocus());
+    QTest::keyClick(txt2, Qt::Key_Tab);
+    EXPECT_TRUE(txt1->hasFocus());
 }
 
 TEST_F(DavuvWindow, TypedValuesComputeTheChosenFormulaOnEveryChange)
