@@ -244,43 +244,30 @@ std::vector<Diagram> folderDiagrams()
     const QStringList ecb{QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("B")};
     const QStringList bce{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")};
     const QStringList bec{QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("C")};
-    auto withBoth = [](QString caseName, std::function<void(QPainter&)> package) {
-        return [caseName, package](QPainter& p) {
-            drawCaseName(p, caseName);
-            package(p);
-            drawBothSymbols(p);
-        };
-    };
-    auto withDarlington = [](QString caseName, std::function<void(QPainter&)> package, Polarity pol) {
-        return [caseName, package, pol](QPainter& p) {
-            drawCaseName(p, caseName);
-            package(p);
-            drawDarlingtonSymbol(p, pol);
-        };
-    };
-    auto to220 = [bce](QPainter& p) { drawTabPackage(p, 44, 22, 44, 38, bce, QStringLiteral("C")); };
+    const auto darlington = [](Polarity pol) { return [pol](QPainter& p) { drawDarlingtonSymbol(p, pol); }; };
+    auto to220 = [bce](QPainter& p) { drawTo220(p, bce, "C"); };
     auto to202 = [bce](QPainter& p) { drawTabPackage(p, 28, 20, 40, 34, bce, QStringLiteral("C")); };
     auto to126 = [ecb](QPainter& p) { drawTo126(p, ecb); };
 
     return {
-        {QStringLiteral("t01"), withBoth(QStringLiteral("TO92"), [ebc](QPainter& p) { drawTo92(p, ebc); })},
-        {QStringLiteral("t02"), withBoth(QStringLiteral("TO92"), [cbe](QPainter& p) { drawTo92(p, cbe); })},
-        {QStringLiteral("t03"), withBoth(QStringLiteral("TO92"), [ecb](QPainter& p) { drawTo92(p, ecb); })},
-        {QStringLiteral("t04"), withBoth(QStringLiteral("TO18"), [ebc](QPainter& p) { drawMetalCanBottom(p, 30, ebc); })},
-        {QStringLiteral("t05"), withBoth(QStringLiteral("TO39 / TO5"), [ebc](QPainter& p) { drawMetalCanBottom(p, 38, ebc); })},
-        {QStringLiteral("t06"), withBoth(QStringLiteral("TO126"), to126)},
-        {QStringLiteral("t07"), withBoth(QStringLiteral("TO220"), to220)},
-        {QStringLiteral("t08"), withBoth(QStringLiteral("TO3"), [bec](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, bec); })},
-        {QStringLiteral("t09"), withBoth(QStringLiteral("SOT23"), [bec](QPainter& p) { drawSot23(p, bec); })},
-        {QStringLiteral("t10"), withBoth(QStringLiteral("TO202"), to202)},
-        {QStringLiteral("t11"), withBoth(QStringLiteral("TO218"), [bce](QPainter& p) { drawTo218(p, bce); })},
-        {QStringLiteral("t12"), withBoth(QStringLiteral("TO66"), [bec](QPainter& p) { drawFlangeBottom(p, 40, 10, 20, 4, 8, bec); })},
-        {QStringLiteral("t13"), withBoth(QStringLiteral("SOT89"), drawSot89)},
-        {QStringLiteral("ts1"), withDarlington(QStringLiteral("TO220"), to220, Polarity::Npn)},
-        {QStringLiteral("ts2"), withDarlington(QStringLiteral("TO220"), to220, Polarity::Pnp)},
-        {QStringLiteral("ts3"), withDarlington(QStringLiteral("TO126"), to126, Polarity::Npn)},
-        {QStringLiteral("ts4"), withDarlington(QStringLiteral("TO126"), to126, Polarity::Pnp)},
-        {QStringLiteral("t14"), withBoth(QStringLiteral("TO1 / glass"), drawInlineCan)},
+        pinOut("t01", "TO92", [ebc](QPainter& p) { drawTo92(p, ebc); }, drawBothSymbols),
+        pinOut("t02", "TO92", [cbe](QPainter& p) { drawTo92(p, cbe); }, drawBothSymbols),
+        pinOut("t03", "TO92", [ecb](QPainter& p) { drawTo92(p, ecb); }, drawBothSymbols),
+        pinOut("t04", "TO18", [ebc](QPainter& p) { drawMetalCanBottom(p, 30, ebc); }, drawBothSymbols),
+        pinOut("t05", "TO39 / TO5", [ebc](QPainter& p) { drawMetalCanBottom(p, 38, ebc); }, drawBothSymbols),
+        pinOut("t06", "TO126", to126, drawBothSymbols),
+        pinOut("t07", "TO220", to220, drawBothSymbols),
+        pinOut("t08", "TO3", [bec](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, bec); }, drawBothSymbols),
+        pinOut("t09", "SOT23", [bec](QPainter& p) { drawSot23(p, bec); }, drawBothSymbols),
+        pinOut("t10", "TO202", to202, drawBothSymbols),
+        pinOut("t11", "TO218", [bce](QPainter& p) { drawTo218(p, bce); }, drawBothSymbols),
+        pinOut("t12", "TO66", [bec](QPainter& p) { drawFlangeBottom(p, 40, 10, 20, 4, 8, bec); }, drawBothSymbols),
+        pinOut("t13", "SOT89", drawSot89, drawBothSymbols),
+        pinOut("ts1", "TO220", to220, darlington(Polarity::Npn)),
+        pinOut("ts2", "TO220", to220, darlington(Polarity::Pnp)),
+        pinOut("ts3", "TO126", to126, darlington(Polarity::Npn)),
+        pinOut("ts4", "TO126", to126, darlington(Polarity::Pnp)),
+        pinOut("t14", "TO1 / glass", drawInlineCan, drawBothSymbols),
     };
 }
 

@@ -5,7 +5,7 @@
 namespace setup {
 
 // The installation starter's icon: a box with an arrow going in, on a green tile; the
-// wizard it starts carries the same (install/lumorastp/icon.h).
+// wizard it starts carries it too.
 inline appframe::ProgramSymbol icon()
 {
     return {QColor(40, 110, 60), [](QPainter& p) { appframe::iconsymbols::box(p, false); }};

@@ -1,14 +1,12 @@
 #pragma once
-#include "appframe/iconsymbols.h"
-#include "appframe/programicon.h"
+#include "install/Setup/icon.h"
 
 namespace lumorastp {
 
-// The wizard carries the starter's icon (install/Setup/icon.h), so that the installation
-// shows one icon throughout: a box with an arrow going in, on a green tile.
+// The wizard carries the starter's icon, so that the installation shows one icon throughout.
 inline appframe::ProgramSymbol icon()
 {
-    return {QColor(40, 110, 60), [](QPainter& p) { appframe::iconsymbols::box(p, false); }};
+    return setup::icon();
 }
 
 } // namespace lumorastp

@@ -31,15 +31,14 @@ struct ValuePlace {
     int after;    // the first number after the value; the last number when none is
 };
 
-// The place of the number a box shows when that is no item of its list; nullopt when the
-// box shows an item, no number, or its list holds none. The boxes' lists and their typing
-// write numbers with a decimal comma or point and no grouping.
+// The place of the number an editable box shows that is no item of its list (the caller
+// knows it is none); nullopt when it shows no number or its list holds none. The boxes'
+// lists and their typing write numbers with a decimal comma or point and no grouping.
 std::optional<ValuePlace> typedValuePlace(const QComboBox& box)
 {
-    const QString shown = box.currentText();
-    if (!box.isEditable() || box.findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+    if (!box.isEditable())
         return std::nullopt;
-    const std::optional<double> value = parseDataNumber(shown);
+    const std::optional<double> value = parseDataNumber(box.currentText());
     if (!value)
         return std::nullopt;
     std::vector<std::pair<int, double>> numbers;
@@ -309,11 +308,12 @@ void VbComboBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (const int direction = keyStep(e)) {
-        if (stepFromTypedValue(direction)) {
+        const int shown = shownItem();
+        if (shown < 0 && stepFromTypedValue(direction)) {
             e->accept();
             return;
         }
-        standOnShownItem();
+        standOnItem(shown);
     }
     QComboBox::keyPressEvent(e);
 }
@@ -343,15 +343,14 @@ void VbComboBox::wheelEvent(QWheelEvent* e)
         return;
     }
     // The wheel steps as the keys do, where the style lets it step at all.
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
+    const int shown = shownItem();
     const int turn = e->angleDelta().y();
-    if (turn != 0 && style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &opt, this) && !view()->isVisible()
+    if (shown < 0 && turn != 0 && styleHintOn(QStyle::SH_ComboBox_AllowWheelScrolling) && !view()->isVisible()
         && stepFromTypedValue(turn > 0 ? -1 : 1)) {
         e->accept();
         return;
     }
-    standOnShownItem();
+    standOnItem(shown);
     QComboBox::wheelEvent(e);
 }
 
@@ -359,18 +358,29 @@ void VbComboBox::showPopup()
 {
     if (m_locked)
         return;
-    standOnShownItem();
+    const int shown = shownItem();
+    standOnItem(shown);
     QComboBox::showPopup();
-    markTypedValue();
+    if (shown < 0)
+        markTypedValue();
+}
+
+int VbComboBox::shownItem() const
+{
+    return isEditable() ? findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+}
+
+bool VbComboBox::styleHintOn(QStyle::StyleHint hint) const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->styleHint(hint, &opt, this) != 0;
 }
 
 // Text set by code or typed leaves the list where it was; a step through the list, the
 // wheel or the opened list then go from the item the box shows, when it shows one.
-void VbComboBox::standOnShownItem()
+void VbComboBox::standOnItem(int shown)
 {
-    if (!isEditable())
-        return;
-    const int shown = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (shown < 0 || shown == currentIndex())
         return;
     QSignalBlocker block(this);
@@ -378,7 +388,7 @@ void VbComboBox::standOnShownItem()
 }
 
 // A number the box shows that is no item steps from its own place in the list, not from
-// the item the list last stood on.
+// the item the list last stood on. The caller knows the box shows no item.
 bool VbComboBox::stepFromTypedValue(int direction)
 {
     const std::optional<ValuePlace> place = typedValuePlace(*this);
@@ -394,7 +404,8 @@ bool VbComboBox::stepFromTypedValue(int direction)
 }
 
 // The opened list stands on the item a Down would step to (or on the number's equal), so
-// that Enter takes it and Up reaches the item before the number.
+// that Enter takes it and Up reaches the item before the number. The caller knows the box
+// shows no item.
 void VbComboBox::markTypedValue()
 {
     const std::optional<ValuePlace> place = typedValuePlace(*this);
@@ -402,11 +413,8 @@ void VbComboBox::markTypedValue()
         return;
     const QModelIndex item = model()->index(place->at, modelColumn(), rootModelIndex());
     view()->setCurrentIndex(item);
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    view()->scrollTo(item, style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this)
-                               ? QAbstractItemView::PositionAtCenter
-                               : QAbstractItemView::EnsureVisible);
+    view()->scrollTo(item, styleHintOn(QStyle::SH_ComboBox_Popup) ? QAbstractItemView::PositionAtCenter
+                                                                   : QAbstractItemView::EnsureVisible);
 }
 
 } // namespace platform

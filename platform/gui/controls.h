@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -200,11 +201,14 @@ private:
     void enterWhole(const QString& text);
     void pasteWhole();
     void editContextMenu(QContextMenuEvent* e);
-    // Makes the item whose text the edit field shows the current one, without events.
-    void standOnShownItem();
+    // The item whose text the edit field shows; -1 for none, and for a drop-down list.
+    int shownItem() const;
+    bool styleHintOn(QStyle::StyleHint hint) const;
+    // Makes the item shown (shownItem()) the current one, without events.
+    void standOnItem(int shown);
     // A typed number that is no item of the list steps to its neighbour in the list's
     // order (-1 the one before, 1 the one after), as a step from a shown item does; false
-    // when the box shows an item or no number.
+    // when the box shows no number. Only for a box that shows no item.
     bool stepFromTypedValue(int direction);
     // Marks, in the opened list, the item a typed number that is no item stands at.
     void markTypedValue();

@@ -218,6 +218,11 @@ def key(*keys, pause=0.12):
     time.sleep(pause)
 
 
+def type_text(text):
+    """Types text into the focused control, as a user does."""
+    subprocess.run(["xdotool", "type", "--delay", "20", text], capture_output=True)
+
+
 # X key names of the characters a key binding may end in that are not letters or digits.
 KEY_NAMES = {"?": "question", "!": "exclam", "&": "ampersand", "-": "minus", "+": "plus", ".": "period",
              ",": "comma", "/": "slash"}
@@ -341,16 +346,6 @@ def wait_for(predicate, timeout=3.0, step=0.05):
         if value or time.time() >= deadline:
             return value
         time.sleep(step)
-
-
-def find(app, role_names, text, showing=True):
-    a = pyatspi()
-    for w in windows(app):
-        for o, _ in descendants(w):
-            if role(o) in role_names and name(o).replace("&", "") == text and (
-                    not showing or has(o, a.STATE_SHOWING)):
-                return o
-    return None
 
 
 def give_focus(o):

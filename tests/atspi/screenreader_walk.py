@@ -36,9 +36,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, activate,  # noqa: E402
-                     all_descendants, children, descendants, find, find_app, focused, give_focus, grab, has, key,
-                     key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, wait_for, windows,
-                     xdotool_keys)
+                     all_descendants, children, descendants, find_app, focused, give_focus, grab, has, key,
+                     key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, type_text, wait_for,
+                     windows, xdotool_keys)
 
 LANGUAGES = ("DE", "UK")
 # How long a program may take to show a window a user can work in, and a shown window to
@@ -423,7 +423,7 @@ class Run:
             self.problem("focus", f"{after} no control has the focus")
         elif not has(f, a.STATE_SHOWING):
             self.problem("focus", f"{after} the focus is on a hidden {self.where(f)}")
-        elif not (caption_of(f) if role(f) == "combo box" else name(f)).strip():
+        elif not self.spoken(f):
             self.problem("focus", f"{after} the focus is on an unnamed {self.where(f)}")
 
     # -- results: what a label shows and what it speaks --
@@ -645,7 +645,7 @@ class Run:
             # A calculator's box that starts empty is left at its last item, typed as a user
             # types it, so that the boxes after it compute results the steps then change.
             key("ctrl+a")
-            subprocess.run(["xdotool", "type", "--delay", "20", items[-1]], capture_output=True)
+            type_text(items[-1])
             self.check_results(pictures, self.settled_labels(window), f"after typing \"{items[-1]}\" into combo box "
                                                                       f"\"{label}\"")
         elif entry is not None:
@@ -976,7 +976,7 @@ class Run:
             return
         self.wait_for_field()
         known = set(windows(self.app))
-        subprocess.run(["xdotool", "type", "--delay", "20", "WALK 1"], capture_output=True)
+        type_text("WALK 1")
         time.sleep(0.2)
         if not self.press_button("OK"):
             self.press_button(CANCEL[self.lang])
@@ -1119,7 +1119,7 @@ class Run:
             if not give_focus(box):
                 self.problem("step", f"the box {self.where(box)} does not take the focus")
                 return
-            subprocess.run(["xdotool", "type", "--delay", "20", TYPED_VALUE], capture_output=True)
+            type_text(TYPED_VALUE)
             last = i == len(boxes) - 1
             what = f"after typing \"{TYPED_VALUE}\" into {self.where(box)}"
             after, changed = self.results_after(window, pictures, what, change_due=last)
@@ -1235,9 +1235,8 @@ def walk(desktop, program, tree, medium, work, lang):
         wait_for(lambda: any(run.stops(w) for w in windows(app)), START_WAIT, 0.2)
         first = run.active_window(label="main window")
         if first is not None:
-            since = time.time()
             wait_for(lambda: sum(1 for o, _ in descendants(first) if has(o, a.STATE_FOCUSABLE)
-                                 and has(o, a.STATE_SHOWING)) >= 2 or time.time() - since > 1.5, 5, 0.1)
+                                 and has(o, a.STATE_SHOWING)) >= 2, 1.5, 0.1)
         run.check_focus("at the start")
         if program.kind == "wizard":
             wizard_to_location_page(run)

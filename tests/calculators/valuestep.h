@@ -9,23 +9,11 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace calctest {
 
 using testsupport::ListStep;
-
-struct ValueStep {
-    const char* box;     // the box's name
-    const char* typed;   // what the box shows once typed, no item of its list
-    ListStep way;
-    const char* after;   // the item the box then shows
-};
-
-inline void PrintTo(const ValueStep& s, std::ostream* os)
-{
-    *os << s.box << " " << s.typed << ", " << testsupport::stepName(s.way);
-}
+using testsupport::ValueStep;
 
 // What the window shows: every label's caption and every text box's text, by name.
 inline QStringList shownValues(const QWidget* window)

@@ -16,17 +16,11 @@ namespace {
 using dbtest::DatabaseProgram;
 using platform::VbComboBox;
 using testsupport::ListStep;
-
-struct Row {
-    const char* box;
-    const char* typed;
-    ListStep way;
-    const char* after;
-};
+using testsupport::ValueStep;
 
 // The value lists the programs share under German settings ("NONE" first); the diode
 // database's power list is its current list, so the power rows stay where both agree.
-const Row kRows[] = {
+const ValueStep kRows[] = {
     {"cboU", "47", ListStep::Down, "50"},
     {"cboU", "47", ListStep::Up, "45"},
     {"cboU", "110", ListStep::WheelDown, "125"},
@@ -65,16 +59,16 @@ TEST_P(CriterionStep, TypedValuesStepToTheirNeighbours)
     // Every box the user types a criterion into has rows.
     for (const VbComboBox* box : f->findChildren<VbComboBox*>()) {
         const bool hasRows = std::any_of(std::begin(kRows), std::end(kRows),
-                                         [&](const Row& r) { return box->objectName() == QLatin1String(r.box); });
+                                         [&](const ValueStep& r) { return box->objectName() == QLatin1String(r.box); });
         EXPECT_TRUE(hasRows || !box->isEditable()) << "no rows for " << box->objectName().toStdString();
     }
     int tried = 0;
-    for (const Row& r : kRows) {
+    for (const ValueStep& r : kRows) {
         auto* box = f->findChild<VbComboBox*>(QLatin1String(r.box));
         if (!box)
             continue;
         ++tried;
-        SCOPED_TRACE(testing::Message() << r.box << " " << r.typed << ", " << testsupport::stepName(r.way));
+        SCOPED_TRACE(testing::PrintToString(r));
         ASSERT_TRUE(box->isEditable());
         box->setFocus();
         testsupport::typeAfterSteps(box, QString::fromLatin1(r.typed));

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 
 namespace testsupport {
 
@@ -28,6 +29,20 @@ inline const char* stepName(ListStep way)
     case ListStep::OpenedEscape: return "opened list, Escape";
     }
     return "?";
+}
+
+// A row of a table of steps: the box, the number it shows that is no item of its list, the
+// step, and the item the box then shows.
+struct ValueStep {
+    const char* box;
+    const char* typed;
+    ListStep way;
+    const char* after;
+};
+
+inline void PrintTo(const ValueStep& s, std::ostream* os)
+{
+    *os << s.box << " " << s.typed << ", " << stepName(s.way);
 }
 
 inline void turnWheel(QComboBox* box, int turn)

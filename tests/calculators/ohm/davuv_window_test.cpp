@@ -6,6 +6,7 @@
 #include "menukit/menukit.h"
 #include "platform/core/regional.h"
 #include "platform/gui/controls.h"
+#include "support/accessnames.h"
 #include "support/testsupport.h"
 #include "support/windowshot.h"
 
@@ -66,7 +67,7 @@ TEST_F(DavuvWindow, StartsWithThePromptAndTwoDisabledBoxes)
 // boxes speak its quantities and the frame leaves the Tab order.
 TEST_F(DavuvWindow, ScreenReaderMeetsThePromptThenTheQuantities)
 {
-    auto spoken = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    const auto spoken = accessnames::spokenName;
     start();
     auto* frame = named<platform::VbFrame>("Frame1");
     auto* txt1 = named<platform::VbTextBox>("txt1");
