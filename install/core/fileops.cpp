@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,17 +26,6 @@ bool plainName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
            && !name.contains(QChar(0));
-}
-
-bool writeAll(int fd, const char* data, qsizetype size)
-{
-    for (qsizetype done = 0; done < size;) {
-        const ssize_t put = ::write(fd, data + done, static_cast<size_t>(size - done));
-        if (put <= 0)
-            return false;
-        done += put;
-    }
-    return true;
 }
 
 void noteEntry(int fd, EntryId* made)
@@ -66,9 +57,11 @@ bool copyInto(const QString& from, int dir, const QByteArray& name, EntryId* mad
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got == 0)
             break;
-        if (got < 0 || !writeAll(out, buffer, got)) {
+        if (got < 0 || !platform::writeAll(out, buffer, got)) {
             ok = false;
             break;
         }
@@ -232,7 +225,7 @@ bool FileOps::createFileAt(const Folder& at, const QString& name, const QByteArr
         return false;
     EntryId id;
     noteEntry(out, &id);
-    bool ok = writeAll(out, bytes.constData(), bytes.size());
+    bool ok = platform::writeAll(out, bytes.constData(), bytes.size());
     ok = ::close(out) == 0 && ok;
     if (!ok) {
         removeEntry(at, name, &id, false);
@@ -251,7 +244,7 @@ bool FileOps::appendAt(const Folder& at, const QString& name, const QByteArray& 
     if (out < 0)
         return false;
     struct stat info {};
-    bool ok = ::fstat(out, &info) == 0 && S_ISREG(info.st_mode) && writeAll(out, bytes.constData(), bytes.size());
+    bool ok = ::fstat(out, &info) == 0 && S_ISREG(info.st_mode) && platform::writeAll(out, bytes.constData(), bytes.size());
     ok = ::close(out) == 0 && ok;
     return ok;
 }
