@@ -42,19 +42,17 @@ constexpr double kStub = 8;
 constexpr double kLedX = 82;     // the input element's axis
 constexpr double kOutputX = 124; // the output element's axis
 
-using FontMaker = std::function<QFont(int, bool)>;
+// The arrow heads are a little slimmer than the kit's default, to suit the small elements
+// inside a package.
+constexpr double kHeadSpread = 0.45;
 
-QPen pen(double width)
-{
-    QPen result(Qt::black, width);
-    result.setCapStyle(Qt::FlatCap);
-    result.setJoinStyle(Qt::MiterJoin);
-    return result;
-}
+using diagramkit::arrowHead;
+using diagramkit::thinPen;
+using FontMaker = std::function<QFont(int, bool)>;
 
 void wire(QPainter& p, const QPolygonF& points)
 {
-    p.setPen(pen(1.2));
+    p.setPen(thinPen(1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(points);
 }
@@ -66,24 +64,12 @@ void dot(QPainter& p, QPointF at)
     p.drawEllipse(at, 2.0, 2.0);
 }
 
-// A filled arrow head with its tip at `to`, pointing away from `from`.
-void head(QPainter& p, QPointF from, QPointF to, double size)
-{
-    const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
-    const QPointF u((to.x() - from.x()) / len, (to.y() - from.y()) / len);
-    const QPointF n(-u.y(), u.x());
-    const QPointF base = to - u * size;
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF{to, base + n * (size * 0.45), base - n * (size * 0.45)});
-}
-
 // A triangle of a diode on a vertical axis: pointing down (apex at the bottom) or up.
 void diodeTriangle(QPainter& p, double x, double mid, double half, double height, bool down)
 {
     const double tip = down ? mid + height / 2 : mid - height / 2;
     const double base = down ? mid - height / 2 : mid + height / 2;
-    p.setPen(pen(1.2));
+    p.setPen(thinPen(1.2));
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF{QPointF(x - half, base), QPointF(x + half, base), QPointF(x, tip)});
     p.drawLine(QPointF(x - half, tip), QPointF(x + half, tip));
@@ -97,9 +83,9 @@ void light(QPainter& p, QPointF from, QPointF to, double s)
     for (double offset : {-4.0 * s, 4.0 * s}) {
         const QPointF a = from + n * offset;
         const QPointF b = to + n * offset;
-        p.setPen(pen(1.0));
+        p.setPen(thinPen(1.0));
         p.drawLine(a, b);
-        head(p, a, b, 5.0 * std::max(s, 0.7));
+        arrowHead(p, a, b, b, 5.0 * std::max(s, 0.7), kHeadSpread);
     }
 }
 
@@ -126,7 +112,7 @@ public:
         p.drawText(QRectF(4, 1, 100, 16), Qt::AlignLeft | Qt::AlignTop, mTitle);
 
         const double bottom = mTop + mPerSide * mPitch;
-        p.setPen(pen(1.5));
+        p.setPen(thinPen(1.5));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(kBodyLeft, mTop, kBodyRight - kBodyLeft, bottom - mTop));
         const double mid = (kBodyLeft + kBodyRight) / 2;
@@ -139,7 +125,7 @@ public:
         const QFont nameFont = mFont(mPerSide > 4 ? 9 : 11, true);
         for (int i = 0; i < mPerSide; ++i) {
             const double y = row(i);
-            p.setPen(pen(2.5));
+            p.setPen(thinPen(2.5));
             p.drawLine(QPointF(kBodyLeft - kStub, y), QPointF(kBodyLeft, y));
             p.drawLine(QPointF(kBodyRight, y), QPointF(kBodyRight + kStub, y));
             p.setPen(Qt::black);
@@ -210,7 +196,7 @@ QPointF transistor(QPainter& p, double yC, double yE, const double* yB, double s
 {
     const double x = kOutputX;
     const double ym = (yC + yE) / 2;
-    p.setPen(pen(2.6));
+    p.setPen(thinPen(2.6));
     p.drawLine(QPointF(x, ym - 9 * s), QPointF(x, ym + 9 * s));
     const QPointF cKnee(x + 10 * s, ym - 11 * s);
     const QPointF eKnee(x + 10 * s, ym + 11 * s);
@@ -218,7 +204,9 @@ QPointF transistor(QPainter& p, double yC, double yE, const double* yB, double s
     toRightPin(p, cKnee, yC);
     wire(p, QPolygonF{QPointF(x, ym + 4 * s), eKnee});
     toRightPin(p, eKnee, yE);
-    head(p, QPointF(x, ym + 4 * s), QPointF(x, ym + 4 * s) + (eKnee - QPointF(x, ym + 4 * s)) * 0.95, 6 * s);
+    const QPointF eFrom(x, ym + 4 * s);
+    const QPointF eTip = eFrom + (eKnee - eFrom) * 0.95;
+    arrowHead(p, eFrom, eTip, eTip, 6 * s, kHeadSpread);
     if (yB != nullptr)
         wire(p, QPolygonF{QPointF(x, ym), QPointF(x - 9 * s, ym), QPointF(x - 9 * s, *yB), QPointF(kBodyRight, *yB)});
     return QPointF(x - (yB != nullptr ? 15 : 4) * s, ym + (yB != nullptr ? 8 : 0) * s);
@@ -232,18 +220,18 @@ QPointF darlington(QPainter& p, double x, double ym, double yC, double yE, doubl
     const double y2 = ym + 7 * s;
     const double x2 = x + 14 * s;
     const double rail = ym - 19 * s;
-    p.setPen(pen(2.6));
+    p.setPen(thinPen(2.6));
     p.drawLine(QPointF(x, y1 - 6 * s), QPointF(x, y1 + 6 * s));
     p.drawLine(QPointF(x2, y2 - 6 * s), QPointF(x2, y2 + 6 * s));
     wire(p, QPolygonF{QPointF(x, y1 - 3 * s), QPointF(x + 7 * s, y1 - 8 * s), QPointF(x + 7 * s, rail),
                       QPointF(x2 + 7 * s, rail)});
     const QPointF e1(x + 7 * s, y1 + 8 * s);
     wire(p, QPolygonF{QPointF(x, y1 + 3 * s), e1, QPointF(e1.x(), y2), QPointF(x2, y2)});
-    head(p, QPointF(x, y1 + 3 * s), e1, 5 * s);
+    arrowHead(p, QPointF(x, y1 + 3 * s), e1, e1, 5 * s, kHeadSpread);
     wire(p, QPolygonF{QPointF(x2, y2 - 3 * s), QPointF(x2 + 7 * s, y2 - 8 * s), QPointF(x2 + 7 * s, rail)});
     const QPointF e2(x2 + 7 * s, y2 + 8 * s);
     wire(p, QPolygonF{QPointF(x2, y2 + 3 * s), e2});
-    head(p, QPointF(x2, y2 + 3 * s), e2, 5 * s);
+    arrowHead(p, QPointF(x2, y2 + 3 * s), e2, e2, 5 * s, kHeadSpread);
     toRightPin(p, e2, yE);
     toRightPin(p, QPointF(x2 + 7 * s, rail), yC);
     if (std::abs(rail - yC) > 0.5)
@@ -268,10 +256,10 @@ QPointF triac(QPainter& p, double yT, double yB, bool zeroCross, const FontMaker
 {
     const double x = kOutputX;
     const double ym = (yT + yB) / 2;
-    p.setPen(pen(1.6));
+    p.setPen(thinPen(1.6));
     p.drawLine(QPointF(x - 11, ym - 9), QPointF(x + 11, ym - 9));
     p.drawLine(QPointF(x - 11, ym + 9), QPointF(x + 11, ym + 9));
-    p.setPen(pen(1.2));
+    p.setPen(thinPen(1.2));
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF{QPointF(x - 11, ym - 9), QPointF(x - 1, ym - 9), QPointF(x - 6, ym + 9)});
     p.drawPolygon(QPolygonF{QPointF(x + 1, ym + 9), QPointF(x + 11, ym + 9), QPointF(x + 6, ym - 9)});
@@ -279,13 +267,13 @@ QPointF triac(QPainter& p, double yT, double yB, bool zeroCross, const FontMaker
     toRightPin(p, QPointF(x, ym + 9), yB);
     if (zeroCross) {
         const QRectF box(x + 15, ym + 2, 22, 14);
-        p.setPen(pen(1.0));
+        p.setPen(thinPen(1.0));
         p.setBrush(Qt::white);
         p.drawRect(box);
         p.setPen(Qt::black);
         p.setFont(font(9, true));
         p.drawText(box, Qt::AlignCenter, QStringLiteral("ZC"));
-        p.setPen(pen(1.0));
+        p.setPen(thinPen(1.0));
         p.drawLine(QPointF(x + 15, ym + 9), QPointF(x + 11, ym + 9));
     }
     return QPointF(x - 15, ym);
@@ -315,7 +303,7 @@ QPointF circuitBlock(QPainter& p, const std::vector<double>& rows, const std::fu
     const QRectF box(kOutputX - 2, top, 26, bottom - top);
     for (double y : rows)
         wire(p, QPolygonF{QPointF(box.right(), y), QPointF(kBodyRight, y)});
-    p.setPen(pen(1.3));
+    p.setPen(thinPen(1.3));
     p.setBrush(Qt::white);
     p.drawRect(box);
     mark(p, box.center());
@@ -345,7 +333,7 @@ QPointF photodiodeStage(QPainter& p, const Dip& dip, bool splitDarlington)
     } else {
         const double ym = (yVo + yGnd) / 2;
         const double x = kOutputX + 10;
-        p.setPen(pen(2.6));
+        p.setPen(thinPen(2.6));
         p.drawLine(QPointF(x, ym - 9), QPointF(x, ym + 9));
         const QPointF cKnee(x + 10, ym - 11);
         const QPointF eKnee(x + 10, ym + 11);
@@ -353,7 +341,7 @@ QPointF photodiodeStage(QPainter& p, const Dip& dip, bool splitDarlington)
         toRightPin(p, cKnee, yVo);
         wire(p, QPolygonF{QPointF(x, ym + 4), eKnee});
         toRightPin(p, eKnee, yGnd);
-        head(p, QPointF(x, ym + 4), eKnee, 6);
+        arrowHead(p, QPointF(x, ym + 4), eKnee, eKnee, 6, kHeadSpread);
         base = QPointF(x, ym);
     }
     toRightPin(p, QPointF(xd, yd - 6), yVcc);

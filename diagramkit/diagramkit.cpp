@@ -63,8 +63,7 @@ QPen thinPen(double width)
     return pen;
 }
 
-// Filled arrow head on the segment from -> to, its tip at `at` (a point on that segment).
-void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size)
+void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size, double spread)
 {
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
@@ -73,7 +72,7 @@ void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size)
     const QPointF n(-u.y(), u.x());
     const QPointF base = at - u * size;
     QPolygonF head;
-    head << at << base + n * (size * 0.5) << base - n * (size * 0.5);
+    head << at << base + n * (size * spread) << base - n * (size * spread);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);

@@ -32,7 +32,9 @@ struct Diagram {
 QFont makeFont(int pixelSize, bool bold);
 QPen thinPen(double width = 1.0);
 void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font);
-void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size);
+// A filled arrow head on the segment from -> to, its tip at `at`, `size` long and
+// 2 * spread * size wide.
+void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size, double spread = 0.5);
 // A lead's name beside a symbol: 10 pixels bold, centred on a point.
 void symbolLabel(QPainter& p, QPointF at, const char* text);
 void drawCaseName(QPainter& p, const QString& name);
