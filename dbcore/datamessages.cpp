@@ -2,6 +2,7 @@
 
 #include "appframe/settingsfiles.h"
 #include "platform/core/files.h"
+#include "platform/core/safereplace.h"
 #include "platform/core/utf8text.h"
 #include "platform/gui/msgbox.h"
 
@@ -95,6 +96,62 @@ const SaveTextsNotFlushed kNotFlushed[] = {
      "A power loss or a system crash may still lose the change. Store again to be sure."},
 };
 
+// The file was written, but another program's change that landed at the last moment could
+// not be put back and is kept beside it: the title, the line before the data file's path,
+// the lines between it and the kept file's path, and the closing line.
+struct OtherKeptTexts {
+    const char* title;
+    const char* written;
+    const char* other;
+    const char* last;
+};
+
+const OtherKeptTexts kOtherKept[] = {
+    {"Gespeichert, andere Fassung aufbewahrt", "Die Datendatei wurde geschrieben:",
+     "Ein anderes Programm hatte sie im selben Augenblick geändert, und seine Fassung konnte nicht zurückgestellt "
+     "werden. Sie wird neben der Datendatei aufbewahrt:",
+     "Vergleichen Sie sie mit der Datendatei und übernehmen Sie, was Sie brauchen; sie bleibt erhalten, bis Sie sie "
+     "löschen."},
+    {"Enregistré, autre version conservée", "Le fichier de données a été écrit :",
+     "Un autre programme l'avait modifié au même moment, et sa version n'a pas pu être remise en place. Elle est "
+     "conservée à côté du fichier de données :",
+     "Comparez-la avec le fichier de données et reprenez ce dont vous avez besoin ; elle est conservée jusqu'à ce que "
+     "vous la supprimiez."},
+    {"Opgeslagen, andere versie bewaard", "Het gegevensbestand is geschreven:",
+     "Een ander programma had het op hetzelfde moment gewijzigd, en zijn versie kon niet worden teruggezet. Ze wordt "
+     "naast het gegevensbestand bewaard:",
+     "Vergelijk ze met het gegevensbestand en neem over wat u nodig hebt; ze blijft bewaard tot u ze verwijdert."},
+    {"Saved, other version kept", "The data file was written:",
+     "Another program had changed it at the same moment, and its version could not be put back. It is kept beside "
+     "the data file:",
+     "Compare it with the data file and take over what you need; it is kept until you remove it."},
+};
+
+// At start, files that earlier stores kept beside the data file: the title, the line before
+// the data file's path, the line before the kept files' paths, and the closing line.
+const OtherKeptTexts kKeptAtStart[] = {
+    {"Andere Fassung aufbewahrt", "Neben der Datendatei",
+     "liegt eine Fassung, die ein anderes Programm gespeichert hat, während dieses Programm speicherte; sie konnte "
+     "nicht zurückgestellt werden und wird aufbewahrt:",
+     "Vergleichen Sie sie mit der Datendatei, übernehmen Sie, was Sie brauchen, und löschen Sie sie dann; bis dahin "
+     "erscheint dieser Hinweis bei jedem Start."},
+    {"Autre version conservée", "À côté du fichier de données",
+     "se trouve une version qu'un autre programme a enregistrée pendant que ce programme enregistrait ; elle n'a pas "
+     "pu être remise en place et est conservée :",
+     "Comparez-la avec le fichier de données, reprenez ce dont vous avez besoin, puis supprimez-la ; d'ici là, ce "
+     "message s'affiche à chaque démarrage."},
+    {"Andere versie bewaard", "Naast het gegevensbestand",
+     "staat een versie die een ander programma heeft opgeslagen terwijl dit programma opsloeg; ze kon niet worden "
+     "teruggezet en wordt bewaard:",
+     "Vergelijk ze met het gegevensbestand, neem over wat u nodig hebt en verwijder ze daarna; tot dan verschijnt "
+     "deze melding bij elke start."},
+    {"Other version kept", "Beside the data file",
+     "lies a version that another program stored while this program was storing; it could not be put back and is "
+     "kept:",
+     "Compare it with the data file, take over what you need, then remove it; until then this note is shown at every "
+     "start."},
+};
+
 const WriteTexts kWrite[] = {
     {"Speichern fehlgeschlagen", "Die Datendatei konnte nicht geschrieben werden:",
      "Die Datendatei wurde beim Start nicht vollständig gelesen und wird deshalb nicht überschrieben:",
@@ -184,8 +241,15 @@ void incompleteReadMessage(const QString& code, bool notRead, const QString& pat
     text += u(m.c);
 }
 
-void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title)
+void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title,
+                         const QString& kept)
 {
+    if (why == dbdata::WriteFailure::OtherKept) {
+        const OtherKeptTexts& k = rowFor(kOtherKept, code);
+        title = u(k.title);
+        text = u(k.written) + kBreak + path + kBreak + u(k.other) + kBreak + kept + kBreak + u(k.last);
+        return;
+    }
     if (why == dbdata::WriteFailure::NotFlushed) {
         const SaveTextsNotFlushed& n = rowFor(kNotFlushed, code);
         title = u(n.title);
@@ -204,8 +268,29 @@ void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QS
 void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path)
 {
     QString text, title;
-    writeFailureMessage(code, file.lastFailure(), QDir::toNativeSeparators(path), text, title);
+    writeFailureMessage(code, file.lastFailure(), QDir::toNativeSeparators(path), text, title,
+                        QDir::toNativeSeparators(file.keptCopy()));
     platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, title);
+}
+
+void keptCopiesMessage(const QString& code, const QString& path, const QStringList& kept, QString& text, QString& title)
+{
+    const OtherKeptTexts& k = rowFor(kKeptAtStart, code);
+    title = u(k.title);
+    text = u(k.written) + kBreak + path + kBreak + u(k.other) + kBreak + kept.join(QLatin1Char('\n')) + kBreak + u(k.last);
+}
+
+void tellKeptCopies(const QString& code, const QString& path)
+{
+    const QString real = platform::resolveExisting(path);
+    QStringList kept = platform::keptCopies(real);
+    if (kept.isEmpty())
+        return;
+    for (QString& one : kept)
+        one = QDir::toNativeSeparators(one);
+    QString text, title;
+    keptCopiesMessage(code, QDir::toNativeSeparators(path), kept, text, title);
+    platform::MsgBox(text, platform::vbExclamation, title);
 }
 
 appframe::StepResult requireDataFile(const QString& code, const QString& path)

@@ -6,6 +6,7 @@
 #include "dbdata/recordfile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -23,8 +24,10 @@ bool pictureMessage(const QString& code, const QString& folder, QString& text, Q
 void incompleteReadMessage(const QString& code, bool notRead, const QString& path,
                            const std::vector<qint64>& skippedLines, int readError, QString& text, QString& title);
 
-// Why a rewrite of the data file did not happen.
-void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title);
+// Why a rewrite of the data file did not happen, or what the user must know of one that did
+// (not known to be safe on the disk; another program's file kept beside it, at kept).
+void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title,
+                         const QString& kept = {});
 
 // Shown in a message box (error icon, OK): why the record file's last write did not happen,
 // with its path in native separators.
@@ -39,5 +42,12 @@ appframe::StepResult requireDataFile(const QString& code, const QString& path);
 // (exclamation icon) before the program goes on with what was read.
 void tellIncompleteRead(const QString& code, dbdata::ReadStatus read, const QString& path,
                         const dbdata::RecordFile& file);
+
+// Files that earlier stores kept beside the data file (another program's version that could
+// not be put back), named by their paths.
+void keptCopiesMessage(const QString& code, const QString& path, const QStringList& kept, QString& text, QString& title);
+// At start: such files are told to the user (exclamation icon), every start while they are
+// there; nothing is removed.
+void tellKeptCopies(const QString& code, const QString& path);
 
 } // namespace dbcore

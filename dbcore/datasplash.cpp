@@ -51,6 +51,7 @@ QWidget* DataSplash::load()
             // the whole file; the program goes on with what was read.
             const dbdata::ReadStatus read = f->lvw_ReadData(f->recordList(), m_dataFile, false, m_read.get());
             tellIncompleteRead(f->langCode(), read, m_dataFile, f->dataFile());
+            tellKeptCopies(f->langCode(), m_dataFile);
             return appframe::StepResult::next();
         });
     addSteps(loader);

@@ -448,16 +448,16 @@ namespace {
 // Rewrites the file with the bytes encode gives, under the folder's lock and only while it
 // is still the one of the stamp; stamp(path, bytes) then gives the new stamp.
 template <class Encode, class Stamp>
-WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp);
+WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp, QString* kept);
 
 // A rewrite that runs out of memory or finds no thread for the comparison before the
 // rename fails as any failed write does: the file is as it was, the copy beside it gone
 // (the rename's guard removes it on every way out), and the program goes on.
 template <class Encode, class Stamp>
-WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp)
+WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp, QString* kept)
 {
     try {
-        return rewriteOnce(path, stamp, encode, newStamp);
+        return rewriteOnce(path, stamp, encode, newStamp, kept);
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     } catch (const std::system_error&) {
@@ -466,7 +466,7 @@ WriteStatus rewrite(const QString& path, platform::FileStamp& stamp, Encode enco
 }
 
 template <class Encode, class Stamp>
-WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp)
+WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode encode, Stamp newStamp, QString* kept)
 {
     const QString real = platform::resolveExisting(path);
     // The check and the rename happen under one lock: a second program storing at the same
@@ -489,7 +489,7 @@ WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode 
         if (found != platform::StampCheck::Same)
             return std::nullopt;
         return seen;
-    });
+    }, kept);
     if (!asked)
         found = check.get();
     // Only a file found to differ is a change outside; a check that could not look at the
@@ -506,23 +506,25 @@ WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode 
     } catch (const std::bad_alloc&) {
         stamp = platform::FileStamp{};
     }
+    if (replaced == platform::Replaced::OtherKept)
+        return WriteStatus::OtherKept;
     return replaced == platform::Replaced::Safe ? WriteStatus::Written : WriteStatus::NotFlushed;
 }
 
 } // namespace
 
 WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
-                            platform::FileStamp& stamp)
+                            platform::FileStamp& stamp, QString* kept)
 {
-    return rewrite(path, stamp, [&] { return encodeRecords(records, fieldCount); }, platform::stampFile);
+    return rewrite(path, stamp, [&] { return encodeRecords(records, fieldCount); }, platform::stampFile, kept);
 }
 
 WriteStatus rewriteDataFile(std::vector<Record>& records, int fieldCount, const QString& path,
-                            platform::FileStamp& stamp)
+                            platform::FileStamp& stamp, QString* kept)
 {
     return rewrite(path, stamp,
                    [&] { return platform::dataFileTextShared(records, static_cast<size_t>(std::max(fieldCount, 0))); },
-                   platform::stampFileKeeping);
+                   platform::stampFileKeeping, kept);
 }
 
 } // namespace dbdata

@@ -29,7 +29,8 @@ enum class ReadStatus {
 // error that leaves records as they were. With readError, tells why a read ended in
 // ReadError: the system's error number (errno), ENOMEM where memory ran short, EFBIG for a
 // file too large to hold; 0 after any other read. After a whole read, leftover temporary
-// copies of an interrupted rewrite beside the file are removed.
+// copies of an interrupted rewrite beside the file are removed (not the files a rewrite kept,
+// platform::keptCopies).
 ReadStatus readDataFile(const QString& path, int fieldCount, std::vector<Record>& records,
                         platform::FileStamp* stamp = nullptr, std::vector<qint64>* skippedLines = nullptr,
                         int* readError = nullptr);
@@ -48,6 +49,9 @@ enum class WriteStatus {
     Busy,            // another program held the folder's lock past the wait: not written
     NotFlushed,      // written, and the stamp is the new file's, but its folder could not be
                      // flushed: not yet known to outlive a power loss
+    OtherKept,       // written, and the stamp is the new file's, but another program's change
+                     // that landed at the last moment could not be given the name back: its
+                     // file is kept beside it (kept), where no clean-up removes it
 };
 
 // Rewrites the file from the records through a temporary file, under the folder's lock
@@ -55,15 +59,15 @@ enum class WriteStatus {
 // file this program last read or wrote (the stamp; a file that was missing may be created while it
 // is still missing). The check and the rename hold the folder's lock, so of two programs
 // storing on the same base at once one is refused. A written file's stamp replaces the old
-// one.
+// one. With kept, tells where the other program's file is after OtherKept.
 WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
-                            platform::FileStamp& stamp);
+                            platform::FileStamp& stamp, QString* kept = nullptr);
 // The same, and the records move onto the bytes written, which the stamp then holds (see
 // platform::dataFileTextShared): the file's text is kept once, and the next rewrite copies
 // the unchanged lines in runs and checks the file against these bytes. The records' fields
 // stay as they were, written or not.
 WriteStatus rewriteDataFile(std::vector<Record>& records, int fieldCount, const QString& path,
-                            platform::FileStamp& stamp);
+                            platform::FileStamp& stamp, QString* kept = nullptr);
 
 // Test seam: the nth large buffer the reader asks for from now on (1: the text of the
 // file, 2: the record list, then what each piece needs on its own thread) fails

@@ -26,7 +26,8 @@ bool RecordFile::write(platform::RecordStore& list, const QString& path)
 {
     if (m_readStoppedEarly)
         return false;
-    m_lastWrite = rewriteDataFile(list.itemsForRewrite(), m_fieldCount, path, m_stamp);
+    m_keptCopy.clear();
+    m_lastWrite = rewriteDataFile(list.itemsForRewrite(), m_fieldCount, path, m_stamp, &m_keptCopy);
     return m_lastWrite == WriteStatus::Written;
 }
 
@@ -41,6 +42,8 @@ WriteFailure RecordFile::lastFailure() const
         return WriteFailure::Busy;
     case WriteStatus::NotFlushed:
         return WriteFailure::NotFlushed;
+    case WriteStatus::OtherKept:
+        return WriteFailure::OtherKept;
     case WriteStatus::Written:
     case WriteStatus::Failed:
         break;

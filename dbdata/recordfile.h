@@ -20,6 +20,8 @@ enum class WriteFailure {
     ChangedOutside,  // the file on disk is no longer the one this run read or wrote
     Busy,            // another program was storing the file and held it past the wait
     NotFlushed,      // the file was written, but is not yet known to be safe on the disk
+    OtherKept,       // the file was written, but another program's change that landed at the
+                     // last moment could not be put back: its file is kept beside it (keptCopy)
 };
 
 // The data file behind a program's record list: read into the list, rewritten from it only
@@ -34,7 +36,8 @@ public:
     // started ahead, from that read when it read this file.
     ReadStatus read(platform::RecordStore& list, const QString& path, bool append, PendingRead* ahead = nullptr);
     // Rewrites the file from the list; false when refused or failed, and when written but
-    // not known to be safe on the disk (lastFailure tells which). The list's items may
+    // not known to be safe on the disk or with another program's file kept beside it
+    // (lastFailure tells which). The list's items may
     // move onto the bytes written (their fields unchanged).
     bool write(platform::RecordStore& list, const QString& path);
     // False after a read that skipped lines or stopped early.
@@ -45,6 +48,8 @@ public:
     int readError() const { return m_readError; }
     // Why the last write did not happen, or was not known to be safe.
     WriteFailure lastFailure() const;
+    // Where the other program's file is kept after a write that ended in OtherKept.
+    const QString& keptCopy() const { return m_keptCopy; }
 
 private:
     int m_fieldCount;
@@ -53,6 +58,7 @@ private:
     int m_readError = 0;
     platform::FileStamp m_stamp;
     WriteStatus m_lastWrite = WriteStatus::Written;
+    QString m_keptCopy;
 };
 
 } // namespace dbdata

@@ -31,6 +31,8 @@ SaveFiles* g_saveFiles = nullptr;
 // The part of a temporary copy's name between the file's name and the random letters.
 constexpr char kCopyInfix[] = ".lumora-";
 constexpr char kCopySuffix[] = ".tmp";
+// What a kept file's name ends in, in place of kCopySuffix.
+constexpr char kKeptSuffix[] = ".kept";
 constexpr int kCopyRandomLetters = 6;
 
 QString randomLetters()
@@ -95,11 +97,11 @@ bool writeAll(int fd, const char* data, qint64 size)
 {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qint64>(size, qint64(1) << 30)));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A device that takes nothing would be asked for ever.
+        if (n <= 0)
             return false;
-        }
         data += n;
         size -= n;
     }
@@ -223,6 +225,25 @@ Replaced renamed(CopyCleanup& copy, const QByteArray& folder, int replaced)
     return syncFolder(folder) ? Replaced::Safe : Replaced::NotFlushed;
 }
 
+// The name a file exchanged out keeps when it cannot be given its own name back: the copy's
+// name with kKeptSuffix for kCopySuffix.
+QByteArray keptNameOf(const QByteArray& copyName)
+{
+    return copyName.chopped(qsizetype(sizeof kCopySuffix) - 1) + kKeptSuffix;
+}
+
+// Moves the file under the copy's name to the kept name, which must be free; a file system
+// that cannot keep a name free on a rename gets a second link, and the copy's name goes.
+bool keepAside(const char* copyName, const QByteArray& keptName)
+{
+    if (renameCopy(copyName, keptName.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (!flagsRefused(errno) || ::link(copyName, keptName.constData()) != 0)
+        return false;
+    ::unlink(copyName);
+    return true;
+}
+
 // Puts the written copy in place of the file the check passed (as it still was at the last
 // look), and only of it. The copy and the file exchange names in one step, so the name holds
 // a whole file at every moment; the file exchanged out, now under the copy's name, is looked
@@ -237,9 +258,13 @@ Replaced renamed(CopyCleanup& copy, const QByteArray& folder, int replaced)
 // an exchange back, the other program's) stays beside it under the copy's name, which the next
 // whole read of the file removes as any leftover copy.
 Replaced putInPlace(CopyCleanup& copy, const QByteArray& name, const QByteArray& folder, const FileIdentity& checked,
-                    int replaced)
+                    int replaced, QString* kept)
 {
     const char* const copyName = copy.name.constData();
+    // Named now, for the way back that may need them: nothing after the rename allocates.
+    const QByteArray keptName = keptNameOf(copy.name);
+    const QString keptPath = QFile::decodeName(keptName);
+    const QString copyPath = QFile::decodeName(copy.name);
     const auto plainRename = [&] {
         if (renameCopy(copyName, name.constData(), 0) == 0)
             return renamed(copy, folder, replaced);
@@ -275,13 +300,20 @@ Replaced putInPlace(CopyCleanup& copy, const QByteArray& name, const QByteArray&
         return renamed(copy, folder, replaced);
     }
     // Another program's file (or one that cannot be told): it gets its name back, and the copy
-    // goes. Should the exchange back fail, the file is renamed over the copy at the name;
-    // should that fail too, it stays where it is rather than be removed.
+    // goes. Should the exchange back fail, the file is renamed over the copy at the name.
     closeHeld(replaced);
-    if (renameCopy(copyName, name.constData(), RENAME_EXCHANGE) != 0 && renameCopy(copyName, name.constData(), 0) != 0)
-        copy.renamed = true;
+    if (renameCopy(copyName, name.constData(), RENAME_EXCHANGE) == 0 || renameCopy(copyName, name.constData(), 0) == 0) {
+        syncFolder(folder);
+        return out ? Replaced::Changed : Replaced::Failed;
+    }
+    // Should that fail too, the new file holds the name, and the file exchanged out is kept
+    // under a name of its own, or under the copy's name where it cannot have one.
+    copy.renamed = true;
+    const bool aside = keepAside(copyName, keptName);
+    if (kept)
+        *kept = aside ? keptPath : copyPath;
     syncFolder(folder);
-    return out ? Replaced::Changed : Replaced::Failed;
+    return Replaced::OtherKept;
 }
 
 } // namespace
@@ -296,7 +328,7 @@ int SaveFiles::rename(const char* from, const char* to, unsigned flags)
 bool writeFileAtomic(const QString& path, const TextPieces& bytes) { return replaceFileAtomic(path, bytes) == Replaced::Safe; }
 
 
-Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace)
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace, QString* kept)
 {
     const QByteArray name = QFile::encodeName(path);
     // Named now: nothing after the rename may fail or throw on the way to the flush.
@@ -341,7 +373,7 @@ Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const R
         closeHeld(replaced);
         return now ? Replaced::Changed : Replaced::Failed;
     }
-    return putInPlace(copy, name, folder, *checked, replaced);
+    return putInPlace(copy, name, folder, *checked, replaced, kept);
 }
 
 bool isLeftoverCopy(const QString& name, const QString& fileName)
@@ -356,6 +388,30 @@ bool isLeftoverCopy(const QString& name, const QString& fileName)
     return std::all_of(random.begin(), random.end(), [](QChar c) {
         return c.unicode() < 0x80 && std::isalnum(static_cast<unsigned char>(c.unicode()));
     });
+}
+
+bool isKeptCopy(const QString& name, const QString& fileName)
+{
+    if (!name.endsWith(QLatin1String(kKeptSuffix)))
+        return false;
+    QString copy = name;
+    copy.chop(qsizetype(sizeof kKeptSuffix) - 1);
+    return isLeftoverCopy(copy + QLatin1String(kCopySuffix), fileName);
+}
+
+QStringList keptCopies(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString fileName = file.fileName();
+    const QDir folder = file.dir();
+    QStringList kept;
+    const QStringList names = folder.entryList({fileName + QLatin1String(kCopyInfix) + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : names) {
+        if (isKeptCopy(name, fileName))
+            kept << folder.filePath(name);
+    }
+    return kept;
 }
 
 int removeLeftoverCopies(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,10 @@ enum class Replaced {
     Safe,        // the new file is in place and its folder flushed
     NotFlushed,  // the new file is in place, but the folder could not be flushed: the
                  // rename is not yet known to outlive a power loss
+    OtherKept,   // the new file is in place, but the file it was exchanged with was not the
+                 // one the check passed (another program's change, or one that could not be
+                 // told) and could not be given its name back: that file is kept beside it
+                 // (see replaceFileAtomic's kept)
 };
 // The check that decides, once the copy is on the disk, whether it may replace the file:
 // the file it found to be the right one (as it was when the check looked at it), or
@@ -48,14 +53,26 @@ using ReplaceCheck = std::function<std::optional<FileIdentity>()>;
 // was missing for the check is created only while the name is still free. Where the file
 // system cannot exchange names, a plain rename follows the last look. A look that cannot
 // tell what is at the name fails the replacement; it never counts as a change.
+// Should both ways back fail (the exchange back and a rename over the new file), the file
+// exchanged out is not removed: it gets a name of its own beside the file (isKeptCopy), which
+// no clean-up takes, or, where even that fails, it stays under the copy's name; kept then
+// holds where it is, and the result is OtherKept.
 // The copy goes on every way out, also when mayReplace throws (the exception goes on to
 // the caller); nothing after the rename throws.
-Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace = {});
+Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace = {},
+                           QString* kept = nullptr);
 
 // True for the name of a temporary copy that writeFileAtomic made for the file named
 // fileName ("Si.zdt.lumora-Ab3xYz.tmp" for "Si.zdt"): one that remains after the program
 // was stopped between writing the copy and renaming it.
 bool isLeftoverCopy(const QString& name, const QString& fileName);
+
+// True for the name under which a replacement kept another program's file that it could not
+// give its name back ("Si.zdt.lumora-Ab3xYz.kept" for "Si.zdt"). Such a file is never
+// removed by the suite: the user decides what becomes of it.
+bool isKeptCopy(const QString& name, const QString& fileName);
+// The paths of the kept files (isKeptCopy) beside the file, in the order of their names.
+QStringList keptCopies(const QString& path);
 
 // Removes the leftover temporary copies of the file beside it (only names isLeftoverCopy
 // takes, only regular files). Call it while holding the file's FolderLock, so that no copy
@@ -89,7 +106,8 @@ void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not own
 using ThreadStarter = bool (*)(std::function<void()> work);
 void setThreadStarter(ThreadStarter starter);   // nullptr restores std::thread
 
-// Writes all bytes to the descriptor, as many calls as it takes; false on an error.
+// Writes all bytes to the descriptor, as many calls as it takes (a call a signal interrupted
+// is made again); false on an error, or when the device takes nothing.
 bool writeAll(int fd, const char* data, qint64 size);
 
 // An advisory lock on the folder of a file, which every writer of the suite that checks a

@@ -8,6 +8,9 @@
 #include <QScopeGuard>
 #include <QElapsedTimer>
 
+#include <cerrno>
+#include <memory>
+
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -97,6 +100,17 @@ QByteArray dataOfSize(qsizetype size)
     return data;
 }
 
+// Another program that appends to the data file in the last instant before a store puts its
+// copy in place.
+std::unique_ptr<testsupport::ActingBeforeTheRename> appendingJustBeforeTheRename(const QString& file, const QByteArray& theirs)
+{
+    return std::make_unique<testsupport::ActingBeforeTheRename>([file, theirs] {
+        QFile data(file);
+        ASSERT_TRUE(data.open(QIODevice::Append));
+        ASSERT_EQ(data.write(theirs), theirs.size());
+    });
+}
+
 // A stock store: the first record's quantity raised by one with the scroll bar, then stored.
 void storeOneMore(Form1* f)
 {
@@ -145,11 +159,7 @@ TEST_P(StoreRace, RecordAppendedJustBeforeTheRenameIsKeptAndTheStoreRefused)
     ASSERT_NE(f, nullptr);
     const QByteArray theirs("\tZX81\tnpn\tNo\t30\t0,2\t0,3\t100\tt01\tTO92\t\t1\r\n");
     {
-        testsupport::ActingBeforeTheRename other([&] {
-            QFile file(path(dataFileName()));
-            ASSERT_TRUE(file.open(QIODevice::Append));
-            ASSERT_EQ(file.write(theirs), theirs.size());
-        });
+        const auto other = appendingJustBeforeTheRename(path(dataFileName()), theirs);
         boxes.answer(platform::vbOK);
         storeOneMore(f);
     }
@@ -192,6 +202,56 @@ TEST_P(StoreRace, AStoreWhoseCheckFailsIsAFailedWriteAndTheNextStoreWrites)
         EXPECT_TRUE(boxes.unscripted().isEmpty());
         EXPECT_FALSE(readFile(dataFileName()) == before);
     }
+}
+
+class StoreKept : public DbProgramFixture {};
+
+TEST_F(StoreKept, AnotherProgramsVersionThatCouldNotBePutBackIsToldAndKeptAtTheNextStart)
+{
+    // Another program appends a record just before the store's exchange, and neither way back
+    // works: the user learns that the store went through and where the other version is, and
+    // at the next start that it is still there; it is never removed.
+    const QByteArray ours = dataOfSize(5000);
+    install(QByteArray("UK\r\n"), ours);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QByteArray theirs("\tZX81\tnpn\tNo\t30\t0,2\t0,3\t100\tt01\tTO92\t\t1\r\n");
+    {
+        const auto other = appendingJustBeforeTheRename(path(dataFileName()), theirs);
+        other->failRenames({2, 3}, EIO);
+        boxes.answer(platform::vbOK);
+        storeOneMore(f);
+    }
+    const QStringList kept = platform::keptCopies(path(dataFileName()));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(readFile(dataFileName()) != ours) << "the store went through";
+    EXPECT_TRUE(readFile(QDir(dir.path()).relativeFilePath(kept[0])) == ours + theirs);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& stored = boxes.shown().back();
+    EXPECT_EQ(stored.title, QStringLiteral("Saved, other version kept"));
+    EXPECT_EQ(stored.text, QStringLiteral("The data file was written:\n\n") + QDir::toNativeSeparators(f->dataFilePath())
+                               + QStringLiteral("\n\nAnother program had changed it at the same moment, and its version "
+                                                "could not be put back. It is kept beside the data file:\n\n")
+                               + QDir::toNativeSeparators(kept[0])
+                               + QStringLiteral("\n\nCompare it with the data file and take over what you need; it is kept "
+                                                "until you remove it."));
+
+    // The next start reads the file whole, tells of the kept version, and keeps it.
+    dropMainWindow();
+    boxes.answer(platform::vbOK);
+    f = start();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    const platform::ShownMessageBox& told = boxes.shown().back();
+    EXPECT_EQ(told.title, QStringLiteral("Other version kept"));
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("Beside the data file\n\n") + QDir::toNativeSeparators(f->dataFilePath())))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("\n\n") + QDir::toNativeSeparators(kept[0]) + QStringLiteral("\n\n")))
+        << told.text.toStdString();
+    EXPECT_EQ(told.icon, platform::MsgBoxIcon::Exclamation);
+    EXPECT_TRUE(readFile(QDir(dir.path()).relativeFilePath(kept[0])) == ours + theirs);
+    EXPECT_EQ(platform::keptCopies(path(dataFileName())), kept);
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 
 // A file of a few records, and one large enough to be written and compared past the page

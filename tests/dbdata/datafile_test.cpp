@@ -876,6 +876,37 @@ TEST(DataFile, LeftoverCopyOfAnInterruptedRewriteGoesAtTheNextWholeRead)
     EXPECT_EQ(bytesOf(file), kTwelve);
 }
 
+TEST(DataFile, AnotherProgramsFileThatCouldNotBePutBackIsKeptAndSurvivesTheNextRead)
+{
+    // Another program appends just before the exchange, and both ways back fail: the store
+    // went through (the next store checks against it and writes), and the other program's
+    // file stays beside it under the name the store tells, also after the next whole read.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+    writeFile(file, kTwelve);
+    Records list;
+    platform::FileStamp stamp;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+    list.push_back(typed(QStringLiteral("OURS")));
+    const QByteArray theirs = kTwelve + fields12("THEIRS");
+    QString kept;
+    {
+        testsupport::ActingBeforeTheRename other([&] { writeFile(file, theirs); });
+        other.failRenames({2, 3}, EIO);
+        EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp, &kept), dbdata::WriteStatus::OtherKept);
+    }
+    EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(list, kFields));
+    EXPECT_EQ(bytesOf(kept), theirs);
+    EXPECT_EQ(platform::keptCopies(file), QStringList({kept}));
+
+    list.push_back(typed(QStringLiteral("NEXT")));
+    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+    Records again;
+    ASSERT_EQ(dbdata::readDataFile(file, kFields, again), ReadStatus::Ok);
+    EXPECT_EQ(again.size(), 3u);
+    EXPECT_EQ(bytesOf(kept), theirs);
+}
+
 TEST(DataFile, RunningOutOfMemoryIsAReadErrorOnEveryThread)
 {
     // A file large enough to be read in pieces on several threads; each buffer the read

@@ -737,6 +737,60 @@ TEST(ReplaceFile, ALinkLeadingNowhereIsReplacedLikeAMissingFile)
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
+// Another program's change lands just before the exchange, and both ways back fail (the
+// exchange back, then the rename over the new file): the new file keeps the name, and the
+// other program's file is kept beside it, under a name of its own that the clean-up of
+// leftover copies never takes (a second link where a rename cannot keep a name free), or,
+// where even that fails, under the copy's name; the path tells where.
+TEST(ReplaceFile, WhenNoWayBackWorksTheOtherProgramsFileIsKeptBesideIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> failing;  // the renames that fail: 1 is the exchange
+        int error;
+        bool ownName;
+    };
+    const Case cases[] = {
+        {"own_name", {2, 3}, EIO, true},
+        {"own_name_by_a_link", {2, 3, 4}, EINVAL, true},
+        {"copy_name", {2, 3, 4}, EIO, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("Si.zdt"));
+        writeBytes(target, "old\r\n");
+        const std::optional<FileIdentity> checked = identifyFile(target);
+        const QByteArray theirs("old\r\ntheirs\r\n");
+        testsupport::ActingBeforeTheRename other([&] { writeBytes(target, theirs); });
+        other.failRenames(c.failing, c.error);
+        QString kept;
+        EXPECT_EQ(replaceFileAtomic(target, QByteArray("new\r\n"), [&] { return checked; }, &kept), Replaced::OtherKept);
+        EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
+        EXPECT_EQ(bytesOf(kept), theirs);
+        EXPECT_EQ(QFileInfo(kept).absolutePath(), QFileInfo(target).absolutePath());
+        const QString keptName = QFileInfo(kept).fileName();
+        EXPECT_EQ(isKeptCopy(keptName, QStringLiteral("Si.zdt")), c.ownName) << keptName.toStdString();
+        EXPECT_EQ(isLeftoverCopy(keptName, QStringLiteral("Si.zdt")), !c.ownName) << keptName.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  QStringList({QStringLiteral("Si.zdt"), keptName}));
+        EXPECT_EQ(keptCopies(target), c.ownName ? QStringList({kept}) : QStringList());
+        if (c.ownName) {
+            EXPECT_EQ(removeLeftoverCopies(target), 0);
+            EXPECT_EQ(bytesOf(kept), theirs);
+        }
+    }
+}
+
+TEST(ReplaceFile, OnlyTheNamesAReplacementKeepsCountAsKept)
+{
+    for (const char* name : {"Si.zdt.lumora-Ab3xYz.kept", "Si.zdt.lumora-000000.kept"})
+        EXPECT_TRUE(isKeptCopy(QString::fromLatin1(name), QStringLiteral("Si.zdt"))) << name;
+    for (const char* name : {"Si.zdt.lumora-Ab3xYz.tmp", "Si.zdt.lumora-Ab3xY.kept", "Ge.zdt.lumora-Ab3xYz.kept",
+                             "Si.zdt.lumora-Ab3xYz.kept.bak", "Si.zdt.kept", "Si.zdt.lumora-Ab-xYz.kept"})
+        EXPECT_FALSE(isKeptCopy(QString::fromLatin1(name), QStringLiteral("Si.zdt"))) << name;
+}
+
 TEST(ReplaceFile, CopyGoesWhenTheCheckThrows)
 {
     // The check runs out of memory: the exception reaches the caller, the file is as it

@@ -47,11 +47,21 @@ int ActingBeforeTheRename::rename(const char* from, const char* to, unsigned fla
     if (m_flags.empty())
         m_act();
     m_flags.push_back(flags);
+    if (std::find(m_failing.begin(), m_failing.end(), int(m_flags.size())) != m_failing.end()) {
+        errno = m_failingWith;
+        return -1;
+    }
     if (flags != 0 && m_refusedWith != 0) {
         errno = m_refusedWith;
         return -1;
     }
     return SaveFiles::rename(from, to, flags);
+}
+
+void ActingBeforeTheRename::failRenames(std::vector<int> numbers, int error)
+{
+    m_failing = std::move(numbers);
+    m_failingWith = error;
 }
 
 } // namespace testsupport

@@ -52,11 +52,16 @@ public:
     const std::vector<unsigned>& flags() const { return m_flags; }
     // How many times the other program acted (once, at the first rename).
     int acted() const { return m_flags.empty() ? 0 : 1; }
+    // From now on the renames of these numbers (from 1, in the order tried) fail with the
+    // error, as on a disk that fails them.
+    void failRenames(std::vector<int> numbers, int error);
 
 private:
     std::function<void()> m_act;
     int m_refusedWith;
     std::vector<unsigned> m_flags;
+    std::vector<int> m_failing;
+    int m_failingWith = 0;
 };
 
 } // namespace testsupport
