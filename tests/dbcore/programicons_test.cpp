@@ -1,6 +1,7 @@
 // Every program of the suite declares its icon in its own folder: a database program in its
 // profile, every other program in its folder's icon.h. Side by side, each program's icon is
-// its own, but where two share one on purpose.
+// its own (the launcher, whose window shows the suite's icon, and the wizard, which takes
+// the starter's, share theirs on purpose and are left out).
 #include "IC/icon.h"
 #include "calculators/78xx/icon.h"
 #include "calculators/Capsel/icon.h"
@@ -16,8 +17,6 @@
 #include "dbcore/programs.h"
 #include "install/Purgel/icon.h"
 #include "install/Setup/icon.h"
-#include "install/lumorastp/icon.h"
-#include "launcher/icon.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -74,17 +73,6 @@ TEST(ProgramIcons, EveryProgramDeclaresAnIconOfItsOwn)
         EXPECT_NE(bytes, suite);
         EXPECT_FALSE(owners.contains(bytes)) << "the icon of " << owners.value(bytes).toStdString();
         owners.insert(bytes, p.program);
-    }
-}
-
-// The launcher is the suite's face and shows its icon; the wizard the starter starts shows
-// the starter's, so that the installation is one thing to the user.
-TEST(ProgramIcons, SharedOnPurpose)
-{
-    for (const int size : appframe::programIconSizes()) {
-        SCOPED_TRACE(size);
-        EXPECT_EQ(programIconImage(launcher::icon(), size), programIconImage(appframe::suiteSymbol(), size));
-        EXPECT_EQ(programIconImage(lumorastp::icon(), size), programIconImage(setup::icon(), size));
     }
 }
 

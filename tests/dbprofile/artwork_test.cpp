@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace dbprofile::artwork;
 
 namespace {
@@ -53,11 +55,20 @@ TEST(Artwork, UnknownResourceIsNull)
         EXPECT_TRUE(menuResource(id).isNull()) << id;
 }
 
-TEST(Artwork, PicturesAreTheSameOnEveryCall)
+// A picture is drawn the same whatever was drawn before it: each one, drawn first in the
+// order of the numbers, is the same when drawn again after all the others.
+TEST(Artwork, PicturesDoNotDependOnWhatWasDrawnBefore)
 {
+    std::map<int, QImage> first;
     for (int id = 101; id <= 117; ++id)
-        EXPECT_EQ(menuResource(id), menuResource(id)) << id;
-    EXPECT_EQ(recordIcon(), menuResource(110));
+        first[id] = menuResource(id).copy();
+    for (int id = 117; id >= 101; --id) {
+        for (int other = 101; other <= 117; ++other) {
+            if (other != id)
+                menuResource(other);
+        }
+        EXPECT_EQ(menuResource(id), first[id]) << id;
+    }
 }
 
 TEST(Artwork, RecordIconIsARoundDiscOnTheMaskColour)

@@ -1,5 +1,6 @@
 #include "launcherfixture.h"
 
+#include "appframe/programicon.h"
 #include "platform/gui/events.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/testdoubles.h"
@@ -65,6 +66,9 @@ TEST_F(LauncherTest, WindowAndButtonsAsDesigned)
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     for (const int size : {16, 32, 48})
         EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(size, size))) << size;
+    // The launcher is the suite's face: its window shows the suite's own icon.
+    EXPECT_EQ(form.windowIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              appframe::programIconImage(appframe::suiteSymbol(), 48));
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 240, 204));
     EXPECT_EQ(form.MinimizeAfterStart(), 1);
 
