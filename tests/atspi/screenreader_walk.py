@@ -199,6 +199,30 @@ PROGRAMS = [
     Program("Purgel", "Purgel", "uninstaller"),
 ]
 
+# The kinds of program the build lists (--programs): every one of them is walked, with its
+# row of PROGRAMS where it has one and with a plain row of its kind where it has none.
+LISTED_KINDS = {"database": database,
+                "calculator": lambda name, path: calculator(name)}
+
+
+def programs_to_walk(list_file):
+    """PROGRAMS as the build has them: the rows of the programs of the kinds it lists that it
+    builds, in the rows' order, then the programs it lists without a row; a row for a
+    program of those kinds that the build does not list is an error that names it."""
+    built = []
+    with open(list_file, encoding="utf-8") as f:
+        for line in f:
+            if line.strip():
+                kind, name, path = line.split()
+                built.append((kind, name, path))
+    listed = {name for _, name, _ in built}
+    stale = [p.name for p in PROGRAMS if p.kind in LISTED_KINDS and p.name not in listed]
+    if stale:
+        raise SystemExit(f"{list_file} does not list {', '.join(stale)}, which PROGRAMS walks")
+    rows = {p.name for p in PROGRAMS}
+    return PROGRAMS + [LISTED_KINDS[kind](name, path) for kind, name, path in built if name not in rows]
+
+
 # The walk fixture: one window with a control of each kind the checks read, and a dialog and
 # a tool window it opens; --fault NAME shows one fault.
 FIXTURE = Program("walkfixture", "walkfixture", "fixture",
@@ -1357,6 +1381,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tree", help="the installation tree the build laid out")
     parser.add_argument("--medium", help="the installation medium (the setup wizard)")
+    parser.add_argument("--programs", help="the build's list of its database programs and calculators "
+                                           "(a line \"kind name path\" each)")
     parser.add_argument("--only", action="append", help="walk only these programs")
     parser.add_argument("--kinds", help="walk only programs of these kinds (database, calculator, launcher, "
                                         "wizard, uninstaller), comma-separated")
@@ -1380,7 +1406,8 @@ def main():
         if not args.tree:
             parser.error("--tree is required")
         kinds = set(args.kinds.split(",")) if args.kinds else None
-        chosen = [p for p in PROGRAMS if (not args.only or p.name in args.only) and (not kinds or p.kind in kinds)]
+        programs = programs_to_walk(args.programs) if args.programs else PROGRAMS
+        chosen = [p for p in programs if (not args.only or p.name in args.only) and (not kinds or p.kind in kinds)]
         share, shares = (int(n) for n in args.share.split("/"))
         chosen = chosen[share - 1::shares]
         # The slow walks (database programs) first, spread over the desktops.

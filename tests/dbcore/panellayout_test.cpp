@@ -2,12 +2,7 @@
 // declarations recorded in tests/dbcore/panellayouts/: a reshaping of the layout code keeps
 // every control's container, kind, name, place, caption, typing limit, start state and
 // creation order, every separator and every field with all its names and values.
-#include "Ambrel/germanium.h"
-#include "Diode/diode.h"
-#include "FET/fet.h"
-#include "Opto/opto.h"
-#include "Quarvo/silicon.h"
-#include "Thyristor/thyristor.h"
+#include "dbcore/databaseprograms.h"
 #include "dbcore/panellayout.h"
 #include "dbcore/recordpanel.h"
 #include "dbcore/testprofile.h"
@@ -130,16 +125,18 @@ TEST_P(DeclaredLayout, MatchesTheRecordedDeclaration)
     EXPECT_EQ(actual.size(), expected.size()) << program.name << ": now " << out.fileName().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, DeclaredLayout,
-                         ::testing::Values(Program{"Quarvo", quarvo::siliconProfile},
-                                           Program{"Ambrel", ambrel::germaniumProfile},
-                                           Program{"FET", fet::fetProfile},
-                                           Program{"TestProgram", testProfile},
-                                           Program{"BareTransistor", bareTransistorProfile},
-                                           Program{"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel},
-                                           Program{"Triac", thyristor::triacProfile, thyristor::thyristorPanel},
-                                           Program{"Opto", opto::optoProfile, opto::optoPanel},
-                                           Program{"Dioden", diode::diodeProfile, diode::diodePanel}),
+// Every database program, and the tests' own profiles.
+std::vector<Program> declaringPrograms()
+{
+    std::vector<Program> all;
+    for (const dbtest::DatabaseProgram& p : dbtest::databasePrograms())
+        all.push_back({p.name, p.profile, p.panel});
+    all.push_back({"TestProgram", testProfile});
+    all.push_back({"BareTransistor", bareTransistorProfile});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DeclaredLayout, ::testing::ValuesIn(declaringPrograms()),
                          [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,17 +3,7 @@
 // its own (the launcher, whose window shows the suite's icon, and the wizard, which takes
 // the starter's, share theirs on purpose and are left out).
 #include "IC/icon.h"
-#include "calculators/78xx/icon.h"
-#include "calculators/Capsel/icon.h"
-#include "calculators/Chromar/icon.h"
-#include "calculators/Davuv/icon.h"
-#include "calculators/Minvo/icon.h"
-#include "calculators/Splitra/icon.h"
-#include "calculators/Splitra3/icon.h"
-#include "calculators/Swingar/icon.h"
-#include "calculators/Swingor/icon.h"
-#include "calculators/Tolvik/icon.h"
-#include "calculators/Wendix/icon.h"
+#include "calculators/programs.h"
 #include "dbcore/programs.h"
 #include "install/Purgel/icon.h"
 #include "install/Setup/icon.h"
@@ -35,20 +25,9 @@ std::vector<DeclaredIcon> everyProgram()
     std::vector<DeclaredIcon> all;
     for (const dbtest::DatabaseProgram& p : dbtest::databasePrograms())
         all.push_back({QString::fromLatin1(p.name), {p.profile().iconTile, p.profile().iconSymbol}});
-    all.insert(all.end(), {{"IC", ic::icon()},
-                           {"Chromar", chromar::icon()},
-                           {"Wendix", wendix::icon()},
-                           {"78xx", regulator::icon()},
-                           {"Capsel", capsel::icon()},
-                           {"Davuv", davuv::icon()},
-                           {"Tolvik", tolvik::icon()},
-                           {"Minvo", minvo::icon()},
-                           {"Splitra3", splitra3::icon()},
-                           {"Splitra", splitra::icon()},
-                           {"Swingar", swingar::icon()},
-                           {"Swingor", swingor::icon()},
-                           {"Setup", setup::icon()},
-                           {"Purgel", purgel::icon()}});
+    for (const calctest::CalculatorProgram& p : calctest::calculatorPrograms())
+        all.push_back({QString::fromLatin1(p.name), p.icon()});
+    all.insert(all.end(), {{"IC", ic::icon()}, {"Setup", setup::icon()}, {"Purgel", purgel::icon()}});
     return all;
 }
 
@@ -64,6 +43,10 @@ QByteArray bytesOf(const QImage& image)
 // differs from the suite's and from every other program's.
 TEST(ProgramIcons, EveryProgramDeclaresAnIconOfItsOwn)
 {
+    const QStringList databases = dbtest::databaseProgramsWithoutARow();
+    EXPECT_TRUE(databases.isEmpty()) << "no row in databasePrograms() for " << databases.join(u' ').toStdString();
+    const QStringList calculators = calctest::calculatorsWithoutARow();
+    EXPECT_TRUE(calculators.isEmpty()) << "no row in calculatorPrograms() for " << calculators.join(u' ').toStdString();
     const QByteArray suite = bytesOf(programIconImage(appframe::suiteSymbol(), 32));
     QHash<QByteArray, QString> owners;
     for (const DeclaredIcon& p : everyProgram()) {

@@ -1,14 +1,7 @@
 #pragma once
-// The database programs on the shared main window, each with its bundled data file: the
-// checks that look at every program side by side (captions, layout, datasheets) take their
-// programs from this one list.
-#include "Ambrel/germanium.h"
-#include "Diode/diode.h"
-#include "FET/fet.h"
-#include "Opto/opto.h"
-#include "Quarvo/silicon.h"
-#include "Thyristor/thyristor.h"
-#include "dbcore/panelhost.h"
+// The database programs (databaseprograms.h) as the tests take them: by name, with their
+// bundled data files.
+#include "dbcore/databaseprograms.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,32 +9,10 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace dbtest {
 
-struct DatabaseProgram {
-    const char* name;
-    const dbprofile::DbProfile& (*profile)();
-    dbcore::PanelFactory panel;   // null: the transistor panel
-    const char* dataFile;         // in the bundled Dat folder
-};
-
 inline void PrintTo(const DatabaseProgram& p, std::ostream* os) { *os << p.name; }
-
-inline const std::vector<DatabaseProgram>& databasePrograms()
-{
-    static const std::vector<DatabaseProgram> programs{
-        {"Quarvo", quarvo::siliconProfile, nullptr, "Si.zdt"},
-        {"Ambrel", ambrel::germaniumProfile, nullptr, "Ge.zdt"},
-        {"FET", fet::fetProfile, nullptr, "FET.zdt"},
-        {"Opto", opto::optoProfile, opto::optoPanel, "Opto.zdt"},
-        {"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel, "Thy.zdt"},
-        {"Triac", thyristor::triacProfile, thyristor::thyristorPanel, "Tri.zdt"},
-        {"Dioden", diode::diodeProfile, diode::diodePanel, "Dioden.zdt"},
-    };
-    return programs;
-}
 
 // The bytes of a bundled data file; empty when it cannot be read.
 inline QByteArray bundledData(const char* name)

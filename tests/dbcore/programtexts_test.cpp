@@ -1,14 +1,11 @@
-#include "Ambrel/germanium.h"
-#include "Diode/diode.h"
-#include "FET/fet.h"
-#include "Opto/opto.h"
-#include "Quarvo/silicon.h"
-#include "Thyristor/thyristor.h"
+#include "dbcore/databaseprograms.h"
 #include "dbprofile/langtable.h"
 #include "support/testsupport.h"
 #include "platform/core/utf8text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -73,9 +70,7 @@ constexpr const char* kMissingFR = "Il manque le type: Pas de type de composant.
 constexpr const char* kMissingNL = "Type ontbreekt: Het type onderdeel is niet opgegeven.";
 constexpr const char* kMissingUK = "Type missing: No component type specified.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramTextTable,
-    ::testing::Values(
+const ProgramTexts kRows[] = {
         ProgramTexts{"Quarvo", quarvo, "DE", kDeleteDE, kPictureDE, kListDE, " Typen gefunden", kMissingDE, "Abbrechen", "Siliziumtransistor"},
         ProgramTexts{"Quarvo", quarvo, "FR", kDeleteFR, kPictureFR, kListFR, " types trouvés", kMissingFR, "Annuler", "Transistor au silicium"},
         ProgramTexts{"Quarvo", quarvo, "NL", kDeleteNL, kPictureNL, kListNL, " typen gevonden", kMissingNL, "Annuleren", "Silicium-transistor"},
@@ -115,9 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramTexts{"Dioden", diode, "FR", kDeleteFR, kPictureFR, "Imprimer la liste de résultats", " Types trouvés", kMissingFR, "Annuler",
                      "Diode"},
         ProgramTexts{"Dioden", diode, "NL", kDeleteNL, kPictureNL, kListNL, " Typen gevonden", kMissingNL, "Annuleren", "Diode"},
-        ProgramTexts{"Dioden", diode, "UK", kDeleteUK, kPictureUK, kListUK, " types found", kMissingUK, "Cancel", "Diode"}),
-    [](const ::testing::TestParamInfo<ProgramTexts>& info) {
-        return testsupport::testName({info.param.program, info.param.code});
-    });
+        ProgramTexts{"Dioden", diode, "UK", kDeleteUK, kPictureUK, kListUK, " types found", kMissingUK, "Cancel", "Diode"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramTextTable, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<ProgramTexts>& info) {
+                             return testsupport::testName({info.param.program, info.param.code});
+                         });
+
+// A program joins the table with a row per language.
+TEST(ProgramTextRows, EveryDatabaseProgramHasARowPerLanguage)
+{
+    for (const dbtest::DatabaseProgram& program : dbtest::databasePrograms()) {
+        for (const char* code : {"DE", "FR", "NL", "UK"}) {
+            const bool found = std::any_of(std::begin(kRows), std::end(kRows), [&](const ProgramTexts& r) {
+                return qstrcmp(r.program, program.name) == 0 && qstrcmp(r.code, code) == 0;
+            });
+            EXPECT_TRUE(found) << "no row for " << program.name << " in " << code;
+        }
+    }
+}
 
 } // namespace

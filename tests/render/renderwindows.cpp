@@ -11,12 +11,7 @@
 // places, as text.
 //
 // The windows are driven as a user drives them: clicks on buttons, menu items, typed keys.
-#include "Ambrel/germanium.h"
-#include "Diode/diode.h"
-#include "FET/fet.h"
-#include "Opto/opto.h"
-#include "Quarvo/silicon.h"
-#include "Thyristor/thyristor.h"
+#include "dbcore/databaseprograms.h"
 #include "dbcore/form1.h"
 #include "dbcore/formabout.h"
 #include "dbcore/formhfe.h"
@@ -45,21 +40,7 @@
 
 namespace {
 
-struct Program {
-    const char* name;
-    const dbprofile::DbProfile& (*profile)();
-    dbcore::PanelFactory panel = nullptr;
-};
-
-const Program kPrograms[] = {
-    {"Quarvo", quarvo::siliconProfile},
-    {"Ambrel", ambrel::germaniumProfile},
-    {"FET", fet::fetProfile},
-    {"Thyristor", thyristor::thyristorProfile, thyristor::thyristorPanel},
-    {"Triac", thyristor::triacProfile, thyristor::thyristorPanel},
-    {"Opto", opto::optoProfile, opto::optoPanel},
-    {"Dioden", diode::diodeProfile, diode::diodePanel},
-};
+using Program = dbtest::DatabaseProgram;
 
 const char* const kLanguages[] = {"DE", "FR", "NL", "UK"};
 const char* const kLanguageItems[] = {"M3LangDE", "M3LangFR", "M3LangNL", "M3LangUK"};
@@ -368,7 +349,7 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     platform::Regional::set(platform::RegionalSettings::german());
     platform::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
-    for (const Program& program : kPrograms)
+    for (const Program& program : dbtest::databasePrograms())
         renderProgram(program, tree, folder);
     std::printf("%d renders written, %d failures\n", g_written, g_failed);
     return g_failed == 0 ? 0 : 1;
