@@ -1,6 +1,7 @@
 // The check box, the option button, the command button and the scroll bar.
 #include "platform/gui/controlparts.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -49,9 +50,104 @@ void VbCheckBox::paintEvent(QPaintEvent* e)
 VbOptionButton::VbOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        keepTabStopOnChoice();
         if (on)
             emit Click();
     });
+}
+
+QList<VbOptionButton*> VbOptionButton::group() const
+{
+    const QWidget* container = parentWidget();
+    if (!container)
+        return {const_cast<VbOptionButton*>(this)};
+    const QList<VbOptionButton*> members = container->findChildren<VbOptionButton*>(Qt::FindDirectChildrenOnly);
+    // The focus chain is a ring through the whole window that starts at the window.
+    QList<VbOptionButton*> ordered;
+    QWidget* start = window();
+    QWidget* w = start;
+    do {
+        if (auto* b = qobject_cast<VbOptionButton*>(w); b && members.contains(b))
+            ordered.append(b);
+        w = w->nextInFocusChain();
+    } while (w && w != start && ordered.size() < members.size());
+    return ordered.size() == members.size() ? ordered : members;
+}
+
+// Qt moves the Tab stop of an exclusive group to the button that takes the focus; here it
+// also stands on the chosen button whenever the choice changes or the focus leaves the
+// group, so that Tab from outside lands on the choice. Buttons kept out of the focus stay
+// out.
+void VbOptionButton::keepTabStopOnChoice()
+{
+    const QList<VbOptionButton*> members = group();
+    const VbOptionButton* choice = nullptr;
+    for (const VbOptionButton* b : members)
+        if (b->isChecked() && b->isEnabled() && !b->isHidden())
+            choice = b;
+    for (VbOptionButton* b : members) {
+        const Qt::FocusPolicy policy = b->focusPolicy();
+        if (!(policy & Qt::ClickFocus))
+            continue;
+        const bool stop = !choice || b == choice;
+        b->setFocusPolicy(Qt::FocusPolicy(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    }
+}
+
+bool VbOptionButton::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:   // the group is complete once its window shows
+    case QEvent::HideToParent:
+    case QEvent::ParentChange:
+    case QEvent::EnabledChange:
+        keepTabStopOnChoice();
+        break;
+    default:
+        break;
+    }
+    return QRadioButton::event(e);
+}
+
+void VbOptionButton::focusOutEvent(QFocusEvent* e)
+{
+    QRadioButton::focusOutEvent(e);
+    keepTabStopOnChoice();
+}
+
+void VbOptionButton::keyPressEvent(QKeyEvent* e)
+{
+    int step = 0;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        break;
+    }
+    if (step == 0 || (e->modifiers() & ~Qt::KeypadModifier)) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    QList<VbOptionButton*> reachable;
+    for (VbOptionButton* b : group())
+        if (b == this || (b->isEnabled() && b->isVisible() && (b->focusPolicy() & Qt::ClickFocus)))
+            reachable.append(b);
+    const qsizetype at = reachable.indexOf(this);
+    if (at < 0 || reachable.size() < 2)
+        return;
+    VbOptionButton* next = reachable.at((at + step + reachable.size()) % reachable.size());
+    // Chosen before it takes the focus, so that the focus comes to a chosen button; a Click
+    // handler that sends the focus elsewhere keeps it there.
+    next->click();
+    if (hasFocus())
+        next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 void VbOptionButton::setValue(bool v)

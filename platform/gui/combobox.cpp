@@ -89,6 +89,10 @@ VbComboBox::VbComboBox(Style style, QWidget* parent) : QComboBox(parent), m_styl
     }
     connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
     if (isEditable()) {
+        // Qt's editable box also reports an item as activated when editing ends (Enter, the
+        // focus leaving) on a text equal to that item. Here Click is a pick from the list, by
+        // the list, a key step or the wheel; typing is Change, and ending it is nothing.
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         connect(this, &QComboBox::editTextChanged, this, &VbComboBox::Change);
         lineEdit()->installEventFilter(this);
         lineEdit()->setMaxLength(std::numeric_limits<int>::max());   // as VbTextBox: only typing is limited

@@ -234,6 +234,10 @@ private:
     QColor m_foreColor;
 };
 
+// The option buttons of one container are one exclusive group. Tab enters the group on its
+// chosen button (on the first or last in Tab order while none is chosen) and the next Tab
+// leaves it; the arrow keys choose the next (Down, Right) or previous (Up, Left) button of
+// the group in Tab order, round from the last to the first, and run its Click.
 class VbOptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -243,6 +247,15 @@ public:
     void setTextLeft(bool on) { setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight); }
 signals:
     void Click();
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+private:
+    // The buttons of this button's group in Tab order, this one among them.
+    QList<VbOptionButton*> group() const;
+    // Leaves the Tab stop of the group on its chosen button only.
+    void keepTabStopOnChoice();
 };
 
 // A frame with a caption drawn in its own font and colour; children keep their own fonts.

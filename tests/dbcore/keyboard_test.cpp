@@ -1,12 +1,14 @@
 // The database window and its dialogs worked with the keyboard alone: Escape in every
 // dialog, where the focus goes after a command, the operator labels as Tab stops.
 #include "dbfixture.h"
+#include "programs.h"
 
 #include "dbcore/formabout.h"
 #include "dbcore/formhfe.h"
 #include "dbcore/formpic.h"
 
 #include "support/focuscheck.h"
+#include "support/optiongroup.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -14,6 +16,8 @@
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 using dbcore::Form1;
 
@@ -265,8 +269,8 @@ TEST_F(Keyboard, OperatorLabelShowsItsFocusMarkOnlyAfterTheKeyboard)
 }
 
 // The current-gain dialog with the keys alone: it opens with the keyboard in the number
-// box; Shift+Tab reaches the option buttons, Space chooses one, and the choice hands the
-// keyboard to the box it shows; Enter confirms.
+// box; Shift+Tab reaches the chosen option button, an arrow key chooses another, and the
+// choice hands the keyboard to the box it shows; Enter confirms.
 TEST_F(Keyboard, CurrentGainDialogWorksWithTheKeysAlone)
 {
     Form1* f = startWith();
@@ -289,8 +293,9 @@ TEST_F(Keyboard, CurrentGainDialogWorksWithTheKeysAlone)
     // The range: its bounds replace the number box, the lower one takes the keyboard and
     // Tab goes on to the upper one.
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(focused(), QStringLiteral("optBereich"));
-    press(Qt::Key_Space);
+    ASSERT_EQ(focused(), QStringLiteral("optGroesser"));
+    press(Qt::Key_Up);   // round from the first option to the last
+    EXPECT_TRUE(d->control<platform::VbOptionButton>("optBereich")->isChecked());
     EXPECT_TRUE(d->control<platform::VbFrame>("FrameBereich")->isVisible());
     EXPECT_FALSE(d->control<platform::VbFrame>("FrameHFE")->isVisible());
     ASSERT_EQ(focused(), QStringLiteral("txthfeMin"));
@@ -305,5 +310,67 @@ TEST_F(Keyboard, CurrentGainDialogWorksWithTheKeysAlone)
     EXPECT_EQ(d->criterion().text, QStringLiteral("100-300"));
     EXPECT_TRUE(f->isEnabled());
 }
+
+// The option groups of the database window: Tab and Shift+Tab enter a group on its chosen
+// button and leave it with the next press, the arrow keys move the choice round the group.
+struct OptionGroupCase {
+    const char* name;
+    const dbtest::DatabaseProgram& program;
+    QByteArray data;          // empty: the program's bundled data file
+    const char* shownType;    // a record shown first; nullptr for none
+    const char* storedAs;     // the record edited, stored after the keys as this line part; nullptr: none
+    std::vector<const char*> buttons;
+    const char* chosen;
+    const char* outside;
+};
+
+void PrintTo(const OptionGroupCase& c, std::ostream* os) { *os << c.name; }
+
+class DatabaseOptionGroup : public Keyboard, public ::testing::WithParamInterface<OptionGroupCase> {};
+
+TEST_P(DatabaseOptionGroup, TabLandsOnTheChoiceAndTheArrowsMoveIt)
+{
+    const OptionGroupCase& c = GetParam();
+    useProfile(c.program.profile(), c.program.panel);
+    install(QByteArray("DE\r\n"), c.data.isEmpty() ? dbtest::bundledData(c.program.dataFile) : c.data);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    testsupport::showActive(f);
+    if (c.shownType)
+        show(f, QString::fromLatin1(c.shownType));
+    if (c.storedAs)
+        f->control<QAction>("M2Edit")->trigger();
+    QList<platform::VbOptionButton*> group;
+    for (const char* name : c.buttons)
+        group.append(f->control<platform::VbOptionButton>(QString::fromLatin1(name)));
+    testsupport::expectGroupByKeys(group, f->control<platform::VbOptionButton>(QString::fromLatin1(c.chosen)),
+                                   f->control<QWidget>(QString::fromLatin1(c.outside)));
+    // The record stores the choice made with the keys.
+    if (c.storedAs) {
+        f->control<platform::VbCommandButton>("cmdOK")->click();
+        EXPECT_TRUE(readFile(dataFileName()).contains(c.storedAs));
+    }
+    settle();
+}
+
+const dbtest::DatabaseProgram& program(const char* name)
+{
+    for (const dbtest::DatabaseProgram& p : dbtest::databasePrograms())
+        if (qstrcmp(p.name, name) == 0)
+            return p;
+    throw std::invalid_argument(name);
+}
+
+const OptionGroupCase kOptionGroupCases[] = {
+    // The germanium criterion starts on pnp.
+    {"GermaniumCriterion", program("Ambrel"), {}, nullptr, nullptr, {"optNPN", "optPNP"}, "optPNP", "txtSuch"},
+    {"SiliconRecordPnp", program("Quarvo"),
+     threeRecords() + QByteArray("\tBD140\tpnp\tNo\t80\t1,5\t12,5\t40-250\tt05\tTO126\tBD136\t3\r\n"), "BD140",
+     "\tBD140\tnpn\t", {"optNPN1", "optPNP1"}, "optPNP1", "txtU"},
+    {"FetRecordPch", program("FET"), {}, "2N5114", "\t2N5114\tn-ch\t", {"optNPN1", "optPNP1"}, "optPNP1", "txtU"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, DatabaseOptionGroup, ::testing::ValuesIn(kOptionGroupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/gui/testdoubles.h"
 #include "platform/gui/twips.h"
 #include "support/accessnames.h"
+#include "support/optiongroup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -689,6 +690,26 @@ TEST_F(WizardTest, TheKeyboardAloneGoesThroughEveryPage)
     EXPECT_TRUE(QFileInfo::exists(installed() + QStringLiteral("/Lang.lng")));
     press(Qt::Key_Return);
     EXPECT_TRUE(m_ended);
+}
+
+// The conditions' two options with the keys: Tab enters them on the chosen "No" and leaves
+// them with the next press, the arrow keys choose, and Next follows the choice.
+TEST_F(WizardTest, TheConditionsTakeTabAndTheArrowKeys)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toLocation(3);
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+    next(form);
+    form.showCentred();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("3"));
+    auto* yes = form.control<platform::VbOptionButton>("optYes");
+    auto* no = form.control<platform::VbOptionButton>("optNo");
+    auto* nextButton = form.control<platform::VbCommandButton>("cmdOK");
+    EXPECT_FALSE(nextButton->isEnabled());
+    testsupport::expectGroupByKeys({yes, no}, no, form.control<QWidget>("txtEULA"),
+                                   [&](platform::VbOptionButton* chosen) { EXPECT_EQ(nextButton->isEnabled(), chosen == yes); });
 }
 
 // A run stopped just after making the installation folder, before its manifest, leaves it

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -111,6 +112,55 @@ TEST_F(EditableCombo, PastedTextIsTakenWholeOrRefused)
     box->setEditText(QString());
     QTest::keyClick(focused(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(box->text(), QStringLiteral("9,9"));
+}
+
+// Click is a pick from the list. Typing an item's text and then ending the typing (Tab,
+// Enter, another window taking the keyboard) picks nothing; a step or the list then does.
+TEST_F(EditableCombo, EndingTheTypingOfAnItemsTextPicksNothing)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(10, 40, 120, 22);
+    other->show();
+    QSignalSpy clicks(box, &VbComboBox::Click);
+    const auto typeItem = [&] {
+        box->setFocus(Qt::TabFocusReason);
+        box->setEditText(QString());
+        QTest::keyClicks(focused(), QStringLiteral("0,5"));
+        ASSERT_EQ(box->text(), box->List(1));
+    };
+
+    typeItem();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), other);
+    EXPECT_EQ(clicks.count(), 0) << "Tab";
+
+    typeItem();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks.count(), 0) << "Enter";
+
+    typeItem();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_EQ(clicks.count(), 0) << "another window";
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(clicks.count(), 0) << "back in the window";
+
+    typeItem();
+    box->clearFocus();
+    EXPECT_EQ(clicks.count(), 0) << "the focus taken by code";
+
+    typeItem();
+    QTest::keyClick(focused(), Qt::Key_Up);
+    EXPECT_EQ(box->text(), box->List(0));
+    EXPECT_EQ(clicks.count(), 1) << "a step";
+    testsupport::inOpenedList(box, {Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(box->text(), box->List(1));
+    EXPECT_EQ(clicks.count(), 2) << "the list";
 }
 
 TEST_F(EditableCombo, LockedComboTakesNoKeys)
