@@ -664,10 +664,15 @@ class Run:
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
             elif o in operators:
                 self.switch_operator(o)
-            elif role(o) == "radio button":
-                self.enter_option_group(o, groups, window, label)
-            elif role(o) == "check box" and has(o, a.STATE_ENABLED):
-                self.switch_check_box(o, window)
+            elif role(o) in ("radio button", "check box"):
+                if role(o) == "radio button":
+                    self.enter_option_group(o, groups, window, label)
+                else:
+                    self.switch_check_box(o, window)
+                # The walk goes on from the control it stepped, wherever a window the step
+                # opened left the focus (said where it was closed).
+                if not has(o, a.STATE_FOCUSED) and has(o, a.STATE_SHOWING):
+                    give_focus(o)
 
         def moved():
             g = self.focus_among(stops)
@@ -791,9 +796,12 @@ class Run:
             self.problem("check", f"Space does not switch the {self.where(box)}: it still speaks "
                                   f"\"{state[was]}\"")
             return
+        # A window the box opens is looked at by a step of its own, where the focus it leaves
+        # is judged: here it is only closed.
         opened = self.new_window(known, 0.3)
         if opened is not None:
-            self.escape(opened, f"window of the check box \"{name(box)}\"", box)
+            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
+            give_focus(box)
         if results:
             stepped = self.settled_labels(window)
             self.check_results(pictures, stepped, f"after Space on the check box \"{name(box)}\"")
@@ -808,7 +816,7 @@ class Run:
                                   f"speaks \"{state[not was]}\"")
         opened = self.new_window(known, 0.3)
         if opened is not None:
-            self.escape(opened, f"window of the check box \"{name(box)}\"", box)
+            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
         if results:
             self.check_results(pictures, self.settled_labels(window), f"after Space again on the check box "
                                                                       f"\"{name(box)}\"")
@@ -912,12 +920,21 @@ class Run:
         if self.active_window(w, label) is None:
             self.close(w)   # no key reaches it: the walk says no more about it
             return
-        self.check_focus(f"when the {label} \"{name(w)}\" opens", within=w)
+        # A window with no control to focus (a picture and no button) has the focus itself.
+        if self.stops(w):
+            self.check_focus(f"when the {label} \"{name(w)}\" opens", within=w)
         self.check_windows()
         self.check_controls(w)
         self.check_distinct(w)
         self.tab_walk(w, label)
         self.escape(w, label, opener)
+
+    def close_opened(self, w, label):
+        """Closes a window a step opened on the way, once it is active, by Escape."""
+        if self.active_window(w, label) is None:
+            self.close(w)
+        else:
+            self.escape(w, label)
 
     def opener(self):
         """The control that has the focus before a command opens a window: where the focus
