@@ -8,9 +8,16 @@ the keyboard alone. What it checks is the table CHECKS: each check has a rule, a
 faults the test program walkfixture shows when asked (--fault NAME), so that --self-test
 can show that the rule fires on each of its faults and stays quiet without them.
 
-Beside the Tab walk and the steps a program names, the walk opens every window the menus
+Beside the Tab walk (which steps every combo box, option group, check box and comparison
+operator it reaches) and the steps a program names, the walk opens every window the menus
 offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves alone) through the keys a
 keyboard user presses, and last ends the program by its keys.
+
+What a program shows is also read apart from the bridge, from the program itself: the walk
+preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
+its labels paint and the captions of its menus; a label must speak what it shows. The
+uninstaller is walked in a real installation that the copy job makes (walkinstall.cpp,
+--installer), so that it shows its own window.
 
 Every wait is the wait of one step, bounded on its own and generous (a busy machine slows
 every answer): a window must become active, the focus must settle, a command must end. A
@@ -62,9 +69,13 @@ class Check:
 
 
 CHECKS = [
+    Check("start", "the program shows its own window (not only a message box) and the walk reaches it",
+          "message-only"),
     Check("window", "every window reaches the bridge as a frame, dialog or alert, never as a filler",
           "filler-window"),
-    Check("hints", "a window of fixed size announces no Resize in its window-manager hints"),
+    Check("title", "every window a program shows speaks a title", "untitled-window"),
+    Check("hints", "a window of fixed size announces no Resize in its window-manager hints",
+          "resizable-fixed-window"),
     Check("name", "every control a user reaches has a name: not empty, not a control's internal name, "
                   "not a whole paragraph, not one of the program's misleading names", "internal-name"),
     Check("caption", "a combo box is captioned by its own label (labelled-by), never by a frame around it",
@@ -72,7 +83,12 @@ CHECKS = [
     Check("combo", "a combo box speaks its value; an arrow key moves it to the next item, which it speaks, "
                    "and the other arrow key back (editable boxes that start empty too)", "silent-combo"),
     Check("tab", "Tab steps reach every focusable control of the window, none unnamed, and come round",
-          "unnamed-tab-stop"),
+          ("unnamed-tab-stop", "untabbable-button")),
+    Check("option", "Tab into an option group lands on its chosen button, and the next Tab leaves the group; "
+                    "an arrow key moves the choice to another button, which takes the focus and speaks it "
+                    "chosen, and the other arrow key moves it back", ("option-tab-all", "option-arrows-stuck")),
+    Check("check", "Space switches every enabled check box Tab reaches, which speaks its new state, and Space "
+                   "again switches it back", "dead-check-box"),
     Check("operator", "a comparison operator (\"U >=\") is a Tab stop that Space and Enter each switch to the "
                       "next operator, which it speaks", ("click-only-operator", "space-only-operator")),
     Check("escape", "Escape closes every window the walk opens, every window a menu offers among them",
@@ -81,16 +97,21 @@ CHECKS = [
                     "keyboard): its main window at start, every window the walk opens, the window Escape returns to",
           "inactive-window"),
     Check("focus", "a focused, named control, judged once the focus has settled (unchanged for a while): at start, "
-                   "after every command the walk runs and after Escape closed a window",
-          ("focus-lost", "escape-unnamed-focus", "start-focus-lost", "late-focus-lost", "escape-late-focus-lost")),
+                   "after every command the walk runs, in every window the walk opens when it opens (before any "
+                   "Tab), and after Escape closed a window, when it is back on the control that opened it",
+          ("focus-lost", "escape-unnamed-focus", "start-focus-lost", "late-focus-lost", "escape-late-focus-lost",
+           "open-focus-lost", "focus-not-returned")),
+    Check("letters", "no two menus of one menu bar, and no two items of one menu, share an Alt letter",
+          ("shared-menu-letter", "shared-item-letter")),
     Check("keys", "the keys open every window the menus offer (the menu's Alt key, the arrow keys, Enter) and end "
                   "the program (its Exit item, or a button by its key)", "keyless-command"),
     Check("distinct", "the controls a user reaches in one window speak distinct names (a combo box its caption), "
                       "in every window of every program", ("same-names", "same-names-dialog")),
     Check("result", "a result a window shows (a calculator's results, a database's hit count) speaks the value it "
-                    "shows: a label whose picture changes with a command (a step of a combo box, a typed value, a "
-                    "calculate button, a search) speaks another text too",
-          "fixed-word-result"),
+                    "shows: a label whose picture changes with a command (a step of a combo box or an option "
+                    "group, a typed value, a calculate button, a search) speaks another text too, and speaks the "
+                    "very text it shows (read from the program apart from the bridge)",
+          ("fixed-word-result", "other-value-result")),
     Check("step", "the program's own steps find the menus, buttons and windows they use, each in the window it "
                   "works in, by role and name"),
 ]
@@ -147,7 +168,7 @@ PARAMETER_SEARCH = {"DE": "Parametersuche", "UK": "Parameter search"}
 
 class Program:
     def __init__(self, name, path, kind, forbidden=None, expected_failures=(), steps=(), bands=0, store_ok=None,
-                 args=()):
+                 args=(), exit_buttons=None):
         self.name = name
         self.path = path              # relative to the installation tree ("medium/..." for the wizard)
         self.kind = kind              # launcher, database, calculator, wizard, uninstaller, fixture
@@ -157,6 +178,8 @@ class Program:
         self.bands = bands            # colour bands that must be Tab stops
         self.store_ok = store_ok or {"DE": "OK", "UK": "OK"}   # the button that stores a modified record
         self.args = list(args)
+        # The buttons that end a program without menus, by language.
+        self.exit_buttons = exit_buttons or {lang: (EXIT[lang], "Schließen", "Close", "OK") for lang in EXIT}
 
 
 def database(name, path, **kw):
@@ -196,7 +219,8 @@ PROGRAMS = [
     calculator("Capsel"),
     Program("Setup wizard", "medium/lumorastp", "wizard",
             forbidden={"DE": ["Installationsort"], "UK": ["Installation location"]}),
-    Program("Purgel", "Purgel", "uninstaller"),
+    # Walked in an installation the copy job made (see make_installation): its own window.
+    Program("Purgel", "Purgel", "uninstaller", exit_buttons={"DE": ("Abbrechen",), "UK": ("Cancel",)}),
 ]
 
 # The kinds of program the build lists (--programs): every one of them is walked, with its
@@ -262,6 +286,14 @@ def entry_of(combo):
     return next((c for c in children(combo) if role(c) == "text"), None)
 
 
+def window_of(o):
+    """The top-level object o lies in: its window, whatever role the bridge gives it."""
+    p = o
+    while p is not None and p.parent is not None and role(p.parent) != "application":
+        p = p.parent
+    return p
+
+
 def text_of(o):
     try:
         return o.queryText().getText(0, -1)
@@ -277,10 +309,56 @@ class Run:
         self.proc = proc
         self.pid = proc.pid
         self.problems = []
+        self.shown_file = None    # where the hook writes what the program shows
+        self.hook_silent = False
+        # The windows the desktop left inactive: the walk said so once and says nothing more
+        # about them that follows from it.
+        self.inactive = set()
 
     def problem(self, rule, text):
         assert rule in RULES, rule
         self.problems.append(f"[{rule}] {text}")
+
+    def shown(self):
+        """What the program shows, read from the program itself through the hook preloaded
+        into it (walkhook.cpp): {"labels": {(x, y, w, h): text}, "menus": {menu: [caption]}}.
+        None, with a problem once, when the program does not answer."""
+        path = self.shown_file
+        if path is None:
+            return None
+        try:
+            os.unlink(path)
+        except FileNotFoundError:
+            pass
+        try:
+            os.kill(self.pid, signal.SIGUSR1)
+        except ProcessLookupError:
+            return None
+
+        def read():
+            try:
+                with open(path, encoding="utf-8") as f:
+                    lines = f.read().split("\n")
+            except FileNotFoundError:
+                return None
+            return lines if "end" in lines else None
+        lines = wait_for(read, 5, 0.05)
+        if lines is None:
+            if not self.hook_silent:
+                self.hook_silent = True
+                self.problem("step", "the program does not tell what it shows (the walk's hook does not answer)")
+            return None
+
+        def text(t):
+            return re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1), t)
+        labels, menus = {}, {}
+        for line in lines:
+            parts = line.split("\t")
+            if parts[0] == "label" and len(parts) == 6:
+                labels[tuple(int(v) for v in parts[1:5])] = text(parts[5])
+            elif parts[0] == "menu" and len(parts) == 3:
+                menus.setdefault(text(parts[1]), []).append(text(parts[2]))
+        return {"labels": labels, "menus": menus}
 
     def where(self, o):
         parts = []
@@ -295,16 +373,37 @@ class Run:
             spoken = spoken[:57] + "..."
         return f"{role(o)} \"{spoken}\"" + (f" in {parts[0]}" if parts else "")
 
+    def reached_main_window(self):
+        """The program shows a window of its own, not only a message box, and still runs."""
+        if self.proc.poll() is not None:
+            self.problem("start", f"the program ended (status {self.proc.returncode}) without showing its window")
+            return False
+        shown = [w for w in windows(self.app) if self.stops(w)]
+        if any(role(w) != "alert" for w in shown):
+            return True
+        if shown:
+            said = " ".join(self.plain(name(o)) for w in shown for o, _ in descendants(w)
+                            if role(o) == "label" and name(o).strip())
+            self.problem("start", f"the program shows only the message box \"{name(shown[-1])}\" "
+                                  f"(\"{said[:120]}\"), never its own window")
+        else:
+            self.problem("start", f"the program shows no window a user can work in within {START_WAIT} s")
+        return False
+
     def active_window(self, expected=None, label="window"):
         """The program's active window (expected, where a window was just opened), waited for.
         A window the desktop leaves inactive is a failure: the walk names it, then activates
         it as the user would pick it (expected, else the last shown window a user can work
-        in) so that the rest of the walk still tells something."""
+        in) so that the rest of the walk still tells something. Where even that fails, None:
+        the walk says nothing more about that window, since no key reaches it."""
         a = pyatspi()
 
         def active():
             w = next((w for w in windows(self.app) if has(w, a.STATE_ACTIVE)), None)
             return w if w is not None and (expected is None or w == expected) else None
+        candidates = [expected] if expected is not None else [w for w in windows(self.app) if self.stops(w)]
+        if any(w in self.inactive for w in candidates):
+            return active()   # said once
         w = wait_for(active, ACTIVE_WAIT, 0.1)
         if w is not None:
             return w
@@ -312,10 +411,14 @@ class Run:
         if not candidates:
             return None
         left = candidates[-1]
+        self.inactive.add(left)
         self.problem("active", f"the {label} \"{name(left)}\" stays inactive: the desktop left it without the "
                                f"keyboard for {ACTIVE_WAIT} s")
         if activate(self.pid, name(left)):
-            return wait_for(active, 5)
+            w = wait_for(active, 5)
+            if w is not None:
+                self.inactive.discard(left)
+            return w
         return None
 
     # -- windows and names --
@@ -324,6 +427,10 @@ class Run:
         for w in windows(self.app):
             if role(w) not in WINDOW_ROLES:
                 self.problem("window", f"window \"{name(w)}\" reaches the bridge as a {role(w)}")
+            if not name(w).strip():
+                controls = [self.spoken(o) for o in self.stops(w) if self.spoken(o)][:3]
+                self.problem("title", f"a {role(w)} speaks no title (its controls: " +
+                             (", ".join(f"\"{c}\"" for c in controls) or "none") + ")")
         self.check_window_hints()
 
     def check_window_hints(self):
@@ -434,9 +541,13 @@ class Run:
                 return f   # a focus that never settles is judged where it stands
             time.sleep(0.1)
 
-    def check_focus(self, after):
-        """A command leaves the focus on a control a screen reader can name, and leaves it there."""
+    def check_focus(self, after, within=None, back_on=None):
+        """A command leaves the focus on a control a screen reader can name, and leaves it there:
+        in the window within, where given; on the control back_on, where given (a window
+        closed gives the focus back to the control that opened it)."""
         a = pyatspi()
+        if within is not None and within in self.inactive:
+            return   # the desktop left the window without the keyboard: said once
         f = self.settled_focus()
         if f is None and not any(has(w, a.STATE_ACTIVE) for w in windows(self.app)):
             # No window is active: the desktop left the program without the keyboard.
@@ -449,6 +560,11 @@ class Run:
             self.problem("focus", f"{after} the focus is on a hidden {self.where(f)}")
         elif not self.spoken(f):
             self.problem("focus", f"{after} the focus is on an unnamed {self.where(f)}")
+        elif within is not None and window_of(f) != within:
+            self.problem("focus", f"{after} the focus is on {self.where(f)}, not in that window")
+        elif back_on is not None and owner(f) != back_on and has(back_on, a.STATE_SHOWING):
+            self.problem("focus", f"{after} the focus is on {self.where(f)}, not back on {self.where(back_on)}, "
+                                  "which opened it")
 
     # -- results: what a label shows and what it speaks --
 
@@ -472,7 +588,7 @@ class Run:
                 continue   # placed out of view
             pixels = grab(o)
             if pixels is not None:
-                found[o] = (pixels, name(o))
+                found[o] = (pixels, name(o), (x, y, w, h))
         return found
 
     def settled_labels(self, window):
@@ -487,13 +603,24 @@ class Run:
             last = now
         return last
 
+    @staticmethod
+    def plain(text):
+        return " ".join(text.replace("&", "").split())
+
     def check_results(self, before, after, what):
-        """A label whose picture changed speaks another text too: a result speaks the value it
+        """A label whose picture changed speaks another text too, and speaks the very text it
+        shows, as the program tells it apart from the bridge: a result speaks the value it
         shows. The labels that changed are returned."""
-        changed = [o for o, (pixels, _) in after.items() if o in before and before[o][0] != pixels]
+        changed = [o for o, (pixels, *_) in after.items() if o in before and before[o][0] != pixels]
+        shown = (self.shown() or {}).get("labels", {}) if changed else {}
         for o in changed:
             if before[o][1] == after[o][1]:
                 self.problem("result", f"{self.where(o)} shows another value {what} but still speaks "
+                                       f"\"{after[o][1]}\"")
+                continue
+            text = shown.get(after[o][2])
+            if text is not None and self.plain(text) != self.plain(after[o][1]):
+                self.problem("result", f"{self.where(o)} shows \"{self.plain(text)}\" {what} but speaks "
                                        f"\"{after[o][1]}\"")
         if TRACE and changed:
             print(f"{self.program.name} {self.lang}: {what} changed " +
@@ -504,7 +631,8 @@ class Run:
         """The labels once a command has shown its results (their pictures differ from before,
         waited for where a change is due), checked as check_results does."""
         def changed():
-            return any(o in before and before[o][0] != pixels for o, (pixels, _) in self.label_pictures(window).items())
+            return any(o in before and before[o][0] != pixels
+                       for o, (pixels, *_) in self.label_pictures(window).items())
         if change_due:
             wait_for(changed, FOCUS_WAIT, 0.2)
         after = self.settled_labels(window)
@@ -545,7 +673,7 @@ class Run:
         operators = [o for o, _ in descendants(window) if OPERATOR.match(name(o)) and has(o, a.STATE_SHOWING)
                      and has(o, a.STATE_ENABLED)] if self.program.kind in ("database", "fixture") else []
         previous = wait_for(lambda: self.focus_among(stops), 0.5)
-        first, reached = None, []
+        first, reached, groups = None, [], {}
 
         def visit(f):
             o = owner(f)
@@ -560,6 +688,15 @@ class Run:
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
             elif o in operators:
                 self.switch_operator(o)
+            elif role(o) in ("radio button", "check box"):
+                if role(o) == "radio button":
+                    self.enter_option_group(o, groups, window, label)
+                else:
+                    self.switch_check_box(o, window)
+                # The walk goes on from the control it stepped, wherever a window the step
+                # opened left the focus (said where it was closed).
+                if not has(o, a.STATE_FOCUSED) and has(o, a.STATE_SHOWING):
+                    give_focus(o)
 
         def moved():
             g = self.focus_among(stops)
@@ -604,6 +741,109 @@ class Run:
         for o in operators:
             if o not in reached:
                 self.problem("operator", f"{label}: the comparison operator \"{name(o)}\" is not a Tab stop")
+
+    def option_group(self, button):
+        """The shown, enabled option buttons of the group a button belongs to (its siblings)."""
+        a = pyatspi()
+        return [o for o in children(button.parent) if role(o) == "radio button" and has(o, a.STATE_SHOWING)
+                and has(o, a.STATE_ENABLED)]
+
+    def enter_option_group(self, button, groups, window, label):
+        """Tab reached an option button: the first of its group that Tab reaches is the chosen
+        one, Tab reaches no other of the group, and the arrow keys move the choice and back.
+        A group with nothing chosen has no button to land on: Tab may stop at each."""
+        a = pyatspi()
+        group = self.option_group(button)
+        chosen = [o for o in group if has(o, a.STATE_CHECKED)]
+        if not chosen:
+            return
+        names = ", ".join(f"\"{name(o)}\"" for o in group)
+        key_ = button.parent
+        if key_ in groups:
+            if groups[key_] == "entered":
+                groups[key_] = "told"
+                self.problem("option", f"{label}: Tab does not leave the option group {names}: it stops at "
+                                       f"\"{name(button)}\" too")
+            return
+        groups[key_] = "entered"
+        if button not in chosen:
+            self.problem("option", f"{label}: Tab into the option group {names} lands on \"{name(button)}\", not "
+                                   f"on the chosen \"{name(chosen[0])}\"")
+            return
+        self.step_option(button, group, window, names)
+
+    def step_option(self, button, group, window, names):
+        """An arrow key moves the choice from the focused, chosen button to another one that
+        takes the focus and speaks it chosen; the opposite key moves it back."""
+        a = pyatspi()
+        results = self.program.kind in ("calculator", "fixture")
+        pictures = self.label_pictures(window) if results else {}
+
+        def moved():
+            return next((o for o in group if o != button and has(o, a.STATE_FOCUSED)), None)
+        for forward, back in (("Down", "Up"), ("Right", "Left"), ("Up", "Down"), ("Left", "Right")):
+            key(forward, pause=0)
+            other = wait_for(moved, 1.0)
+            if other is not None:
+                break
+        else:
+            self.problem("option", f"no arrow key moves the choice of the option group {names} from "
+                                   f"\"{name(button)}\"")
+            return
+        if not wait_for(lambda: has(other, a.STATE_CHECKED) and not has(button, a.STATE_CHECKED), 2.0):
+            self.problem("option", f"in the option group {names}, {forward} moves the focus to \"{name(other)}\", "
+                                   "which does not speak itself chosen")
+        if results:
+            stepped = self.settled_labels(window)
+            self.check_results(pictures, stepped, f"after {forward} in the option group {names}")
+            pictures = stepped
+        key(back, pause=0)
+        if not wait_for(lambda: has(button, a.STATE_FOCUSED) and has(button, a.STATE_CHECKED), 2.0):
+            self.problem("option", f"in the option group {names}, {back} does not move the choice back to "
+                                   f"\"{name(button)}\"")
+            give_focus(button)
+        if results:
+            self.check_results(pictures, self.settled_labels(window), f"after {back} in the option group {names}")
+
+    def switch_check_box(self, box, window):
+        """Space switches the focused check box, which speaks its new state; Space again
+        switches it back. A window the box opens is closed by Escape, which may switch it
+        back itself."""
+        a = pyatspi()
+        was = has(box, a.STATE_CHECKED)
+        state = {True: "checked", False: "not checked"}
+        known = set(windows(self.app))
+        results = self.program.kind in ("calculator", "fixture")
+        pictures = self.label_pictures(window) if results else {}
+        key("space", pause=0)
+        if not wait_for(lambda: has(box, a.STATE_CHECKED) != was, 2.0):
+            self.problem("check", f"Space does not switch the {self.where(box)}: it still speaks "
+                                  f"\"{state[was]}\"")
+            return
+        # A window the box opens is looked at by a step of its own, where the focus it leaves
+        # is judged: here it is only closed.
+        opened = self.new_window(known, 0.3)
+        if opened is not None:
+            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
+            give_focus(box)
+        if results:
+            stepped = self.settled_labels(window)
+            self.check_results(pictures, stepped, f"after Space on the check box \"{name(box)}\"")
+            pictures = stepped
+        if has(box, a.STATE_CHECKED) == was:
+            return
+        if not has(box, a.STATE_FOCUSED):
+            give_focus(box)
+        key("space", pause=0)
+        if not wait_for(lambda: has(box, a.STATE_CHECKED) == was, 2.0):
+            self.problem("check", f"Space again does not switch the {self.where(box)} back: it still "
+                                  f"speaks \"{state[not was]}\"")
+        opened = self.new_window(known, 0.3)
+        if opened is not None:
+            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
+        if results:
+            self.check_results(pictures, self.settled_labels(window), f"after Space again on the check box "
+                                                                      f"\"{name(box)}\"")
 
     def step_combo(self, combo, window):
         """The focused combo box speaks its value, and steps to the next item and back; in a
@@ -696,24 +936,47 @@ class Run:
     def new_window(self, known, timeout=5):
         return wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), timeout)
 
-    def look_at(self, w, label):
-        """The checks of a secondary window the walk opened, then Escape, which must close it
-        and leave the focus on a named control."""
+    def look_at(self, w, label, opener=None):
+        """The checks of a secondary window the walk opened: it has a focus once it has
+        settled, before any Tab; then Escape, which must close it and leave the focus on the
+        control that opened it (opener, where the walk knows it)."""
         time.sleep(0.3)
-        self.active_window(w, label)
+        if self.active_window(w, label) is None:
+            self.close(w)   # no key reaches it: the walk says no more about it
+            return
+        # A window with no control to focus (a picture and no button) has the focus itself.
+        if self.stops(w):
+            self.check_focus(f"when the {label} \"{name(w)}\" opens", within=w)
         self.check_windows()
         self.check_controls(w)
         self.check_distinct(w)
         self.tab_walk(w, label)
-        self.escape(w, label)
+        self.escape(w, label, opener)
 
-    def escape(self, w, label):
+    def close_opened(self, w, label):
+        """Closes a window a step opened on the way, once it is active, by Escape."""
+        if self.active_window(w, label) is None:
+            self.close(w)
+        else:
+            self.escape(w, label)
+
+    def opener(self):
+        """The control that has the focus before a command opens a window: where the focus
+        must come back when the window closes."""
+        f = focused(self.app)
+        return owner(f) if f is not None else None
+
+    def escape(self, w, label, opener=None):
         title = name(w)
         key("Escape")
         if wait_for(lambda: w not in windows(self.app), 5):
-            self.check_focus(f"after Escape closed the {label} \"{title}\"")
+            self.check_focus(f"after Escape closed the {label} \"{title}\"", back_on=opener)
             return
         self.problem("escape", f"Escape does not close the {label} \"{title}\"")
+        self.close(w)
+
+    def close(self, w):
+        """Closes a window by its closing button, else by the desktop's key."""
         closer = next((o for o, _ in descendants(w) if role(o) == "push button"
                        and name(o).replace("&", "") in CLOSERS), None)
         if closer is not None:
@@ -723,17 +986,21 @@ class Run:
         wait_for(lambda: w not in windows(self.app), 5)
 
     def open_secondary(self, opener_roles, texts, label):
+        """Opens a window by the control that opens it, the focus on that control as a keyboard
+        user has it there."""
         known = set(windows(self.app))
         o = self.control(opener_roles, texts)
         if o is None:
             self.problem("step", f"no control {texts} opens the {label}")
             return
+        give_focus(o)
+        opener = self.opener()
         press(o)
         w = self.new_window(known)
         if w is None:
             self.problem("step", f"the {label} did not open")
             return
-        self.look_at(w, label)
+        self.look_at(w, label, opener)
 
     def menu_item(self, text, menu=None):
         for w in windows(self.app):
@@ -830,6 +1097,7 @@ class Run:
         bar = self.menu_bar()
         if bar is None:
             return
+        self.check_letters()
         a = pyatspi()
         for path in self.menu_paths(bar):
             item = path[-1]
@@ -839,6 +1107,7 @@ class Run:
                 continue
             where = " > ".join(self.text(o) for o in path)
             self.active_window()
+            opener = self.opener()
             known = set(windows(self.app))
             by_keys = self.run_menu_item_by_keys(path)
             w = self.new_window(known) if by_keys else None
@@ -856,7 +1125,27 @@ class Run:
             if TRACE:
                 print(f"{self.program.name} {self.lang}: menu item \"{where}\" opens \"{name(w)}\"" +
                       ("" if by_keys else " (by its action)"), file=sys.stderr)
-            self.look_at(w, f"window of the menu item \"{where}\"")
+            self.look_at(w, f"window of the menu item \"{where}\"", opener)
+
+    def check_letters(self):
+        """No two menus of one menu bar, and no two items of one menu, share an Alt letter: the
+        captions as the program set them (told by the hook), letters compared regardless of
+        case."""
+        shown = self.shown()
+        if shown is None:
+            return
+        for menu, captions in shown["menus"].items():
+            by_letter = {}
+            for caption in captions:
+                m = re.search(r"&([^&])", caption.replace("&&", ""))
+                if m:
+                    by_letter.setdefault(m.group(1).casefold(), []).append(self.plain(caption.split("\t")[0]))
+            where = "the menu bar of window \"{}\"".format(menu) if " > " not in menu else \
+                "the menu \"{}\"".format(" > ".join(self.plain(m) for m in menu.split(" > ")[1:]))
+            for letter, same in by_letter.items():
+                if len(same) > 1:
+                    self.problem("letters", f"in {where}, " + " and ".join(f"\"{c}\"" for c in same) +
+                                 f" share the Alt letter \"{letter.upper()}\"")
 
     def press_button_by_keys(self, button):
         """Presses a button as a keyboard user does: by its Alt key, else by Tab to it and Space.
@@ -911,6 +1200,8 @@ class Run:
     def step_exit(self):
         """Ends the program by its keys: the Exit item of its menus, else an Exit, Close or OK
         button; the program must end."""
+        if self.active_window() is None:
+            return   # no key reaches the program: said where it began
         bar = self.menu_bar()
         if bar is not None:
             path = next((p for p in self.menu_paths(bar) if self.text(p[-1]) == EXIT[self.lang]), None)
@@ -921,7 +1212,7 @@ class Run:
             if not self.run_menu_item_by_keys(path):
                 return
         else:
-            texts = (EXIT[self.lang], "Schließen", "Close", "OK")
+            texts = self.program.exit_buttons[self.lang]
             button = self.control(("push button",), texts)
             if button is None:
                 self.problem("step", f"no button {list(texts)} ends the program")
@@ -1018,6 +1309,7 @@ class Run:
             return
         # The question first goes unanswered (Escape), then is answered Yes.
         for answer in ("Escape", "Yes"):
+            opener = self.opener()
             known = set(windows(self.app))
             if not self.press_menu(DELETE[self.lang]):
                 return
@@ -1028,7 +1320,7 @@ class Run:
             if answer == "Escape":
                 time.sleep(0.3)
                 self.check_windows()
-                self.escape(box, "question")
+                self.escape(box, "question", opener)
                 continue
             yes = next((o for o, _ in descendants(box) if role(o) == "push button"
                         and name(o).replace("&", "") == YES[self.lang]), None)
@@ -1090,12 +1382,13 @@ class Run:
             return
         known = set(windows(self.app))
         give_focus(bands[0])
+        opener = self.opener()
         key("Return")
         w = self.new_window(known)
         if w is None:
             self.problem("step", "Enter on a colour band opens no colour picker")
             return
-        self.look_at(w, "colour picker")
+        self.look_at(w, "colour picker", opener)
 
     def step_calculate(self):
         """Presses each calculate button by its keys: the results it shows speak their values."""
@@ -1189,17 +1482,47 @@ def write_language(tree, lang):
                 f.write(lang + "\r\n")
 
 
-def start_program(desktop, program, tree, medium, work, lang):
+def places_env(env, work):
+    """The places outside the installation (system, desktop and programs folders) in the
+    walk's own folder."""
+    for var, sub in (("LUMORA_SYSTEM_DIR", "system"), ("LUMORA_DESKTOP_DIR", "desktop"),
+                     ("LUMORA_PROGRAMS_DIR", "programs")):
+        os.makedirs(os.path.join(work, sub), exist_ok=True)
+        env[var] = os.path.join(work, sub)
+
+
+def make_installation(tools, env, work, lang):
+    """A finished installation in "C:\\Lumora" of a drive C of its own, made by the copy job
+    from the medium in that language; the uninstaller's path in it, or None when the
+    installation could not be made (its reason printed)."""
+    drive_c = os.path.join(work, f"installed-{lang}")
+    shutil.rmtree(drive_c, ignore_errors=True)
+    os.makedirs(drive_c)
+    env["LUMORA_DRIVES"] = f"C={drive_c}:fixed"
+    places_env(env, work)
+    r = subprocess.run([tools.installer, tools.medium, lang], env=env, capture_output=True, text=True)
+    if r.returncode != 0:
+        print(f"the installation for the uninstaller could not be made: {r.stderr.strip()}", file=sys.stderr)
+        return None
+    return os.path.join(drive_c, "Lumora", "Purgel")
+
+
+def start_program(desktop, program, tree, medium, work, lang, tools):
     env = dict(desktop.env)
-    if program.kind == "wizard":
+    # What the program shows, read apart from the bridge: the hook preloaded into it.
+    if tools.hook:
+        env["LD_PRELOAD"] = " ".join(filter(None, [tools.hook, env.get("LD_PRELOAD")]))
+        env["LUMORA_WALK_SHOWN"] = os.path.join(work, f"shown-{program.name.replace(' ', '_')}-{lang}.txt")
+    if program.kind == "uninstaller" and tools.installer:
+        exe = make_installation(tools, env, work, lang)
+        if exe is None:
+            return None
+    elif program.kind == "wizard":
         exe = os.path.join(medium, os.path.basename(program.path))
         drive_c = os.path.join(work, "drive_c")
         os.makedirs(drive_c, exist_ok=True)
         open(os.path.join(drive_c, "lumora.tmp"), "w").close()
-        for var, sub in (("LUMORA_SYSTEM_DIR", "system"), ("LUMORA_DESKTOP_DIR", "desktop"),
-                         ("LUMORA_PROGRAMS_DIR", "programs")):
-            os.makedirs(os.path.join(work, sub), exist_ok=True)
-            env[var] = os.path.join(work, sub)
+        places_env(env, work)
         env["LUMORA_DRIVES"] = f"C={drive_c}:fixed;D={medium}:cdrom"
     elif program.kind == "fixture":
         exe = program.path
@@ -1208,7 +1531,8 @@ def start_program(desktop, program, tree, medium, work, lang):
     if not os.access(exe, os.X_OK):
         return None
     log = open(os.path.join(work, f"{os.path.basename(program.path)}-{lang}.log"), "w")
-    return desktop.start([exe, *program.args], env=env, cwd=work, stdout=log, stderr=log)
+    return desktop.start([exe, *program.args], env=env, cwd=work, stdout=log, stderr=log), \
+        env.get("LUMORA_WALK_SHOWN")
 
 
 def wizard_to_location_page(run):
@@ -1243,21 +1567,29 @@ def wizard_to_location_page(run):
         time.sleep(0.5)
 
 
-def walk(desktop, program, tree, medium, work, lang):
+def walk(desktop, program, tree, medium, work, lang, tools):
     """The problems of one program in one language."""
-    proc = start_program(desktop, program, tree, medium, work, lang)
-    if proc is None:
-        return [f"[step] {program.path} is not built"]
+    started = start_program(desktop, program, tree, medium, work, lang, tools)
+    if started is None:
+        return [f"[step] {program.path} is not built" if program.kind != "uninstaller"
+                else "[step] no installation could be made to walk the uninstaller in"]
+    proc, shown_file = started
     try:
         app = find_app(proc.pid, 15)
         if app is None:
-            return ["[step] did not reach the AT-SPI bridge"]
+            return ["[start] the program did not reach the AT-SPI bridge" +
+                    (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")]
         a = pyatspi()
         run = Run(program, lang, app, proc)
+        run.shown_file = shown_file
         # Started: a window a user can work in is shown (a splash screen is none) and becomes
         # active by itself; its controls are given a moment to reach the bridge.
-        wait_for(lambda: any(run.stops(w) for w in windows(app)), START_WAIT, 0.2)
+        wait_for(lambda: proc.poll() is not None or any(run.stops(w) for w in windows(app)), START_WAIT, 0.2)
+        if not run.reached_main_window():
+            return run.problems
         first = run.active_window(label="main window")
+        if first is None and run.inactive:
+            return run.problems   # no key reaches the program: the rest would only repeat it
         if first is not None:
             wait_for(lambda: sum(1 for o, _ in descendants(first) if has(o, a.STATE_FOCUSABLE)
                                  and has(o, a.STATE_SHOWING)) >= 2, 1.5, 0.1)
@@ -1332,10 +1664,10 @@ def judge_fault(program, lang, problems, seconds):
                                                                        "did not fire") +
                 (f" (all rules fired: {', '.join(rules)})" if rules else ""))
     lines = [f"{head} ({seconds:.1f} s)"] + [f"    {p}" for p in problems]
-    return "\n".join(lines), failed
+    return "\n".join(lines), failed, (fault, rules)
 
 
-def worker(jobs, tree_source, medium_source, results):
+def worker(jobs, tree_source, medium_source, results, tools):
     """Walks its share of the jobs on a desktop of its own."""
     def stop(*_):
         raise TimeoutError("stopped")
@@ -1351,7 +1683,7 @@ def worker(jobs, tree_source, medium_source, results):
             for program, lang in jobs:
                 write_language(tree, lang)
                 started = time.time()
-                problems = walk(desktop, program, tree, medium, work, lang)
+                problems = walk(desktop, program, tree, medium, work, lang, tools)
                 verdict = judge_fault if program.kind == "fixture" else judge
                 results.put(("walk", verdict(program, lang, problems, time.time() - started)))
     except SetupError as e:
@@ -1364,15 +1696,45 @@ def worker(jobs, tree_source, medium_source, results):
         results.put(("done", None))
 
 
-def self_test_jobs(fixture):
-    """The fixture once clean and once with each fault a check names."""
+def self_test_jobs(fixture, only=None):
+    """The fixture once clean and once with each fault a check names (only those faults, where
+    named; "clean" names the walk without a fault)."""
     path = os.path.abspath(fixture)
     jobs = []
     for fault in [None] + [f for c in CHECKS for f in c.faults]:
+        if only and (fault or "clean") not in only:
+            continue
         p = Program(FIXTURE.name, path, "fixture", steps=FIXTURE.steps,
                     args=["--fault", fault] if fault else [])
         jobs.append((p, LANGUAGES[-1]))
     return jobs
+
+
+def choose(programs, names, kinds, share):
+    """The programs a walk is asked for, of those given: by name (an unknown name is an
+    error), by kind, then every N-th of them from the K-th (share "K/N")."""
+    known = {p.name for p in programs}
+    unknown = [n for n in names or () if n not in known]
+    if unknown:
+        raise ValueError(f"no program is named {', '.join(repr(n) for n in unknown)} (known: "
+                         f"{', '.join(sorted(known))})")
+    kinds = set(kinds.split(",")) if kinds else None
+    chosen = [p for p in programs if (not names or p.name in names) and (not kinds or p.kind in kinds)]
+    k, n = (int(v) for v in share.split("/"))
+    return chosen[k - 1::n]
+
+
+def self_test_selection():
+    """The walk asked for an unknown program, or for none, fails before it starts anything."""
+    lines, failed = [], False
+    for args, what in ((["--only", "NoSuchProgram"], "an unknown program"), (["--kinds", "nosuchkind"], "no program")):
+        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--tree", tempfile.gettempdir(), *args],
+                           capture_output=True, text=True, timeout=60)
+        ok = r.returncode == 1
+        failed = failed or not ok
+        lines.append(f"self-test, a walk asked for {what}: " + ("ok, it fails" if ok else
+                     f"FAILED, it ends with status {r.returncode}") + f" ({r.stderr.strip()})")
+    return "\n".join(lines), failed
 
 
 def main():
@@ -1383,7 +1745,8 @@ def main():
     parser.add_argument("--medium", help="the installation medium (the setup wizard)")
     parser.add_argument("--programs", help="the build's list of its database programs and calculators "
                                            "(a line \"kind name path\" each)")
-    parser.add_argument("--only", action="append", help="walk only these programs")
+    parser.add_argument("--only", action="append", help="walk only these programs (with --self-test: only these "
+                                                        "faults, \"clean\" for none)")
     parser.add_argument("--kinds", help="walk only programs of these kinds (database, calculator, launcher, "
                                         "wizard, uninstaller), comma-separated")
     parser.add_argument("--share", default="1/1", help="K/N: walk every N-th of the chosen programs, from the K-th")
@@ -1391,6 +1754,10 @@ def main():
     parser.add_argument("--desktops", type=int, default=4, help="desktops that walk side by side")
     parser.add_argument("--timeout", type=int, default=1500, help="seconds the whole walk may take: a last guard, "
                         "each step bounds its own waits")
+    parser.add_argument("--hook", help="the library preloaded into every program that tells what it shows "
+                                       "(walkhook)")
+    parser.add_argument("--installer", help="the tool that makes the installation the uninstaller is walked in "
+                                            "(walkinstall)")
     parser.add_argument("--self-test", metavar="FIXTURE",
                         help="walk the fixture program once clean and once with each fault instead")
     parser.add_argument("--list-checks", action="store_true", help="print the table of checks")
@@ -1400,26 +1767,45 @@ def main():
         for c in CHECKS:
             print(f"{c.rule:9} {c.what}" + (f" [faults: {', '.join(c.faults)}]" if c.faults else ""))
         return 0
+    tools = argparse.Namespace(hook=os.path.abspath(args.hook) if args.hook else None,
+                               installer=os.path.abspath(args.installer) if args.installer else None,
+                               medium=os.path.abspath(args.medium) if args.medium else None)
+    failed = False
     if args.self_test:
-        jobs = self_test_jobs(args.self_test)
+        jobs = self_test_jobs(args.self_test, args.only)
+        if not args.only:
+            report, failed = self_test_selection()
+            print(report)
     else:
         if not args.tree:
             parser.error("--tree is required")
-        kinds = set(args.kinds.split(",")) if args.kinds else None
-        programs = programs_to_walk(args.programs) if args.programs else PROGRAMS
-        chosen = [p for p in programs if (not args.only or p.name in args.only) and (not kinds or p.kind in kinds)]
-        share, shares = (int(n) for n in args.share.split("/"))
-        chosen = chosen[share - 1::shares]
+        try:
+            programs = programs_to_walk(args.programs) if args.programs else PROGRAMS
+            chosen = choose(programs, args.only, args.kinds, args.share)
+        except ValueError as e:
+            print(f"the walk cannot start: {e}", file=sys.stderr)
+            return 1
         # The slow walks (database programs) first, spread over the desktops.
         jobs = [(p, lang) for p in chosen for lang in args.languages.split(",")]
         jobs.sort(key=lambda j: j[0].kind != "database")
+        if not jobs:
+            print("the walk was asked for no program: nothing was walked", file=sys.stderr)
+            return 1
+        if any(p.kind == "uninstaller" for p, _ in jobs) and not (tools.installer and tools.medium):
+            print("the uninstaller is walked in an installation: --installer and --medium are needed", file=sys.stderr)
+            return 1
+    if not tools.hook:
+        print("the walk reads what the programs show through its hook: --hook is needed", file=sys.stderr)
+        return 1
     shares = [jobs[k::args.desktops] for k in range(args.desktops) if jobs[k::args.desktops]]
     context = multiprocessing.get_context("fork")
     results = context.Queue()
-    workers = [context.Process(target=worker, args=(share, args.tree, args.medium, results)) for share in shares]
+    workers = [context.Process(target=worker, args=(share, args.tree, args.medium, results, tools))
+               for share in shares]
     for w in workers:
         w.start()
-    failed, setup_failed, done, walked = False, False, 0, 0
+    setup_failed, done, walked = False, 0, 0
+    fired = {}   # of the self-test: the rules each fault fired
     deadline = time.time() + args.timeout
     try:
         while done < len(workers):
@@ -1434,6 +1820,8 @@ def main():
                 sys.stdout.flush()
                 failed = failed or value[1]
                 walked += 1
+                if len(value) > 2:
+                    fired[value[2][0]] = value[2][1]
             elif kind == "setup":
                 print(f"cannot read the bridge: {value}", file=sys.stderr)
                 setup_failed = True
@@ -1450,7 +1838,14 @@ def main():
                 w.kill()
     if setup_failed:
         return 2
-    if walked < len(jobs):
+    # Each rule of the self-test has a fault that fires it and no other rule.
+    if args.self_test and not args.only and walked == len(jobs):
+        for c in CHECKS:
+            if c.faults and not any(fired.get(f) == [c.rule] for f in c.faults):
+                print(f"self-test, rule \"{c.rule}\": FAILED, none of its faults ({', '.join(c.faults)}) fires it "
+                      "alone")
+                failed = True
+    if walked < len(jobs) or not walked:
         print(f"{len(jobs) - walked} of {len(jobs)} walks did not finish", file=sys.stderr)
         failed = True
     return 1 if failed else 0

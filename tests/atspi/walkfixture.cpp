@@ -1,6 +1,7 @@
 // The screen-reader walk's own test program: one window with a control of each kind the
-// walk's checks read and a result its value box computes, a dialog and a tool window it
-// opens, and menus (File with Exit, Window with a gate window of a picture's kind). Started
+// walk's checks read (an option group and a check box among them) and a result its value box
+// computes, a dialog and a tool window it opens, and menus (File with Exit, Window with a
+// gate window of a picture's kind, Help). Started
 // with --fault NAME it shows one fault a check of the walk must catch; without it, none.
 
 #include <QAccessible>
@@ -19,11 +20,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -34,11 +38,12 @@ bool fault(const char* name)
     return g_fault == QLatin1String(name);
 }
 
-// Takes the focus away 400 ms after it is (back) in the window: the focus looked right at first.
-void loseFocusOnceIn(QWidget* window)
+// Takes the focus away 400 ms (or delayMs) after it is (back) in the window: the focus looked
+// right at first.
+void loseFocusOnceIn(QWidget* window, int delayMs = 400)
 {
-    auto lose = [] {
-        QTimer::singleShot(400, [] {
+    auto lose = [delayMs] {
+        QTimer::singleShot(delayMs, [] {
             if (QWidget* w = QApplication::focusWidget())
                 w->clearFocus();
         });
@@ -127,6 +132,24 @@ private:
     }
 };
 
+// Eats the keys it is given (press and release) on the widgets it watches.
+class KeyEater : public QObject {
+public:
+    KeyEater(QObject* parent, QList<int> keys) : QObject(parent), m_keys(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+            && m_keys.contains(static_cast<QKeyEvent*>(e)->key()))
+            return true;
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QList<int> m_keys;
+};
+
 // A tool window that is a plain widget: Qt offers it to the bridge as a filler.
 class PlainPalette : public QWidget {
 public:
@@ -166,7 +189,8 @@ QWidget* makePalette(QWidget* parent)
 {
     QWidget* palette = fault("filler-window") ? static_cast<QWidget*>(new PlainPalette) : new QDialog(parent);
     palette->setAttribute(Qt::WA_DeleteOnClose);
-    palette->setWindowTitle(QStringLiteral("Palette"));
+    // With the fault the window has no title.
+    palette->setWindowTitle(fault("untitled-window") ? QString() : QStringLiteral("Palette"));
     auto* layout = new QVBoxLayout(palette);
     auto* close = new QPushButton(QStringLiteral("Close"), palette);
     layout->addWidget(close);
@@ -177,6 +201,9 @@ QWidget* makePalette(QWidget* parent)
         layout->addWidget(pin);
     }
     QObject::connect(close, &QPushButton::clicked, palette, &QWidget::close);
+    // With the fault the window opens with the focus nowhere (Tab would bring it back).
+    if (fault("open-focus-lost"))
+        loseFocusOnceIn(palette, 0);
     return palette;
 }
 
@@ -226,12 +253,20 @@ int main(int argc, char** argv)
                             "sticky-dialog",       "sticky-menu-window",  "focus-lost",           "escape-unnamed-focus",
                             "internal-name",       "click-only-operator", "space-only-operator", "same-names",
                             "keyless-command",     "inactive-window",     "late-focus-lost",      "escape-late-focus-lost",
-                            "start-focus-lost",    "same-names-dialog",   "fixed-word-result"};
+                            "start-focus-lost",    "same-names-dialog",   "fixed-word-result",    "other-value-result",
+                            "resizable-fixed-window", "untitled-window",  "shared-menu-letter",   "shared-item-letter",
+                            "option-tab-all",      "option-arrows-stuck", "dead-check-box",       "open-focus-lost",
+                            "focus-not-returned",  "message-only",         "untabbable-button"};
     if (!g_fault.isEmpty() && !known.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
     }
     QAccessible::installFactory(silentCombo);
+    // With the fault the program shows only a message box, never its window.
+    if (fault("message-only")) {
+        QMessageBox::critical(nullptr, QStringLiteral("Walk fixture"), QStringLiteral("The fixture cannot be found."));
+        return 0;
+    }
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Walk fixture"));
@@ -243,11 +278,16 @@ int main(int argc, char** argv)
 
     QComboBox* value = combo(central, {"one", "two", "three"}, fault("silent-combo"));
     form->addRow(QStringLiteral("&Value:"), value);
-    // The result of the value box; with the fault it speaks a fixed word, whatever it shows.
+    // The result of the value box; with the faults it speaks a fixed word, or a value that
+    // changes with the one it shows but is another.
     auto* result = new QLabel(central);
     if (fault("fixed-word-result"))
         result->setAccessibleName(QStringLiteral("Result"));
-    auto showResult = [result](int index) { result->setText(QStringLiteral("%1.5 k\u03a9").arg(index + 1)); };
+    auto showResult = [result](int index) {
+        result->setText(QStringLiteral("%1.5 k\u03a9").arg(index + 1));
+        if (fault("other-value-result"))
+            result->setAccessibleName(QStringLiteral("%1.5 k\u03a9").arg(index + 2));
+    };
     showResult(value->currentIndex());
     QObject::connect(value, &QComboBox::currentIndexChanged, result, showResult);
     form->addRow(QStringLiteral("Total:"), result);
@@ -280,6 +320,36 @@ int main(int argc, char** argv)
     rangeLayout->addWidget(new OperatorLabel(range));
     layout->addWidget(range);
 
+    // An option group with its middle button chosen, and a check box. With the faults Tab
+    // stops at every option (the first one first), the arrow keys do not move the choice, and
+    // Space does not switch the check box.
+    auto* unit = new QGroupBox(QStringLiteral("Unit"), central);
+    auto* unitLayout = new QHBoxLayout(unit);
+    QList<QRadioButton*> units;
+    for (const char* text : {"pF", "nF", "\u00b5F"}) {
+        units.append(new QRadioButton(QString::fromUtf8(text), unit));
+        unitLayout->addWidget(units.last());
+    }
+    // Tab stops at the chosen option only (the arrow keys reach the others), or with the fault
+    // at every option.
+    auto tabToChosen = [units] {
+        for (QRadioButton* b : units)
+            b->setFocusPolicy(b->isChecked() || fault("option-tab-all") ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* b : units)
+        QObject::connect(b, &QRadioButton::toggled, unit, tabToChosen);
+    units.at(1)->setChecked(true);
+    if (fault("option-arrows-stuck")) {
+        auto* eater = new KeyEater(unit, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
+        for (QRadioButton* b : units)
+            b->installEventFilter(eater);
+    }
+    layout->addWidget(unit);
+    auto* round = new QCheckBox(QStringLiteral("&Round"), central);
+    if (fault("dead-check-box"))
+        round->installEventFilter(new KeyEater(round, {Qt::Key_Space}));
+    layout->addWidget(round);
+
     // A control with no name: a Tab stop, or (shown when the dialog closes) where the focus
     // goes when Escape closes the options dialog.
     QWidget* sink = nullptr;
@@ -301,26 +371,32 @@ int main(int argc, char** argv)
             loseFocusOnceIn(store->window());
     });
     auto* options = new QPushButton(QStringLiteral("Options…"), central);
-    QObject::connect(options, &QPushButton::clicked, &window, [&window, sink] {
+    QObject::connect(options, &QPushButton::clicked, &window, [&window, sink, name] {
         auto* dialog = new OptionsDialog(&window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        if (sink)
+        if (fault("escape-unnamed-focus"))
             QObject::connect(dialog, &QDialog::rejected, sink, [sink] {
                 sink->show();
                 sink->setFocus();
             });
         if (fault("escape-late-focus-lost"))
             QObject::connect(dialog, &QDialog::rejected, &window, [&window] { loseFocusOnceIn(&window); });
+        // With the fault the focus goes to a named box, not back to the button that opened it.
+        if (fault("focus-not-returned"))
+            QObject::connect(dialog, &QDialog::finished, name, [name] { name->setFocus(); });
         dialog->open();
     });
     auto* palette = new QPushButton(QStringLiteral("Palette…"), central);
     QObject::connect(palette, &QPushButton::clicked, &window, [&window] { makePalette(&window)->show(); });
+    // With the fault the last button takes the focus by a click only: Tab never reaches it.
     auto* red = new QPushButton(QStringLiteral("Red"), central);
     auto* green = new QPushButton(QStringLiteral("Green"), central);
     if (fault("same-names")) {
         red->setAccessibleName(QStringLiteral("Colour"));
         green->setAccessibleName(QStringLiteral("Colour"));
     }
+    if (fault("untabbable-button"))
+        green->setFocusPolicy(Qt::ClickFocus);
     for (QPushButton* b : {store, options, palette, red, green})
         buttons->addWidget(b);
 
@@ -331,9 +407,18 @@ int main(int argc, char** argv)
     QMenu* windows = window.menuBar()->addMenu(keyless ? QStringLiteral("Window") : QStringLiteral("&Window"));
     QObject::connect(windows->addAction(QStringLiteral("&Gate")), &QAction::triggered, &window,
                      [&window] { (new GateWindow(&window))->show(); });
+    // With the faults, two items of one menu, or two menus of the bar, share their Alt letter.
+    if (fault("shared-item-letter"))
+        windows->addAction(QStringLiteral("&Grid"));
+    QMenu* help = window.menuBar()->addMenu(fault("shared-menu-letter") ? QStringLiteral("&Fixture help")
+                                                                          : QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Help"));
 
     // With the fault the window shows without taking the keyboard: the desktop leaves it inactive.
     window.setAttribute(Qt::WA_ShowWithoutActivating, fault("inactive-window"));
+    // With the fault the window's size is fixed while its hints offer Resize.
+    if (fault("resizable-fixed-window"))
+        window.setFixedSize(window.sizeHint());
     window.show();
     value->setFocus();
     if (fault("start-focus-lost"))

@@ -1,0 +1,118 @@
+// What a program shows, for the screen-reader walk, read apart from the bridge: a library the
+// walk preloads into every program it starts (LD_PRELOAD). When the program gets SIGUSR1 it
+// writes, into the file LUMORA_WALK_SHOWN names, one line for every shown label of every
+// shown window, its place and size on the screen and the text it paints:
+//   label<TAB>x<TAB>y<TAB>width<TAB>height<TAB>text
+// one line for every item of the menu bars of those windows and of their menus, the item's
+// caption as the program set it (its Alt letter marked by "&"):
+//   menu<TAB>menu<TAB>caption
+// where menu names the menu the item is in, by the captions that lead to it from the window
+// ("Main window > &File"), and last a line "end". Texts have their line breaks written as
+// "\n", their backslashes as "\\", tabs as spaces.
+// The file is written beside and then renamed, so a reader never sees half of it. The walk
+// compares each text with what the bridge speaks for the label at that place.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int g_pipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 'x';
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &c, 1);
+    errno = saved;
+}
+
+QString escaped(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\r'), QString());
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text;
+}
+
+void writeMenu(QByteArray& out, const QString& where, const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        out += QStringLiteral("menu\t%1\t%2\n").arg(escaped(where), escaped(action->text())).toUtf8();
+        if (QMenu* menu = action->menu())
+            writeMenu(out, where + QStringLiteral(" > ") + action->text(), menu->actions());
+    }
+}
+
+void writeShown(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QByteArray out;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (QLabel* label : top->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QPoint at = label->mapToGlobal(QPoint(0, 0));
+            out += QStringLiteral("label\t%1\t%2\t%3\t%4\t%5\n")
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(label->width())
+                       .arg(label->height())
+                       .arg(escaped(label->text()))
+                       .toUtf8();
+        }
+        for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
+            if (bar->isVisible())
+                writeMenu(out, top->windowTitle(), bar->actions());
+        }
+    }
+    out += "end\n";
+    file.write(out);
+    file.commit();
+}
+
+void setUp()
+{
+    const QString path = qEnvironmentVariable("LUMORA_WALK_SHOWN");
+    if (path.isEmpty() || !QCoreApplication::instance())
+        return;
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [path] {
+        char buffer[64];
+        while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
+        }
+        writeShown(path);
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGUSR1, &action, nullptr);
+}
+
+// Runs when the program makes its application object.
+struct Register {
+    Register() { qAddPreRoutine(setUp); }
+} g_register;
+
+} // namespace
