@@ -40,19 +40,37 @@ constexpr NamedControl kNamedControls[] = {
     {"cboR3", {"R3", "R3", "R3", "R3"}},
 };
 
-} // namespace
+// Controls whose caption says too little to a listener, by what they do: spoken after the caption.
+constexpr NamedControl kDescribedControls[] = {
+    {"cmdReset", {"Setzt die Kriterien zurück", "Réinitialise les critères", "Zet de criteria terug", "Resets the criteria"}},
+};
 
-QString controlName(const QString& control, const QString& languageCode)
+template <std::size_t N>
+QString textFor(const NamedControl (&table)[N], const QString& control, const QString& languageCode)
 {
-    for (const NamedControl& b : kNamedControls)
+    for (const NamedControl& b : table)
         if (control == QLatin1String(b.control))
             return QString::fromUtf8(b.names[static_cast<size_t>(std::max(0, languageIndex(languageCode)))]);
     return {};
 }
 
+} // namespace
+
+QString controlName(const QString& control, const QString& languageCode)
+{
+    return textFor(kNamedControls, control, languageCode);
+}
+
+QString controlDescription(const QString& control, const QString& languageCode)
+{
+    return textFor(kDescribedControls, control, languageCode);
+}
+
 void speakControlsIn(const QString& languageCode)
 {
     platform::setNameSource([languageCode](const QWidget* w) { return controlName(w->objectName(), languageCode); });
+    platform::setDescriptionSource(
+        [languageCode](const QWidget* w) { return controlDescription(w->objectName(), languageCode); });
 }
 
 } // namespace appframe

@@ -6,6 +6,11 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
 namespace appframe {
 
 namespace {
@@ -36,6 +41,22 @@ const SaveTexts kSettings[] = {
     {"File error", "The setting could not be saved and holds only until the program ends:\n\n"},
 };
 
+struct ReasonTexts {
+    std::array<int, 2> errors; // 0 where a row has one
+    std::array<const char*, 4> reasons; // in the order of kLanguageCodes
+};
+
+const ReasonTexts kReasons[] = {
+    {{ENOENT, 0}, {"Datei nicht gefunden", "Fichier introuvable", "Bestand niet gevonden", "File not found"}},
+    {{EACCES, EPERM}, {"Keine Berechtigung", "Permission refusée", "Geen toestemming", "Permission denied"}},
+    {{EISDIR, 0}, {"Es ist ein Ordner", "C'est un dossier", "Het is een map", "It is a folder"}},
+    {{EIO, 0}, {"Ein-/Ausgabefehler", "Erreur d'entrée/sortie", "Invoer-/uitvoerfout", "Input/output error"}},
+    {{EFBIG, 0}, {"Datei zu groß", "Fichier trop volumineux", "Bestand te groot", "File too large"}},
+    {{ELOOP, 0},
+     {"Eine Schleife symbolischer Verknüpfungen", "Une boucle de liens symboliques", "Een lus van symbolische koppelingen",
+      "A loop of symbolic links"}},
+};
+
 // The row of a code in a table in the order of kLanguageCodes; German for other codes.
 template <class Row, std::size_t N>
 const Row& rowFor(const Row (&table)[N], const QString& code)
@@ -60,6 +81,15 @@ void settingsFailureMessage(const QString& code, const QString& path, QString& t
     const SaveTexts& t = rowFor(kSettings, code);
     title = u(t.title);
     text = u(t.text) + path;
+}
+
+QString failureReason(const QString& code, int error)
+{
+    const int i = std::max(0, languageIndex(code));
+    for (const ReasonTexts& r : kReasons)
+        if (error != 0 && (r.errors[0] == error || r.errors[1] == error))
+            return u(r.reasons[static_cast<size_t>(i)]);
+    return QString::fromLocal8Bit(std::generic_category().message(error).c_str());
 }
 
 void printFailureMessage(const QString& code, QString& text, QString& title)

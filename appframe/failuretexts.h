@@ -15,6 +15,11 @@ void saveFailureMessage(const QString& code, const QString& path, QString& text,
 // this run only.
 void settingsFailureMessage(const QString& code, const QString& path, QString& text, QString& title);
 
+// Why a file could not be read, for a system error number: the common reasons (not found,
+// no permission, a folder, an input/output error, too large, a loop of symbolic links) in
+// the language of the code, any other in the system's own words.
+QString failureReason(const QString& code, int error);
+
 // A printout failed on its way to the printer.
 void printFailureMessage(const QString& code, QString& text, QString& title);
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QWidget>
 
 namespace appframe {
 
@@ -44,8 +45,16 @@ void MainFrame::resetMenu() const { m_pictures.rebind(); }
 bool MainFrame::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_window && e->type() == QEvent::ActivationChange && m_window->isActiveWindow()
-        && m_window->isVisible() && m_activate)
+        && m_window->isVisible() && m_activate) {
+        // The control that has the window's focus now gets the keyboard once the activation
+        // is through.
+        const QWidget* focused = m_window->focusWidget();
+        m_givesFocusBack = m_activatedBefore && focused && focused->isVisibleTo(m_window) && focused->isEnabled()
+                           && focused->focusPolicy() != Qt::NoFocus;
+        m_activatedBefore = true;
         m_activate();
+        m_givesFocusBack = false;
+    }
     return QObject::eventFilter(watched, e);
 }
 

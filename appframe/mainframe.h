@@ -67,6 +67,13 @@ public:
     // when a menu opens, after a skin choice or the list toggle).
     void resetMenu() const;
 
+    // Asked by the activation handler: true when the window becomes active again with a
+    // control that can take the keyboard back (it had it before a dialog, a message box or
+    // another window of the program took the activation), which then keeps it; false on the
+    // window's first activation and whenever no control can take it, where the handler puts
+    // the keyboard where it belongs.
+    bool givesFocusBack() const { return m_givesFocusBack; }
+
     LanguageMenu& languages() const { return *m_languages; }
     ExitPath& exitPath() const { return *m_exitPath; }
 
@@ -80,6 +87,8 @@ private:
     LanguageMenu* m_languages;
     ExitPath* m_exitPath;
     std::function<void()> m_activate;
+    bool m_activatedBefore = false;
+    bool m_givesFocusBack = false;
 };
 
 } // namespace appframe

@@ -1,5 +1,6 @@
 #include "dbcore/datamessages.h"
 
+#include "appframe/failuretexts.h"
 #include "appframe/settingsfiles.h"
 #include "platform/core/files.h"
 #include "platform/core/safereplace.h"
@@ -7,11 +8,13 @@
 #include "platform/gui/msgbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
-#include <system_error>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace dbcore {
 
@@ -41,6 +44,15 @@ const MessageTexts kNotOrdinary[] = {
     {"File error", "The file ", " is no ordinary file (but, for example, a folder, a device or a pipe).", "This file is necessary for using this application !", ""},
 };
 
+// The data file's name leads nowhere it can be opened (a loop of symbolic links): the
+// title, the text before the path, the text after it, the closing line.
+const MessageTexts kCannotOpen[] = {
+    {"Dateifehler", "Die Datei ", " konnte nicht geöffnet werden.", "Diese Datei ist zur Verwendung dieser Anwendung notwendig !", ""},
+    {"Erreur de fichier", "Impossible d'ouvrir le fichier ", "", "Ce fichier est indispensable !", ""},
+    {"Bestandsfout", "Het bestand ", " kon niet worden geopend.", "Dit bestand is vereist voor deze toepassing !", ""},
+    {"File error", "Cannot open file ", "", "This file is necessary for using this application !", ""},
+};
+
 const MessageTexts kPicture[] = {
     {"Abbildungen nicht gefunden", "Die Abbildungsdateien konnen nicht gefunden werden !", "Diese Dateien sind zur Verwendung dieser Anwendung notwendig !", " fehlt.", ""},
     {"Ces dessins n'ont pas été trouvés", "Impossible de trouver les fichiers de dessins !", "Ces fichiers sont indispensables !", " manque.", ""},
@@ -65,7 +77,7 @@ const MessageTexts kIncompleteRead[] = {
      "Lines skipped (%1): %2"},
 };
 
-// Why the data file could not be read, the system's words in place of %1.
+// Why the data file could not be read, in place of %1.
 const char* const kReason[] = {"Grund: %1", "Raison : %1", "Reden: %1", "Reason: %1"};
 
 struct WriteTexts {
@@ -208,6 +220,14 @@ void notOrdinaryFileMessage(const QString& code, const QString& path, QString& t
     text = u(m.a) + kQuote + path + kQuote + u(m.b) + kBreak + u(m.c);
 }
 
+void cannotOpenMessage(const QString& code, const QString& path, int error, QString& text, QString& title)
+{
+    const MessageTexts& m = rowFor(kCannotOpen, code);
+    title = u(m.title);
+    text = u(m.a) + kQuote + path + kQuote + u(m.b) + kBreak + u(rowFor(kReason, code)).arg(appframe::failureReason(code, error))
+           + kBreak + u(m.c);
+}
+
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title)
 {
     if (appframe::languageIndex(code) < 0)
@@ -225,8 +245,7 @@ void incompleteReadMessage(const QString& code, bool notRead, const QString& pat
     title = u(m.title);
     text = u(notRead ? m.a : m.b) + kBreak + path + kBreak;
     if (readError != 0) {
-        const QString reason = QString::fromLocal8Bit(std::generic_category().message(readError).c_str());
-        text += u(rowFor(kReason, code)).arg(reason) + kBreak;
+        text += u(rowFor(kReason, code)).arg(appframe::failureReason(code, readError)) + kBreak;
     }
     if (!skippedLines.empty()) {
         // The first line numbers name where to look; a long list would fill the screen.
@@ -298,9 +317,15 @@ appframe::StepResult requireDataFile(const QString& code, const QString& path)
     if (platform::FileExist(path))
         return appframe::StepResult::next();
     QString text, title;
-    // Followed through a link: what the program would read.
-    const QFileInfo found(platform::resolveExisting(path));
-    if (found.exists() && !found.isFile())
+    // Followed through a link: what the program would read. A name that is there but leads
+    // nowhere (a loop of links) is told for what it is, not as a missing file.
+    const QString resolved = platform::resolveExisting(path);
+    struct stat st {};
+    const int error = ::stat(QFile::encodeName(resolved).constData(), &st) == 0 ? 0 : errno;
+    const QFileInfo found(resolved);
+    if (error != 0 && error != ENOENT && error != ENOTDIR)
+        cannotOpenMessage(code, QDir::toNativeSeparators(path), error, text, title);
+    else if (found.exists() && !found.isFile())
         notOrdinaryFileMessage(code, QDir::toNativeSeparators(path), text, title);
     else
         dataFileMessage(code, QDir::toNativeSeparators(path), text, title);

@@ -16,6 +16,9 @@ namespace dbcore {
 void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title);
 // Something that is no ordinary file (a folder, a device, a FIFO) stands at the data file's name.
 void notOrdinaryFileMessage(const QString& code, const QString& path, QString& text, QString& title);
+// The data file's name is there but cannot be opened (a loop of symbolic links): the
+// reason, in the language of the code where it is a common one.
+void cannotOpenMessage(const QString& code, const QString& path, int error, QString& text, QString& title);
 // The picture folder lacks its placeholder picture; no text for another code (false).
 bool pictureMessage(const QString& code, const QString& folder, QString& text, QString& title);
 // The data file could not be read at all (notRead) or only in part.

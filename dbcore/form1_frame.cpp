@@ -67,7 +67,10 @@ void Form1::ResetMenu() { m_frame->resetMenu(); }
 
 void Form1::Form_Activate()
 {
-    m_browser->focusSearchBox();
+    // Back from a dialog or another window of the program, the control that had the
+    // keyboard keeps it.
+    if (!m_frame->givesFocusBack())
+        m_browser->focusSearchBox();
     ResetMenu();
 }
 

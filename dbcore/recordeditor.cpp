@@ -17,7 +17,7 @@
 #include "platform/gui/painthold.h"
 #include "platform/gui/recordlist.h"
 
-
+#include <QApplication>
 #include <cmath>
 
 namespace dbcore {
@@ -266,7 +266,6 @@ void RecordEditor::cmdSafe_Click()
     const PanelControls& c = m_c.record;
     if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
-    const FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     QWidget* wait = openWaitBox();
     m_window.setWindowEnabled(false);
     doEvents();
@@ -283,7 +282,15 @@ void RecordEditor::cmdSafe_Click()
     if (!isEnding())
         m_window.setWindowEnabled(true);
     closeWaitBox(wait);
-    if (!isEnding() && !ok)
+    if (isEnding())
+        return;
+    // The stored type stands in the search box, where Enter lists it: the keyboard goes there,
+    // in the window, which takes back the activation the wait box took.
+    QWidget* window = m_window.dialogParent();
+    if (window->isVisible() && !QApplication::activeWindow())
+        window->activateWindow();
+    m_c.typeSearch->setFocus(Qt::OtherFocusReason);
+    if (!ok)
         m_host.reportWriteFailure();
 }
 

@@ -58,7 +58,6 @@ void etchedRule(QWidget* w, int leftTwips, int rightTwips, int topTwips)
                                       std::pair{twipsToPx(topTwips + 10), QColor(Qt::white)}}) {
         auto* line = new VbLine(w, left, top, right, top, colour);
         line->lower();
-        keepFromReaders(line);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "calculators/calc/ohm.h"
 #include "calculators/toolframe/schematic.h"
 #include "menukit/menukit.h"
+#include "platform/gui/accessnames.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/twips.h"
@@ -45,6 +46,8 @@ VbLabel* nameLabel(QWidget* parent, const char* name, int left, int top)
     l->setFont(sansSerif());
     l->setAlignment(VbAlign::Right);
     placeTwips(l, left, top, 375, 255);
+    // Blank until a formula is chosen.
+    keepFromReadersWhileBlank(l);
     return l;
 }
 
@@ -55,6 +58,8 @@ VbLabel* unitLabel(QWidget* parent, const char* name, int left, int top)
     l->setFont(sansSerif());
     l->move(twipsToPx(left), twipsToPx(top));
     l->setAutoSize(true);
+    // Blank until a formula is chosen.
+    keepFromReadersWhileBlank(l);
     return l;
 }
 
@@ -128,6 +133,7 @@ Form1::Form1()
     lbl2a = unitLabel(Frame1, "lbl2a", 1440, 1020);
     auto* shape = new ShapeOutline(Frame1, systemColor(12));   // application workspace
     shape->setObjectName(QStringLiteral("Shape1"));
+    keepFromReaders(shape);   // an outline around the result, nothing to read
     placeTwips(shape, 2040, 510, 3255, 735);
     lblSumme = new VbLabel(Frame1);
     lblSumme->setObjectName(QStringLiteral("lblSumme"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/gui/accessnames.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/msgbox.h"
@@ -82,6 +83,8 @@ inline platform::VbPicture* topEdge(QWidget* parent, int widthTwips)
     auto* pic = new platform::VbPicture(parent);
     platform::placeTwips(pic, 0, 0, widthTwips, 30);
     pic->setPicture(topEdgeLine(platform::twipsToPx(widthTwips)));
+    // A rule: it says nothing a screen reader could speak.
+    platform::keepFromReaders(pic);
     return pic;
 }
 

@@ -30,6 +30,8 @@ constexpr char kGivenName[] = "lumora_givenAccessibleName";
 constexpr char kUnnamed[] = "lumora_unnamed";
 // Marks a decoration a screen reader does not meet.
 constexpr char kDecoration[] = "lumora_decoration";
+// Marks a label a screen reader does not meet while it is blank.
+constexpr char kBlankHidden[] = "lumora_blankHidden";
 // How far a heading label may stand from the control it heads, in pixels.
 constexpr int kAboveGap = 24;
 constexpr int kLeftGap = 60;
@@ -38,6 +40,31 @@ std::function<QString(const QWidget*)>& nameSource()
 {
     static std::function<QString(const QWidget*)> source;
     return source;
+}
+
+// The description this pass gave a widget, so that a later pass may replace it.
+constexpr char kGivenDescription[] = "lumora_givenAccessibleDescription";
+
+std::function<QString(const QWidget*)>& descriptionSource()
+{
+    static std::function<QString(const QWidget*)> source;
+    return source;
+}
+
+// Gives a widget the description source's text for it unless the program described it
+// itself; an empty text takes back what an earlier pass gave.
+void describe(QWidget* w)
+{
+    const QString description = descriptionSource() ? descriptionSource()(w) : QString();
+    const QString given = w->property(kGivenDescription).toString();
+    if (description.isEmpty() && given.isEmpty())
+        return;
+    const QString current = w->accessibleDescription();
+    if (!current.isEmpty() && current != given)
+        return;
+    if (current != description)
+        w->setAccessibleDescription(description);
+    w->setProperty(kGivenDescription, description);
 }
 
 class HeadingList : public QObject {
@@ -226,6 +253,7 @@ QString unreadName(const QWidget* w)
 
 void nameOne(QWidget* w)
 {
+    describe(w);
     if (w->property(kUnnamed).toBool()) {
         give(w, QString());
         return;
@@ -333,6 +361,28 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// A label that carries nothing while it is blank (a name or unit that a later choice fills
+// in): told to the bridge as not showing while blank, as its text once it has one.
+class BlankLabelAccessible : public QAccessibleWidget {
+public:
+    explicit BlankLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (shown().isEmpty())
+            s.invisible = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? shown() : own;
+    }
+
+private:
+    QString shown() const { return spoken(static_cast<const QLabel*>(widget())->text()); }
+};
+
 QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -340,6 +390,8 @@ QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
     // Asked first with the object's own class: a decoration of any kind is caught here.
     if (object->property(kDecoration).toBool())
         return new DecorationAccessible(static_cast<QWidget*>(object));
+    if (object->property(kBlankHidden).toBool())
+        return new BlankLabelAccessible(static_cast<QLabel*>(object));
     if (key == QLatin1String("platform::VbLabel")) {
         auto* label = static_cast<VbLabel*>(object);
         return label->keyboardSwitch() ? new SwitchLabelAccessible(label) : nullptr;
@@ -380,22 +432,33 @@ void nameAllWindows()
         nameControls(w);
 }
 
+void setDescriptionSource(std::function<QString(const QWidget*)> source) { descriptionSource() = std::move(source); }
+
 void keepUnnamed(QWidget* control)
 {
     control->setProperty(kUnnamed, true);
     nameOne(control);
 }
 
-void keepFromReaders(QWidget* decoration)
+namespace {
+
+// Marks a control for the interface factory; an interface made for it before is made anew,
+// through the factory that knows the mark.
+void markForReaders(QWidget* control, const char* mark)
 {
-    if (decoration->property(kDecoration).toBool())
+    if (control->property(mark).toBool())
         return;
-    decoration->setProperty(kDecoration, true);
+    control->setProperty(mark, true);
     installAccessibleInterfaces();
-    // An interface made for it before is made anew, through the factory that knows the mark.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(decoration))
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+} // namespace
+
+void keepFromReaders(QWidget* decoration) { markForReaders(decoration, kDecoration); }
+
+void keepFromReadersWhileBlank(QLabel* label) { markForReaders(label, kBlankHidden); }
 
 void setHeadings(QWidget* strip, const QList<Heading>& headings)
 {

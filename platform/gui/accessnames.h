@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -36,6 +37,12 @@ void keepUnnamed(QWidget* control);
 // control, not showing, so that it reads no unnamed object there.
 void keepFromReaders(QWidget* decoration);
 
+// A label that carries nothing while it is blank (a name or a unit that a later choice fills
+// in, a spacer): a screen reader meets it as not showing while it is blank, and reads its
+// text once it has one. A label that shows a result is not one: it is met blank too, so that
+// its value is spoken where the reader expects it.
+void keepFromReadersWhileBlank(QLabel* label);
+
 // A caption drawn into a picture (the heading strip over the record fields) and the span,
 // in the picture's own x, that it heads.
 struct Heading {
@@ -50,6 +57,11 @@ void setHeadings(QWidget* strip, const QList<Heading>& headings);
 // tooltip, a box whose heading is part of a picture) come from: the program's own texts in
 // its current language. nullptr: none.
 void setNameSource(std::function<QString(const QWidget*)> source);
+
+// Where the descriptions of controls whose caption says too little (a button captioned with
+// one letter) come from: the program's own texts in its current language, spoken after the
+// name. nullptr: none. Descriptions the program set itself are kept.
+void setDescriptionSource(std::function<QString(const QWidget*)> source);
 
 // Lets frames speak their caption and announces plain-widget windows as windows; combo
 // boxes keep Qt's own interface, which speaks the current item and takes the caption from

@@ -21,9 +21,63 @@ void centreOnScreen(QWidget* w)
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+namespace {
+
+// Gives the activation back to the window a secondary window was shown over when it goes
+// while no other window of the program is active, as the desktop does for a window's
+// dialogs; an opener disabled for the secondary window gets it once it is enabled again.
+class ActivationReturn : public QObject {
+public:
+    explicit ActivationReturn(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("lumora_ActivationReturn")); }
+    QPointer<QWidget> opener;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!opener)
+            return false;
+        if (e->type() == QEvent::Hide && watched == parent()) {
+            const QWidget* active = QApplication::activeWindow();
+            if (active && active != parent())
+                return false;
+            if (opener->isEnabled())
+                giveBack();
+            else if (!m_waiting) {
+                m_waiting = true;
+                opener->installEventFilter(this);
+            }
+        } else if (e->type() == QEvent::EnabledChange && watched == opener && m_waiting && opener->isEnabled()) {
+            m_waiting = false;
+            opener->removeEventFilter(this);
+            const QWidget* active = QApplication::activeWindow();
+            if (!active || active == parent())
+                giveBack();
+        }
+        return false;
+    }
+
+private:
+    void giveBack()
+    {
+        if (opener->isVisible())
+            opener->activateWindow();
+    }
+    bool m_waiting = false;
+};
+
+} // namespace
+
 void showActivated(QWidget* window, QWidget* opener)
 {
     window->winId();
+    if (opener && opener->window() != window) {
+        auto* back = window->findChild<ActivationReturn*>(QStringLiteral("lumora_ActivationReturn"), Qt::FindDirectChildrenOnly);
+        if (!back) {
+            back = new ActivationReturn(window);
+            window->installEventFilter(back);
+        }
+        back->opener = opener->window();
+    }
     if (opener) {
         QWidget* top = opener->window();
         top->winId();
@@ -194,7 +248,71 @@ bool takesFocus(const QWidget* control, const QWidget* window)
            && control->focusPolicy() != Qt::NoFocus;
 }
 
+// Every window of a program gives the keyboard back to its own control when it is enabled
+// again: this remembers, for each window, the control that last took the keyboard there, and
+// gives it the keyboard back when the window is enabled again without a focus. Disabling a window
+// takes the focus from its control, so a window disabled while a dialog, an about box or a
+// chooser is shown over it would otherwise put the keyboard on its first Tab stop when it
+// is enabled and activated again. A command that moves the focus after the window is
+// enabled again still decides where it goes.
+class FocusMemory : public QObject {
+public:
+    explicit FocusMemory(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::FocusIn && !w->isWindow())
+            remember(w);
+        else if (e->type() == QEvent::EnabledChange && w->isWindow() && w->isEnabled() && !w->focusWidget())
+            giveBack(w);
+        return false;
+    }
+
+private:
+    // Held by the window itself, so that it goes with the window.
+    class LastFocus : public QObject {
+    public:
+        explicit LastFocus(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("lumora_LastFocus")); }
+        QPointer<QWidget> control;
+    };
+
+    static LastFocus* lastFocusOf(QWidget* window, bool make)
+    {
+        auto* last = window->findChild<LastFocus*>(QStringLiteral("lumora_LastFocus"), Qt::FindDirectChildrenOnly);
+        if (!last && make)
+            last = new LastFocus(window);
+        return last;
+    }
+
+    static void remember(QWidget* control)
+    {
+        QWidget* window = control->window();
+        if (window->windowType() == Qt::Popup)
+            return;
+        lastFocusOf(window, true)->control = control;
+    }
+
+    static void giveBack(QWidget* window)
+    {
+        const LastFocus* last = lastFocusOf(window, false);
+        if (last && takesFocus(last->control, window))
+            last->control->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+void keepFocusThroughDisabling()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new FocusMemory(app));
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(keepFocusThroughDisabling)
 
 FocusReturn::FocusReturn(QWidget* window, QWidget* fallback)
     : m_window(window), m_before(window ? window->focusWidget() : nullptr), m_fallback(fallback)

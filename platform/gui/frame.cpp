@@ -1,4 +1,5 @@
 // The captioned frame and the etched line.
+#include "platform/gui/accessnames.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/fittedtext.h"
 
@@ -80,6 +81,8 @@ VbLine::VbLine(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& co
     // Coordinates in pixels, inclusive; one pixel thick.
     setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A line says nothing a screen reader could speak.
+    keepFromReaders(this);
 }
 
 void VbLine::paintEvent(QPaintEvent*)

@@ -52,21 +52,29 @@ struct IcEscapeCase {
 
 class IcDialogEscape : public IcKeyboard, public ::testing::WithParamInterface<IcEscapeCase> {};
 
-TEST_P(IcDialogEscape, EscapeClosesTheDialogAsItsButtonDoes)
+TEST_P(IcDialogEscape, EscapeClosesTheDialogAsItsButtonDoesAndGivesTheKeyboardBack)
 {
     ScriptedPrintDialog printDialog;
     ic::Form1* f = startShown();
     ASSERT_NE(f, nullptr);
     show(f, QStringLiteral("NE555"));
+    // The control that has the keyboard when the window opens has it again when it closes.
+    QWidget* opener = f->control<QWidget>("ListView1");
+    opener->setFocus(Qt::TabFocusReason);
     choose(f, GetParam().item);
     QWidget* dialog = GetParam().dialogOf(f);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(GetParam().dialogOf(f), nullptr);
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(printDialog.timesShown(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), opener)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -90,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, IcDialogEscape, ::testing::ValuesIn(kIcEscapeC
                          [](const ::testing::TestParamInfo<IcEscapeCase>& i) { return std::string(i.param.dialog); });
 
 // The gate window shows a picture and no control: it takes the keyboard when it opens, Escape
-// closes it all the same, and the main window takes the keyboard back (its activation puts it
-// into the type box).
+// closes it all the same, and the main window takes the keyboard back, on the control that
+// had it when the gate window opened (its activation leaves it there).
 TEST_F(IcKeyboard, EscapeInTheGateWindowGivesTheKeyboardBackToTheMainWindow)
 {
     for (const QByteArray& lang : {QByteArray("DE\r\n"), QByteArray("UK\r\n")}) {
@@ -108,7 +116,7 @@ TEST_F(IcKeyboard, EscapeInTheGateWindowGivesTheKeyboardBackToTheMainWindow)
         EXPECT_FALSE(g->isVisible());
         EXPECT_EQ(f->gateWindow(), nullptr);
         EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }));
-        EXPECT_EQ(QApplication::focusWidget(), f->control<QWidget>("txtSuch"));
+        EXPECT_EQ(QApplication::focusWidget(), f->control<QWidget>("ListView1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         closeMainWindow();
     }

@@ -1,6 +1,7 @@
 // The messages every database program gives about its data file and picture folder: in the
 // language of the code, German for any other code, with the path where the message names one.
 #include "dbcore/datamessages.h"
+#include "appframe/settingsfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,29 +81,45 @@ TEST(DataMessages, SkippedLinesAreCountedAndNamed)
     }
 }
 
-// A file that could not be read says why: the system's words after a label in the language
-// of the code (German for any other code). Without an error number, no reason is made up.
-TEST(DataMessages, AnUnreadFileGivesTheSystemsReason)
+// A file that could not be read says why, after a label in the language of the code (German
+// for any other code): the common reasons in that language too, whatever the system's
+// locale, the rest in the system's own words. Without an error number, no reason is made up.
+TEST(DataMessages, AnUnreadFileGivesItsReasonInTheProgramsLanguage)
 {
     struct Case {
         const char* code;
         int error;
-        const char* label;  // nullptr: no reason line
+        const char* reason;  // nullptr: no reason line; "": the system's words
     };
     const Case cases[] = {
-        {"DE", EACCES, "Grund: "}, {"FR", EISDIR, "Raison : "}, {"NL", ENOMEM, "Reden: "},
-        {"UK", EFBIG, "Reason: "}, {"XX", EIO, "Grund: "},      {"UK", 0, nullptr},
+        {"DE", EACCES, "Grund: Keine Berechtigung"},
+        {"FR", EPERM, "Raison : Permission refusée"},
+        {"FR", EISDIR, "Raison : C'est un dossier"},
+        {"NL", ENOENT, "Reden: Bestand niet gevonden"},
+        {"UK", EFBIG, "Reason: File too large"},
+        {"XX", EIO, "Grund: Ein-/Ausgabefehler"},
+        {"NL", EIO, "Reden: Invoer-/uitvoerfout"},
+        {"DE", ELOOP, "Grund: Eine Schleife symbolischer Verknüpfungen"},
+        {"UK", ELOOP, "Reason: A loop of symbolic links"},
+        {"NL", ENOMEM, ""},
+        {"DE", ENXIO, ""},
+        {"UK", 0, nullptr},
     };
     for (const Case& c : cases) {
         QString text, title;
         dbcore::incompleteReadMessage(QString::fromLatin1(c.code), true, QStringLiteral("/x/Dat/Si.zdt"), {}, c.error, text,
                                       title);
         const QStringList parts = text.split(QStringLiteral("\n\n"));
-        ASSERT_EQ(parts.size(), c.label ? 4 : 3) << c.code << " " << text.toStdString();
+        ASSERT_EQ(parts.size(), c.reason ? 4 : 3) << c.code << " " << text.toStdString();
         EXPECT_EQ(parts[1], QStringLiteral("/x/Dat/Si.zdt")) << c.code;
-        if (c.label) {
-            EXPECT_EQ(parts[2], QString::fromUtf8(c.label) + QString::fromLocal8Bit(std::strerror(c.error))) << c.code;
-        }
+        if (!c.reason)
+            continue;
+        const QString label = appframe::languageIndex(QString::fromLatin1(c.code)) == 1   ? QStringLiteral("Raison : ")
+                              : appframe::languageIndex(QString::fromLatin1(c.code)) == 2 ? QStringLiteral("Reden: ")
+                              : appframe::languageIndex(QString::fromLatin1(c.code)) == 3 ? QStringLiteral("Reason: ")
+                                                                                          : QStringLiteral("Grund: ");
+        const QString expected = *c.reason ? QString::fromUtf8(c.reason) : label + QString::fromLocal8Bit(std::strerror(c.error));
+        EXPECT_EQ(parts[2], expected) << c.code << " " << c.error;
     }
 }
 
@@ -148,6 +165,36 @@ TEST(FailureTexts, ADataFileThatIsNoOrdinaryFileIsNotCalledMissing)
     }
     const appframe::StepResult missing = dbcore::requireDataFile(QStringLiteral("DE"), dir.filePath(QStringLiteral("Dat/IC.zdt")));
     EXPECT_TRUE(missing.text.contains(QStringLiteral("konnte nicht gefunden werden")));
+}
+
+// A loop of symbolic links at the data file's name (a link to itself, or two that lead to
+// each other) is told as a loop, in the program's language, never as a missing file.
+TEST(FailureTexts, ALoopOfLinksAtTheDataFilesNameIsToldAsALoop)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Dat"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Si.zdt"), dir.filePath(QStringLiteral("Dat/Si.zdt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("B.zdt"), dir.filePath(QStringLiteral("Dat/A.zdt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("A.zdt"), dir.filePath(QStringLiteral("Dat/B.zdt"))));
+    for (const char* name : {"Si.zdt", "A.zdt"}) {
+        const QString path = dir.filePath(QStringLiteral("Dat/") + QLatin1String(name));
+        const appframe::StepResult de = dbcore::requireDataFile(QStringLiteral("DE"), path);
+        EXPECT_FALSE(de.ok);
+        EXPECT_EQ(de.title, QStringLiteral("Dateifehler"));
+        EXPECT_EQ(de.text, QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden.\n\nGrund: Eine Schleife symbolischer "
+                                          "Verknüpfungen\n\nDiese Datei ist zur Verwendung dieser Anwendung notwendig !")
+                               .arg(QDir::toNativeSeparators(path)));
+        const appframe::StepResult uk = dbcore::requireDataFile(QStringLiteral("UK"), path);
+        EXPECT_TRUE(uk.text.contains(QStringLiteral("Reason: A loop of symbolic links"))) << uk.text.toStdString();
+        EXPECT_FALSE(uk.text.contains(QStringLiteral("missing")));
+        const appframe::StepResult fr = dbcore::requireDataFile(QStringLiteral("FR"), path);
+        EXPECT_TRUE(fr.text.contains(QStringLiteral("Raison : Une boucle de liens symboliques"))) << fr.text.toStdString();
+        EXPECT_FALSE(fr.text.contains(QStringLiteral("manque")));
+        const appframe::StepResult nl = dbcore::requireDataFile(QStringLiteral("NL"), path);
+        EXPECT_TRUE(nl.text.contains(QStringLiteral("Reden: Een lus van symbolische koppelingen"))) << nl.text.toStdString();
+        EXPECT_FALSE(nl.text.contains(QStringLiteral("ontbreekt")));
+    }
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QDialog>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -52,22 +55,39 @@ struct EscapeCase {
     std::function<QWidget*(Form1*)> open;
     // What the dialog's own button leaves behind, checked after Escape.
     std::function<void(Form1*)> expectAfter;
+    // The control that has the keyboard when the dialog opens, and has it again when it closes.
+    const char* opener = "txtU";
+    // Puts the window where the dialog is opened from (edit mode for the record's picture).
+    std::function<void(Form1*)> prepare = nullptr;
 };
 
 class DialogEscape : public Keyboard, public ::testing::WithParamInterface<EscapeCase> {};
 
-TEST_P(DialogEscape, EscapeDoesWhatTheDialogsButtonDoes)
+// Escape does what the dialog's own button does, and the dialog gives the keyboard back to
+// the control that had it when the dialog opened, with the window active again: neither the
+// window's activation nor its being disabled meanwhile puts it into the type search.
+TEST_P(DialogEscape, EscapeDoesWhatTheDialogsButtonDoesAndGivesTheKeyboardBack)
 {
     Form1* f = startWith();
     ASSERT_NE(f, nullptr);
     clickRecord(f, 0);
+    if (GetParam().prepare)
+        GetParam().prepare(f);
+    auto* opener = f->control<QWidget>(GetParam().opener);
+    opener->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), opener);
     QWidget* dialog = GetParam().open(f);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
     pressEscape(dialog);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(f->isEnabled());
     GetParam().expectAfter(f);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }));
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "no control has the keyboard";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), opener->objectName());
     settle();
 }
 
@@ -81,7 +101,8 @@ const EscapeCase kEscapeCases[] = {
          // Cancel: no criterion, the box unticked.
          EXPECT_EQ(dbcore::WindowProbe::gainDialog(*f), nullptr);
          EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->value(), 0);
-     }},
+     },
+     "chkHFE"},
     {"CurrentGainWithTypedNumber",
      [](Form1* f) -> QWidget* {
          f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
@@ -92,13 +113,15 @@ const EscapeCase kEscapeCases[] = {
      [](Form1* f) {
          EXPECT_EQ(dbcore::WindowProbe::gainDialog(*f), nullptr);
          EXPECT_EQ(f->control<platform::VbCheckBox>("chkHFE")->text(), QStringLiteral("ß-hfe"));
-     }},
+     },
+     "chkHFE"},
     {"AboutBox",
      [](Form1* f) -> QWidget* {
          f->control<QAction>("M4About")->trigger();
          return f->aboutBox();
      },
-     [](Form1* f) { EXPECT_EQ(f->aboutBox(), nullptr); }},
+     [](Form1* f) { EXPECT_EQ(f->aboutBox(), nullptr); },
+     "cboU"},
     {"PictureChooser",
      [](Form1* f) -> QWidget* {
          f->control<platform::VbCommandButton>("cmdAbb2")->click();
@@ -107,11 +130,51 @@ const EscapeCase kEscapeCases[] = {
      [](Form1* f) {
          EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr);
          EXPECT_EQ(f->control<platform::VbLabel>("lblAbb2")->caption(), QStringLiteral("NONE"));
-     }},
+     },
+     "cmdAbb2"},
+    {"PictureChooserWhileEditing",
+     [](Form1* f) -> QWidget* {
+         f->control<platform::VbCommandButton>("cmdAbb")->click();
+         return dbcore::WindowProbe::pictureChooser(*f);
+     },
+     [](Form1* f) { EXPECT_EQ(dbcore::WindowProbe::pictureChooser(*f), nullptr); },
+     "cmdAbb",
+     [](Form1* f) { f->control<QAction>("M2Edit")->trigger(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogEscape, ::testing::ValuesIn(kEscapeCases),
                          [](const ::testing::TestParamInfo<EscapeCase>& i) { return std::string(i.param.dialog); });
+
+// A real message box (not the scripted one, which takes no activation from the window):
+// closed by Escape, it gives the keyboard back to the control that had it, although the
+// window is activated again when the box goes.
+TEST_F(Keyboard, ARealMessageBoxGivesTheKeyboardBack)
+{
+    Form1* f = startWith();
+    ASSERT_NE(f, nullptr);
+    clickRecord(f, 1);
+    auto* box = f->control<QWidget>("txtU");
+    box->setFocus(Qt::TabFocusReason);
+    platform::setMessageBoxes(nullptr);
+    const auto scripted = qScopeGuard([this] { platform::setMessageBoxes(&boxes); });
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        shown = true;
+        QTest::keyClick(modal, Qt::Key_Escape);
+        if (modal->isVisible())
+            static_cast<QDialog*>(modal)->done(0);
+    });
+    f->control<QAction>("M2Del")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }));
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtU"));
+    EXPECT_EQ(f->control<platform::VbListView>("ListView1")->records()->count(), 3);
+}
 
 // ---- the focus after a command
 

@@ -85,6 +85,17 @@ protected:
         EXPECT_EQ(spokenName(f->control<QWidget>("Image1")), set->strip1.join(QStringLiteral(", ")).simplified());
         EXPECT_EQ(spokenName(f->control<QWidget>("txtSuch")),
                   platform::stripMnemonic(f->control<platform::VbFrame>("Frame3")->caption()).simplified());
+
+        // The criteria's reset button keeps its one-letter caption and says what it does.
+        QWidget* reset = f->control<QWidget>("cmdReset");
+        EXPECT_EQ(spokenName(reset), QStringLiteral("R"));
+        QAccessibleInterface* spokenReset = QAccessible::queryAccessibleInterface(reset);
+        ASSERT_NE(spokenReset, nullptr);
+        const QString resets = code == QLatin1String("FR")   ? QString::fromUtf8("Réinitialise les critères")
+                               : code == QLatin1String("NL") ? QStringLiteral("Zet de criteria terug")
+                               : code == QLatin1String("UK") ? QStringLiteral("Resets the criteria")
+                                                             : QString::fromUtf8("Setzt die Kriterien zurück");
+        EXPECT_EQ(spokenReset->text(QAccessible::Description), resets);
     }
 };
 

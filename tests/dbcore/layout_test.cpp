@@ -139,6 +139,33 @@ TEST_P(WindowLayout, ModifyFocusesTheFirstFieldAndTheHitListSpeaksItsHits)
     }
 }
 
+// A screen reader meets no rule and no blank label that carries nothing, in any mode; a
+// label that shows a value (the hit count, the search progress, the shown record's picture
+// name) is met while blank too, since it speaks its value once it has one.
+TEST_P(WindowLayout, AScreenReaderMeetsNoBlankRuleOrLabel)
+{
+    const DatabaseProgram& c = GetParam();
+    const QStringList results{QStringLiteral("lblCount"), QStringLiteral("lblAVI"), QStringLiteral("lblAbb")};
+    QStringList found;
+    const auto look = [&](dbcore::Form1* f, const QString& mode) {
+        for (const QString& line : accessnames::shownBlank(f))
+            if (!results.contains(line.section(QLatin1Char(' '), 0, 0)))
+                found << mode + QStringLiteral(": ") + line;
+    };
+    dbcore::Form1* f = startIn(c, "DE");
+    ASSERT_NE(f, nullptr);
+    f->show();
+    look(f, QStringLiteral("started"));
+    clickRecord(f, 0);
+    look(f, QStringLiteral("record shown"));
+    f->control<QAction>("M2Edit")->trigger();
+    look(f, QStringLiteral("editing"));
+    f->control<platform::VbCommandButton>(QStringLiteral("cmdCancel"))->click();
+    EXPECT_TRUE(found.isEmpty()) << c.name << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dropMainWindow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, WindowLayout, ::testing::ValuesIn(dbtest::databasePrograms()),
                          dbtest::programName);
 

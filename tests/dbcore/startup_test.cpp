@@ -231,15 +231,15 @@ struct UnreadableCase {
     int openFault;  // the system's error as the data file is opened
     QString title;
     QString firstLine;
-    QString reasonLabel;
+    QString reason;
 };
 
 class StartUpUnreadable : public DbProgramFixture, public ::testing::WithParamInterface<UnreadableCase> {};
 
-// A data file that cannot be read is told at start with the system's reason, in the system's
-// words after a label in the program's language; the program goes on with an empty list and
-// never rewrites the file.
-TEST_P(StartUpUnreadable, ToldWithTheSystemsReason)
+// A data file that cannot be read is told at start with its reason in the program's language,
+// whatever the system's locale; the program goes on with an empty list and never rewrites
+// the file.
+TEST_P(StartUpUnreadable, ToldWithTheReasonInTheProgramsLanguage)
 {
     const UnreadableCase& c = GetParam();
     install(c.lang, threeRecords());
@@ -258,7 +258,7 @@ TEST_P(StartUpUnreadable, ToldWithTheSystemsReason)
     ASSERT_EQ(lines.size(), 4) << box.text.toStdString();
     EXPECT_EQ(lines[0], c.firstLine);
     EXPECT_EQ(lines[1], QDir::toNativeSeparators(f->dataFilePath()));
-    EXPECT_EQ(lines[2], c.reasonLabel + QString::fromLocal8Bit(std::strerror(c.openFault)));
+    EXPECT_EQ(lines[2], c.reason);
     EXPECT_FALSE(dbcore::WindowProbe::dataFileWritable(*f));
 }
 
@@ -266,11 +266,15 @@ INSTANTIATE_TEST_SUITE_P(
     Reads, StartUpUnreadable,
     ::testing::Values(
         UnreadableCase{"no_read_permission_english", "UK\r\n", EACCES, "File error", "The data file could not be read:",
-                       "Reason: "},
+                       "Reason: Permission denied"},
         UnreadableCase{"folder_put_at_the_name_german", "DE\r\n", EISDIR, "Dateifehler",
-                       "Die Datendatei konnte nicht gelesen werden:", "Grund: "},
+                       "Die Datendatei konnte nicht gelesen werden:", "Grund: Es ist ein Ordner"},
+        UnreadableCase{"disk_fails_german", "DE\r\n", EIO, "Dateifehler",
+                       "Die Datendatei konnte nicht gelesen werden:", "Grund: Ein-/Ausgabefehler"},
         UnreadableCase{"disk_fails_french", "FR\r\n", EIO, "Erreur de fichier",
-                       "Impossible de lire le fichier de données :", "Raison : "}),
+                       "Impossible de lire le fichier de données :", "Raison : Erreur d'entrée/sortie"},
+        UnreadableCase{"too_large_dutch", "NL\r\n", EFBIG, "Bestandsfout",
+                       "Het gegevensbestand kon niet worden gelezen:", "Reden: Bestand te groot"}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, PlaceholderFoundWhateverItsLetterCase)

@@ -605,7 +605,7 @@ TEST_F(WizardTest, WindowShowsEveryControlAndTheButtonsWhole)
 // Through the bridge a screen reader meets on every page, in every language, what a sighted
 // user reads there: the picture down the edge and the rule above the buttons stay on the
 // screen but are met by no reader, no blank title or text is reported as showing, nothing
-// out of view; the language box is named by the caption above it.
+// out of view; the language box is named by the caption above it, the drive box by its own.
 TEST_F(WizardTest, AScreenReaderMeetsOnEveryPageOnlyWhatThePageShows)
 {
     expectPlacesInsideHome();
@@ -636,6 +636,8 @@ TEST_F(WizardTest, AScreenReaderMeetsOnEveryPageOnlyWhatThePageShows)
         look("welcome");
         next(form);
         look("location");
+        // The drive box is headed by the path's caption alone, not by the page's text too.
+        EXPECT_EQ(accessnames::labelsOf(form.control<QWidget>("cboDrive")), QStringList{caption(form, "Label1")}) << language;
         form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
         open(form, QStringLiteral("Programme"));
         next(form);

@@ -180,19 +180,21 @@ TEST(AccessibleNames, OwnWindowsAreAnnouncedAsWindows)
 
 // A picture or rule that only decorates stays on the screen, and the bridge reports it as it
 // reports a hidden control: a screen reader meets no unnamed object there. A reader that
-// asked before the mark meets the decoration hidden too.
+// asked before the mark meets the decoration hidden too. A separator line is one from the
+// start.
 TEST(AccessibleNames, DecorationStaysOnTheScreenButNoReaderMeetsIt)
 {
     QWidget window;
     window.resize(200, 100);
     auto* picture = at<VbPicture>(&window, {0, 0, 50, 100});
+    auto* strip = at<VbPicture>(&window, {60, 80, 130, 5});
     auto* rule = new VbLine(&window, 60, 90, 190, 90, Qt::black);
     auto* caption = labelAt(&window, QStringLiteral("Willkommen"), {60, 10, 100, 20});
     window.show();
     EXPECT_EQ(accessnames::shownBlank(&window).size(), 2);
     keepFromReaders(picture);
-    keepFromReaders(rule);
-    for (QWidget* w : std::initializer_list<QWidget*>{picture, rule}) {
+    keepFromReaders(strip);
+    for (QWidget* w : std::initializer_list<QWidget*>{picture, strip, rule}) {
         EXPECT_TRUE(w->isVisible());
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         EXPECT_TRUE(i->state().invisible);
@@ -201,6 +203,33 @@ TEST(AccessibleNames, DecorationStaysOnTheScreenButNoReaderMeetsIt)
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(caption)->state().invisible);
     EXPECT_EQ(spokenName(caption), QStringLiteral("Willkommen"));
     EXPECT_TRUE(accessnames::shownBlank(&window).isEmpty());
+}
+
+// A label kept from readers while blank is met as not showing until it has a text, then as
+// its text, and again not once it is blank; a blank label not so kept (a result) is met.
+TEST(AccessibleNames, ALabelKeptFromReadersWhileBlankIsMetOnceItHasText)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* unit = labelAt(&window, QString(), {10, 10, 60, 20});
+    auto* result = labelAt(&window, QString(), {10, 40, 60, 20});
+    result->setObjectName(QStringLiteral("result"));
+    window.show();
+    keepFromReadersWhileBlank(unit);
+    const auto met = [&] {
+        QStringList names;
+        for (const QString& line : accessnames::shownBlank(&window))
+            names << line.section(QLatin1Char(' '), 0, 0);
+        return names;
+    };
+    EXPECT_EQ(met(), QStringList{QStringLiteral("result")});
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(unit)->state().invisible);
+    unit->setText(QStringLiteral("mA"));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(unit)->state().invisible);
+    EXPECT_EQ(spokenName(unit), QStringLiteral("mA"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(unit)->role(), QAccessible::StaticText);
+    unit->setText(QString());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(unit)->state().invisible);
 }
 
 TEST(WindowManagerHints, AMessageBoxNeverOffersToResize)

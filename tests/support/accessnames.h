@@ -45,6 +45,16 @@ inline QString captionOf(QObject* o)
     return {};
 }
 
+// Every label a screen reader reads as the caption of a control (its labelled-by relations).
+inline QStringList labelsOf(QObject* o)
+{
+    QStringList labels;
+    if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o))
+        for (const auto& [label, relation] : i->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+    return labels;
+}
+
 inline bool isControl(const QWidget* w)
 {
     if (qobject_cast<const QLineEdit*>(w))

@@ -8,6 +8,7 @@
 #include "calculators/toolwindowfixture.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/testdoubles.h"
+#include "support/accessnames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,6 +25,24 @@ VbComboBox* box(Form1& f, const char* name) { return f.control<VbComboBox>(QStri
 VbLabel* label(Form1& f, const char* name) { return f.control<VbLabel>(QString::fromLatin1(name)); }
 
 class DividerWindow : public calctest::ProfiledWindowTest<Form1> {};
+
+// A screen reader meets no rule (the line along the top) as showing; the blank labels it
+// meets are those that will show a value: the results and the echoes of the resistors.
+TEST_F(DividerWindow, ScreenReaderMeetsNoRuleAndOnlyBlankLabelsThatWillShowAValue)
+{
+    auto f = load(splitra3::profile());
+    f->show();
+    const QStringList values{QStringLiteral("lblU1"),  QStringLiteral("lblU2"),  QStringLiteral("lblU3"),
+                             QStringLiteral("lblU23"), QStringLiteral("lblCR1"), QStringLiteral("lblCR2"),
+                             QStringLiteral("lblCR3")};
+    // The schematic is a drawing, neither a rule nor a label.
+    const QString drawing = QStringLiteral("Schematic");
+    QStringList met;
+    for (const QString& line : accessnames::shownBlank(f.get()))
+        if (const QString name = line.section(QLatin1Char(' '), 0, 0); !values.contains(name) && name != drawing)
+            met << line;
+    EXPECT_TRUE(met.isEmpty()) << met.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(DividerWindow, ThreeResistorsUnderGermanSettings)
 {

@@ -89,6 +89,33 @@ TEST_F(DavuvWindow, ScreenReaderMeetsThePromptThenTheQuantities)
     EXPECT_TRUE(txt1->hasFocus());
 }
 
+// The names of the objects the bridge reports as showing with nothing to read.
+QStringList blankShown(QWidget* window)
+{
+    QStringList names;
+    for (const QString& line : accessnames::shownBlank(window))
+        names << line.section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+// A screen reader meets neither the rule along the top nor the outline round the result nor
+// the blank name and unit labels before a formula is chosen; the blank result is met, and
+// the names and units are read once a formula fills them in.
+TEST_F(DavuvWindow, ScreenReaderMeetsNoBlankRuleOrLabelButTheResult)
+{
+    start();
+    form->show();
+    EXPECT_EQ(blankShown(form.get()), QStringList{QStringLiteral("lblSumme")});
+    formulaItem(IUR)->trigger();
+    EXPECT_EQ(blankShown(form.get()), QStringList{QStringLiteral("lblSumme")});
+    for (const char* name : {"lbl1", "lbl1a", "lbl2", "lbl2a"}) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(named(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->state().invisible) << name;
+        EXPECT_EQ(label->text(QAccessible::Name), named(name)->caption()) << name;
+    }
+}
+
 TEST_F(DavuvWindow, TypedValuesComputeTheChosenFormulaOnEveryChange)
 {
     start();
