@@ -85,3 +85,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+#include "platform/core/recordstore.h"
+
+namespace {
+
+// A list read from a file, sorted or not, takes the records a user adds without moving its
+// items into new memory (for a large list, a page fault for each page of it).
+TEST(ReadList, TakesAddedRecordsWithoutMovingItsItems)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("IC.zdt"));
+    QByteArray bytes;
+    for (int i = 0; i < 5000; ++i)
+        bytes += "\tT" + QByteArray::number((i * 7919) % 5000) + "\tDIP8\t1\r\n";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    for (const bool sorted : {false, true}) {
+        Records read;
+        ASSERT_EQ(dbdata::readDataFile(file, kFields, read), ReadStatus::Ok);
+        platform::RecordStore list;
+        list.setFieldCount(kFields);
+        ASSERT_EQ(list.append(std::move(read)), 5000);
+        list.setSorted(sorted);
+        const platform::ListItem* const items = list.items().data();
+        for (int i = 0; i < 20; ++i)
+            ASSERT_GE(list.add(0, QString(), QStringLiteral("NEW%1").arg(i)), 0);
+        EXPECT_EQ(list.items().data(), items) << (sorted ? "sorted" : "as read");
+        EXPECT_EQ(list.count(), 5020);
+    }
+}
+
+} // namespace
