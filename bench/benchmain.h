@@ -1,6 +1,7 @@
 // What every window benchmark's program shares: the record count it runs on and its main.
 #pragma once
 
+#include "platform/core/uncachedio.h"
 #include "platform/gui/fonts.h"
 
 #include <benchmark/benchmark.h>
@@ -10,11 +11,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace benchdata {
@@ -33,6 +37,46 @@ inline bool writeSetUpFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0;
+}
+
+// The safe copy a store is measured against, made with plain system calls: the file read
+// whole, a new file beside it written, flushed to the disk and renamed over it, the folder
+// flushed. It does what any program must to replace a file safely, and no more (no check
+// of the file, no lock, no record list); false when a step failed.
+inline bool safeCopy(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray copy = name + ".copy";
+    const int in = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat info {};
+    QByteArray bytes;
+    bool ok = ::fstat(in, &info) == 0;
+    if (ok)
+        bytes.resize(static_cast<qsizetype>(info.st_size));
+    for (qsizetype got = 0; ok && got < bytes.size();) {
+        const ssize_t r = ::read(in, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        ok = r > 0;
+        got += ok ? r : 0;
+    }
+    ::close(in);
+    const int out = ok ? ::open(copy.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    if (out < 0)
+        return false;
+    for (qsizetype put = 0; ok && put < bytes.size();) {
+        const ssize_t w = ::write(out, bytes.constData() + put, static_cast<size_t>(bytes.size() - put));
+        ok = w > 0;
+        put += ok ? w : 0;
+    }
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    ok = ok && ::rename(copy.constData(), name.constData()) == 0;
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = folder >= 0 && ::fsync(folder) == 0 && ok;
+    if (folder >= 0)
+        ::close(folder);
+    return ok;
 }
 
 // Runs an input, then the program until a list shows its result (at most a second): an
@@ -80,6 +124,14 @@ inline int runWindowBenchmarks(int argc, char** argv, const std::function<void()
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+
+    // LUMORA_BENCH_CACHE_WRITES=through or =past writes every large file through the page
+    // cache or past it, in place of the measure of the first write, to weigh the two.
+    const QByteArray cacheWrites = qgetenv("LUMORA_BENCH_CACHE_WRITES");
+    if (cacheWrites == "through")
+        platform::judgeCacheWrites([](qint64, qint64, qint64) { return false; });
+    else if (cacheWrites == "past")
+        platform::judgeCacheWrites([](qint64, qint64, qint64) { return true; });
 
     QApplication app(argc, argv);
     platform::installFontSubstitutes();

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QProcess>
@@ -408,6 +409,18 @@ void BM_SafeWrite(benchmark::State& state)
     benchdata::reportShape(state, static_cast<double>(bytes.size()), recordCount());
 }
 
+// The reference the stores' goal is set against: the loaded file copied the safe way with
+// plain system calls (read, a new file written, flushed, renamed over it; see safeCopy).
+void BM_SafeCopy(benchmark::State& state)
+{
+    StoreProgram p;
+    const QString path = p.installation.dataFile();
+    for (auto _ : state)
+        if (!benchdata::safeCopy(path))
+            state.SkipWithError("the copy failed");
+    benchdata::reportShape(state, static_cast<double>(QFileInfo(path).size()), recordCount());
+}
+
 void modes(benchmark::internal::Benchmark* b)
 {
     for (int i = 0; i < static_cast<int>(std::size(kModes)); ++i)
@@ -425,6 +438,7 @@ BENCHMARK(BM_EditRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StockRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SafeWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SafeCopy)->Unit(benchmark::kMillisecond);
 
 // The offscreen platform's note on every raised window says nothing about the timings.
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& text)

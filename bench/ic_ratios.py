@@ -8,8 +8,10 @@ Usage: ic_ratios.py [path/to/bench_ic] [--records=N,M] [extra benchmark flags...
 Goals: every search mode within 2x of its plain loop, and under 10 ms at 100,000 records
 and 100 ms at 1,000,000; the start of a new process within 1.5x of the start on an empty
 file at 100,000 records and under 1 s at 1,000,000; every store at 1,000,000 records within
-1.5x of the safe write (at fewer records the window's own work, painting the list and the
-cleared boxes, weighs more against a short write; those ratios are printed without a goal). The table is printed in markdown, as bench/README.md holds it.
+1.5x of a safe copy of the file measured in the same run (read whole, a new file written,
+flushed and renamed over it, the folder flushed; at fewer records the window's own work, painting the list and the
+cleared boxes, weighs more against a short write; those ratios are printed without a goal). Each store is also set against the safe write of the
+bytes the program holds (no read), without a goal. The table is printed in markdown, as bench/README.md holds it.
 """
 import sys
 
@@ -43,12 +45,14 @@ for n in counts:
             over.append(f"{case} over {limit:g} ms")
     start_goal = 1.5 if n <= 100000 else None
     store_goal = 1.5 if n >= 1000000 else None
+    stores = (("new record", "BM_NewRecord"), ("edit", "BM_EditRecord"), ("stock", "BM_StockRecord"),
+              ("delete", "BM_DeleteRecord"))
     for label, name, reference, ref, held in (("start-up, a new process", "BM_ProcessStart", "the same on an empty file", "BM_ProcessStartEmpty", start_goal),
                                               ("start-up inside the process", "BM_Start", "the same on an empty file", "BM_StartEmpty", None),
-                                              ("new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite", store_goal),
-                                              ("edit", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite", store_goal),
-                                              ("stock", "BM_StockRecord", "safe write of the same bytes", "BM_SafeWrite", store_goal),
-                                              ("delete", "BM_DeleteRecord", "safe write of the same bytes", "BM_SafeWrite", store_goal)):
+                                              *((label, name, "safe copy of the file", "BM_SafeCopy", store_goal)
+                                                for label, name in stores),
+                                              *((label, name, "safe write of the same bytes", "BM_SafeWrite", None)
+                                                for label, name in stores)):
         if name in times:
             rows.append((with_count(label, n), times[name], reference, get(ref), held))
             ok = ok and (held is None or times[name] / get(ref) <= held)

@@ -39,14 +39,15 @@ struct BenchProgram {
     const char* name;
     const dbprofile::DbProfile& (*profile)();
     std::string (*rows)(int n);
+    dbcore::PanelFactory panel;   // the program's record panel (null: the transistor panel)
 };
 
 // Quarvo, or the program that LUMORA_BENCH_PROGRAM names ("Quarvo", "Dioden"); nullptr for
 // any other name.
 inline const BenchProgram* programNamed(const char* name)
 {
-    static const BenchProgram programs[] = {{"Quarvo", quarvo::siliconProfile, makeRecords},
-                                            {"Dioden", diode::diodeProfile, makeDiodeRecords}};
+    static const BenchProgram programs[] = {{"Quarvo", quarvo::siliconProfile, makeRecords, nullptr},
+                                            {"Dioden", diode::diodeProfile, makeDiodeRecords, diode::diodePanel}};
     if (!name || !*name)
         return &programs[0];
     for (const BenchProgram& p : programs)
@@ -87,7 +88,7 @@ public:
     static dbcore::Form1* startProgram(int expectedRecords, const platform::ScriptedMessageBoxes& boxes, const bool& ended,
                                        std::unique_ptr<dbcore::Form1>& mainWindow)
     {
-        runStartup<dbcore::frmSplash>(program().profile(), mainWindow);
+        runStartup<dbcore::frmSplash>(program().profile(), mainWindow, program().panel);
         dbcore::Form1* form = ended ? nullptr : mainWindow.get();
         if (!form || !boxes.unscripted().isEmpty())
             fail("the program did not start");

@@ -1,13 +1,17 @@
 // The database program at 100,000 records (or LUMORA_BENCH_RECORDS), driven offscreen: start-up against the start on
-// an empty data file, and storing a new record and an edit of one record (both rewrite the
-// whole file) against each other and against a plain safe write of the same bytes. Quarvo,
+// an empty data file, and its four stores (a new record, an edit of one record, a stock
+// store, a deletion; each rewrites the whole file) against a safe copy of the file and a
+// plain safe write of the same bytes. Quarvo,
 // or the program LUMORA_BENCH_PROGRAM names ("Dioden"), with generated rows of its layout.
 
 #include "bench/installation.h"
 #include "bench/records.h"
 #include "platform/core/safereplace.h"
 #include "platform/core/textfile.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/msgbox.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstring>
@@ -162,6 +166,57 @@ void BM_NewRecord(benchmark::State& state)
         state.SkipWithError("a message box was shown");
 }
 
+// A stock store: a record shown, its quantity raised by one with the upper arrow, the store
+// button.
+void BM_StockRecord(benchmark::State& state)
+{
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
+    dbcore::Form1* f = startOnSortedFile(installation);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        showRecord(f, 2000 + n++ % 1000);
+        f->control<platform::VbScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        state.ResumeTiming();
+        f->control<platform::VbCommandButton>("cmdSafe")->click();
+        QCoreApplication::processEvents();
+    }
+    if (!installation.boxes.unscripted().isEmpty())
+        state.SkipWithError("a message box was shown");
+}
+
+void BM_DeleteRecord(benchmark::State& state)
+{
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
+    dbcore::Form1* f = startOnSortedFile(installation);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        showRecord(f, 3000 + n++ % 1000);
+        installation.boxes.answer(platform::vbYes);
+        state.ResumeTiming();
+        f->control<QAction>("M2Del")->trigger();
+        QCoreApplication::processEvents();
+    }
+    if (f->control<platform::VbListView>("ListView1")->records()->count() != recordCount() + 1 - n)
+        state.SkipWithError("not every record was deleted");
+    if (!installation.boxes.unscripted().isEmpty() || installation.boxes.pendingAnswers() != 0)
+        state.SkipWithError("a message box was not as scripted");
+}
+
+// The reference the stores' goal is set against: the data file copied the safe way with
+// plain system calls (see benchdata::safeCopy).
+void BM_SafeCopy(benchmark::State& state)
+{
+    benchdata::Installation installation{benchdata::Installation::program().rows(recordCount())};
+    const dbcore::Form1* f = startOnSortedFile(installation);
+    const QString path = f->dataFilePath();
+    for (auto _ : state)
+        if (!benchdata::safeCopy(path))
+            state.SkipWithError("the copy failed");
+    benchdata::reportShape(state, static_cast<double>(QFileInfo(path).size()), recordCount());
+}
+
 // The reference of a store: the bytes of the loaded file (as the program wrote it) written
 // the safe way (temporary file, flushed, renamed) under the folder's lock.
 void BM_SafeWrite(benchmark::State& state)
@@ -186,7 +241,10 @@ BENCHMARK(BM_StartEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SafeWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SafeCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

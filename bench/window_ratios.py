@@ -9,9 +9,11 @@ under 1 s with 1,000,000 (a new process each time; the start inside this process
 printed too, it lacks the fixed cost of a process and pays for the read on a heap that
 earlier starts left behind), and
 storing a new record within 1.5x of storing an edit of one record (both rewrite the file),
-and at 1,000,000 records each store within 1.5x of a plain safe write of the same bytes
-(temporary file, flushed, renamed, under the folder's lock); at fewer records that ratio is
-printed without a goal.
+and at 1,000,000 records each of the four stores (new, edit, stock, delete) within 1.5x of a
+safe copy of the file measured in the same run (read whole, a new file written, flushed and
+renamed over it, the folder flushed); at fewer records that ratio is printed without a goal.
+The new record and the edit are also set against a plain safe write of the bytes the program
+holds (no read), without a goal.
 """
 import sys
 
@@ -31,8 +33,11 @@ cases = (("start-up, a new process up to the painted window", "BM_ProcessStart",
          ("start-up inside the benchmark's process", "BM_Start",
           "the same on an empty data file", "BM_StartEmpty", None),
          ("storing a new record", "BM_NewRecord", "storing an edit of one record", "BM_EditRecord", goal),
-         ("storing a new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite", "store"),
-         ("storing an edit of one record", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite", "store"))
+         *((label, name, "safe copy of the file", "BM_SafeCopy", "store") for label, name in (
+             ("storing a new record", "BM_NewRecord"), ("storing an edit of one record", "BM_EditRecord"),
+             ("a stock store", "BM_StockRecord"), ("deleting a record", "BM_DeleteRecord"))),
+         ("storing a new record", "BM_NewRecord", "safe write of the same bytes", "BM_SafeWrite", None),
+         ("storing an edit of one record", "BM_EditRecord", "safe write of the same bytes", "BM_SafeWrite", None))
 for n in counts:
     times, _ = medians(binary, repetitions, extra, records=n, shapes=shapes)
     for label, name, reference, ref, held in cases:

@@ -220,7 +220,7 @@ ReadStatus readText(QByteArray&& text, int fieldCount, std::vector<Record>& reco
         total += piece.lines;
     }
     allocating();
-    records.reserve(total);
+    records.reserve(platform::listCapacity(total));
     platform::adviseLargePages(records.data() + before, (records.capacity() - before) * sizeof(Record));
     records.resize(total);
     eachPiece([&shared, n, &records](Piece& piece) { readPiece(piece, shared.data(), n, records.data()); });

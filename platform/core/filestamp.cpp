@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,32 +53,50 @@ std::optional<FileIdentity> identifyFile(const QString& path) { return identifyN
 
 namespace {
 
-// The hash runs over the bytes in pieces of this size, each seeded with the hash of the
-// pieces before it, so that a file can be checked a piece at a time.
+// The hash runs over the bytes in pieces of this size, each hashed on its own (from the
+// seeds and its number), so that pieces are hashed side by side and a file can be checked a
+// piece at a time on several threads; the pieces' hashes are then hashed in order.
 constexpr qsizetype kHashPiece = qsizetype(1) << 20;
 constexpr qsizetype kComparePiece = qsizetype(512) << 10;
 constexpr size_t kHashSeeds[2] = {0x9e3779b9u, 0x85ebca6bu};
 
-// A fingerprint of bytes, 128 bits from two fixed seeds, taken a piece at a time: the
-// stamp lives only while the program runs and guards against accidental changes of the
-// same size and time, so a fast hash serves; a cryptographic one is a large share of
-// reading a large file.
-struct Fingerprint {
-    size_t parts[2] = {kHashSeeds[0], kHashSeeds[1]};
-    void add(const char* piece, qsizetype size)
+// Bytes hashed or compared per thread, when the file is large: the check reads at the
+// memory's speed, and a store waits for it before it writes.
+constexpr size_t kCompareBytesPerPart = size_t(8) << 20;
+
+// A fingerprint of bytes, 128 bits from two fixed seeds: the stamp lives only while the
+// program runs and guards against accidental changes of the same size and time, so a fast
+// hash serves; a cryptographic one is a large share of reading a large file.
+struct PieceHashes {
+    std::vector<size_t> hashes;   // two for each piece
+    explicit PieceHashes(qint64 size) : hashes(2 * static_cast<size_t>((size + kHashPiece - 1) / kHashPiece)) {}
+    size_t pieces() const { return hashes.size() / 2; }
+    void add(size_t piece, const char* bytes, qsizetype size)
     {
-        for (size_t& part : parts)
-            part = qHashBits(piece, static_cast<size_t>(size), part);
+        for (size_t k = 0; k < 2; ++k)
+            hashes[2 * piece + k] = qHashBits(bytes, static_cast<size_t>(size), kHashSeeds[k] ^ (piece * 0x9e3779b97f4a7c15ull));
     }
-    QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts); }
+    QByteArray fingerprint() const
+    {
+        static const size_t none = 0;
+        const void* data = hashes.empty() ? static_cast<const void*>(&none) : hashes.data();
+        const size_t parts[2] = {qHashBits(data, hashes.size() * sizeof(size_t), kHashSeeds[0]),
+                                 qHashBits(data, hashes.size() * sizeof(size_t), kHashSeeds[1])};
+        return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+    }
 };
 
 QByteArray hashOf(const QByteArray& bytes)
 {
-    Fingerprint print;
-    for (qsizetype at = 0; at < bytes.size(); at += kHashPiece)
-        print.add(bytes.constData() + at, std::min(kHashPiece, bytes.size() - at));
-    return print.bytes();
+    PieceHashes print(bytes.size());
+    const size_t size = static_cast<size_t>(bytes.size());
+    inParallel(print.pieces(), partsFor(size, kCompareBytesPerPart), [&](int, size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) {
+            const qsizetype at = static_cast<qsizetype>(i) * kHashPiece;
+            print.add(i, bytes.constData() + at, std::min(kHashPiece, bytes.size() - at));
+        }
+    });
+    return print.fingerprint();
 }
 
 // A file's modification time as a stamp keeps it, to the millisecond.
@@ -170,10 +189,6 @@ StampCheck endsAt(int fd, qint64 size)
     return got < 0 ? StampCheck::Unchecked : got == 0 ? StampCheck::Same : StampCheck::Differs;
 }
 
-// Bytes of a file compared with kept ones per thread, when the file is large: the compare
-// reads at the memory's speed, and a store waits for it before it writes.
-constexpr size_t kCompareBytesPerPart = size_t(8) << 20;
-
 // Whether the file at fd holds exactly the kept bytes. A large file is compared in parts
 // side by side, each read at its place into a small buffer of its own; what the page cache
 // does not hold of a large file is read past it (see readCachedOrUncached). A difference
@@ -211,33 +226,41 @@ StampCheck fileHoldsKept(int fd, const TextPieces& kept)
     return endsAt(fd, kept.size());
 }
 
-// The file's bytes hashed a piece at a time, against the stamp's size and hash.
+// The file's bytes hashed a piece at a time, against the stamp's size and hash; a large file
+// in parts side by side, each read into a buffer of its own. A file that ends early differs,
+// even where another part could not read.
 StampCheck fileHasHash(int fd, const FileStamp& stamp)
 {
-    const CheckBuffer buffer = checkBuffer(static_cast<size_t>(kHashPiece));
-    if (!buffer)
-        return StampCheck::Unchecked;
-    Fingerprint print;
-    qint64 at = 0;
-    for (;;) {
-        const qint64 got = readForCheck(fd, buffer.get(), kHashPiece, at);
-        if (got < 0)
-            return StampCheck::Unchecked;
-        if (at + got > stamp.size)
-            return StampCheck::Differs;
-        if (got == 0)
-            break;
-        print.add(buffer.get(), got);
-        at += got;
-        if (got < kHashPiece)
-            break;
-    }
-    if (at != stamp.size)
+    PieceHashes print(stamp.size);
+    std::atomic<bool> differs{false};
+    std::atomic<bool> failed{false};
+    const auto size = static_cast<size_t>(stamp.size);
+    inParallel(print.pieces(), partsFor(size, kCompareBytesPerPart), [&](int, size_t first, size_t last) {
+        const CheckBuffer buffer = checkBuffer(static_cast<size_t>(kHashPiece));
+        if (!buffer) {
+            failed = true;
+            return;
+        }
+        for (size_t i = first; i < last && !differs && !failed; ++i) {
+            const qint64 at = static_cast<qint64>(i) * kHashPiece;
+            const qint64 want = std::min<qint64>(kHashPiece, stamp.size - at);
+            const qint64 got = readForCheck(fd, buffer.get(), want, at);
+            if (got < 0)
+                failed = true;
+            else if (got < want)
+                differs = true;
+            else
+                print.add(i, buffer.get(), want);
+        }
+    });
+    if (differs)
         return StampCheck::Differs;
-    const StampCheck rest = endsAt(fd, at);
+    if (failed)
+        return StampCheck::Unchecked;
+    const StampCheck rest = endsAt(fd, stamp.size);
     if (rest != StampCheck::Same)
         return rest;
-    return print.bytes() == stamp.hash ? StampCheck::Same : StampCheck::Differs;
+    return print.fingerprint() == stamp.hash ? StampCheck::Same : StampCheck::Differs;
 }
 
 } // namespace

@@ -332,6 +332,10 @@ struct ListItem {
     QString key() const { return fields.key().toString(); }
 };
 
+// The room a list of n items read or sorted is made with: the records a user adds later go
+// into it, without moving the whole list into new memory at the first one.
+inline size_t listCapacity(size_t n) { return n + n / 64 + 64; }
+
 // Copies the lines of the items read from one data file into a text of their own, one
 // after the other in the items' order, so that a pass over the items (a search, a store)
 // reads memory in order after they were sorted. Items built from values keep their texts;

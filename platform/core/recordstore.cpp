@@ -154,7 +154,7 @@ void sortItems(std::vector<ListItem>& items)
     }
     merged.reset();
     std::vector<ListItem> sorted;
-    sorted.reserve(n);
+    sorted.reserve(listCapacity(n));
     adviseLargePages(sorted.data(), n * sizeof(ListItem));
     sorted.resize(n);
     inParallel(n, parts, [&](int, size_t begin, size_t end) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <ctime>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -35,9 +36,13 @@ struct AlignedFree {
 };
 using AlignedBuffer = std::unique_ptr<char, AlignedFree>;
 
+// A buffer whose pages are taken now, so that a copy into it measures the copy alone.
 AlignedBuffer alignedBuffer(size_t size)
 {
-    return AlignedBuffer(static_cast<char*>(std::aligned_alloc(static_cast<size_t>(kUncachedAlign), size)));
+    AlignedBuffer buffer(static_cast<char*>(std::aligned_alloc(static_cast<size_t>(kUncachedAlign), size)));
+    if (buffer)
+        std::memset(buffer.get(), 0, size);
+    return buffer;
 }
 
 // The writers' buffers live as long as the program: new memory would cost the first write
@@ -113,7 +118,72 @@ struct PieceCursor {
     }
 };
 
+// Writes n bytes from `at` on, as the pieces hold them, through the cache (the descriptor
+// without O_DIRECT): straight from the pieces, no copy.
+bool writeRange(int fd, const TextPieces& bytes, size_t at, size_t n)
+{
+    qint64 start = 0;
+    for (size_t i = 0; i < bytes.count() && n > 0; ++i) {
+        const QByteArrayView p = bytes.piece(i);
+        const qint64 end = start + p.size();
+        if (static_cast<qint64>(at) < end) {
+            const auto in = static_cast<size_t>(static_cast<qint64>(at) - start);
+            const size_t take = std::min(n, static_cast<size_t>(p.size()) - in);
+            if (!writeAt(fd, p.data() + in, take, static_cast<off_t>(at)))
+                return false;
+            at += take;
+            n -= take;
+        }
+        start = end;
+    }
+    return n == 0;
+}
+
+// The time the calling thread has run, in nanoseconds: waits for the disk or for a core do
+// not count, the work of taking new pages for the cache does.
+qint64 threadNs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// What writing through the page cache costs on this host, found by the first large write:
+// not yet known, cheap, or costly (then every large write goes past the cache).
+enum CacheCost : int { kCostUnknown, kCostCheap, kCostCostly };
+std::atomic<int> g_cacheCost{kCostUnknown};
+// The thread time a copy in memory took when the cost was measured, in nanoseconds for
+// 1024 bytes.
+std::atomic<qint64> g_copyNsPerByte1k{0};
+std::atomic<CacheWriteJudge> g_judge{nullptr};
+
+bool judgedCostly(qint64 bytes, qint64 copyNs, qint64 writeNs)
+{
+    const CacheWriteJudge judge = g_judge.load();
+    return judge ? judge(bytes, copyNs, writeNs) : cacheWritesCostly(bytes, copyNs, writeNs);
+}
+
+// Blocks written through the cache at a time, each run weighed against the copy: the first
+// copied and measured, the later ones against the first's copy. Two runs in a row found
+// costly make the cache costly for good; one may have met a moment of contention.
+constexpr size_t kRunBlocks = 4;
+constexpr int kCostlyRuns = 2;
+
 } // namespace
+
+bool cacheWritesCostly(qint64 bytes, qint64 copyNs, qint64 writeNs)
+{
+    // A copy measured faster than 20 bytes a nanosecond counts as that fast (a clock too
+    // coarse to tell).
+    return writeNs > kCostlyCacheWrite * std::max(copyNs, bytes / 20);
+}
+
+void judgeCacheWrites(CacheWriteJudge judge)
+{
+    g_judge.store(judge);
+    g_cacheCost.store(kCostUnknown);
+    g_copyNsPerByte1k.store(0);
+}
 
 bool writeUncached(int fd, const TextPieces& bytes)
 {
@@ -128,23 +198,71 @@ bool writeUncached(int fd, const TextPieces& bytes)
     for (int i = 0; i < kWriters; ++i)
         if (!buffers[i] && !(buffers[i] = alignedBuffer(kBlock)))
             return false;
-    // A file system that does not allow it is written through the cache from the start.
-    setDirect(fd, true);
-    std::atomic<bool> ok{true};
-    inParallel(blocks, kWriters, [&](int part, size_t first, size_t last) {
-        char* const buffer = buffers[part].get();
+
+    // Through the cache first, while it is cheap or not yet known: the first large write
+    // copies its first blocks into a buffer and writes them from there, which weighs the
+    // cache's cost against a copy in memory once; every later run of blocks is weighed
+    // against that copy too. Once the cache is found costly, the rest of the file and every
+    // later large write go past it.
+    size_t next = 0;
+    if (!setDirect(fd, false))
+        return false;
+    int costlyRuns = 0;
+    while (next < blocks && g_cacheCost.load() != kCostCostly) {
+        const bool probe = g_cacheCost.load() == kCostUnknown;
+        const size_t run = std::min(kRunBlocks, blocks - next);
+        qint64 copyNs = 0;
+        qint64 writeNs = 0;
+        qint64 written = 0;
         PieceCursor from{bytes};
-        for (size_t i = first; i < last && ok; ++i) {
+        for (size_t i = next; i < next + run; ++i) {
             const size_t at = i * kBlock;
             const size_t n = std::min(kBlock, whole - at);
-            from.copy(static_cast<qint64>(at), buffer, static_cast<qint64>(n));
-            if (!writeAt(fd, buffer, n, static_cast<off_t>(at)))
-                ok = false;
+            written += static_cast<qint64>(n);
+            if (probe) {
+                const qint64 t0 = threadNs();
+                from.copy(static_cast<qint64>(at), buffers[0].get(), static_cast<qint64>(n));
+                const qint64 t1 = threadNs();
+                if (!writeAt(fd, buffers[0].get(), n, static_cast<off_t>(at)))
+                    return false;
+                copyNs += t1 - t0;
+                writeNs += threadNs() - t1;
+            } else {
+                const qint64 t1 = threadNs();
+                if (!writeRange(fd, bytes, at, n))
+                    return false;
+                writeNs += threadNs() - t1;
+            }
         }
-    });
+        if (probe)
+            g_copyNsPerByte1k.store(copyNs * 1024 / std::max<qint64>(written, 1));
+        else
+            copyNs = g_copyNsPerByte1k.load() * written / 1024;
+        costlyRuns = judgedCostly(written, copyNs, writeNs) ? costlyRuns + 1 : 0;
+        g_cacheCost.store(costlyRuns >= kCostlyRuns ? kCostCostly : kCostCheap);
+        next += run;
+    }
+
+    // The rest past the cache: a file system that does not allow it is written through the
+    // cache from the start.
+    if (next < blocks) {
+        setDirect(fd, true);
+        std::atomic<bool> ok{true};
+        inParallel(blocks - next, kWriters, [&](int part, size_t first, size_t last) {
+            char* const buffer = buffers[part].get();
+            PieceCursor from{bytes};
+            for (size_t i = next + first; i < next + last && ok; ++i) {
+                const size_t at = i * kBlock;
+                const size_t n = std::min(kBlock, whole - at);
+                from.copy(static_cast<qint64>(at), buffer, static_cast<qint64>(n));
+                if (!writeAt(fd, buffer, n, static_cast<off_t>(at)))
+                    ok = false;
+            }
+        });
+        if (!ok || !setDirect(fd, false))
+            return false;
+    }
     // The last partial block goes through the cache.
-    if (!ok || !setDirect(fd, false))
-        return false;
     if (whole == size)
         return true;
     char tail[kUncachedAlign];

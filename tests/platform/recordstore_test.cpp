@@ -264,3 +264,40 @@ TEST(RecordStore, SortsALargeReadListInPartsAsOneStableSort)
 }
 
 } // namespace
+
+namespace {
+
+// A record added to a sorted list lands where a stable sort of the list with the record
+// put at that row would place it: among texts that differ in letter case only, in long
+// texts that share their start, at the ends and in runs of equal texts.
+TEST(RecordStore, AnAddedRecordLandsInItsSortedPlace)
+{
+    const char* const texts[] = {"74HC00", "74hc00", "74HC04", "a", "A", "b", "LM317", "lm317T", "LM358", "NE555",
+                                 "NE555", "ne556", "TL0740000000000000001", "TL0740000000000000002", "\xDC" "bung", "zz"};
+    const char* const added[] = {"", "0", "74HC00", "74hc01", "A", "B", "Lm317", "NE555", "TL0740000000000000001x",
+                                 "TL07400000000000000015", "\xFC" "BUNG", "zz", "zzz"};
+    for (const char* const latin1 : added) {
+        const QString text = QString::fromLatin1(latin1);
+        for (const int row : {0, -1}) {
+            RecordStore store;
+            std::vector<ListItem> items;
+            for (const char* const t : texts)
+                items.push_back(ListItem{QString(), platform::FieldList{QString::fromLatin1(t)}});
+            store.setSorted(true);
+            store.append(std::move(items));
+            // The stable sort's answer: the record at row 0 goes before its equals, appended
+            // after them.
+            std::vector<ListItem> expected(store.items());
+            expected.insert(row == 0 ? expected.begin() : expected.end(), ListItem{QString(), platform::FieldList{text}});
+            platform::sortLikeList(expected);
+            QStringList want;
+            for (const ListItem& item : expected)
+                want << item.fields.value(0).toString();
+            const int at = store.add(row, QString(), text);
+            EXPECT_EQ(textsOf(store), want) << qPrintable(text) << " at " << row;
+            EXPECT_EQ(store.field(at, 0), text) << qPrintable(text) << " at " << row;
+        }
+    }
+}
+
+} // namespace
