@@ -8,6 +8,7 @@
 #include "calculators/toolwindowfixture.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/testdoubles.h"
+#include "support/accessnames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,6 +25,15 @@ VbComboBox* box(Form1& f, const char* name) { return f.control<VbComboBox>(QStri
 VbLabel* label(Form1& f, const char* name) { return f.control<VbLabel>(QString::fromLatin1(name)); }
 
 class DividerWindow : public calctest::ProfiledWindowTest<Form1> {};
+
+// The resistor boxes are headed by the schematic's drawing alone: shown, they speak its names.
+TEST_F(DividerWindow, ResistorBoxesSpeakTheSchematicsNames)
+{
+    auto f = load(splitra3::profile());
+    showActive(f.get());
+    for (const char* name : {"cboR1", "cboR2", "cboR3"})
+        EXPECT_EQ(accessnames::captionOf(box(*f, name)), QString::fromLatin1(name + 3)) << name;
+}
 
 TEST_F(DividerWindow, ThreeResistorsUnderGermanSettings)
 {
