@@ -10,6 +10,7 @@
 #include "IC/ictexts.h"
 #include "IC/typebrowser.h"
 #include "appframe/exitpath.h"
+#include "dbcore/controlnames.h"
 #include "appframe/languagemenu.h"
 #include "appframe/mainframe.h"
 #include "appframe/programicon.h"
@@ -48,6 +49,7 @@ QFont sansFont() { return vbFont(QStringLiteral("MS Sans Serif"), 8.25, false); 
 
 Form1::Form1()
 {
+    dbcore::offerDatabaseControlNames();
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -1,10 +1,13 @@
 #include "appframe/startupwindow.h"
 
 #include "platform/gui/controls.h"
+#include "platform/gui/events.h"
 #include "platform/gui/twips.h"
 
 #include <QScopeGuard>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace appframe {
 
@@ -36,7 +39,16 @@ void StartupWindow::Form_Activate()
         close();
         deleteLater();
     });
-    if (QWidget* mainWindow = load()) {
+    QWidget* mainWindow = nullptr;
+    try {
+        mainWindow = load();
+    } catch (const DeclarationError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::fflush(stderr);
+        platform::endProgram(1);
+        return;
+    }
+    if (mainWindow) {
         platform::centreOnScreen(mainWindow);
         mainWindow->show();
     }

@@ -1,5 +1,6 @@
 #include "dbcore/form1.h"
 
+#include "dbcore/controlnames.h"
 #include "dbcore/datamessages.h"
 
 #include "dbprofile/artwork.h"
@@ -59,6 +60,7 @@ std::unique_ptr<Form1> Form1::load(const DbProfile& profile, PanelFactory makePa
 Form1::Form1(const DbProfile& profile, PanelFactory makePanel)
     : QMainWindow(nullptr), m_profile(profile)
 {
+    offerDatabaseControlNames();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(profile.designTitle);
@@ -191,8 +193,13 @@ void Form1::takeCaptionedControls()
     for (const Caption& c : m_profile.designCaptions)
         take(c.control, QStringLiteral("its design captions name"));
     for (const CaptionSet& set : m_profile.captions)
-        for (const Caption& c : set.captions)
+        for (const Caption& c : set.captions) {
+            if (!c.listed)
+                refuseWindow(m_profile, QStringLiteral("the caption set %1 gives its own caption for %2, which the "
+                                                       "program's list of captioned controls lacks")
+                                            .arg(set.code, c.control));
             take(c.control, QStringLiteral("the caption set %1 names").arg(set.code));
+        }
     take(QStringLiteral("Form1"), QStringLiteral("the German title names"));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "appframe/startupwindow.h"
 #include "dbcore/panelhost.h"
 #include "dbcore/panellayout.h"
 #include "dbcore/recordfield.h"
@@ -29,9 +30,9 @@ namespace dbcore {
 // A family's declaration the record panel cannot build: a field of a column the record
 // layout lacks, a column without a field, a control a field or the window needs that the
 // declaration lacks or declares of another kind. The text names each fault.
-class LayoutError : public std::runtime_error {
+class LayoutError : public appframe::DeclarationError {
 public:
-    using std::runtime_error::runtime_error;
+    using appframe::DeclarationError::DeclarationError;
 };
 
 // Refuses a family's window: a LayoutError whose text names the program's window and the

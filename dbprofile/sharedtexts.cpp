@@ -1,5 +1,6 @@
 #include "dbprofile/sharedtexts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace dbprofile {
@@ -95,6 +96,9 @@ std::vector<Caption> captionsInOrder(const char* code, std::span<const char* con
                 text = c.text;
         out.push_back({control, text});
     }
+    for (const Caption& c : own)
+        if (std::none_of(controls.begin(), controls.end(), [&c](const char* name) { return c.control == QString::fromUtf8(name); }))
+            out.push_back({c.control, c.text, false});
     return out;
 }
 

@@ -63,16 +63,20 @@ struct ChooserText {
 };
 
 // One caption of a caption set: the designed name of the control it is for ("Form1" for
-// the window title) and its text.
+// the window title) and its text. `listed` is false for an own caption whose control the
+// program's list of captioned controls lacks (captionsInOrder): a window refuses it.
 struct Caption {
     QString control;
     QString text;
+    bool listed = true;
 };
 
 // The captions of a caption set in the language of a code (DE, FR, NL, UK): the controls
 // in the order they are set, each with the program's own text where `own` gives one, else
 // the text the database programs share for it (menus, search frames, buttons, the
-// polarity, package and picture labels; empty for any other control).
+// polarity, package and picture labels; empty for any other control). An own caption for
+// a control that `controls` lacks follows them, not listed, so that the window built from
+// the set refuses it by its name.
 std::vector<Caption> captionsInOrder(const char* code, std::span<const char* const> controls,
                                      const std::vector<Caption>& own);
 

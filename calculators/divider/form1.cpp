@@ -1,5 +1,6 @@
 #include "calculators/divider/form1.h"
 
+#include "appframe/controlnames.h"
 #include "calculators/calc/divider.h"
 #include "calculators/calc/numberboxes.h"
 #include "calculators/calc/toolmenus.h"
@@ -50,6 +51,13 @@ Form1::Form1(const Profile& program)
                   layoutFor(program.resistors).clientWidth, layoutFor(program.resistors).clientHeight}),
       m_count(program.resistors == 3 ? 3 : 2)
 {
+    // The resistor boxes speak the names the schematic gives them.
+    static constexpr appframe::ControlNames kNames[] = {
+        {"cboR1", {"R1", "R1", "R1", "R1"}},
+        {"cboR2", {"R2", "R2", "R2", "R2"}},
+        {"cboR3", {"R3", "R3", "R3", "R3"}},
+    };
+    appframe::offerControlNames(kNames);
     const Layout& lay = layoutFor(m_count);
     QWidget* c = client();
     c->setFont(toolframe::sansFont());

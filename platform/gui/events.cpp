@@ -15,11 +15,11 @@ std::function<void()>& endAction()
     return action;
 }
 
-void defaultEnd()
+void defaultEnd(int status)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(status);
 }
 } // namespace
 
@@ -55,7 +55,7 @@ bool PacedYield::operator()()
     return goOn;
 }
 
-void endProgram()
+void endProgram(int status)
 {
     if (g_ending)
         return;
@@ -63,7 +63,7 @@ void endProgram()
     if (endAction())
         endAction()();
     else
-        defaultEnd();
+        defaultEnd(status);
 }
 
 bool isEnding() { return g_ending; }

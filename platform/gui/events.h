@@ -21,9 +21,9 @@ private:
 };
 
 // Ending the program at once from any depth (End): sets the ending flag, hides every
-// window and leaves the main loop. Tests replace the action and see that the program
-// ended instead.
-void endProgram();
+// window and leaves the main loop, whose result is `status`. Tests replace the action and
+// see that the program ended instead.
+void endProgram(int status = 0);
 bool isEnding();
 
 // Test seam: what endProgram does after setting the flag. nullptr restores the default.

@@ -9,6 +9,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <functional>
 
 using dbcore::Form1;
@@ -462,6 +463,17 @@ TEST(WindowNames, AMissingNameRefusesTheWindow)
         {"a caption of another language",
          [](dbprofile::DbProfile& p) { p.captions[3].captions.push_back({QStringLiteral("cmdNone"), QStringLiteral("x")}); },
          "the caption set UK names cmdNone, which is not a captioned control of the window"},
+        {"an own caption for a control the window lacks",
+         [](dbprofile::DbProfile& p) {
+             p.captions[3].captions = dbprofile::transistorCaptions("UK", {{"Form1", "Test components"}, {"Label66", "x"}});
+         },
+         "the caption set UK gives its own caption for Label66, which the program's list of captioned controls lacks"},
+        {"an own caption for a control of the window the list lacks",
+         [](dbprofile::DbProfile& p) {
+             p.captions[1].captions = dbprofile::captionsInOrder("FR", std::array{"Form1", "Label6"},
+                                                                 {{"Form1", "Composants"}, {"M3Skin", "Peaux"}});
+         },
+         "the caption set FR gives its own caption for M3Skin, which the program's list of captioned controls lacks"},
         {"a design caption",
          [](dbprofile::DbProfile& p) { p.designCaptions.push_back({QStringLiteral("Label99"), QStringLiteral("x")}); },
          "its design captions name Label99, which is not a captioned control of the window"},

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QMenuBar>
+#include <QProcess>
 
 #include <cerrno>
 #include <cstring>
@@ -392,6 +393,28 @@ TEST_F(StartUp, TypingLimitsApplyToTypingOnly)
     f->control<platform::VbTextBox>("txtSuch")->setFocus();
     QTest::keyClicks(f->control<platform::VbTextBox>("txtSuch"), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     EXPECT_EQ(f->control<platform::VbTextBox>("txtSuch")->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+}
+
+// A program whose window is refused ends in order: the refusal on standard error and a
+// failed exit status, neither an abort nor a message box that would wait for a click.
+TEST(RefusedStartUp, EndsWithTheMessageOnStandardError)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LUMORA_REFUSED_PROGRAM), QStringList());
+    ASSERT_TRUE(program.waitForStarted());
+    const bool ended = program.waitForFinished(60000);
+    if (!ended)
+        program.kill();
+    ASSERT_TRUE(ended) << "the program waits";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
+                    .contains(QStringLiteral("The record window of Testprogramm cannot be built: the caption set UK "
+                                             "gives its own caption for Label66, which the program's list of "
+                                             "captioned controls lacks.\n")));
 }
 
 TEST_F(StartUp, RendersTheMainWindow)

@@ -44,6 +44,15 @@ TEST_F(DividerWindow, ScreenReaderMeetsNoRuleAndOnlyBlankLabelsThatWillShowAValu
     EXPECT_TRUE(met.isEmpty()) << met.join(QLatin1Char('\n')).toStdString();
 }
 
+// The resistor boxes are headed by the schematic's drawing alone: shown, they speak its names.
+TEST_F(DividerWindow, ResistorBoxesSpeakTheSchematicsNames)
+{
+    auto f = load(splitra3::profile());
+    showActive(f.get());
+    for (const char* name : {"cboR1", "cboR2", "cboR3"})
+        EXPECT_EQ(accessnames::captionOf(box(*f, name)), QString::fromLatin1(name + 3)) << name;
+}
+
 TEST_F(DividerWindow, ThreeResistorsUnderGermanSettings)
 {
     platform::Regional::set(platform::RegionalSettings::german());
