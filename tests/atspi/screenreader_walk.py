@@ -773,34 +773,55 @@ class Run:
         self.step_option(button, group, window, names)
 
     def step_option(self, button, group, window, names):
-        """An arrow key moves the choice from the focused, chosen button to another one that
-        takes the focus and speaks it chosen; the opposite key moves it back."""
+        """An arrow key moves the choice from the focused, chosen button to another one, which
+        speaks itself chosen and takes the focus, unless the option's own command moves the
+        focus on out of the group (a dialog's option that shows its number box); the opposite
+        key moves the choice back."""
         a = pyatspi()
         results = self.program.kind in ("calculator", "fixture")
         pictures = self.label_pictures(window) if results else {}
 
         def moved():
-            return next((o for o in group if o != button and has(o, a.STATE_FOCUSED)), None)
+            return next((o for o in group if o != button and has(o, a.STATE_CHECKED)
+                         and not has(button, a.STATE_CHECKED)), None)
+
+        def focused():
+            return next((o for o in group if has(o, a.STATE_FOCUSED)), None)
         for forward, back in (("Down", "Up"), ("Right", "Left"), ("Up", "Down"), ("Left", "Right")):
             key(forward, pause=0)
             other = wait_for(moved, 1.0)
             if other is not None:
                 break
+            if focused() != button:
+                # The key moved the focus but not the choice.
+                stray = focused()
+                self.problem("option", f"in the option group {names}, {forward} moves the focus to "
+                                       f"\"{name(stray) if stray else 'outside the group'}\", which does not "
+                                       "speak itself chosen")
+                give_focus(button)
+                return
         else:
             self.problem("option", f"no arrow key moves the choice of the option group {names} from "
                                    f"\"{name(button)}\"")
             return
-        if not wait_for(lambda: has(other, a.STATE_CHECKED) and not has(button, a.STATE_CHECKED), 2.0):
-            self.problem("option", f"in the option group {names}, {forward} moves the focus to \"{name(other)}\", "
-                                   "which does not speak itself chosen")
+        time.sleep(0.2)
+        now = focused()
+        if now is not None and now != other:
+            self.problem("option", f"in the option group {names}, {forward} chooses \"{name(other)}\" but the "
+                                   f"focus is on \"{name(now)}\"")
+        if now is None:
+            # The option's command moved the focus on: the choice is stepped back from the
+            # newly chosen button.
+            give_focus(other)
         if results:
             stepped = self.settled_labels(window)
             self.check_results(pictures, stepped, f"after {forward} in the option group {names}")
             pictures = stepped
         key(back, pause=0)
-        if not wait_for(lambda: has(button, a.STATE_FOCUSED) and has(button, a.STATE_CHECKED), 2.0):
+        if not wait_for(lambda: has(button, a.STATE_CHECKED) and not has(other, a.STATE_CHECKED), 2.0):
             self.problem("option", f"in the option group {names}, {back} does not move the choice back to "
                                    f"\"{name(button)}\"")
+        if not has(button, a.STATE_FOCUSED):
             give_focus(button)
         if results:
             self.check_results(pictures, self.settled_labels(window), f"after {back} in the option group {names}")
