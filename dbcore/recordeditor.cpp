@@ -17,7 +17,7 @@
 #include "platform/gui/painthold.h"
 #include "platform/gui/recordlist.h"
 
-#include <QApplication>
+
 #include <cmath>
 
 namespace dbcore {
@@ -286,9 +286,7 @@ void RecordEditor::cmdSafe_Click()
         return;
     // The stored type stands in the search box, where Enter lists it: the keyboard goes there,
     // in the window, which takes back the activation the wait box took.
-    QWidget* window = m_window.dialogParent();
-    if (window->isVisible() && !QApplication::activeWindow())
-        window->activateWindow();
+    takeBackActivation(m_window.dialogParent());
     m_c.typeSearch->setFocus(Qt::OtherFocusReason);
     if (!ok)
         m_host.reportWriteFailure();

@@ -314,6 +314,12 @@ void keepFocusThroughDisabling()
 
 Q_COREAPP_STARTUP_FUNCTION(keepFocusThroughDisabling)
 
+void takeBackActivation(QWidget* window)
+{
+    if (window->isVisible() && !QApplication::activeWindow())
+        window->activateWindow();
+}
+
 FocusReturn::FocusReturn(QWidget* window, QWidget* fallback)
     : m_window(window), m_before(window ? window->focusWidget() : nullptr), m_fallback(fallback)
 {
@@ -323,10 +329,7 @@ FocusReturn::~FocusReturn()
 {
     if (!m_window)
         return;
-    // A box the command showed (a wait box) took the activation with it when it went: the
-    // window takes it back, unless another window has it.
-    if (m_window->isVisible() && !QApplication::activeWindow())
-        m_window->activateWindow();
+    takeBackActivation(m_window);
     if (takesFocus(m_before, m_window))
         m_before->setFocus(Qt::OtherFocusReason);
     else if (takesFocus(m_fallback, m_window))

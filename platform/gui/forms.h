@@ -73,6 +73,10 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
 };
 
+// After a command that showed a box of its own (a wait box), which took the window's
+// activation with it when it went: the window takes it back, unless another window has it.
+void takeBackActivation(QWidget* window);
+
 // Keeps the keyboard in a window through a command that locks, hides or disables its
 // controls (a store, a cancelled edit, a deletion, a dialog): made when the command starts,
 // it notes the control that has the focus; when it goes, the focus goes back to that
