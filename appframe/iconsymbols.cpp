@@ -12,11 +12,6 @@ namespace {
 
 const QColor kLight(250, 250, 250);
 
-QPen stroke(qreal width = 3.2, const QColor& colour = kLight)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 void line(QPainter& p, qreal x1, qreal y1, qreal x2, qreal y2) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
 
 void polyline(QPainter& p, std::initializer_list<QPointF> points) { p.drawPolyline(QPolygonF(QList<QPointF>(points))); }
@@ -77,6 +72,8 @@ void squareWave(QPainter& p, qreal top, qreal bottom)
 }
 
 } // namespace
+
+QPen stroke(qreal width) { return QPen(kLight, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 void bipolarTransistor(QPainter& p)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QPen>
 #include <initializer_list>
 
 class QPainter;
@@ -9,6 +10,11 @@ class QPainter;
 // own folder and gives it with its tile's colour; a symbol with parameters is picked
 // through a drawing without captures that calls it with the program's values.
 namespace appframe::iconsymbols {
+
+// The pen every symbol draws with: the symbols' near-white, round caps and joins, 3.2 units
+// wide unless a finer line is asked for (2.2 to 2.6 for inner details). A program that draws
+// a symbol of its own in its folder draws with it.
+QPen stroke(qreal width = 3.2);
 
 // A bipolar transistor in its circle.
 void bipolarTransistor(QPainter& p);
