@@ -322,13 +322,9 @@ void Form1::cmdOK_Click()
         Label1->setCaption(t->pathCaption);
         Label1->show();
         // The folder list speaks the line that asks for a folder, not the page's title; the
-        // drive box the path's caption alone, not the whole text behind it, which headed it
-        // while the caption was blank.
+        // drive box the path's caption, not the whole text behind it.
         Dir1->setAccessibleName(t->locationText.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).trimmed());
-        for (QLabel* other : findChildren<QLabel*>())
-            if (other != Label1 && other->buddy() == cboDrive)
-                other->setBuddy(nullptr);
-        Label1->setBuddy(cboDrive);
+        headWith(Label1, cboDrive);
     } else if (site == QLatin1String("3")) {
         if (!checkLocation())
             return;

@@ -32,6 +32,8 @@ constexpr char kUnnamed[] = "lumora_unnamed";
 constexpr char kDecoration[] = "lumora_decoration";
 // Marks a label a screen reader does not meet while it is blank.
 constexpr char kBlankHidden[] = "lumora_blankHidden";
+// Marks a label this pass made a combo box's buddy, as against a buddy the program chose.
+constexpr char kGivenBuddy[] = "lumora_givenBuddy";
 // How far a heading label may stand from the control it heads, in pixels.
 constexpr int kAboveGap = 24;
 constexpr int kLeftGap = 60;
@@ -126,13 +128,15 @@ struct Caption {
     QLabel* label = nullptr;
 };
 
-// The caption that heads a control: a label whose buddy it is, else the nearest label or
-// heading cell just above it or just left of it among its siblings.
+// The caption that heads a control: a label the program made its buddy, else the nearest
+// label or heading cell just above it or just left of it among its siblings (looked for again
+// on every pass, so that a label whose caption came later heads the control from then on).
 Caption headingOf(QWidget* control)
 {
     const QWidget* window = control->window();
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy() == control && !label->text().isEmpty() && !isCaptionCarrier(label))
+        if (label->buddy() == control && !label->text().isEmpty() && !isCaptionCarrier(label)
+            && !label->property(kGivenBuddy).toBool())
             return {spoken(label->text()), label};
     QWidget* parent = control->parentWidget();
     if (!parent)
@@ -199,6 +203,17 @@ Caption headingOf(QWidget* control)
     return best;
 }
 
+// Takes the box from the labels an earlier pass made its buddy, but `keep`: Qt speaks the
+// first buddy it finds, so a box has one.
+void dropGivenBuddies(QComboBox* box, const QLabel* keep)
+{
+    for (QLabel* label : box->window()->findChildren<QLabel*>())
+        if (label != keep && label->buddy() == box && label->property(kGivenBuddy).toBool()) {
+            label->setBuddy(nullptr);
+            label->setProperty(kGivenBuddy, QVariant());
+        }
+}
+
 // Qt's combo box speaks its current item as its name on this platform and takes its caption
 // from a label whose buddy it is: the label that heads it becomes its buddy. A box headed by
 // something else than a label of its own (a heading strip, the caption of the frame it stands
@@ -211,10 +226,15 @@ void captionCombo(QComboBox* box, const Caption& heading, const QString& name)
     const QString key = QLatin1String(kCaptionCarrier) + QString::number(quintptr(box), 16);
     QLabel* hidden = parent->findChild<QLabel*>(key, Qt::FindDirectChildrenOnly);
     if (heading.label && (!heading.label->buddy() || heading.label->buddy() == box)) {
-        heading.label->setBuddy(box);
+        if (heading.label->buddy() != box) {
+            heading.label->setBuddy(box);
+            heading.label->setProperty(kGivenBuddy, true);
+        }
+        dropGivenBuddies(box, heading.label);
         delete hidden;
         return;
     }
+    dropGivenBuddies(box, nullptr);
     if (name.isEmpty()) {
         delete hidden;
         return;
@@ -424,6 +444,13 @@ void nameControls(QWidget* window)
     for (const QPointer<QWidget>& w : controls)
         if (w)
             nameOne(w);
+}
+
+void headWith(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    label->setProperty(kGivenBuddy, QVariant());
+    nameOne(control);
 }
 
 void nameAllWindows()

@@ -15,7 +15,7 @@ namespace platform {
 //   source's text for it (setNameSource);
 // - a text box, combo box, spin box, list or scroll bar: the label that heads it (a combo
 //   box's heading label becomes its buddy, as Qt's combo box takes its caption from there) (a label
-//   whose buddy it is, else the nearest label just above it or just left of it in the same
+//   the program made its buddy (headWith), else the nearest label just above it or just left of it in the same
 //   container, or a cell of a heading strip just above it, else a text that runs on behind
 //   it, else the caption of the frame it stands in), else its tooltip, else the name
 //   source's text for it;
@@ -27,6 +27,12 @@ namespace platform {
 void nameControls(QWidget* window);
 // nameControls for every top-level window (after a language switch).
 void nameAllWindows();
+
+// The label that heads a control, chosen by the program where the nearest one is not it (a
+// caption that comes in only on a later page): the label becomes the control's buddy, and the
+// control is named from it at once; a label an earlier pass made the control's buddy gives
+// way to it.
+void headWith(QLabel* label, QWidget* control);
 
 // A hidden working control that other code reads and a user never meets (a box that holds a
 // value between two steps): it speaks nothing, whatever label stands beside it.
