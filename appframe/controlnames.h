@@ -32,11 +32,6 @@ void offerControlDescriptions(std::span<const ControlNames> table);
 // control without one.
 QString controlDescription(const QString& control, const QString& languageCode);
 
-// The descriptions a screen reader speaks after the caption of controls whose caption says
-// too little (the criteria's reset button "R"), in the language of a code as above. Empty for
-// any other control.
-QString controlDescription(const QString& control, const QString& languageCode);
-
 // The language those controls speak from now on: the names of every window shown later,
 // and of the windows named again after a language switch, come from it.
 void speakControlsIn(const QString& languageCode);

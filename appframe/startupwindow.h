@@ -1,22 +1,13 @@
 #pragma once
-#include <QWidget>
+#include "appframe/declarationerror.h"
 
-#include <stdexcept>
+#include <QWidget>
 
 namespace platform {
 class VbPicture;
 }
 
 namespace appframe {
-
-// A program's own declaration that its windows cannot be built from (a name a window
-// lacks, a caption for a control it does not caption): a maintainer's fault, met the first
-// time the program is started or tested. A start-up window ends the program on it in order:
-// the text on standard error and exit status 1, with no message box that would wait.
-class DeclarationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A program's start-up window: a frameless picture shown centred while its first
 // activation loads the program. Whatever way the load ends (main window shown, failed

@@ -6,6 +6,15 @@
 # that header before the header folders, so the include would pass the seam between the
 # two targets. Every fault is named, then the check fails.
 cmake_minimum_required(VERSION 3.25)
+
+# What a refused include passes: the seam between the including file's targets and the
+# owners of the header it reached, and how such a header is included.
+function(seam_crossed out from to header)
+  string(CONCAT text "it crosses the seam from ${from} to ${to}, where a file includes a header by its path in "
+                     "the source tree (\"${header}\"), and only one of a library its target links")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 file(STRINGS ${SOURCES} entries)
 set(files)
 foreach(entry IN LISTS entries)
@@ -40,9 +49,8 @@ foreach(path IN LISTS files)
           get_property(owners GLOBAL PROPERTY "owners_${reachedKey}")
           if(owners)
             list(JOIN owners ", " ownerNames)
-            set(into " into ${reachedName}: it crosses the seam from ${ownNames} to ${ownerNames}, where a file includes "
-                     "a header by its path in the source tree (\"${reachedName}\"), and only one of a library "
-                     "its target links")
+            seam_crossed(seam "${ownNames}" "${ownerNames}" "${reachedName}")
+            set(into " into ${reachedName}: ${seam}")
           endif()
         endif()
       endif()
@@ -63,9 +71,8 @@ foreach(path IN LISTS files)
       endforeach()
       if(owners AND NOT shared)
         list(JOIN owners ", " ownerNames)
-        string(CONCAT fault "${path} (${ownNames}): #include ${quoted} takes ${beside} from beside the file: it "
-                            "crosses the seam from ${ownNames} to ${ownerNames}, where a file includes a header by its "
-                            "path in the source tree (\"${beside}\"), and only one of a library its target links")
+        seam_crossed(seam "${ownNames}" "${ownerNames}" "${beside}")
+        set(fault "${path} (${ownNames}): #include ${quoted} takes ${beside} from beside the file: ${seam}")
         list(APPEND faults "${fault}")
       endif()
     endif()

@@ -8,13 +8,11 @@
 #include "platform/gui/msgbox.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace dbcore {
 
@@ -204,6 +202,14 @@ using platform::u;
 const QString kQuote = QStringLiteral("\"");
 const QString kBreak = QStringLiteral("\n\n");
 
+// A message of a kept file: the title, the first line, the data file's path, the lines before
+// the kept files' paths, those paths and the closing line.
+void otherKeptMessage(const OtherKeptTexts& k, const QString& path, const QString& kept, QString& text, QString& title)
+{
+    title = u(k.title);
+    text = u(k.written) + kBreak + path + kBreak + u(k.other) + kBreak + kept + kBreak + u(k.last);
+}
+
 } // namespace
 
 void dataFileMessage(const QString& code, const QString& path, QString& text, QString& title)
@@ -264,9 +270,7 @@ void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QS
                          const QString& kept)
 {
     if (why == dbdata::WriteFailure::OtherKept) {
-        const OtherKeptTexts& k = rowFor(kOtherKept, code);
-        title = u(k.title);
-        text = u(k.written) + kBreak + path + kBreak + u(k.other) + kBreak + kept + kBreak + u(k.last);
+        otherKeptMessage(rowFor(kOtherKept, code), path, kept, text, title);
         return;
     }
     if (why == dbdata::WriteFailure::NotFlushed) {
@@ -294,9 +298,7 @@ void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, con
 
 void keptCopiesMessage(const QString& code, const QString& path, const QStringList& kept, QString& text, QString& title)
 {
-    const OtherKeptTexts& k = rowFor(kKeptAtStart, code);
-    title = u(k.title);
-    text = u(k.written) + kBreak + path + kBreak + u(k.other) + kBreak + kept.join(QLatin1Char('\n')) + kBreak + u(k.last);
+    otherKeptMessage(rowFor(kKeptAtStart, code), path, kept.join(QLatin1Char('\n')), text, title);
 }
 
 void tellKeptCopies(const QString& code, const QString& path)
@@ -319,10 +321,8 @@ appframe::StepResult requireDataFile(const QString& code, const QString& path)
     QString text, title;
     // Followed through a link: what the program would read. A name that is there but leads
     // nowhere (a loop of links) is told for what it is, not as a missing file.
-    const QString resolved = platform::resolveExisting(path);
-    struct stat st {};
-    const int error = ::stat(QFile::encodeName(resolved).constData(), &st) == 0 ? 0 : errno;
-    const QFileInfo found(resolved);
+    const int error = platform::followError(path);
+    const QFileInfo found(platform::resolveExisting(path));
     if (error != 0 && error != ENOENT && error != ENOTDIR)
         cannotOpenMessage(code, QDir::toNativeSeparators(path), error, text, title);
     else if (found.exists() && !found.isFile())

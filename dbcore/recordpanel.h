@@ -1,5 +1,5 @@
 #pragma once
-#include "appframe/startupwindow.h"
+#include "appframe/declarationerror.h"
 #include "dbcore/panelhost.h"
 #include "dbcore/panellayout.h"
 #include "dbcore/recordfield.h"

@@ -3,9 +3,13 @@
 #include "platform/core/cp1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -98,6 +102,12 @@ bool FileExist(const QString& path)
         return false;
     const QFileInfo info(resolveExisting(path));
     return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'));
+}
+
+int followError(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(resolveExisting(path)).constData(), &info) == 0 ? 0 : errno;
 }
 
 bool wildcardMatch(const QString& name, const QString& pattern)

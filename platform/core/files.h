@@ -21,6 +21,11 @@ QString resolveExisting(const QString& path);
 // never taken as a wildcard pattern.
 bool FileExist(const QString& path);
 
+// Why the path, resolved as resolveExisting does, leads to nothing that can be looked at: the
+// system's error number (ENOENT for a missing name, ELOOP for a loop of symbolic links,
+// EACCES, ...); 0 where something stands there, whatever it is.
+int followError(const QString& path);
+
 // Case-insensitive whole-name match: "*" any run, "?" one character, all else literal;
 // "*.*" matches every name, with or without a dot.
 bool wildcardMatch(const QString& name, const QString& pattern);

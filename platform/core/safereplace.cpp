@@ -390,6 +390,18 @@ bool isLeftoverCopy(const QString& name, const QString& fileName)
     });
 }
 
+namespace {
+
+// The names beside the file that begin as its copies' do, in the order of their names (files
+// only, no links).
+QStringList namesOfCopies(const QDir& folder, const QString& fileName)
+{
+    return folder.entryList({fileName + QLatin1String(kCopyInfix) + QLatin1Char('*')},
+                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+}
+
+} // namespace
+
 bool isKeptCopy(const QString& name, const QString& fileName)
 {
     if (!name.endsWith(QLatin1String(kKeptSuffix)))
@@ -405,12 +417,9 @@ QStringList keptCopies(const QString& path)
     const QString fileName = file.fileName();
     const QDir folder = file.dir();
     QStringList kept;
-    const QStringList names = folder.entryList({fileName + QLatin1String(kCopyInfix) + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
-    for (const QString& name : names) {
+    for (const QString& name : namesOfCopies(folder, fileName))
         if (isKeptCopy(name, fileName))
             kept << folder.filePath(name);
-    }
     return kept;
 }
 
@@ -420,9 +429,7 @@ int removeLeftoverCopies(const QString& path)
     const QString fileName = file.fileName();
     QDir folder = file.dir();
     int removed = 0;
-    const QStringList names = folder.entryList({fileName + QLatin1String(kCopyInfix) + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    for (const QString& name : namesOfCopies(folder, fileName)) {
         if (!isLeftoverCopy(name, fileName))
             continue;
         const QByteArray copy = QFile::encodeName(folder.filePath(name));
