@@ -2,13 +2,11 @@
 
 #include "platform/gui/twips.h"
 
-#include <QCloseEvent>
-
 namespace ic {
 
 using namespace platform;
 
-FormGate::FormGate(QWidget& owner) : m_owner(&owner)
+FormGate::FormGate()
 {
     setObjectName(QStringLiteral("FormGate"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -30,14 +28,6 @@ void FormGate::showPicture(const QString& title, const QString& picturePath)
         Image1->setGeometry(0, 0, size.width(), size.height());
         setFixedSize(size.width(), size.height() + twipsToPx(300));
     }
-}
-
-void FormGate::closeEvent(QCloseEvent* e)
-{
-    const bool hadKeyboard = isActiveWindow();
-    VbToolForm::closeEvent(e);
-    if (hadKeyboard && !isLoaded() && m_owner && m_owner->isVisible() && m_owner->isEnabled())
-        m_owner->activateWindow();
 }
 
 } // namespace ic

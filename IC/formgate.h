@@ -3,8 +3,6 @@
 #include "platform/gui/forms.h"
 #include "platform/gui/namedcontrols.h"
 
-#include <QPointer>
-
 namespace ic {
 
 class FormGate;
@@ -13,21 +11,16 @@ using FormGateControls = platform::NamedControls<FormGate, "FormGate">;
 
 // The gate window: one logic-gate symbol, the window as wide as the picture and 300 twips
 // taller, kept on top beside the main window. The main window reuses an open one for a
-// second gate command, at its place. Escape closes it as the close box does; a gate window
-// that had the keyboard hands it back to its owner (the main window) when it goes.
+// second gate command, at its place. Escape closes it as the close box does.
 class FormGate : public platform::VbToolForm, public FormGateControls {
     Q_OBJECT
 public:
-    explicit FormGate(QWidget& owner);
+    FormGate();
 
     // Shows the picture of the file under the title, the window sized to it.
     void showPicture(const QString& title, const QString& picturePath);
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
-    QPointer<QWidget> m_owner;
     platform::VbPicture* Image1 = nullptr;
 };
 

@@ -91,6 +91,8 @@ void FormPrint::cmdPrint_Click()
     PrintWindowOwner* f = owner();
     if (f)
         f->dialogParent()->setEnabled(true);
+    // The printer dialog and a failure's message take the activation from the main window.
+    const FocusReturn focusBack(f ? f->dialogParent() : nullptr, nullptr);
     hide();
     if (!printDialog().showPrinter() || isEnding())
         return;
@@ -108,8 +110,6 @@ void FormPrint::cmdPrint_Click()
         p.killDoc();
         appframe::reportPrintFailure(f->langCode());
     }
-    if (PrintWindowOwner* g = owner())
-        g->dialogParent()->activateWindow();
     Unload();
 }
 

@@ -92,7 +92,7 @@ void SideWindows::showGate(const char* name)
     FormGate* gate = gateWindow();
     const bool fresh = gate == nullptr;
     if (fresh) {
-        gate = new FormGate(*m_host.dialogParent());
+        gate = new FormGate;
         m_gate = gate;
     }
     gate->showPicture(QString::fromLatin1(name) + QLatin1Char('-') + m_menus.M4Gate->title(),

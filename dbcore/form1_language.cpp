@@ -86,7 +86,6 @@ QString Form1::aboutItemCaption() const
 void Form1::aboutBoxClosing()
 {
     setEnabled(true);
-    activateWindow();
 }
 
 void Form1::M4About_Click()

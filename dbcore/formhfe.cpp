@@ -317,10 +317,7 @@ void FormHFE::cmdOK_Click()
     txtHFE->setText(dbdata::buildHfeCriterion(selectedComparison(), txtHFE->text(), txthfeMin->text(), txthfeMax->text()));
     hide();
     m_owner.showHfeCriterion(txtHFE->text());
-    QWidget& window = *m_owner.dialogParent();
-    window.setEnabled(true);
-    window.raise();
-    window.activateWindow();
+    m_owner.dialogParent()->setEnabled(true);
 }
 
 void FormHFE::cmdCancel_Click()

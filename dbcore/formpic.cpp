@@ -150,7 +150,6 @@ void FormPic::cmdCancel_Click()
 void FormPic::enableMainWindow()
 {
     m_owner.dialogParent()->setEnabled(true);
-    m_owner.dialogParent()->activateWindow();
 }
 
 void FormPic::Form_Unload() { enableMainWindow(); }

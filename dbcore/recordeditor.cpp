@@ -266,6 +266,8 @@ void RecordEditor::cmdSafe_Click()
     const PanelControls& c = m_c.record;
     if (c.Frame1->caption().isEmpty() || m_window.searchRunning())
         return;
+    // The wait box takes the activation with it when it goes.
+    FocusReturn focusBack(m_window.dialogParent(), m_c.typeSearch);
     QWidget* wait = openWaitBox();
     m_window.setWindowEnabled(false);
     doEvents();
@@ -284,10 +286,8 @@ void RecordEditor::cmdSafe_Click()
     closeWaitBox(wait);
     if (isEnding())
         return;
-    // The stored type stands in the search box, where Enter lists it: the keyboard goes there,
-    // in the window, which takes back the activation the wait box took.
-    takeBackActivation(m_window.dialogParent());
-    m_c.typeSearch->setFocus(Qt::OtherFocusReason);
+    // The stored type stands in the search box, where Enter lists it: the keyboard goes there.
+    focusBack.moveOnTo(m_c.typeSearch);
     if (!ok)
         m_host.reportWriteFailure();
 }

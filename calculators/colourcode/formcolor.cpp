@@ -7,7 +7,6 @@
 #include "platform/gui/twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -149,23 +148,7 @@ void FormColor::changeEvent(QEvent* e)
 void FormColor::P_Click(CodeColour colour)
 {
     m_main.setBandColour(lblTemp->caption(), colour);
-    unloadToMain();
-}
-
-void FormColor::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-    if (isVisible() && isEnabled())
-        unloadToMain();
-}
-
-void FormColor::unloadToMain()
-{
-    // The keyboard goes back to the main window, to the band the picker was open for.
-    const bool active = isActiveWindow();
     Unload();
-    if (active)
-        m_main.dialogParent()->activateWindow();
 }
 
 } // namespace colourcode

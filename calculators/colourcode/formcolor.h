@@ -37,7 +37,6 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private slots:
     // A swatch (or its name label) was clicked.
@@ -49,8 +48,6 @@ private:
     // Gives the focus to the first enabled swatch after index from, going by step (1 or -1);
     // none there: the focus stays.
     void moveFocus(int from, int step);
-    // Unloads the picker; when it had the keyboard, the main window takes it back.
-    void unloadToMain();
 
     platform::VbFrame* Frame1 = nullptr;
     std::array<platform::VbPicture*, calc::kCodeColourCount> P{};     // P0 ... P9, PG, PS

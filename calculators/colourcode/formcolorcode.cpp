@@ -75,12 +75,4 @@ void FormColorCode::cmdPrint_Click()
 
 void FormColorCode::cmdClose_Click() { Unload(); }
 
-void FormColorCode::Form_Unload()
-{
-    QWidget& main = *m_main.dialogParent();
-    main.show();
-    main.raise();
-    main.activateWindow();
-}
-
 } // namespace colourcode

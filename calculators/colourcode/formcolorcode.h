@@ -26,9 +26,6 @@ public:
     // Title and captions of the main window's current language.
     void applyTexts();
 
-protected:
-    void Form_Unload() override;
-
 private slots:
     void cmdPrint_Click();
     void cmdClose_Click();

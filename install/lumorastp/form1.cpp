@@ -203,7 +203,7 @@ bool Form1::Form_Load()
     cboLang->setListIndex(0);
     lbl1->setCaption(kCrLf.repeated(3) + install::kSelectLanguage);
     // The caption above the language box names it, without the line breaks that place it.
-    lbl1->setBuddy(cboLang);
+    headWith(lbl1, cboLang);
     lbl1->setAccessibleName(install::kSelectLanguage);
     return true;
 }
@@ -303,7 +303,7 @@ void Form1::cmdOK_Click()
     const install::WizardTexts* t = texts();
     if (site == QLatin1String("1")) {
         cboLang->hide();
-        lbl1->setBuddy(nullptr);
+        headWith(lbl1, nullptr);
         lbl1->setAccessibleName(QString());
         if (!t)
             return;

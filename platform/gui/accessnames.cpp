@@ -450,7 +450,8 @@ void headWith(QLabel* label, QWidget* control)
 {
     label->setBuddy(control);
     label->setProperty(kGivenBuddy, QVariant());
-    nameOne(control);
+    if (control)
+        nameOne(control);
 }
 
 void nameAllWindows()

@@ -31,7 +31,7 @@ void nameAllWindows();
 // The label that heads a control, chosen by the program where the nearest one is not it (a
 // caption that comes in only on a later page): the label becomes the control's buddy, and the
 // control is named from it at once; a label an earlier pass made the control's buddy gives
-// way to it.
+// way to it. With no control, the label heads nothing from then on (its control went for good).
 void headWith(QLabel* label, QWidget* control);
 
 // A hidden working control that other code reads and a user never meets (a box that holds a

@@ -21,63 +21,152 @@ void centreOnScreen(QWidget* w)
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+// ---- The keyboard's way back (forms.h): one filter over the whole program, made at its
+// start, and what it notes about each window.
+
 namespace {
 
-// Gives the activation back to the window a secondary window was shown over when it goes
-// while no other window of the program is active, as the desktop does for a window's
-// dialogs; an opener disabled for the secondary window gets it once it is enabled again.
-class ActivationReturn : public QObject {
+bool takesFocus(const QWidget* control, const QWidget* window)
+{
+    return control && control->window() == window && control->isVisibleTo(window) && control->isEnabled()
+           && control->focusPolicy() != Qt::NoFocus;
+}
+
+// What the way back knows of one window; held by the window, so that it goes with it.
+class WayBackNote : public QObject {
 public:
-    explicit ActivationReturn(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("lumora_ActivationReturn")); }
+    explicit WayBackNote(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("lumora_WayBack")); }
+    // The control that last took the keyboard in the window.
+    QPointer<QWidget> lastFocus;
+    // The window this one was shown over (showActivated).
     QPointer<QWidget> opener;
+    // A window shown over this one went while this one was disabled: this one takes the
+    // activation when it is enabled again, unless a window other than `gone` has it by then.
+    bool owed = false;
+    QPointer<QWidget> gone;
+};
+
+WayBackNote* noteOf(QWidget* window, bool make)
+{
+    auto* note = window->findChild<WayBackNote*>(QStringLiteral("lumora_WayBack"), Qt::FindDirectChildrenOnly);
+    if (!note && make)
+        note = new WayBackNote(window);
+    return note;
+}
+
+void giveActivation(QWidget* window)
+{
+    if (window->isVisible())
+        window->activateWindow();
+}
+
+// Activates a window that a box of its own (a message box, a wait box, a file dialog) left
+// without the activation, unless another window has it.
+void takeBackActivation(QWidget* window)
+{
+    if (!QApplication::activeWindow())
+        giveActivation(window);
+}
+
+class KeyboardWayBack : public QObject {
+public:
+    explicit KeyboardWayBack(QObject* parent) : QObject(parent) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (!opener)
+        if (!watched->isWidgetType())
             return false;
-        if (e->type() == QEvent::Hide && watched == parent()) {
-            const QWidget* active = QApplication::activeWindow();
-            if (active && active != parent())
-                return false;
-            if (opener->isEnabled())
-                giveBack();
-            else if (!m_waiting) {
-                m_waiting = true;
-                opener->installEventFilter(this);
-            }
-        } else if (e->type() == QEvent::EnabledChange && watched == opener && m_waiting && opener->isEnabled()) {
-            m_waiting = false;
-            opener->removeEventFilter(this);
-            const QWidget* active = QApplication::activeWindow();
-            if (!active || active == parent())
-                giveBack();
-        }
+        auto* w = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::FocusIn && !w->isWindow())
+            remember(w);
+        else if (e->type() == QEvent::Hide && w->isWindow())
+            goes(w);
+        else if (e->type() == QEvent::EnabledChange && w->isWindow() && w->isEnabled())
+            enabledAgain(w);
         return false;
     }
 
 private:
-    void giveBack()
+    static void remember(QWidget* control)
     {
-        if (opener->isVisible())
-            opener->activateWindow();
+        QWidget* window = control->window();
+        if (window->windowType() != Qt::Popup)
+            noteOf(window, true)->lastFocus = control;
     }
-    bool m_waiting = false;
+
+    // A window shown over another goes: the other gets the activation back while this one
+    // or no window has it, at once or, disabled for this one, once it is enabled again.
+    static void goes(QWidget* window)
+    {
+        const WayBackNote* note = noteOf(window, false);
+        if (!note || !note->opener)
+            return;
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != window)
+            return;
+        QWidget* opener = note->opener;
+        if (opener->isEnabled()) {
+            giveActivation(opener);
+            return;
+        }
+        WayBackNote* back = noteOf(opener, true);
+        back->owed = true;
+        back->gone = window;
+    }
+
+    // Disabling a window takes the keyboard from its control: enabled again without a focus,
+    // the window gives it back to that control, and takes the activation owed to it. A
+    // command that moves the focus after the window is enabled still decides where it goes.
+    static void enabledAgain(QWidget* window)
+    {
+        WayBackNote* note = noteOf(window, false);
+        if (!note)
+            return;
+        if (!window->focusWidget() && takesFocus(note->lastFocus, window))
+            note->lastFocus->setFocus(Qt::OtherFocusReason);
+        if (!note->owed)
+            return;
+        note->owed = false;
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || active == note->gone)
+            giveActivation(window);
+    }
 };
 
+void startKeyboardWayBack()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new KeyboardWayBack(app));
+}
+
+void noteOpener(QWidget* window, QWidget* opener) { noteOf(window, true)->opener = opener; }
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startKeyboardWayBack)
+
+FocusReturn::FocusReturn(QWidget* window, QWidget* fallback)
+    : m_window(window), m_before(window ? window->focusWidget() : nullptr), m_fallback(fallback)
+{
+}
+
+FocusReturn::~FocusReturn()
+{
+    if (!m_window)
+        return;
+    takeBackActivation(m_window);
+    if (takesFocus(m_before, m_window))
+        m_before->setFocus(Qt::OtherFocusReason);
+    else if (takesFocus(m_fallback, m_window))
+        m_fallback->setFocus(Qt::OtherFocusReason);
+}
 
 void showActivated(QWidget* window, QWidget* opener)
 {
     window->winId();
-    if (opener && opener->window() != window) {
-        auto* back = window->findChild<ActivationReturn*>(QStringLiteral("lumora_ActivationReturn"), Qt::FindDirectChildrenOnly);
-        if (!back) {
-            back = new ActivationReturn(window);
-            window->installEventFilter(back);
-        }
-        back->opener = opener->window();
-    }
+    if (opener && opener->window() != window)
+        noteOpener(window, opener->window());
     if (opener) {
         QWidget* top = opener->window();
         top->winId();
@@ -238,102 +327,6 @@ void VbToolForm::keyPressEvent(QKeyEvent* e)
 {
     if (!pressDefaultButton(e, m_defaultButton))
         QWidget::keyPressEvent(e);
-}
-
-namespace {
-
-bool takesFocus(const QWidget* control, const QWidget* window)
-{
-    return control && control->window() == window && control->isVisibleTo(window) && control->isEnabled()
-           && control->focusPolicy() != Qt::NoFocus;
-}
-
-// Every window of a program gives the keyboard back to its own control when it is enabled
-// again: this remembers, for each window, the control that last took the keyboard there, and
-// gives it the keyboard back when the window is enabled again without a focus. Disabling a window
-// takes the focus from its control, so a window disabled while a dialog, an about box or a
-// chooser is shown over it would otherwise put the keyboard on its first Tab stop when it
-// is enabled and activated again. A command that moves the focus after the window is
-// enabled again still decides where it goes.
-class FocusMemory : public QObject {
-public:
-    explicit FocusMemory(QObject* parent) : QObject(parent) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (!watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::FocusIn && !w->isWindow())
-            remember(w);
-        else if (e->type() == QEvent::EnabledChange && w->isWindow() && w->isEnabled() && !w->focusWidget())
-            giveBack(w);
-        return false;
-    }
-
-private:
-    // Held by the window itself, so that it goes with the window.
-    class LastFocus : public QObject {
-    public:
-        explicit LastFocus(QWidget* window) : QObject(window) { setObjectName(QStringLiteral("lumora_LastFocus")); }
-        QPointer<QWidget> control;
-    };
-
-    static LastFocus* lastFocusOf(QWidget* window, bool make)
-    {
-        auto* last = window->findChild<LastFocus*>(QStringLiteral("lumora_LastFocus"), Qt::FindDirectChildrenOnly);
-        if (!last && make)
-            last = new LastFocus(window);
-        return last;
-    }
-
-    static void remember(QWidget* control)
-    {
-        QWidget* window = control->window();
-        if (window->windowType() == Qt::Popup)
-            return;
-        lastFocusOf(window, true)->control = control;
-    }
-
-    static void giveBack(QWidget* window)
-    {
-        const LastFocus* last = lastFocusOf(window, false);
-        if (last && takesFocus(last->control, window))
-            last->control->setFocus(Qt::OtherFocusReason);
-    }
-};
-
-void keepFocusThroughDisabling()
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(new FocusMemory(app));
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(keepFocusThroughDisabling)
-
-void takeBackActivation(QWidget* window)
-{
-    if (window->isVisible() && !QApplication::activeWindow())
-        window->activateWindow();
-}
-
-FocusReturn::FocusReturn(QWidget* window, QWidget* fallback)
-    : m_window(window), m_before(window ? window->focusWidget() : nullptr), m_fallback(fallback)
-{
-}
-
-FocusReturn::~FocusReturn()
-{
-    if (!m_window)
-        return;
-    takeBackActivation(m_window);
-    if (takesFocus(m_before, m_window))
-        m_before->setFocus(Qt::OtherFocusReason);
-    else if (takesFocus(m_fallback, m_window))
-        m_fallback->setFocus(Qt::OtherFocusReason);
 }
 
 void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last)

@@ -5,18 +5,6 @@
 
 namespace platform {
 
-// A secondary window of a program (the criterion dialog, the picture chooser, the about
-// box): a top-level tool window with a close box and no QWidget parent, so that disabling
-// the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;
-// an Unload from inside Form_Unload does nothing. The close box unloads it while it is
-// shown and enabled; Enter presses a focused button or else the default button. What Escape
-// does is set as for any window (setEscapeButton, setEscapeClosesWindow).
-// Shows a secondary window over the window that opens it and gives it the keyboard, as a
-// dialog of that window: the opener's top-level window becomes its transient parent (a
-// window manager keeps it above the opener and lets it take the focus), then it is shown,
-// raised and activated.
-void showActivated(QWidget* window, QWidget* opener);
-
 // Takes the Close item from a window's system menu: its close box goes, and every close
 // request that does not come from closeByCode (the close box, Alt+F4, the window system)
 // is refused. The window can still be closed or unloaded by code. A window that is shown
@@ -46,6 +34,12 @@ void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last = {});
 // when there is none.
 bool focusFirstTabStop(QWidget* area);
 
+// A secondary window of a program (the criterion dialog, the picture chooser, the about
+// box): a top-level tool window with a close box and no QWidget parent, so that disabling
+// the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;
+// an Unload from inside Form_Unload does nothing. The close box unloads it while it is
+// shown and enabled; Enter presses a focused button or else the default button. What Escape
+// does is set as for any window (setEscapeButton, setEscapeClosesWindow).
 class VbToolForm : public QWidget {
     Q_OBJECT
 public:
@@ -73,20 +67,40 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
 };
 
-// After a command that showed a box of its own (a wait box), which took the window's
-// activation with it when it went: the window takes it back, unless another window has it.
-void takeBackActivation(QWidget* window);
+// ---- The keyboard's way back
+// Whatever takes the keyboard from a window gives it back, through one mechanism
+// (forms.cpp), so that no window activates its opener by hand:
+// - Every window notes the control that last had the keyboard in it. Disabling a window takes
+//   the keyboard from its controls (a window disabled while a dialog is shown over it); when it
+//   is enabled again without a focus, that control takes the keyboard again.
+// - A window shown through showActivated gives the activation back to the window it was shown
+//   over when it goes, by any of its ways (OK, Cancel, Escape, the close box, an Unload by
+//   code), while it or no window of the program is active; another window of the program that
+//   has the activation then keeps it. An opener still disabled for it (the pseudo-modal
+//   dialogs, which enable their opener on their way out) takes the activation once it is
+//   enabled again, unless another window took it meanwhile.
+// - A command that shows a box of its own (a message box, a wait box, the save or print
+//   dialog) or locks, hides or disables the window's controls holds a FocusReturn.
 
-// Keeps the keyboard in a window through a command that locks, hides or disables its
-// controls (a store, a cancelled edit, a deletion, a dialog): made when the command starts,
-// it notes the control that has the focus; when it goes, the focus goes back to that
-// control while it can take it, else to the fallback.
+// Shows a secondary window over the window that opens it and gives it the keyboard, as a
+// dialog of that window: the opener's top-level window becomes its transient parent (a
+// window manager keeps it above the opener and lets it take the focus), then it is shown,
+// raised and activated. When it goes, the keyboard goes back to the opener (above).
+void showActivated(QWidget* window, QWidget* opener);
+
+// Keeps the keyboard in a window through a command: made when the command starts, it notes
+// the control that has the focus; when it goes, the window takes back the activation if a
+// box of the command left no window active, and the focus goes back to that control while it
+// can take it, else to the fallback.
 class FocusReturn {
 public:
     FocusReturn(QWidget* window, QWidget* fallback);
     ~FocusReturn();
     FocusReturn(const FocusReturn&) = delete;
     FocusReturn& operator=(const FocusReturn&) = delete;
+
+    // The command moves the keyboard on: `control` takes it in place of the one that had it.
+    void moveOnTo(QWidget* control) { m_before = control; }
 
 private:
     QPointer<QWidget> m_window;

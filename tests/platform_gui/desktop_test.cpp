@@ -114,6 +114,45 @@ TEST(AccessibleNames, ControlsSpeakWhatTheUserReadsBesideThem)
     EXPECT_EQ(spokenName(own), QStringLiteral("eigener Name"));
 }
 
+// A combo box speaks one caption: Qt reads the first label whose buddy it is. The label the
+// naming pass made its buddy gives way to the one the program chose (headWith), which every
+// later pass keeps, and to a nearer heading found on a later pass; a label the program takes
+// back heads nothing.
+TEST(AccessibleNames, AComboBoxHasOneHeadingLabelAndTheProgramsChoiceWins)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* box = at<QComboBox>(&window, {100, 100, 80, 20});
+    box->addItems({QStringLiteral("C:\\"), QStringLiteral("H:\\")});
+    auto* beside = labelAt(&window, QStringLiteral("Laufwerk:"), {40, 100, 55, 20});
+    auto* chosen = labelAt(&window, QStringLiteral("Zielordner:"), {10, 250, 80, 20});
+    nameControls(&window);
+    EXPECT_EQ(accessnames::labelsOf(box), QStringList{QStringLiteral("Laufwerk:")});
+
+    headWith(chosen, box);
+    EXPECT_EQ(accessnames::labelsOf(box), QStringList{QStringLiteral("Zielordner:")});
+    nameControls(&window);
+    EXPECT_EQ(accessnames::labelsOf(box), QStringList{QStringLiteral("Zielordner:")});
+
+    // Taken back: the label heads nothing, and the nearest label heads the box again.
+    headWith(chosen, nullptr);
+    EXPECT_EQ(chosen->buddy(), nullptr);
+    nameControls(&window);
+    EXPECT_EQ(accessnames::labelsOf(box), QStringList{QStringLiteral("Laufwerk:")});
+
+    // A nearer heading on a later pass replaces the one an earlier pass gave.
+    beside->move(0, 100);
+    auto* path = labelAt(&window, QStringLiteral("Pfad:"), {60, 100, 35, 20});
+    nameControls(&window);
+    EXPECT_EQ(accessnames::labelsOf(box), QStringList{QStringLiteral("Pfad:")});
+
+    // The program takes the label the pass gave for its own: it heads the box wherever it stands.
+    headWith(path, box);
+    path->move(100, 250);
+    nameControls(&window);
+    EXPECT_EQ(accessnames::labelsOf(box), QStringList{QStringLiteral("Pfad:")});
+}
+
 TEST(AccessibleNames, GivenAsAWindowIsShownAndFramesSpeakTheirCaptionAndNameWhatTheyHold)
 {
     QWidget window;
