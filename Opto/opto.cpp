@@ -220,7 +220,9 @@ std::array<CaptionSet, 4> captionSets()
         {QStringLiteral("FR"),
          captions("FR", {{"M4Note", "Abréviations utilisées"}, {"Form1", "Photocoupleurs"},
                          {"Label1", "Composant de sortie:"}, {"Label6", "Composant d'entrée:"}}),
-         {"Courant d'entrée (mA)", "Composant d'entrée", "Tension de sortie (V)", "Composant de sortie"},
+         // Without the blank before "(mA)", as the Dutch "Uitgangsspanning(V)": with it, the
+         // title is wider than its cell.
+         {"Courant d'entrée(mA)", "Composant d'entrée", "Tension de sortie (V)", "Composant de sortie"},
          {"Types similaires", "Dessin", "Nombre"},
          {"Type", "Courant d'entrée", "Composant d'entrée", "Tension de sortie", "Composant de sortie", "Dia.",
           "Types similaires", "Nombre"}},

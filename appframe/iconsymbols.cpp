@@ -1,5 +1,7 @@
 #include "appframe/iconsymbols.h"
 
+#include "platform/gui/arrowhead.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -16,28 +18,30 @@ void line(QPainter& p, qreal x1, qreal y1, qreal x2, qreal y2) { p.drawLine(QPoi
 
 void polyline(QPainter& p, std::initializer_list<QPointF> points) { p.drawPolyline(QPolygonF(QList<QPointF>(points))); }
 
-void solid(QPainter& p, std::initializer_list<QPointF> points, const QColor& colour = kLight)
+void solid(QPainter& p, const QPolygonF& polygon, const QColor& colour = kLight)
 {
     p.save();
     p.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF(QList<QPointF>(points)));
+    p.drawPolygon(polygon);
     p.restore();
 }
 
-// An arrow head with its tip at `tip`, pointing away from `from`.
+// An arrow head with its tip at `tip`, pointing away from `from`; none where the two meet.
 void arrowHead(QPainter& p, QPointF from, QPointF tip, qreal length = 7, qreal half = 3.6)
 {
-    const QPointF d = tip - from;
-    const qreal len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len, n(-u.y(), u.x());
-    const QPointF base = tip - u * length;
-    solid(p, {tip, base + n * half, base - n * half});
+    const QPolygonF head = platform::arrowHead(tip, tip - from, length, half);
+    if (!head.isEmpty())
+        solid(p, head);
 }
 
+// A line with an arrow head, the line ending 3 short of the tip, under the head.
 void arrow(QPainter& p, QPointF from, QPointF tip)
 {
-    p.drawLine(from, tip - (tip - from) / std::hypot((tip - from).x(), (tip - from).y()) * 3);
+    const qreal length = std::hypot((tip - from).x(), (tip - from).y());
+    if (length <= 0)
+        return;
+    p.drawLine(from, tip - (tip - from) / length * 3);
     arrowHead(p, from, tip);
 }
 

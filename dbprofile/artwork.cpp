@@ -610,6 +610,36 @@ QImage splashPicture(const QString& productName, const QString& subtitle)
     return img;
 }
 
+namespace {
+
+// The last column of a heading strip's cell: the column before the next cell's left edge,
+// for the last cell the column before the strip's last column.
+int cellRightEdge(int width, const QVector<int>& cellLefts, int cell)
+{
+    return cell + 1 < cellLefts.size() ? cellLefts[cell + 1] - 1 : width - 2;
+}
+
+} // namespace
+
+QFont headingFont()
+{
+    // MS Sans Serif 8.25 pt (11 px at 96 dpi), on its substitute's size.
+    const QString face = QStringLiteral("MS Sans Serif");
+    QFont font(face);
+    font.setPixelSize(platform::substitutePixelSize(face, 11));
+    // Unsmoothed glyphs keep even gaps only with whole-pixel advances.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QRect headingFace(int width, int height, const QVector<int>& cellLefts, int cell)
+{
+    // Inside the cell's light and white edges (two columns, two rows) and its dark edges
+    // (one column, two rows).
+    return QRect(QPoint(cellLefts[cell] + 2, 2), QPoint(cellRightEdge(width, cellLefts, cell) - 1, height - 3));
+}
+
 QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const QStringList& titles, qreal ratio)
 {
     if (width <= 0 || height <= 0 || ratio <= 0)
@@ -620,9 +650,7 @@ QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const 
     const QColor light(223, 223, 223);
     const int bottom = height - 1, right = width - 1;
 
-    auto cellRight = [&](int i) {
-        return i + 1 < cellLefts.size() ? cellLefts[i + 1] - 1 : right - 1;
-    };
+    auto cellRight = [&](int i) { return cellRightEdge(width, cellLefts, i); };
     // Painting order, later wins at shared pixels: face; light second row and second
     // column; dark last column and second-to-last row (shadow over light at the inner
     // corners); white first column of each cell; white top row; black bottom row and last
@@ -644,19 +672,12 @@ QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const 
     px.hline(0, right, bottom, kBlack);
     px.vline(right, 0, bottom, kBlack);
 
-    // Titles: MS Sans Serif 8.25 pt (11 px at 96 dpi, on its substitute's size), crisp
-    // black, centred in the face.
+    // Titles: crisp black, centred in the face.
     QPainter& p = px.painter();
-    const QString face = QStringLiteral("MS Sans Serif");
-    QFont font(face);
-    font.setPixelSize(platform::substitutePixelSize(face, 11));
-    // Unsmoothed glyphs keep even gaps only with whole-pixel advances.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    p.setFont(font);
+    p.setFont(headingFont());
     p.setPen(kBlack);
     for (int i = 0; i < cellLefts.size() && i < titles.size(); ++i) {
-        const QRect face(QPoint(cellLefts[i] + 2, 2), QPoint(cellRight(i) - 1, bottom - 2));
+        const QRect face = headingFace(width, height, cellLefts, i);
         if (face.isEmpty())
             continue;
         p.save();

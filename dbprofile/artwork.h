@@ -1,5 +1,7 @@
 #pragma once
+#include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -58,5 +60,10 @@ QImage splashPicture(const QString& productName, const QString& subtitle);
 // titles are MS Sans Serif 8.25 pt (11 px), unsmoothed, clipped to the cell's face.
 // `ratio` device pixels to each pixel (a screen at a higher scale): the same strip, finer.
 QImage headingStrip(int width, int height, const QVector<int>& cellLefts, const QStringList& titles, qreal ratio = 1.0);
+// The font the strip's titles are drawn in, and the face of cell `cell` that its title is
+// centred in and clipped to, in the strip's pixels: a title wider than its face shows cut
+// on both sides.
+QFont headingFont();
+QRect headingFace(int width, int height, const QVector<int>& cellLefts, int cell);
 
 } // namespace dbprofile::artwork

@@ -6,6 +6,8 @@
 
 #include "diagramkit/diagramkit.h"
 
+#include "platform/gui/arrowhead.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QImage>
@@ -65,14 +67,9 @@ QPen thinPen(double width)
 
 void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size, double spread)
 {
-    const double dx = to.x() - from.x();
-    const double dy = to.y() - from.y();
-    const double len = std::hypot(dx, dy);
-    const QPointF u(dx / len, dy / len);
-    const QPointF n(-u.y(), u.x());
-    const QPointF base = at - u * size;
-    QPolygonF head;
-    head << at << base + n * (size * spread) << base - n * (size * spread);
+    const QPolygonF head = platform::arrowHead(at, to - from, size, size * spread);
+    if (head.isEmpty())
+        return;
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);

@@ -33,7 +33,7 @@ QFont makeFont(int pixelSize, bool bold);
 QPen thinPen(double width = 1.0);
 void centredText(QPainter& p, QPointF centre, const QString& text, const QFont& font);
 // A filled arrow head on the segment from -> to, its tip at `at`, `size` long and
-// 2 * spread * size wide.
+// 2 * spread * size wide; nothing where from and to meet.
 void arrowHead(QPainter& p, QPointF from, QPointF to, QPointF at, double size, double spread = 0.5);
 // A lead's name beside a symbol: 10 pixels bold, centred on a point.
 void symbolLabel(QPainter& p, QPointF at, const char* text);

@@ -1,5 +1,7 @@
 #include "launcher/pictures.h"
 
+#include "platform/gui/arrowhead.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -41,25 +43,20 @@ void polyline(QPainter& p, std::initializer_list<QPointF> points)
     p.drawPolyline(QPolygonF(QList<QPointF>(points)));
 }
 
-void filledPolygon(QPainter& p, std::initializer_list<QPointF> points, const QColor& fill, const QPen& outline)
+void filledPolygon(QPainter& p, const QPolygonF& points, const QColor& fill, const QPen& outline)
 {
     p.setPen(outline);
     p.setBrush(fill);
-    p.drawPolygon(QPolygonF(QList<QPointF>(points)));
+    p.drawPolygon(points);
     p.setBrush(Qt::NoBrush);
 }
 
 // A filled arrow head whose tip lies at tip, pointing away from from.
 void arrowHead(QPainter& p, QPointF from, QPointF tip, qreal length, qreal halfWidth, const QColor& color = kInk)
 {
-    const QPointF d = tip - from;
-    const qreal len = std::hypot(d.x(), d.y());
-    if (len <= 0)
-        return;
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    const QPointF base = tip - u * length;
-    filledPolygon(p, {tip, base + n * halfWidth, base - n * halfWidth}, color, QPen(color, 0.6));
+    const QPolygonF head = platform::arrowHead(tip, tip - from, length, halfWidth);
+    if (!head.isEmpty())
+        filledPolygon(p, head, color, QPen(color, 0.6));
 }
 
 // A shaded disc filling most of the picture: the ground of the semiconductor symbols.

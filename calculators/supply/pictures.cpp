@@ -1,10 +1,10 @@
 #include "calculators/supply/pictures.h"
 
 #include "calculators/toolframe/schematic.h"
+#include "platform/gui/arrowhead.h"
 #include "platform/gui/fonts.h"
 
 #include <QPainter>
-#include <QLineF>
 #include <QPainterPath>
 #include <QPolygon>
 #include <array>
@@ -42,10 +42,7 @@ void arrow(QPainter& p, QPoint from, QPoint to, const QColor& colour, bool fille
     p.save();
     p.setPen(QPen(colour, 2));
     p.drawLine(from, to);
-    const QPointF d = QPointF(to - from) / std::max(1.0, QLineF(from, to).length());
-    const QPointF n(-d.y(), d.x());
-    const QPointF tip = to;
-    const QPolygonF head({tip, tip - d * 8 + n * 4, tip - d * 8 - n * 4});
+    const QPolygonF head = platform::arrowHead(to, to - from, 8, 4);
     p.setPen(QPen(colour, 1));
     p.setBrush(filled ? QBrush(colour) : QBrush(Qt::white));
     p.drawPolygon(head);

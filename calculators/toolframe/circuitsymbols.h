@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/gui/arrowhead.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -23,18 +25,17 @@ inline void battery(QPainter& p, int x, int top, int bottom, BatteryMarks marks 
     p.drawLine(left, mid + 9, left + 4, mid + 9);
 }
 
-// An arrow from (x1, y1) to (x2, y2), horizontal or vertical, with a filled head at the end.
+// An arrow from (x1, y1) to (x2, y2), horizontal or vertical, with a filled head at the end,
+// on whole pixels.
 inline void arrow(QPainter& p, int x1, int y1, int x2, int y2)
 {
     p.drawLine(x1, y1, x2, y2);
-    const int dx = x2 > x1 ? 1 : x2 < x1 ? -1 : 0;
-    const int dy = y2 > y1 ? 1 : y2 < y1 ? -1 : 0;
-    const QPoint tip(x2, y2);
-    const QPoint back(x2 - dx * 6, y2 - dy * 6);
-    const QPoint side(dy * 3, dx * 3);
+    const QPolygonF head = platform::arrowHead(QPointF(x2, y2), QPointF(x2 - x1, y2 - y1), 6, 3);
+    if (head.isEmpty())
+        return;
     p.save();
     p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({tip, back + side, back - side}));
+    p.drawPolygon(head.toPolygon());
     p.restore();
 }
 

@@ -135,7 +135,8 @@ protected:
     virtual void Form_Activate();
 
     // Hands the frame its items: the skin and language submenus, the exit commands (menu
-    // items; exit buttons call exitProgram) and the picture table.
+    // items; exit buttons call exitProgram) and the picture table, whose numbers index the
+    // profile's menuPictures from 0 (the order Form_Load adds them to the image list).
     void attachFrame(const SkinItems& skin, const LanguageItems& language, const std::vector<QAction*>& exitItems,
                      std::vector<appframe::MenuPicture> pictures);
     // Builds the reset menu bar in this window's menu bar, hands it to the frame and calls

@@ -1,5 +1,6 @@
 // Every caption of the database programs and of the launcher fits its control in every
-// language (see support/captionfit.h for what is checked).
+// language (see support/captionfit.h for what is checked), and every title of a database
+// program's heading strips fits its cell.
 #include "Ambrel/gefixture.h"
 #include "dbcore/windowprobe.h"
 #include "dbcore/programs.h"
@@ -7,6 +8,8 @@
 #include "dbcore/formpic.h"
 #include "dbcore/formabout.h"
 #include "dbcore/formwait.h"
+#include "dbprofile/artwork.h"
+#include "dbprofile/captions.h"
 #include "launcher/form1.h"
 #include "support/captionfit.h"
 
@@ -18,6 +21,27 @@ using namespace platform;
 using captionfit::checkWindow;
 
 using dbtest::bundledData;
+
+// The heading strips over the record fields are pictures, with their titles drawn in: a
+// title wider than its cell's face is cut at both ends, and no control shows it whole.
+void checkHeadings(const dbprofile::DbProfile& profile, const char* lang, const QString& where, QStringList& found)
+{
+    const dbprofile::CaptionSet* set = dbprofile::captionSet(profile, QLatin1String(lang));
+    if (!set) {
+        found << where + QStringLiteral(": no caption set");
+        return;
+    }
+    captionfit::Misfits m{where, {}};
+    const QFontMetrics metrics(dbprofile::artwork::headingFont());
+    for (int strip : {1, 2}) {
+        const QStringList& titles = strip == 1 ? set->strip1 : set->strip2;
+        const QVector<QRect> faces = dbprofile::headingFaces(profile, strip);
+        for (qsizetype i = 0; i < faces.size() && i < titles.size(); ++i)
+            m.check(QStringLiteral("Image%1 cell %2").arg(strip).arg(i + 1), titles[i],
+                    metrics.horizontalAdvance(titles[i]), faces[i].width());
+    }
+    found << m.found;
+}
 
 class CaptionFit : public GermaniumFixture {
 protected:
@@ -31,6 +55,7 @@ protected:
         ASSERT_EQ(f->langCode(), QLatin1String(lang));
         clickRecord(f, 0);
         checkWindow(f, where + QStringLiteral(" Form1"), found);
+        checkHeadings(f->profile(), lang, where + QStringLiteral(" Form1"), found);
 
         f->control<QAction>("M4About")->trigger();
         dbcore::FormAbout* about = f->aboutBox();

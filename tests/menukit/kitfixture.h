@@ -5,13 +5,6 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QColor& c, std::ostream* os)
-{
-    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
-}
-QT_END_NAMESPACE
-
 namespace menukit {
 inline void PrintTo(const Rect& r, std::ostream* os)
 {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the built programs: the launcher and the silicon
-# transistor database, in English, on a virtual X display.
+# transistor database, in English, on a private desktop of their own.
 #   tools/screenshots/shoot.sh [build folder] [output folder]
-# Needs xvfb-run, openbox, xdotool and ImageMagick's import.
+# The desktop is the screen reader walk's (tests/atspi/desktop.py): an X server on a display
+# that the server itself finds free, its own D-Bus session and window manager, all stopped
+# at the end. Needs what the walk needs (Xvfb, dbus-daemon, the AT-SPI bus launcher,
+# openbox, xdotool, xprop, python3), and ImageMagick's import.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../../build}" && pwd)"
@@ -10,7 +13,20 @@ out="$(mkdir -p "${2:-$here/../../docs}" && cd "${2:-$here/../../docs}" && pwd)"
 
 if [ -z "${LUMORA_SHOOT_INNER:-}" ]; then
     export LUMORA_SHOOT_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
+    # This script again, inside the desktop, which is ready (its window manager managing
+    # the screen) before the script starts.
+    exec python3 - "$here/../../tests/atspi" "$0" "$build" "$out" <<'EOF'
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, sys.argv[1])
+from desktop import Desktop
+
+with tempfile.TemporaryDirectory() as work, Desktop(work):
+    status = subprocess.run(sys.argv[2:]).returncode
+sys.exit(status)
+EOF
 fi
 
 work="$(mktemp -d)"
@@ -27,10 +43,6 @@ printf 'UK\r\n' > "$work/Lumora/Lang.lng"
 rm -f "$work/Lumora/Win.txt"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LUMORA_LAUNCHER_KEY="lumora-shoot-$$"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
 
 # Waits for the program's main window (a visible window of its class, wider than the
 # start-up window), prints its id.
