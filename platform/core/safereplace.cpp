@@ -1,5 +1,6 @@
 #include "platform/core/safereplace.h"
 
+#include "platform/core/fileio.h"
 #include "platform/core/uncachedio.h"
 
 #include <QDir>
@@ -93,21 +94,6 @@ std::atomic<ThreadStarter> g_threadStarter{startThread};
 
 void setThreadStarter(ThreadStarter starter) { g_threadStarter.store(starter ? starter : startThread); }
 
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qint64>(size, qint64(1) << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        // A device that takes nothing would be asked for ever.
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 namespace {
 
 // Writes the pieces in order, many to a call; a large file past the cache.
@@ -118,28 +104,14 @@ bool writePieces(int fd, const TextPieces& bytes)
     constexpr size_t kBatch = 256;
     iovec batch[kBatch];
     for (size_t first = 0; first < bytes.count(); first += kBatch) {
-        size_t count = std::min(kBatch, bytes.count() - first);
+        const size_t count = std::min(kBatch, bytes.count() - first);
         for (size_t i = 0; i < count; ++i) {
             const QByteArrayView p = bytes.piece(first + i);
             batch[i].iov_base = const_cast<char*>(p.data());
             batch[i].iov_len = static_cast<size_t>(p.size());
         }
-        // A call may write less than asked: the rest goes on from where it stopped.
-        iovec* at = batch;
-        while (count > 0) {
-            const ssize_t written = ::writev(fd, at, static_cast<int>(count));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            auto done = static_cast<size_t>(written);
-            for (; count > 0 && done >= at->iov_len; ++at, --count)
-                done -= at->iov_len;
-            if (count > 0) {
-                at->iov_base = static_cast<char*>(at->iov_base) + done;
-                at->iov_len -= done;
-            }
-        }
+        if (!writeAllVectored(fd, batch, static_cast<int>(count)))
+            return false;
     }
     return true;
 }

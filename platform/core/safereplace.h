@@ -106,10 +106,6 @@ void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not own
 using ThreadStarter = bool (*)(std::function<void()> work);
 void setThreadStarter(ThreadStarter starter);   // nullptr restores std::thread
 
-// Writes all bytes to the descriptor, as many calls as it takes (a call a signal interrupted
-// is made again); false on an error, or when the device takes nothing.
-bool writeAll(int fd, const char* data, qint64 size);
-
 // An advisory lock on the folder of a file, which every writer of the suite that checks a
 // file before replacing it holds from the check through the rename, so that two programs
 // never both replace the same file on the same base. It waits at most timeoutMs for

@@ -1,6 +1,7 @@
 #include "platform/core/textfile.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/core/fileio.h"
 #include "platform/core/largepages.h"
 #include "platform/core/safereplace.h"
 
@@ -146,19 +147,7 @@ std::optional<QString> readFirstLine(const QString& path)
     if (fd < 0)
         return std::nullopt;
     char buffer[kFirstLineLimit];
-    qint64 got = 0;
-    while (got < qint64(sizeof buffer)) {
-        const ssize_t n = ::read(fd, buffer + got, sizeof buffer - static_cast<size_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
+    const qint64 got = readFull(fd, buffer, qint64(sizeof buffer));
     ::close(fd);
     if (got <= 0)
         return std::nullopt;

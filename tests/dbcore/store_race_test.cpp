@@ -1,6 +1,7 @@
 #include "dbfixture.h"
 
 #include "platform/core/filestamp.h"
+#include "platform/core/fileio.h"
 #include "platform/core/safereplace.h"
 #include "support/failingsave.h"
 

@@ -1,4 +1,5 @@
 #include "platform/core/filestamp.h"
+#include "platform/core/fileio.h"
 #include "platform/core/safereplace.h"
 #include "platform/core/textfile.h"
 #include "platform/core/uncachedio.h"

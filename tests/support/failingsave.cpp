@@ -1,5 +1,6 @@
 #include "support/failingsave.h"
 
+#include "platform/core/fileio.h"
 #include "platform/core/uncachedio.h"
 
 #include <algorithm>
