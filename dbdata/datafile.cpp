@@ -502,6 +502,8 @@ WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode 
     }
     if (replaced == platform::Replaced::OtherKept)
         return WriteStatus::OtherKept;
+    if (replaced == platform::Replaced::OtherInCopy)
+        return WriteStatus::OtherInCopy;
     return replaced == platform::Replaced::Safe ? WriteStatus::Written : WriteStatus::NotFlushed;
 }
 

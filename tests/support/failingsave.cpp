@@ -59,6 +59,24 @@ int ActingBeforeTheRename::rename(const char* from, const char* to, unsigned fla
     return SaveFiles::rename(from, to, flags);
 }
 
+int ActingBeforeTheRename::link(const char* from, const char* to)
+{
+    if (m_linkError != 0) {
+        errno = m_linkError;
+        return -1;
+    }
+    return SaveFiles::link(from, to);
+}
+
+int ActingBeforeTheRename::create(const char* name)
+{
+    if (m_createError != 0) {
+        errno = m_createError;
+        return -1;
+    }
+    return SaveFiles::create(name);
+}
+
 void ActingBeforeTheRename::failRenames(std::vector<int> numbers, int error)
 {
     m_failing = std::move(numbers);
