@@ -137,6 +137,34 @@ const OtherKeptTexts kOtherKept[] = {
      "Compare it with the data file and take over what you need; it is kept until you remove it."},
 };
 
+// The file was written, but another program's change that landed at the last moment could
+// neither be put back nor given a name of its own: it is under a temporary copy's name, which
+// the next read of the data file removes.
+const OtherKeptTexts kOtherInCopy[] = {
+    {"Gespeichert, andere Fassung nur vorläufig", "Die Datendatei wurde geschrieben:",
+     "Ein anderes Programm hatte sie im selben Augenblick geändert, und seine Fassung konnte weder zurückgestellt "
+     "noch unter einem eigenen Namen aufbewahrt werden. Vorerst liegt sie in einer temporären Kopie neben der "
+     "Datendatei:",
+     "Kopieren Sie sie jetzt an einen anderen Ort, wenn Sie sie brauchen: Die temporäre Kopie wird beim nächsten Lesen "
+     "der Datendatei gelöscht."},
+    {"Enregistré, autre version provisoire", "Le fichier de données a été écrit :",
+     "Un autre programme l'avait modifié au même moment, et sa version n'a pu ni être remise en place ni être "
+     "conservée sous un nom à elle. Pour l'instant, elle se trouve dans une copie temporaire à côté du fichier de "
+     "données :",
+     "Copiez-la ailleurs dès maintenant si vous en avez besoin : la copie temporaire est supprimée à la prochaine "
+     "lecture du fichier de données."},
+    {"Opgeslagen, andere versie voorlopig", "Het gegevensbestand is geschreven:",
+     "Een ander programma had het op hetzelfde moment gewijzigd, en zijn versie kon niet worden teruggezet en ook "
+     "niet onder een eigen naam worden bewaard. Voorlopig staat ze in een tijdelijke kopie naast het "
+     "gegevensbestand:",
+     "Kopieer ze nu naar een andere plek als u ze nodig hebt: de tijdelijke kopie wordt verwijderd wanneer het "
+     "gegevensbestand de volgende keer wordt gelezen."},
+    {"Saved, other version only for now", "The data file was written:",
+     "Another program had changed it at the same moment, and its version could neither be put back nor kept under "
+     "a name of its own. For now it is in a temporary copy beside the data file:",
+     "Copy it elsewhere now if you need it: the temporary copy is removed the next time the data file is read."},
+};
+
 // At start, files that earlier stores kept beside the data file: the title, the line before
 // the data file's path, the line before the kept files' paths, and the closing line.
 const OtherKeptTexts kKeptAtStart[] = {
@@ -269,8 +297,9 @@ void incompleteReadMessage(const QString& code, bool notRead, const QString& pat
 void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title,
                          const QString& kept)
 {
-    if (why == dbdata::WriteFailure::OtherKept) {
-        otherKeptMessage(rowFor(kOtherKept, code), path, kept, text, title);
+    if (why == dbdata::WriteFailure::OtherKept || why == dbdata::WriteFailure::OtherInCopy) {
+        otherKeptMessage(rowFor(why == dbdata::WriteFailure::OtherKept ? kOtherKept : kOtherInCopy, code), path, kept,
+                         text, title);
         return;
     }
     if (why == dbdata::WriteFailure::NotFlushed) {

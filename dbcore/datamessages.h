@@ -28,7 +28,8 @@ void incompleteReadMessage(const QString& code, bool notRead, const QString& pat
                            const std::vector<qint64>& skippedLines, int readError, QString& text, QString& title);
 
 // Why a rewrite of the data file did not happen, or what the user must know of one that did
-// (not known to be safe on the disk; another program's file kept beside it, at kept).
+// (not known to be safe on the disk; another program's file kept beside it, or left under a
+// temporary copy's name, at kept).
 void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QString& path, QString& text, QString& title,
                          const QString& kept = {});
 

@@ -1,6 +1,7 @@
 #include "dbdata/datafile.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/core/fileio.h"
 #include "platform/core/files.h"
 #include "platform/core/filestamp.h"
 #include "platform/core/largepages.h"
@@ -287,21 +288,14 @@ qint64 readAt(int fd, char* bytes, size_t n, size_t at = 0)
     std::atomic<bool> failed{false};
     std::atomic<int> error{0};
     platform::inParallel(n, piecesFor(static_cast<qsizetype>(n)), [&](int, size_t begin, size_t end) {
-        size_t done = begin;
-        while (done < end) {
-            const ssize_t r = ::pread(fd, bytes + done, end - done, static_cast<off_t>(at + done));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0) {
-                error = errno;
-                failed = true;
-                return;
-            }
-            if (r == 0)
-                break;
-            done += static_cast<size_t>(r);
+        const qint64 r = platform::readFullAt(fd, bytes + begin, static_cast<qint64>(end - begin),
+                                              static_cast<qint64>(at + begin));
+        if (r < 0) {
+            error = errno;
+            failed = true;
+            return;
         }
-        got += static_cast<qint64>(done - begin);
+        got += r;
     });
     if (failed) {
         errno = error.load();
@@ -508,6 +502,8 @@ WriteStatus rewriteOnce(const QString& path, platform::FileStamp& stamp, Encode 
     }
     if (replaced == platform::Replaced::OtherKept)
         return WriteStatus::OtherKept;
+    if (replaced == platform::Replaced::OtherInCopy)
+        return WriteStatus::OtherInCopy;
     return replaced == platform::Replaced::Safe ? WriteStatus::Written : WriteStatus::NotFlushed;
 }
 

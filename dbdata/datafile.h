@@ -52,6 +52,8 @@ enum class WriteStatus {
     OtherKept,       // written, and the stamp is the new file's, but another program's change
                      // that landed at the last moment could not be given the name back: its
                      // file is kept beside it (kept), where no clean-up removes it
+    OtherInCopy,     // as OtherKept, but the other program's file could not be kept: it is
+                     // under the temporary copy's name (kept), which the next whole read removes
 };
 
 // Rewrites the file from the records through a temporary file, under the folder's lock
@@ -59,7 +61,7 @@ enum class WriteStatus {
 // file this program last read or wrote (the stamp; a file that was missing may be created while it
 // is still missing). The check and the rename hold the folder's lock, so of two programs
 // storing on the same base at once one is refused. A written file's stamp replaces the old
-// one. With kept, tells where the other program's file is after OtherKept.
+// one. With kept, tells where the other program's file is after OtherKept and OtherInCopy.
 WriteStatus rewriteDataFile(std::span<const Record> records, int fieldCount, const QString& path,
                             platform::FileStamp& stamp, QString* kept = nullptr);
 // The same, and the records move onto the bytes written, which the stamp then holds (see

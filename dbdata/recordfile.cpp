@@ -44,6 +44,8 @@ WriteFailure RecordFile::lastFailure() const
         return WriteFailure::NotFlushed;
     case WriteStatus::OtherKept:
         return WriteFailure::OtherKept;
+    case WriteStatus::OtherInCopy:
+        return WriteFailure::OtherInCopy;
     case WriteStatus::Written:
     case WriteStatus::Failed:
         break;

@@ -22,6 +22,8 @@ enum class WriteFailure {
     NotFlushed,      // the file was written, but is not yet known to be safe on the disk
     OtherKept,       // the file was written, but another program's change that landed at the
                      // last moment could not be put back: its file is kept beside it (keptCopy)
+    OtherInCopy,     // as OtherKept, but the other program's file is only under a temporary
+                     // copy's name (keptCopy), which the next whole read removes
 };
 
 // The data file behind a program's record list: read into the list, rewritten from it only
@@ -48,7 +50,7 @@ public:
     int readError() const { return m_readError; }
     // Why the last write did not happen, or was not known to be safe.
     WriteFailure lastFailure() const;
-    // Where the other program's file is kept after a write that ended in OtherKept.
+    // Where the other program's file is after a write that ended in OtherKept or OtherInCopy.
     const QString& keptCopy() const { return m_keptCopy; }
 
 private:

@@ -1,5 +1,6 @@
 #include "install/core/fileops.h"
 
+#include "platform/core/fileio.h"
 #include "platform/core/safereplace.h"
 
 #include <QFile>
@@ -56,15 +57,14 @@ bool copyInto(const QString& from, int dir, const QByteArray& name, EntryId* mad
     bool ok = true;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got == 0)
-            break;
+        const qint64 got = platform::readFull(in, buffer, qint64(sizeof buffer));
         if (got < 0 || !platform::writeAll(out, buffer, got)) {
             ok = false;
             break;
         }
+        // Fewer bytes than the buffer holds: the file ended.
+        if (got < qint64(sizeof buffer))
+            break;
     }
     ok = ::fchmod(out, mode) == 0 && ok;
     struct stat written {};

@@ -1,5 +1,6 @@
 #include "platform/core/safereplace.h"
 
+#include "platform/core/fileio.h"
 #include "platform/core/uncachedio.h"
 
 #include <QDir>
@@ -33,6 +34,9 @@ constexpr char kCopyInfix[] = ".lumora-";
 constexpr char kCopySuffix[] = ".tmp";
 // What a kept file's name ends in, in place of kCopySuffix.
 constexpr char kKeptSuffix[] = ".kept";
+// What the name of an empty file ends in, in place of kCopySuffix, that keeps the file under
+// the copy's name beside it from the clean-up of leftover copies.
+constexpr char kMarkerSuffix[] = ".keep";
 constexpr int kCopyRandomLetters = 6;
 
 QString randomLetters()
@@ -93,21 +97,6 @@ std::atomic<ThreadStarter> g_threadStarter{startThread};
 
 void setThreadStarter(ThreadStarter starter) { g_threadStarter.store(starter ? starter : startThread); }
 
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qint64>(size, qint64(1) << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        // A device that takes nothing would be asked for ever.
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 namespace {
 
 // Writes the pieces in order, many to a call; a large file past the cache.
@@ -118,28 +107,14 @@ bool writePieces(int fd, const TextPieces& bytes)
     constexpr size_t kBatch = 256;
     iovec batch[kBatch];
     for (size_t first = 0; first < bytes.count(); first += kBatch) {
-        size_t count = std::min(kBatch, bytes.count() - first);
+        const size_t count = std::min(kBatch, bytes.count() - first);
         for (size_t i = 0; i < count; ++i) {
             const QByteArrayView p = bytes.piece(first + i);
             batch[i].iov_base = const_cast<char*>(p.data());
             batch[i].iov_len = static_cast<size_t>(p.size());
         }
-        // A call may write less than asked: the rest goes on from where it stopped.
-        iovec* at = batch;
-        while (count > 0) {
-            const ssize_t written = ::writev(fd, at, static_cast<int>(count));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            auto done = static_cast<size_t>(written);
-            for (; count > 0 && done >= at->iov_len; ++at, --count)
-                done -= at->iov_len;
-            if (count > 0) {
-                at->iov_base = static_cast<char*>(at->iov_base) + done;
-                at->iov_len -= done;
-            }
-        }
+        if (!writeAllVectored(fd, batch, static_cast<int>(count)))
+            return false;
     }
     return true;
 }
@@ -225,23 +200,60 @@ Replaced renamed(CopyCleanup& copy, const QByteArray& folder, int replaced)
     return syncFolder(folder) ? Replaced::Safe : Replaced::NotFlushed;
 }
 
-// The name a file exchanged out keeps when it cannot be given its own name back: the copy's
-// name with kKeptSuffix for kCopySuffix.
-QByteArray keptNameOf(const QByteArray& copyName)
+// The copy's name with another suffix for kCopySuffix: kKeptSuffix gives the name a file
+// exchanged out keeps when it cannot be given its own name back, kMarkerSuffix its marker's.
+QByteArray withSuffix(const QByteArray& copyName, const char* suffix)
 {
-    return copyName.chopped(qsizetype(sizeof kCopySuffix) - 1) + kKeptSuffix;
+    return copyName.chopped(qsizetype(sizeof kCopySuffix) - 1) + suffix;
 }
 
-// Moves the file under the copy's name to the kept name, which must be free; a file system
-// that cannot keep a name free on a rename gets a second link, and the copy's name goes.
-bool keepAside(const char* copyName, const QByteArray& keptName)
+int linkCopy(const char* from, const char* to)
+{
+    return g_saveFiles ? g_saveFiles->link(from, to) : ::link(from, to);
+}
+
+// Makes a new empty file at the name, flushed to the disk; 0, or -1 with errno set and no
+// file made.
+int createEmpty(const char* name)
+{
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    const bool synced = ::fsync(fd) == 0;
+    if (::close(fd) == 0 && synced)
+        return 0;
+    const int error = errno;
+    ::unlink(name);
+    errno = error;
+    return -1;
+}
+
+int createMarker(const char* name)
+{
+    return g_saveFiles ? g_saveFiles->create(name) : createEmpty(name);
+}
+
+// How the file under the copy's name was kept.
+enum class Kept {
+    Aside,    // under the kept name
+    Marked,   // under the copy's name, beside a marker that keeps it (kMarkerSuffix)
+    NotKept,  // under the copy's name alone, which the clean-up of leftover copies takes
+};
+
+// Keeps the file under the copy's name: moved to the kept name, which must be free (renamed,
+// or where that fails, as where a rename cannot keep a name free, linked there); where
+// neither can be done (a file system that takes no new name for a file just now, or one
+// without links), left where it is beside an empty marker, which needs no room for the
+// file's bytes.
+Kept keepAside(const char* copyName, const QByteArray& keptName, const QByteArray& markerName)
 {
     if (renameCopy(copyName, keptName.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (!flagsRefused(errno) || ::link(copyName, keptName.constData()) != 0)
-        return false;
-    ::unlink(copyName);
-    return true;
+        return Kept::Aside;
+    if (linkCopy(copyName, keptName.constData()) == 0) {
+        ::unlink(copyName);
+        return Kept::Aside;
+    }
+    return createMarker(markerName.constData()) == 0 ? Kept::Marked : Kept::NotKept;
 }
 
 // Puts the written copy in place of the file the check passed (as it still was at the last
@@ -262,7 +274,8 @@ Replaced putInPlace(CopyCleanup& copy, const QByteArray& name, const QByteArray&
 {
     const char* const copyName = copy.name.constData();
     // Named now, for the way back that may need them: nothing after the rename allocates.
-    const QByteArray keptName = keptNameOf(copy.name);
+    const QByteArray keptName = withSuffix(copy.name, kKeptSuffix);
+    const QByteArray markerName = withSuffix(copy.name, kMarkerSuffix);
     const QString keptPath = QFile::decodeName(keptName);
     const QString copyPath = QFile::decodeName(copy.name);
     const auto plainRename = [&] {
@@ -307,13 +320,14 @@ Replaced putInPlace(CopyCleanup& copy, const QByteArray& name, const QByteArray&
         return out ? Replaced::Changed : Replaced::Failed;
     }
     // Should that fail too, the new file holds the name, and the file exchanged out is kept
-    // under a name of its own, or under the copy's name where it cannot have one.
+    // under a name of its own, or under the copy's name beside its marker; where neither can
+    // be made, it stays under the copy's name alone.
     copy.renamed = true;
-    const bool aside = keepAside(copyName, keptName);
+    const Kept how = keepAside(copyName, keptName, markerName);
     if (kept)
-        *kept = aside ? keptPath : copyPath;
+        *kept = how == Kept::Aside ? keptPath : copyPath;
     syncFolder(folder);
-    return Replaced::OtherKept;
+    return how == Kept::NotKept ? Replaced::OtherInCopy : Replaced::OtherKept;
 }
 
 } // namespace
@@ -324,6 +338,10 @@ int SaveFiles::rename(const char* from, const char* to, unsigned flags)
 {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
 }
+
+int SaveFiles::link(const char* from, const char* to) { return ::link(from, to); }
+
+int SaveFiles::create(const char* name) { return createEmpty(name); }
 
 bool writeFileAtomic(const QString& path, const TextPieces& bytes) { return replaceFileAtomic(path, bytes) == Replaced::Safe; }
 
@@ -402,13 +420,32 @@ QStringList namesOfCopies(const QDir& folder, const QString& fileName)
 
 } // namespace
 
+namespace {
+
+// The copy's name for a name that ends in the suffix in its place (a kept file's, a
+// marker's); empty for any other name.
+QString copyNameFor(const QString& name, const char* suffix)
+{
+    const QLatin1String end(suffix);
+    if (!name.endsWith(end))
+        return {};
+    return name.chopped(end.size()) + QLatin1String(kCopySuffix);
+}
+
+// True when a marker beside the leftover copy keeps it.
+bool markedKept(const QStringList& names, const QString& copyName)
+{
+    QString marker = copyName;
+    marker.chop(qsizetype(sizeof kCopySuffix) - 1);
+    return names.contains(marker + QLatin1String(kMarkerSuffix));
+}
+
+} // namespace
+
 bool isKeptCopy(const QString& name, const QString& fileName)
 {
-    if (!name.endsWith(QLatin1String(kKeptSuffix)))
-        return false;
-    QString copy = name;
-    copy.chop(qsizetype(sizeof kKeptSuffix) - 1);
-    return isLeftoverCopy(copy + QLatin1String(kCopySuffix), fileName);
+    const QString copy = copyNameFor(name, kKeptSuffix);
+    return !copy.isEmpty() && isLeftoverCopy(copy, fileName);
 }
 
 QStringList keptCopies(const QString& path)
@@ -416,9 +453,10 @@ QStringList keptCopies(const QString& path)
     const QFileInfo file(path);
     const QString fileName = file.fileName();
     const QDir folder = file.dir();
+    const QStringList names = namesOfCopies(folder, fileName);
     QStringList kept;
-    for (const QString& name : namesOfCopies(folder, fileName))
-        if (isKeptCopy(name, fileName))
+    for (const QString& name : names)
+        if (isKeptCopy(name, fileName) || (isLeftoverCopy(name, fileName) && markedKept(names, name)))
             kept << folder.filePath(name);
     return kept;
 }
@@ -428,13 +466,18 @@ int removeLeftoverCopies(const QString& path)
     const QFileInfo file(path);
     const QString fileName = file.fileName();
     QDir folder = file.dir();
+    const QStringList names = namesOfCopies(folder, fileName);
     int removed = 0;
-    for (const QString& name : namesOfCopies(folder, fileName)) {
-        if (!isLeftoverCopy(name, fileName))
+    for (const QString& name : names) {
+        // A copy its marker keeps stays; a marker whose copy the user removed goes.
+        const QString markerOf = copyNameFor(name, kMarkerSuffix);
+        const bool lostMarker = !markerOf.isEmpty() && isLeftoverCopy(markerOf, fileName) && !names.contains(markerOf);
+        if (!lostMarker && (!isLeftoverCopy(name, fileName) || markedKept(names, name)))
             continue;
         const QByteArray copy = QFile::encodeName(folder.filePath(name));
         struct stat st {};
-        if (::lstat(copy.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(copy.constData()) == 0)
+        if (::lstat(copy.constData(), &st) == 0 && S_ISREG(st.st_mode) && (!lostMarker || st.st_size == 0)
+            && ::unlink(copy.constData()) == 0)
             ++removed;
     }
     return removed;

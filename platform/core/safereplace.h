@@ -35,8 +35,11 @@ enum class Replaced {
                  // rename is not yet known to outlive a power loss
     OtherKept,   // the new file is in place, but the file it was exchanged with was not the
                  // one the check passed (another program's change, or one that could not be
-                 // told) and could not be given its name back: that file is kept beside it
-                 // (see replaceFileAtomic's kept)
+                 // told) and could not be given its name back: that file is kept beside it,
+                 // where no clean-up takes it (keptCopies; see replaceFileAtomic's kept)
+    OtherInCopy, // as OtherKept, but that file could be given neither a name of its own nor a
+                 // marker: it is under the temporary copy's name alone (isLeftoverCopy), which
+                 // the next clean-up of leftover copies removes
 };
 // The check that decides, once the copy is on the disk, whether it may replace the file:
 // the file it found to be the right one (as it was when the check looked at it), or
@@ -54,9 +57,12 @@ using ReplaceCheck = std::function<std::optional<FileIdentity>()>;
 // system cannot exchange names, a plain rename follows the last look. A look that cannot
 // tell what is at the name fails the replacement; it never counts as a change.
 // Should both ways back fail (the exchange back and a rename over the new file), the file
-// exchanged out is not removed: it gets a name of its own beside the file (isKeptCopy), which
-// no clean-up takes, or, where even that fails, it stays under the copy's name; kept then
-// holds where it is, and the result is OtherKept.
+// exchanged out is not removed: it gets a name of its own beside the file (isKeptCopy) by a
+// rename, else a link, or where neither can be made, stays under the copy's name beside an
+// empty marker ("Si.zdt.lumora-Ab3xYz.keep") that keeps it; no clean-up takes either, and
+// keptCopies lists it (OtherKept). Where not even the marker can be made, it stays under the
+// copy's name alone, which the next clean-up of leftover copies takes (OtherInCopy). kept
+// then holds where it is.
 // The copy goes on every way out, also when mayReplace throws (the exception goes on to
 // the caller); nothing after the rename throws.
 Replaced replaceFileAtomic(const QString& path, const TextPieces& bytes, const ReplaceCheck& mayReplace = {},
@@ -71,12 +77,14 @@ bool isLeftoverCopy(const QString& name, const QString& fileName);
 // give its name back ("Si.zdt.lumora-Ab3xYz.kept" for "Si.zdt"). Such a file is never
 // removed by the suite: the user decides what becomes of it.
 bool isKeptCopy(const QString& name, const QString& fileName);
-// The paths of the kept files (isKeptCopy) beside the file, in the order of their names.
+// The paths of the kept files beside the file, in the order of their names: those named as
+// kept (isKeptCopy), and the temporary copies a marker keeps.
 QStringList keptCopies(const QString& path);
 
 // Removes the leftover temporary copies of the file beside it (only names isLeftoverCopy
-// takes, only regular files). Call it while holding the file's FolderLock, so that no copy
-// still being written is taken. Returns how many were removed.
+// takes, only regular files), but not one a marker keeps; and the empty markers whose copy
+// is gone. Call it while holding the file's FolderLock, so that no copy still being written
+// is taken. Returns how many files were removed.
 int removeLeftoverCopies(const QString& path);
 
 // Where writeFileAtomic writes the bytes into its opened temporary file. Tests put in a
@@ -96,6 +104,11 @@ public:
     // that is taken); 0, or -1 with errno set. Tests act on the file just before, or refuse
     // the flags as a file system without them does.
     virtual int rename(const char* from, const char* to, unsigned flags);
+    // Gives the file at `from` the further name `to` as link does; 0, or -1 with errno set.
+    virtual int link(const char* from, const char* to);
+    // Makes a new empty file at the name (never over an existing one) and flushes it to the
+    // disk; 0, or -1 with errno set and no file made.
+    virtual int create(const char* name);
 };
 void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not owned
 
@@ -105,10 +118,6 @@ void setSaveFiles(SaveFiles* files);   // nullptr restores plain writes; not own
 // that fails, as where the system has no thread to give.
 using ThreadStarter = bool (*)(std::function<void()> work);
 void setThreadStarter(ThreadStarter starter);   // nullptr restores std::thread
-
-// Writes all bytes to the descriptor, as many calls as it takes (a call a signal interrupted
-// is made again); false on an error, or when the device takes nothing.
-bool writeAll(int fd, const char* data, qint64 size);
 
 // An advisory lock on the folder of a file, which every writer of the suite that checks a
 // file before replacing it holds from the check through the rename, so that two programs

@@ -1,10 +1,12 @@
 #include "platform/core/textfile.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/core/fileio.h"
 #include "platform/core/largepages.h"
 #include "platform/core/safereplace.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <limits>
@@ -94,36 +96,28 @@ std::optional<QByteArray> readAll(const QString& path)
     const int fd = openForReading(path);
     if (fd < 0)
         return std::nullopt;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size >= std::numeric_limits<qsizetype>::max() / 4)
         return std::nullopt;
-    }
     // A regular file is read into one buffer of its size (a large one backed by large
-    // pages); what it holds beyond that size, if it grew meanwhile, is read on.
-    const qint64 size = file.size();
-    if (size <= 0 || size >= std::numeric_limits<qsizetype>::max() / 2) {
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        return bytes;
-    }
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    // pages), and one byte more, which tells that it ended there; what it holds beyond that
+    // size, if it grew meanwhile, is read on into a buffer twice as large each time.
+    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
     adviseLargePages(bytes.data(), static_cast<size_t>(bytes.size()));
     qsizetype got = 0;
-    while (got < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+    for (;;) {
+        const qint64 n = readFull(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0)
             return std::nullopt;
-        if (n == 0)
-            break;
         got += static_cast<qsizetype>(n);
+        if (got < bytes.size())
+            break;
+        if (bytes.size() >= std::numeric_limits<qsizetype>::max() / 4)
+            return std::nullopt;
+        bytes.resize(bytes.size() * 2);
     }
     bytes.truncate(got);
-    const QByteArray rest = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    bytes += rest;
     return bytes;
 }
 
@@ -146,19 +140,7 @@ std::optional<QString> readFirstLine(const QString& path)
     if (fd < 0)
         return std::nullopt;
     char buffer[kFirstLineLimit];
-    qint64 got = 0;
-    while (got < qint64(sizeof buffer)) {
-        const ssize_t n = ::read(fd, buffer + got, sizeof buffer - static_cast<size_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
+    const qint64 got = readFull(fd, buffer, qint64(sizeof buffer));
     ::close(fd);
     if (got <= 0)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/core/uncachedio.h"
 
+#include "platform/core/fileio.h"
 #include "platform/core/parallel.h"
 #include "platform/core/textpieces.h"
 
@@ -72,23 +73,11 @@ bool setDirect(int fd, bool on)
 // descriptor from then on.
 bool writeAt(int fd, const char* data, size_t n, off_t at)
 {
-    bool cached = false;
-    while (n > 0) {
-        const ssize_t written = ::pwrite(fd, data, n, at);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0 && errno == EINVAL && !cached) {
-            cached = true;
-            if (setDirect(fd, false))
-                continue;
-        }
-        if (written <= 0)
-            return false;
-        data += written;
-        n -= static_cast<size_t>(written);
-        at += written;
-    }
-    return true;
+    if (writeAllAt(fd, data, static_cast<qint64>(n), at))
+        return true;
+    // Through the cache from the range's start: bytes already written are written again in
+    // their places.
+    return errno == EINVAL && setDirect(fd, false) && writeAllAt(fd, data, static_cast<qint64>(n), at);
 }
 
 // Copies the bytes of the pieces in order from a place on, moving only forward.
@@ -312,37 +301,18 @@ qint64 readCachedOrUncached(int fd, int directFd, const CachedPages& cached, cha
 {
     // What the cache held is read from it. When that could not be told (no such call, a
     // sandbox's filter refusing it), the plain read serves.
-    qint64 got = 0;
     const bool plain = directFd < 0 || !cached.known();
     const qint64 inCache = plain ? 0 : cached.from(at, n);
-    while (!plain && got < inCache) {
-        const ssize_t r = ::pread(fd, buffer + got, static_cast<size_t>(inCache - got), static_cast<off_t>(at + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return -1;
-        if (r == 0)
-            return got;
-        got += r;
-    }
-    if (got == n)
+    qint64 got = inCache > 0 ? readFullAt(fd, buffer, inCache, at) : 0;
+    if (got < inCache || got == n)
         return got;
     // The rest: past the cache from the block where the cached bytes ended, else through it.
     got = plain ? got : got & ~(kUncachedAlign - 1);
     const int from = plain ? fd : directFd;
-    while (got < n) {
-        const ssize_t r = ::pread(from, buffer + got, static_cast<size_t>(n - got), static_cast<off_t>(at + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0 && errno == EINVAL && from == directFd)
-            return readCachedOrUncached(fd, -1, cached, buffer, n, at);
-        if (r < 0)
-            return -1;
-        if (r == 0)
-            break;
-        got += r;
-    }
-    return got;
+    const qint64 rest = readFullAt(from, buffer + got, n - got, at + got);
+    if (rest < 0 && errno == EINVAL && from == directFd)
+        return readCachedOrUncached(fd, -1, cached, buffer, n, at);
+    return rest < 0 ? -1 : got + rest;
 }
 
 } // namespace platform

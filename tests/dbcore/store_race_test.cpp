@@ -1,6 +1,7 @@
 #include "dbfixture.h"
 
 #include "platform/core/filestamp.h"
+#include "platform/core/fileio.h"
 #include "platform/core/safereplace.h"
 #include "support/failingsave.h"
 
@@ -204,9 +205,37 @@ TEST_P(StoreRace, AStoreWhoseCheckFailsIsAFailedWriteAndTheNextStoreWrites)
     }
 }
 
-class StoreKept : public DbProgramFixture {};
+namespace {
 
-TEST_F(StoreKept, AnotherProgramsVersionThatCouldNotBePutBackIsToldAndKeptAtTheNextStart)
+// How the other program's file was kept: renamed to a name of its own, beside a marker where
+// no rename or link could be made, or not at all where no marker could be made either.
+enum class KeptBy { Rename, Marker, Nothing };
+
+// A record another program appends just before the store's exchange.
+const QByteArray kTheirs("\tZX81\tnpn\tNo\t30\t0,2\t0,3\t100\tt01\tTO92\t\t1\r\n");
+
+// A stock store during which another program appends kTheirs just before the exchange and
+// neither way back works; its message box is answered.
+void storeWhileNoWayBackWorks(Form1* f, platform::ScriptedMessageBoxes& boxes, const QString& file, KeptBy by)
+{
+    const auto other = appendingJustBeforeTheRename(file, kTheirs);
+    if (by == KeptBy::Rename) {
+        other->failRenames({2, 3}, EIO);
+    } else {
+        other->failRenames({2, 3, 4}, EIO);
+        other->failLinks(EIO);
+        if (by == KeptBy::Nothing)
+            other->failCreates(ENOSPC);
+    }
+    boxes.answer(platform::vbOK);
+    storeOneMore(f);
+}
+
+} // namespace
+
+class StoreKept : public DbProgramFixture, public ::testing::WithParamInterface<KeptBy> {};
+
+TEST_P(StoreKept, AnotherProgramsVersionThatCouldNotBePutBackIsToldAndKeptAtTheNextStart)
 {
     // Another program appends a record just before the store's exchange, and neither way back
     // works: the user learns that the store went through and where the other version is, and
@@ -215,13 +244,8 @@ TEST_F(StoreKept, AnotherProgramsVersionThatCouldNotBePutBackIsToldAndKeptAtTheN
     install(QByteArray("UK\r\n"), ours);
     Form1* f = start();
     ASSERT_NE(f, nullptr);
-    const QByteArray theirs("\tZX81\tnpn\tNo\t30\t0,2\t0,3\t100\tt01\tTO92\t\t1\r\n");
-    {
-        const auto other = appendingJustBeforeTheRename(path(dataFileName()), theirs);
-        other->failRenames({2, 3}, EIO);
-        boxes.answer(platform::vbOK);
-        storeOneMore(f);
-    }
+    const QByteArray& theirs = kTheirs;
+    storeWhileNoWayBackWorks(f, boxes, path(dataFileName()), GetParam());
     const QStringList kept = platform::keptCopies(path(dataFileName()));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(readFile(dataFileName()) != ours) << "the store went through";
@@ -251,6 +275,49 @@ TEST_F(StoreKept, AnotherProgramsVersionThatCouldNotBePutBackIsToldAndKeptAtTheN
     EXPECT_EQ(told.icon, platform::MsgBoxIcon::Exclamation);
     EXPECT_TRUE(readFile(QDir(dir.path()).relativeFilePath(kept[0])) == ours + theirs);
     EXPECT_EQ(platform::keptCopies(path(dataFileName())), kept);
+    EXPECT_TRUE(boxes.unscripted().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StoreKept, ::testing::Values(KeptBy::Rename, KeptBy::Marker),
+                         [](const auto& info) { return std::string(info.param == KeptBy::Rename ? "renamed" : "marked"); });
+
+class StoreInCopy : public DbProgramFixture {};
+
+TEST_F(StoreInCopy, AnotherProgramsVersionThatCouldNotBeKeptIsToldAsATemporaryCopy)
+{
+    // As above, but the other version could be given neither a name of its own nor a marker
+    // (no rename, no link, no new file): the store names the temporary copy it is in and says
+    // that it is not kept, and the next start, whose read removes it with the other leftover
+    // copies, tells of no kept version.
+    const QByteArray ours = dataOfSize(5000);
+    install(QByteArray("UK\r\n"), ours);
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const QByteArray& theirs = kTheirs;
+    storeWhileNoWayBackWorks(f, boxes, path(dataFileName()), KeptBy::Nothing);
+    EXPECT_TRUE(platform::keptCopies(path(dataFileName())).isEmpty());
+    const QStringList left = QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
+    const QString copy = QStringLiteral("Dat/") + left[1];
+    EXPECT_TRUE(platform::isLeftoverCopy(left[1], QStringLiteral("Test.zdt"))) << left[1].toStdString();
+    EXPECT_TRUE(readFile(copy) == ours + theirs);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::ShownMessageBox& stored = boxes.shown().back();
+    EXPECT_EQ(stored.title, QStringLiteral("Saved, other version only for now"));
+    EXPECT_EQ(stored.text, QStringLiteral("The data file was written:\n\n") + QDir::toNativeSeparators(f->dataFilePath())
+                               + QStringLiteral("\n\nAnother program had changed it at the same moment, and its version "
+                                                "could neither be put back nor kept under a name of its own. For now it "
+                                                "is in a temporary copy beside the data file:\n\n")
+                               + QDir::toNativeSeparators(path(copy))
+                               + QStringLiteral("\n\nCopy it elsewhere now if you need it: the temporary copy is removed "
+                                                "the next time the data file is read."));
+    EXPECT_FALSE(stored.text.contains(QStringLiteral("kept until you remove it")));
+
+    dropMainWindow();
+    f = start();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(QDir(path(QStringLiteral("Dat"))).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Test.zdt")}));
     EXPECT_TRUE(boxes.unscripted().isEmpty());
 }
 

@@ -880,31 +880,56 @@ TEST(DataFile, AnotherProgramsFileThatCouldNotBePutBackIsKeptAndSurvivesTheNextR
 {
     // Another program appends just before the exchange, and both ways back fail: the store
     // went through (the next store checks against it and writes), and the other program's
-    // file stays beside it under the name the store tells, also after the next whole read.
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Si.zdt"));
-    writeFile(file, kTwelve);
-    Records list;
-    platform::FileStamp stamp;
-    ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
-    list.push_back(typed(QStringLiteral("OURS")));
-    const QByteArray theirs = kTwelve + fields12("THEIRS");
-    QString kept;
-    {
-        testsupport::ActingBeforeTheRename other([&] { writeFile(file, theirs); });
-        other.failRenames({2, 3}, EIO);
-        EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp, &kept), dbdata::WriteStatus::OtherKept);
-    }
-    EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(list, kFields));
-    EXPECT_EQ(bytesOf(kept), theirs);
-    EXPECT_EQ(platform::keptCopies(file), QStringList({kept}));
+    // file stays beside it under the name the store tells, also after the next whole read:
+    // renamed there, or under the temporary copy's name beside a marker where neither a
+    // rename nor a link can be made. Only where the marker cannot be made either is it left
+    // under the temporary copy's name alone, the store says so, and the next whole read
+    // removes it as it removes any leftover copy.
+    struct Case {
+        const char* name;
+        std::vector<int> failingRenames;
+        int linkError;
+        int createError;
+        dbdata::WriteStatus status;
+    };
+    const Case cases[] = {
+        {"renamed", {2, 3}, 0, 0, dbdata::WriteStatus::OtherKept},
+        {"marked", {2, 3, 4}, EIO, 0, dbdata::WriteStatus::OtherKept},
+        {"in_the_copy", {2, 3, 4}, EIO, ENOSPC, dbdata::WriteStatus::OtherInCopy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool keptAside = c.status == dbdata::WriteStatus::OtherKept;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Si.zdt"));
+        writeFile(file, kTwelve);
+        Records list;
+        platform::FileStamp stamp;
+        ASSERT_EQ(dbdata::readDataFile(file, kFields, list, &stamp), ReadStatus::Ok);
+        list.push_back(typed(QStringLiteral("OURS")));
+        const QByteArray theirs = kTwelve + fields12("THEIRS");
+        QString kept;
+        {
+            testsupport::ActingBeforeTheRename other([&] { writeFile(file, theirs); });
+            other.failRenames(c.failingRenames, EIO);
+            other.failLinks(c.linkError);
+            other.failCreates(c.createError);
+            EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp, &kept), c.status);
+        }
+        EXPECT_EQ(bytesOf(file), dbdata::encodeRecords(list, kFields));
+        EXPECT_EQ(bytesOf(kept), theirs);
+        EXPECT_EQ(platform::keptCopies(file), keptAside ? QStringList({kept}) : QStringList());
 
-    list.push_back(typed(QStringLiteral("NEXT")));
-    EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
-    Records again;
-    ASSERT_EQ(dbdata::readDataFile(file, kFields, again), ReadStatus::Ok);
-    EXPECT_EQ(again.size(), 3u);
-    EXPECT_EQ(bytesOf(kept), theirs);
+        list.push_back(typed(QStringLiteral("NEXT")));
+        EXPECT_EQ(dbdata::rewriteDataFile(list, kFields, file, stamp), dbdata::WriteStatus::Written);
+        Records again;
+        ASSERT_EQ(dbdata::readDataFile(file, kFields, again), ReadStatus::Ok);
+        EXPECT_EQ(again.size(), 3u);
+        EXPECT_EQ(QFileInfo::exists(kept), keptAside);
+        if (keptAside) {
+            EXPECT_EQ(bytesOf(kept), theirs);
+        }
+    }
 }
 
 TEST(DataFile, RunningOutOfMemoryIsAReadErrorOnEveryThread)

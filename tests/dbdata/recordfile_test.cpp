@@ -3,6 +3,7 @@
 #include "dbdata/recordfile.h"
 #include "dbdata/pendingread.h"
 #include "filebytes.h"
+#include "platform/core/fileio.h"
 #include "platform/core/recordstore.h"
 #include "support/failingsave.h"
 

@@ -1,4 +1,5 @@
 #include "platform/core/filestamp.h"
+#include "platform/core/fileio.h"
 #include "platform/core/safereplace.h"
 #include "platform/core/textfile.h"
 #include "platform/core/uncachedio.h"
@@ -739,21 +740,28 @@ TEST(ReplaceFile, ALinkLeadingNowhereIsReplacedLikeAMissingFile)
 
 // Another program's change lands just before the exchange, and both ways back fail (the
 // exchange back, then the rename over the new file): the new file keeps the name, and the
-// other program's file is kept beside it, under a name of its own that the clean-up of
-// leftover copies never takes (a second link where a rename cannot keep a name free), or,
-// where even that fails, under the copy's name; the path tells where.
+// other program's file is kept beside it where the clean-up of leftover copies never takes
+// it: under a name of its own (renamed, or linked where a rename cannot keep a name free),
+// or, where neither a rename nor a link can be made, under the copy's name beside an empty
+// marker. Only where even the marker cannot be made does it stay under the copy's name
+// alone, and the result says so; the path tells where it is.
 TEST(ReplaceFile, WhenNoWayBackWorksTheOtherProgramsFileIsKeptBesideIt)
 {
+    enum How { Named, Marked, NotKept };
     struct Case {
         const char* name;
         std::vector<int> failing;  // the renames that fail: 1 is the exchange
         int error;
-        bool ownName;
+        int linkError;             // every link fails with it; 0 for none
+        int createError;           // every new file (the marker) fails with it; 0 for none
+        How how;
     };
     const Case cases[] = {
-        {"own_name", {2, 3}, EIO, true},
-        {"own_name_by_a_link", {2, 3, 4}, EINVAL, true},
-        {"copy_name", {2, 3, 4}, EIO, false},
+        {"own_name", {2, 3}, EIO, 0, 0, Named},
+        {"own_name_by_a_link", {2, 3, 4}, EINVAL, 0, 0, Named},
+        {"marked", {2, 3, 4}, EIO, EIO, 0, Marked},
+        {"marked_without_links", {2, 3, 4}, EINVAL, EPERM, 0, Marked},
+        {"copy_name", {2, 3, 4}, EIO, EIO, ENOSPC, NotKept},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -764,22 +772,53 @@ TEST(ReplaceFile, WhenNoWayBackWorksTheOtherProgramsFileIsKeptBesideIt)
         const QByteArray theirs("old\r\ntheirs\r\n");
         testsupport::ActingBeforeTheRename other([&] { writeBytes(target, theirs); });
         other.failRenames(c.failing, c.error);
+        other.failLinks(c.linkError);
+        other.failCreates(c.createError);
         QString kept;
-        EXPECT_EQ(replaceFileAtomic(target, QByteArray("new\r\n"), [&] { return checked; }, &kept), Replaced::OtherKept);
+        EXPECT_EQ(replaceFileAtomic(target, QByteArray("new\r\n"), [&] { return checked; }, &kept),
+                  c.how == NotKept ? Replaced::OtherInCopy : Replaced::OtherKept);
         EXPECT_EQ(bytesOf(target), QByteArray("new\r\n"));
         EXPECT_EQ(bytesOf(kept), theirs);
         EXPECT_EQ(QFileInfo(kept).absolutePath(), QFileInfo(target).absolutePath());
         const QString keptName = QFileInfo(kept).fileName();
-        EXPECT_EQ(isKeptCopy(keptName, QStringLiteral("Si.zdt")), c.ownName) << keptName.toStdString();
-        EXPECT_EQ(isLeftoverCopy(keptName, QStringLiteral("Si.zdt")), !c.ownName) << keptName.toStdString();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                  QStringList({QStringLiteral("Si.zdt"), keptName}));
-        EXPECT_EQ(keptCopies(target), c.ownName ? QStringList({kept}) : QStringList());
-        if (c.ownName) {
-            EXPECT_EQ(removeLeftoverCopies(target), 0);
-            EXPECT_EQ(bytesOf(kept), theirs);
+        EXPECT_EQ(isKeptCopy(keptName, QStringLiteral("Si.zdt")), c.how == Named) << keptName.toStdString();
+        EXPECT_EQ(isLeftoverCopy(keptName, QStringLiteral("Si.zdt")), c.how != Named) << keptName.toStdString();
+        QStringList files{QStringLiteral("Si.zdt"), keptName};
+        const QString marker = keptName.chopped(4) + QStringLiteral(".keep");
+        if (c.how == Marked)
+            files << marker;
+        files.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+        EXPECT_EQ(keptCopies(target), c.how == NotKept ? QStringList() : QStringList({kept}));
+        // What the store told kept stays through the clean-up of leftover copies; what it
+        // told it could not keep goes with them.
+        EXPECT_EQ(removeLeftoverCopies(target), c.how == NotKept ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(kept), c.how != NotKept);
+        if (c.how == Marked) {
+            // Once the user removed the kept file, its marker goes with the next clean-up.
+            ASSERT_TRUE(QFile::remove(kept));
+            EXPECT_EQ(removeLeftoverCopies(target), 1);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Si.zdt")}));
         }
     }
+}
+
+// A marker keeps only the copy of its own letters, and a marker that holds bytes is never
+// taken for one whose copy is gone.
+TEST(ReplaceFile, AMarkerKeepsOnlyItsOwnCopy)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Si.zdt"));
+    writeBytes(target, "data\r\n");
+    writeBytes(dir.filePath(QStringLiteral("Si.zdt.lumora-Ab3xYz.tmp")), "kept\r\n");
+    writeBytes(dir.filePath(QStringLiteral("Si.zdt.lumora-Ab3xYz.keep")), "");
+    writeBytes(dir.filePath(QStringLiteral("Si.zdt.lumora-Zz9xYz.tmp")), "leftover\r\n");
+    writeBytes(dir.filePath(QStringLiteral("Si.zdt.lumora-Qq1xYz.keep")), "not empty");
+    EXPECT_EQ(keptCopies(target), QStringList({dir.filePath(QStringLiteral("Si.zdt.lumora-Ab3xYz.tmp"))}));
+    EXPECT_EQ(removeLeftoverCopies(target), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral("Si.zdt"), QStringLiteral("Si.zdt.lumora-Ab3xYz.keep"),
+                           QStringLiteral("Si.zdt.lumora-Ab3xYz.tmp"), QStringLiteral("Si.zdt.lumora-Qq1xYz.keep")}));
 }
 
 TEST(ReplaceFile, OnlyTheNamesAReplacementKeepsCountAsKept)

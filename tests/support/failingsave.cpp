@@ -1,5 +1,6 @@
 #include "support/failingsave.h"
 
+#include "platform/core/fileio.h"
 #include "platform/core/uncachedio.h"
 
 #include <algorithm>
@@ -56,6 +57,24 @@ int ActingBeforeTheRename::rename(const char* from, const char* to, unsigned fla
         return -1;
     }
     return SaveFiles::rename(from, to, flags);
+}
+
+int ActingBeforeTheRename::link(const char* from, const char* to)
+{
+    if (m_linkError != 0) {
+        errno = m_linkError;
+        return -1;
+    }
+    return SaveFiles::link(from, to);
+}
+
+int ActingBeforeTheRename::create(const char* name)
+{
+    if (m_createError != 0) {
+        errno = m_createError;
+        return -1;
+    }
+    return SaveFiles::create(name);
 }
 
 void ActingBeforeTheRename::failRenames(std::vector<int> numbers, int error)

@@ -48,6 +48,8 @@ public:
 
     bool write(int fd, const platform::TextPieces& bytes) override;
     int rename(const char* from, const char* to, unsigned flags) override;
+    int link(const char* from, const char* to) override;
+    int create(const char* name) override;
     // The flags of every rename, in order.
     const std::vector<unsigned>& flags() const { return m_flags; }
     // How many times the other program acted (once, at the first rename).
@@ -55,6 +57,12 @@ public:
     // From now on the renames of these numbers (from 1, in the order tried) fail with the
     // error, as on a disk that fails them.
     void failRenames(std::vector<int> numbers, int error);
+    // Every link fails with the error, as on a file system without them or one that takes no
+    // new name just now.
+    void failLinks(int error) { m_linkError = error; }
+    // Every new file (the marker of a kept file) fails with the error, as where the folder
+    // takes no new name just now.
+    void failCreates(int error) { m_createError = error; }
 
 private:
     std::function<void()> m_act;
@@ -62,6 +70,8 @@ private:
     std::vector<unsigned> m_flags;
     std::vector<int> m_failing;
     int m_failingWith = 0;
+    int m_linkError = 0;
+    int m_createError = 0;
 };
 
 } // namespace testsupport
