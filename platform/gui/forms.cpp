@@ -21,7 +21,7 @@ void centreOnScreen(QWidget* w)
         w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
-// ---- The keyboard's way back (forms.h): one filter over the whole program, made at its
+// The keyboard's way back (forms.h): one filter over the whole program, made at its
 // start, and what it notes about each window.
 
 namespace {

@@ -67,8 +67,7 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
 };
 
-// ---- The keyboard's way back
-// Whatever takes the keyboard from a window gives it back, through one mechanism
+// The keyboard's way back: whatever takes the keyboard from a window gives it back, through one mechanism
 // (forms.cpp), so that no window activates its opener by hand:
 // - Every window notes the control that last had the keyboard in it. Disabling a window takes
 //   the keyboard from its controls (a window disabled while a dialog is shown over it); when it
