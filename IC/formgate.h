@@ -20,8 +20,10 @@ class FormGate : public platform::VbToolForm, public FormGateControls {
 public:
     explicit FormGate(QWidget& owner);
 
-    // Shows the picture of the file under the title, the window sized to it.
-    void showPicture(const QString& title, const QString& picturePath);
+    // Shows the picture of the file under the title, the window sized to it. The picture,
+    // the window's only content, speaks the name and has the keyboard, so that a screen
+    // reader says what the window shows when it opens.
+    void showPicture(const QString& title, const QString& picturePath, const QString& spokenName);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
