@@ -28,7 +28,9 @@ const std::array<LanguageTexts, 4> kTexts{{
     {"UK", "Package drawing", "AND gate with inputs A and B and output Y"},
 }};
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+std::string u(const char* text) { return text; }
+// The name a screen reader speaks, as text a failure shows.
+std::string spoken(QWidget* w) { return accessnames::spokenName(w).toStdString(); }
 
 class IcPictures : public IcFixture, public ::testing::WithParamInterface<LanguageTexts> {};
 
@@ -40,12 +42,12 @@ TEST_P(IcPictures, PackageDrawingSpeaksTheShownRecordsPackage)
     f->show();
     VbPicture* drawing = f->control<VbPicture>("PicCase");
     show(f, QStringLiteral("4011"));
-    EXPECT_EQ(accessnames::spokenName(drawing), u(t.drawing) + QStringLiteral(" DIP14"));
+    EXPECT_EQ(spoken(drawing), u(t.drawing) + " DIP14");
     show(f, QStringLiteral("LM386"));
-    EXPECT_EQ(accessnames::spokenName(drawing), u(t.drawing) + QStringLiteral(" DIP8"));
+    EXPECT_EQ(spoken(drawing), u(t.drawing) + " DIP8");
     // The stored package as the record has it, whatever the letter case of its drawing.
     show(f, QStringLiteral("LM358"));
-    EXPECT_EQ(accessnames::spokenName(drawing), u(t.drawing) + QStringLiteral(" dip8"));
+    EXPECT_EQ(spoken(drawing), u(t.drawing) + " dip8");
 
     // Switched to the next language while a record is shown: the drawing speaks it at once.
     size_t at = 0;
@@ -53,13 +55,13 @@ TEST_P(IcPictures, PackageDrawingSpeaksTheShownRecordsPackage)
         ++at;
     const LanguageTexts& next = kTexts[(at + 1) % kTexts.size()];
     f->control<QAction>(QByteArray("M3Lang") + next.code)->trigger();
-    EXPECT_EQ(accessnames::spokenName(drawing), u(next.drawing) + QStringLiteral(" dip8"));
+    EXPECT_EQ(spoken(drawing), u(next.drawing) + " dip8");
 
     // No record shown (deleted): the drawing shows nothing and names no package.
     boxes.answer(platform::vbYes);
     choose(f, "M2Clear");
     EXPECT_TRUE(drawing->picture().isNull());
-    EXPECT_EQ(accessnames::spokenName(drawing), u(next.drawing));
+    EXPECT_EQ(spoken(drawing), u(next.drawing));
 
     // The rule along the top is met as not showing; every other picture shown speaks a name.
     QAccessibleInterface* rule = QAccessible::queryAccessibleInterface(f->control<VbPicture>("Image1"));
@@ -86,19 +88,18 @@ TEST_P(IcPictures, GateWindowOpensWithItsNamedSymbolFocused)
     ic::FormGate* g = f->gateWindow();
     ASSERT_NE(g, nullptr);
     VbPicture* symbol = g->control<VbPicture>("Image1");
-    EXPECT_EQ(accessnames::spokenName(symbol), u(t.andGate));
+    EXPECT_EQ(spoken(symbol), u(t.andGate));
     EXPECT_EQ(g->focusWidget(), symbol);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(symbol)->state().focusable);
     // The open window shows another gate: its symbol speaks that gate.
     f->control<QAction>("M4GateNOR")->trigger();
-    EXPECT_TRUE(accessnames::spokenName(symbol).startsWith(QStringLiteral("NOR")) ||
-                accessnames::spokenName(symbol).contains(QStringLiteral(" NOR ")))
-        << accessnames::spokenName(symbol).toStdString();
+    EXPECT_TRUE(spoken(symbol).starts_with("NOR") || spoken(symbol).find(" NOR ") != std::string::npos)
+        << spoken(symbol);
     EXPECT_EQ(g->focusWidget(), symbol);
     // A gate whose picture is missing shows nothing, and so names nothing.
     f->control<QAction>("M4GateOR")->trigger();
     EXPECT_TRUE(symbol->picture().isNull());
-    EXPECT_TRUE(accessnames::spokenName(symbol).isEmpty());
+    EXPECT_TRUE(spoken(symbol).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, IcPictures, ::testing::ValuesIn(kTexts),

@@ -60,7 +60,7 @@ TEST_F(DividerWindow, ResistorBoxesSpeakTheSchematicsNames)
 TEST_F(DividerWindow, ResultDescriptionsFollowTheShownValue)
 {
     const auto description = [](platform::VbLabel* l) {
-        return QAccessible::queryAccessibleInterface(l)->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(l)->text(QAccessible::Description).toStdString();
     };
     struct Case {
         divider::Profile (*profile)();
@@ -74,7 +74,7 @@ TEST_F(DividerWindow, ResultDescriptionsFollowTheShownValue)
         auto f = load(c.profile());
         showActive(f.get());
         for (qsizetype i = 0; i < c.results.size(); ++i)
-            EXPECT_EQ(description(label(*f, qPrintable(c.results[i]))), c.blank[i]);
+            EXPECT_EQ(description(label(*f, qPrintable(c.results[i]))), c.blank[i].toStdString());
         for (const char* name : {"cboR1", "cboR2", "cboR3"})
             if (f->findChild<VbComboBox*>(QLatin1String(name)))
                 type(box(*f, name), QStringLiteral("1000"));
@@ -82,18 +82,18 @@ TEST_F(DividerWindow, ResultDescriptionsFollowTheShownValue)
         for (qsizetype i = 0; i < c.results.size(); ++i) {
             VbLabel* l = label(*f, qPrintable(c.results[i]));
             mouseOver(l);
-            EXPECT_EQ(description(l), c.prefixes[i] + l->caption());
+            EXPECT_EQ(description(l), (c.prefixes[i] + l->caption()).toStdString());
         }
         // Another supply, no mouse: every description says the new value.
         type(box(*f, "cboUb"), QStringLiteral("15"));
         for (qsizetype i = 0; i < c.results.size(); ++i) {
             VbLabel* l = label(*f, qPrintable(c.results[i]));
             EXPECT_FALSE(l->caption().isEmpty());
-            EXPECT_EQ(description(l), c.prefixes[i] + l->caption()) << c.results[i].toStdString();
+            EXPECT_EQ(description(l), (c.prefixes[i] + l->caption()).toStdString()) << c.results[i].toStdString();
         }
         box(*f, "cboUb")->setText(QString());
         for (qsizetype i = 0; i < c.results.size(); ++i)
-            EXPECT_EQ(description(label(*f, qPrintable(c.results[i]))), c.blank[i]);
+            EXPECT_EQ(description(label(*f, qPrintable(c.results[i]))), c.blank[i].toStdString());
     }
 }
 
