@@ -113,6 +113,7 @@ void Form1::wire()
                                          m_controls.lblLang->setCaption(code);
                                          if (const auto language = appframe::languageOfCode(code))
                                              setForm1Captions(*this, m_menus, m_controls, captionsFor(*language));
+                                         m_pictures->nameDrawing();
                                          ResetMenu();
                                      },
                                      [this] { Form_Activate(); }, [this] { records()->clear(); }};
@@ -205,6 +206,7 @@ void Form1::applyStartupLanguage(appframe::Language language)
     m_controls.lblLang->setCaption(code);
     m_frame->languages().tick(code);
     setForm1Captions(*this, m_menus, m_controls, captionsFor(language));
+    m_pictures->nameDrawing();
 }
 
 QString Form1::langCode() const { return m_controls.lblLang->caption(); }

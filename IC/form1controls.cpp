@@ -220,8 +220,7 @@ Form1Controls buildForm1Controls(QWidget* client)
     placeTwips(w.cmdCancel, 7680, 5640, 2655, 375);
     w.cmdCancel->setVisible(false);
 
-    w.Image1 = named(new VbPicture(client), "Image1");
-    placeTwips(w.Image1, 0, 0, 60000, 30);
+    w.Image1 = named(rulePicture(client, 0, 0, 60000, 30), "Image1");
     w.Image1->setBackColor(systemColor(16));
 
     // Working controls below the client area.

@@ -19,15 +19,21 @@ FormGate::FormGate()
     platform::setEscapeClosesWindow(this);
 }
 
-void FormGate::showPicture(const QString& title, const QString& picturePath)
+void FormGate::showPicture(const QString& title, const QString& picturePath, const QString& spokenName)
 {
     Image1->clear();
     setWindowTitle(title);
-    if (Image1->loadPicture(picturePath)) {
+    const bool shown = Image1->loadPicture(picturePath);
+    if (shown) {
         const QSize size = Image1->picture().size();
         Image1->setGeometry(0, 0, size.width(), size.height());
         setFixedSize(size.width(), size.height() + twipsToPx(300));
     }
+    // Without its picture the window shows nothing to name.
+    Image1->setAccessibleName(shown ? spokenName : QString());
+    Image1->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
+    if (shown)
+        Image1->setFocus();
 }
 
 } // namespace ic

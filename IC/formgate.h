@@ -17,8 +17,10 @@ class FormGate : public platform::VbToolForm, public FormGateControls {
 public:
     FormGate();
 
-    // Shows the picture of the file under the title, the window sized to it.
-    void showPicture(const QString& title, const QString& picturePath);
+    // Shows the picture of the file under the title, the window sized to it. The picture,
+    // the window's only content, speaks the name and has the keyboard, so that a screen
+    // reader says what the window shows when it opens.
+    void showPicture(const QString& title, const QString& picturePath, const QString& spokenName);
 
 private:
     platform::VbPicture* Image1 = nullptr;

@@ -74,6 +74,17 @@ const SearchTexts kSearch[] = {
     {"UK", "Search key", "Search results", "&Start search", "&Close", "Sto&p"},
 };
 
+struct GateTexts {
+    const char* code;
+    const char* gate;   // %1: the gate's name
+};
+const GateTexts kGates[] = {
+    {"DE", "%1-Gatter mit den Eingängen A und B und dem Ausgang Y"},
+    {"FR", "Porte %1 avec les entrées A et B et la sortie Y"},
+    {"NL", "%1-poort met de ingangen A en B en de uitgang Y"},
+    {"UK", "%1 gate with inputs A and B and output Y"},
+};
+
 const PrintTexts kPrint[] = {
     {"DE", "Druckoptionen", "Drucken", "Abbrechen", "Gehäuseskizze"},
     {"FR", "Options d'impression", "Imprimer", "Annuler", "Dessin du boîtier"},
@@ -105,6 +116,18 @@ void missingFolderMessage(const QString& code, const QString& path, QString& tex
 
 const SearchTexts* searchTextsFor(const QString& code) { return dbprofile::textsFor(kSearch, code); }
 const PrintTexts* printTextsFor(const QString& code) { return dbprofile::textsFor(kPrint, code); }
+
+QString packageDrawingName(const QString& code, const QString& package)
+{
+    // The print window's word for the drawing, which it prints.
+    const QString drawing = u(dbprofile::textsOrFirst(kPrint, code).chkPic);
+    return package.isEmpty() ? drawing : drawing + QLatin1Char(' ') + package;
+}
+
+QString gateName(const QString& code, const QString& gate)
+{
+    return u(dbprofile::textsOrFirst(kGates, code).gate).arg(gate);
+}
 
 QString helpDocument(const QString& code)
 {

@@ -76,6 +76,13 @@ struct PrintTexts {
 };
 const PrintTexts* printTextsFor(const QString& code);
 
+// What a screen reader says of the pictures, in the language of a code (German for any
+// other): the package drawing with the package it shows ("Package drawing DIP14"; the bare
+// caption while it shows none), and a gate window's symbol ("AND gate with inputs A and B
+// and output Y", the names the symbol carries).
+QString packageDrawingName(const QString& code, const QString& package);
+QString gateName(const QString& code, const QString& gate);
+
 // The help document of a code ("\ICHlpDE.pdf"); empty for any other code.
 QString helpDocument(const QString& code);
 

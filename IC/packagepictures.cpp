@@ -23,6 +23,7 @@ PackagePictures::PackagePictures(PicturesHost& host, VbPicture* picCase, VbCombo
 {
     connect(cboCase, &VbComboBox::Click, this, &PackagePictures::cboCase_Click);
     connect(FileInfo, &VbListBox::DblClick, this, &PackagePictures::FileInfo_DblClick);
+    nameDrawing();
 }
 
 QString PackagePictures::caseFolder() { return resolvePath(AppInfo::path(), QStringLiteral("\\case")); }
@@ -32,10 +33,21 @@ QString PackagePictures::picturePath(const QString& package) { return packagePic
 bool PackagePictures::show(const QString& package)
 {
     const QString path = picturePath(package);
-    return !path.isEmpty() && PicCase->loadPicture(path);
+    if (path.isEmpty() || !PicCase->loadPicture(path))
+        return false;
+    m_shownPackage = package;
+    nameDrawing();
+    return true;
 }
 
-void PackagePictures::clear() { PicCase->clear(); }
+void PackagePictures::clear()
+{
+    PicCase->clear();
+    m_shownPackage.clear();
+    nameDrawing();
+}
+
+void PackagePictures::nameDrawing() { PicCase->setAccessibleName(packageDrawingName(m_host.langCode(), m_shownPackage)); }
 QImage PackagePictures::shown() const { return PicCase->picture(); }
 
 void PackagePictures::offerPackages(const QString& stored, bool newRecord)
@@ -68,7 +80,7 @@ QString PackagePictures::chosenPackage() const { return cboCase->text(); }
 void PackagePictures::cboCase_Click()
 {
     if (!show(cboCase->text()))
-        PicCase->clear();
+        clear();
 }
 
 void PackagePictures::loadSheets()

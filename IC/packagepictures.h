@@ -41,6 +41,8 @@ public:
     // Shows the drawing of a stored package; false when there is none to show.
     bool show(const QString& package);
     void clear();
+    // The drawing speaks the package it shows in the window's language (after a switch).
+    void nameDrawing();
     QImage shown() const;
 
     // Fills the package box with the Case folder's drawings, "(NONE)" and a stored package
@@ -68,6 +70,7 @@ private:
     platform::VbPicture* PicCase;
     platform::VbComboBox* cboCase;
     platform::VbFileListBox* FileInfo;
+    QString m_shownPackage;   // the package whose drawing PicCase shows; empty for none
 };
 
 } // namespace ic

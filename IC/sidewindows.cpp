@@ -2,6 +2,7 @@
 #include "IC/sidewindows.h"
 
 #include "IC/formgate.h"
+#include "IC/ictexts.h"
 #include "IC/packagepictures.h"
 #include "IC/typebrowser.h"
 #include "menukit/winmenu.h"
@@ -96,7 +97,8 @@ void SideWindows::showGate(const char* name)
         m_gate = gate;
     }
     gate->showPicture(QString::fromLatin1(name) + QLatin1Char('-') + m_menus.M4Gate->title(),
-                      resolvePath(caseFolder(), QStringLiteral("Gate\\") + QString::fromLatin1(name) + QStringLiteral(".bmp")));
+                      resolvePath(caseFolder(), QStringLiteral("Gate\\") + QString::fromLatin1(name) + QStringLiteral(".bmp")),
+                      gateName(m_host.langCode(), QString::fromLatin1(name)));
     if (fresh)
         centreOnScreen(gate);
     showActivated(gate, m_host.dialogParent());

@@ -2,6 +2,7 @@
 
 #include "calculators/calc/colourcode.h"
 #include "calculators/toolframe/schematic.h"
+#include "platform/gui/accessnames.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/twips.h"
 
@@ -176,6 +177,8 @@ ComponentBody::ComponentBody(QWidget* parent, QRect bodyTwips, int leadY, int le
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
+    // The body behind the bands, which speak for themselves: a reader meets nothing here.
+    platform::keepFromReaders(this);
 }
 
 void ComponentBody::paintEvent(QPaintEvent*)

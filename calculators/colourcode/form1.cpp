@@ -54,7 +54,7 @@ Form1::Form1(const ColourCodeProfile& profile)
     buildMenus(profile.chartItemDesignCaption);
 
     // The separator line along the top edge.
-    Image1 = new VbPicture(client());
+    Image1 = rulePicture(client(), 0, 0, 60000, 30);
     Image1->setObjectName(QStringLiteral("Image1"));
     QImage line(4000, 2, QImage::Format_RGB32);
     for (int x = 0; x < line.width(); ++x) {
@@ -62,7 +62,6 @@ Form1::Form1(const ColourCodeProfile& profile)
         line.setPixelColor(x, 1, systemColor(20));
     }
     Image1->setPicture(line);
-    placeTwips(Image1, 0, 0, 60000, 30);
 
     if (resistorTool())
         buildResistor();

@@ -2,6 +2,7 @@
 
 #include "appframe/failuretexts.h"
 #include "calculators/colourcode/artwork.h"
+#include "calculators/toolframe/toolwindow.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/events.h"
@@ -46,6 +47,7 @@ void FormColorCode::applyTexts()
     setWindowTitle(m_main.chartItemCaption());
     cmdPrint->setCaption(m_main.chartPrintCaption());
     cmdClose->setCaption(m_main.chartCloseCaption());
+    toolframe::speak(Picture1, calc::colourCodeChart(m_main.resistorTool(), m_main.ownerLangCode()));
 }
 
 void FormColorCode::PrintChart(const QImage& picture)

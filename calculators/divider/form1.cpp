@@ -71,6 +71,7 @@ Form1::Form1(const Profile& program)
         const QImage full = schematicPicture(m_count);
         Schematic->setPicture(full.copy(1, 1, full.width() - 3, full.height() - 3));
     }
+    speakPicture(Schematic, [count = m_count](const QString& code) { return calc::dividerSchematic(count, code); });
     Image1 = toolframe::topEdge(c, lay.clientWidth);
 
     const QString echoNames[3] = {m_count == 2 ? QStringLiteral("LblCR1") : QStringLiteral("lblCR1"),
@@ -132,6 +133,14 @@ Form1::Form1(const Profile& program)
         VbLabel* l = m_results[i];
         const QString prefix = m_count == 3 || i < 2 ? tipPrefixes[qsizetype(i)] : QString();
         connect(l, &VbLabel::MouseMove, this, [l, prefix] { l->setToolTip(prefix + l->caption()); });
+        // The tooltip changes only under the mouse, while a screen reader reads the description
+        // (else the tooltip) at any time: the description says the value the label shows now,
+        // as the tooltip would, and which voltage it is while the label is blank.
+        auto describe = [l, prefix, design = l->toolTip()] {
+            l->setAccessibleDescription(l->caption().isEmpty() ? design : prefix + l->caption());
+        };
+        describe();
+        connect(l, &VbLabel::Change, this, describe);
     }
 }
 

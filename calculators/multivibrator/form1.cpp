@@ -102,6 +102,7 @@ Form1::Form1(const Profile& program)
     Picture1 = new VbPicture(Frame3);
     placeTwips(Picture1, 120, 240, 2415, 2415);
     Picture1->setPicture(circuitPicture(m_circuit));
+    speakPicture(Picture1, [circuit = m_circuit](const QString& code) { return spokenCircuit(circuit, code); });
 
     Command2 = new VbCommandButton(QString::fromUtf8(de.clearButton), c);
     Command2->setFont(toolframe::sansFont());

@@ -30,6 +30,13 @@ void transistor(QPainter& p, int x, int y, int side)
     p.restore();
 }
 
+// R2 of the op-amp circuit's feedback divider beside R1 = 10k, as the drawing marks it.
+QString feedbackR2()
+{
+    const double ratio = calc::feedbackRatio(calc::opAmpMultivibrator().factor);
+    return platform::generalText(std::round(ratio * 100.0) / 10.0) + QStringLiteral("k");
+}
+
 QImage opAmpCircuit()
 {
     QImage img = SchematicPainter::canvas(161, 161);
@@ -58,8 +65,7 @@ QImage opAmpCircuit()
 
     // The feedback divider: its share R2 / (R1 + R2) is the one that makes the half
     // period factor x R x C. R1 is drawn as 10k, R2 as the value that gives the factor.
-    const double ratio = calc::feedbackRatio(calc::opAmpMultivibrator().factor);
-    const QString r2 = platform::generalText(std::round(ratio * 100.0) / 10.0) + QStringLiteral("k");
+    const QString r2 = feedbackR2();
     s.resistor(140, 85, 140, 120, 20, 10);
     s.dot(140, 120);
     s.resistor(140, 120, 140, 148, 16, 10);
@@ -131,5 +137,10 @@ QImage transistorCircuit()
 } // namespace
 
 QImage circuitPicture(Circuit circuit) { return circuit == Circuit::OpAmp ? opAmpCircuit() : transistorCircuit(); }
+
+calc::SpokenPicture spokenCircuit(Circuit circuit, const QString& langCode)
+{
+    return calc::multivibratorCircuit(circuit == Circuit::OpAmp, feedbackR2(), langCode);
+}
 
 } // namespace multivibrator

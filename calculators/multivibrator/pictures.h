@@ -1,4 +1,6 @@
 #pragma once
+#include "calculators/calc/picturetexts.h"
+
 #include <QImage>
 
 namespace multivibrator {
@@ -10,6 +12,8 @@ enum class Circuit { OpAmp, Transistor };
 // with the values that give the factor of its formula; the transistor circuit is the
 // classic pair with cross-coupled capacitors.
 QImage circuitPicture(Circuit circuit);
+// What a screen reader says of that circuit, with the values it shows.
+calc::SpokenPicture spokenCircuit(Circuit circuit, const QString& langCode);
 
 
 } // namespace multivibrator

@@ -65,10 +65,12 @@ Form1::Form1(const Profile& program)
     }
 
     Image1 = new VbPicture(c);
+    Image1->setObjectName(QStringLiteral("Image1"));
     placeTwips(Image1, 2520, 240, 2040, 3975);
     Image1->setBorder(true);
     Image1->setBackColor(Qt::white);
     Image1->setPicture(circuitPicture(m_circuit.diode));
+    speakPicture(Image1, [diode = m_circuit.diode](const QString& code) { return calc::seriesResistorCircuit(diode, code); });
     Image2 = toolframe::topEdge(c, 60000);
 
     buildResetMenus(*this, {"&Dat", "Beend", "&Bearb", "&Opt", {0, 1, 2, 3, 4}}, [this] { M2Reset_Click(); },

@@ -86,6 +86,7 @@ Form1::Form1() : FormelWindow(QStringLiteral("Capsel"), 5745, 3000)
     Image1->setBorder(true);
     Image1->setPicture(supply::capselCircuit());
     placeTwips(Image1, 2280, 240, 3120, 2235);
+    speakPicture(Image1, calc::capselCircuit);
     Label4 = new VoltageLabel(Frame1, "Label4", "AC", 3645, 600);
     Label3 = new VoltageLabel(Frame1, "Label3", "DC", 4320, 360);
 

@@ -109,24 +109,39 @@ QImage negativeCircuit()
     return img;
 }
 
+namespace {
+
+enum class Body { Power, Medium, Small };
+constexpr auto In = calc::RegulatorPin::Input;
+constexpr auto Out = calc::RegulatorPin::Output;
+constexpr auto Common = calc::RegulatorPin::Common;
+struct Package {
+    const char* name;
+    Body body;
+    std::array<calc::RegulatorPin, 3> pins;   // left to right, seen from the front
+    bool negative;
+};
+constexpr std::array<Package, 6> kPackages = {{
+    {"78xx", Body::Power, {In, Common, Out}, false},
+    {"78Mxx", Body::Medium, {In, Common, Out}, false},
+    {"78Lxx", Body::Small, {Out, Common, In}, false},
+    {"79Lxx", Body::Small, {Common, In, Out}, true},
+    {"79Mxx", Body::Medium, {Common, In, Out}, true},
+    {"79xx", Body::Power, {Common, In, Out}, true},
+}};
+
+} // namespace
+
+calc::SpokenPicture spokenPackage(int image, const QString& langCode)
+{
+    if (image < 2 || image > 7)
+        return {};
+    const Package& pk = kPackages[static_cast<size_t>(image - 2)];
+    return calc::regulatorPackage(QString::fromLatin1(pk.name), pk.pins, langCode);
+}
+
 QImage regulatorPackage(int image)
 {
-    enum class Body { Power, Medium, Small };
-    enum Pin { In, Out, Common };
-    struct Package {
-        const char* name;
-        Body body;
-        std::array<Pin, 3> pins;   // left to right, seen from the front
-        bool negative;
-    };
-    static const std::array<Package, 6> kPackages = {{
-        {"78xx", Body::Power, {In, Common, Out}, false},
-        {"78Mxx", Body::Medium, {In, Common, Out}, false},
-        {"78Lxx", Body::Small, {Out, Common, In}, false},
-        {"79Lxx", Body::Small, {Common, In, Out}, true},
-        {"79Mxx", Body::Medium, {Common, In, Out}, true},
-        {"79xx", Body::Power, {Common, In, Out}, true},
-    }};
     QImage img = SchematicPainter::canvas(171, 171);
     if (image < 2 || image > 7)
         return img;
@@ -186,13 +201,13 @@ QImage regulatorPackage(int image)
         p.fillRect(x - 1, legTop, 3, legBottom - legTop, QColor(160, 160, 160));
         p.drawText(QRect(x - 6, legBottom + 36, 12, 12), Qt::AlignCenter, QString::number(i + 1));
         switch (pk.pins[static_cast<size_t>(i)]) {
-        case In:
+        case calc::RegulatorPin::Input:
             arrow(p, QPoint(x, legBottom + 30), QPoint(x, legBottom + 2), Qt::black, false);
             break;
-        case Out:
+        case calc::RegulatorPin::Output:
             arrow(p, QPoint(x, legBottom + 2), QPoint(x, legBottom + 30), Qt::black, true);
             break;
-        case Common:
+        case calc::RegulatorPin::Common:
             p.drawLine(x, legBottom, x, legBottom + 18);
             if (pk.negative) {
                 p.setFont(smallFont(true));

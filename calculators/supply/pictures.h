@@ -1,4 +1,5 @@
 #pragma once
+#include "calculators/calc/picturetexts.h"
 #include "calculators/toolframe/schematic.h"
 
 #include <QImage>
@@ -16,6 +17,8 @@ QImage negativeCircuit();
 // "78xx", "78Mxx", "78Lxx", "79Lxx", "79Mxx", "79xx", with the input (open arrow), output
 // (filled arrow) and common pins (ground sign for 78, "+" for 79) marked.
 QImage regulatorPackage(int image);
+// What a screen reader says of that picture: the family and its pins as drawn.
+calc::SpokenPicture spokenPackage(int image, const QString& langCode);
 
 // The power supply of the reservoir-capacitor window (204 x 145): mains input, fuse f1,
 // transformer Tr1, bridge rectifier B1, capacitor C1, outputs Ub+ and GND, and two blue

@@ -98,6 +98,8 @@ Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210)
     Image1 = picture(c, "Image1", supply::positiveCircuit(), 2400, 120, 3360, 2565);
     Image8 = picture(c, "Image8", supply::negativeCircuit(), 2400, 120, 3360, 2565);
     Image8->setVisible(false);
+    speakPicture(Image1, [](const QString& code) { return calc::regulatorCircuit(false, code); });
+    speakPicture(Image8, [](const QString& code) { return calc::regulatorCircuit(true, code); });
 
     Frame1 = frame(c, "Frame1", "U-Typ", 5880, 30, 1935, 2655, kTeal);
     const auto& types = calc::regulatorTypes();
@@ -128,6 +130,8 @@ Form1::Form1() : FormelWindow(QStringLiteral("78xx"), 11775, 3210)
         packageImages[static_cast<size_t>(i)] =
             picture(c, name.constData(), supply::regulatorPackage(i + 2), 9120, 120, 2565, 2565);
         packageImages[static_cast<size_t>(i)]->setVisible(i == 0);
+        speakPicture(packageImages[static_cast<size_t>(i)],
+                     [image = i + 2](const QString& code) { return supply::spokenPackage(image, code); });
     }
     Command4 = button(c, "Command4", calc::kRegulatorDesign.command4, 9120, 2760, 1215, 375);
     Command3 = button(c, "Command3", calc::kRegulatorDesign.command3, 10440, 2760, 1215, 375);

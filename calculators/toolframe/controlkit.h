@@ -80,11 +80,8 @@ inline QImage topEdgeLine(int width)
 
 inline platform::VbPicture* topEdge(QWidget* parent, int widthTwips)
 {
-    auto* pic = new platform::VbPicture(parent);
-    platform::placeTwips(pic, 0, 0, widthTwips, 30);
+    platform::VbPicture* pic = platform::rulePicture(parent, 0, 0, widthTwips, 30);
     pic->setPicture(topEdgeLine(platform::twipsToPx(widthTwips)));
-    // A rule: it says nothing a screen reader could speak.
-    platform::keepFromReaders(pic);
     return pic;
 }
 

@@ -142,7 +142,7 @@ void ToolWindow::attachFrame(const SkinItems& skin, const LanguageItems& languag
     m_languageMenu = new appframe::LanguageMenu(language.items, files,
                                                 [this](const QString& code) {
                                                     setLangCode(code);
-                                                    SetLanguage();
+                                                    applyLanguage();
                                                 },
                                                 this);
     for (QAction* item : exitItems)
@@ -155,11 +155,31 @@ void ToolWindow::Form_Load()
     loadBeforeLanguage();
     setLangCode(files.languageCode());
     appframe::useQtLanguage(langCode());
-    SetLanguage();
+    applyLanguage();
     loadAfterLanguage();
     for (MenuArt art : m_profile.menuPictures)
         m_pictures->add(menuPicture(art));
     m_skinMenu->start(this);
+}
+
+void ToolWindow::applyLanguage()
+{
+    SetLanguage();
+    for (const auto& [picture, texts] : m_spokenPictures)
+        if (picture)
+            speak(picture, texts(langCode()));
+}
+
+void ToolWindow::speakPicture(QWidget* picture, std::function<calc::SpokenPicture(const QString& langCode)> texts)
+{
+    speak(picture, texts(langCode()));
+    m_spokenPictures.emplace_back(picture, std::move(texts));
+}
+
+void speak(QWidget* picture, const calc::SpokenPicture& texts)
+{
+    picture->setAccessibleName(texts.name);
+    picture->setAccessibleDescription(texts.description);
 }
 
 QString ToolWindow::langCode() const { return lblLang ? lblLang->caption() : LangCode; }

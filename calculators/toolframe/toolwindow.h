@@ -1,10 +1,12 @@
 #pragma once
 #include "appframe/menupictures.h"
+#include "calculators/calc/picturetexts.h"
 #include "calculators/calc/toolmenus.h"
 #include "calculators/toolframe/menuart.h"
 #include "platform/gui/namedcontrols.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -39,6 +41,9 @@ enum class FrameLine { A, B };
 // How a tool's frame menu items are named: "M3LangDE", "M3SkinXP", "M1Exit" or
 // "mnuLangDE", "mnuSkinXP", "mnuExit".
 enum class ItemNames { M, Mnu };
+
+// Gives a picture the name and description a screen reader speaks for it.
+void speak(QWidget* picture, const calc::SpokenPicture& texts);
 
 // What a calculator program is, as far as the frame goes.
 struct ToolProfile {
@@ -145,6 +150,10 @@ protected:
                          std::function<void()> formula);
     // Ticks a language's item without touching the others.
     void tickLanguage(const QString& code);
+    // A picture that carries meaning (a schematic, a package) speaks what it shows in the
+    // window's language: its texts (calc/picturetexts.h) are given now and again after
+    // every SetLanguage.
+    void speakPicture(QWidget* picture, std::function<calc::SpokenPicture(const QString& langCode)> texts);
     // The exit command: hide, unhook, arm the exit timer.
     void exitProgram();
     // The area the tool places its controls in, client size as profiled.
@@ -155,6 +164,8 @@ protected:
 
 private:
     void setLangCode(const QString& code);
+    // SetLanguage, then the pictures' texts in the language it set.
+    void applyLanguage();
 
     // Line A: the form variable that holds the code.
     QString LangCode;
@@ -166,6 +177,7 @@ private:
     appframe::SkinMenu* m_skinMenu = nullptr;
     appframe::LanguageMenu* m_languageMenu = nullptr;
     appframe::ExitPath* m_exitPath = nullptr;
+    std::vector<std::pair<QPointer<QWidget>, std::function<calc::SpokenPicture(const QString&)>>> m_spokenPictures;
 };
 
 } // namespace toolframe

@@ -336,6 +336,11 @@ private:
     bool m_border = false;
 };
 
+// A picture that only draws a rule (the thin line along a window's top edge, under the
+// menu bar), placed in twips: it decorates, so a screen reader does not meet it
+// (keepFromReaders). The caller gives it its colour or picture.
+VbPicture* rulePicture(QWidget* parent, int left, int top, int width, int height);
+
 class VbScrollBar : public QScrollBar {
     Q_OBJECT
 public:

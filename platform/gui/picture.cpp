@@ -1,12 +1,23 @@
 // The picture box.
 #include "platform/gui/controls.h"
 
+#include "platform/gui/accessnames.h"
+#include "platform/gui/twips.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
 
 VbPicture::VbPicture(QWidget* parent) : QWidget(parent) {}
+
+VbPicture* rulePicture(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* rule = new VbPicture(parent);
+    placeTwips(rule, left, top, width, height);
+    keepFromReaders(rule);
+    return rule;
+}
 
 bool VbPicture::loadPicture(const QString& path)
 {

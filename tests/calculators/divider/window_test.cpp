@@ -10,6 +10,7 @@
 #include "platform/gui/testdoubles.h"
 #include "support/accessnames.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QTest>
@@ -51,6 +52,49 @@ TEST_F(DividerWindow, ResistorBoxesSpeakTheSchematicsNames)
     showActive(f.get());
     for (const char* name : {"cboR1", "cboR2", "cboR3"})
         EXPECT_EQ(accessnames::captionOf(box(*f, name)), QString::fromLatin1(name + 3)) << name;
+}
+
+// A result's description, which a screen reader reads at any time, says the value the label
+// shows, also after the value changed without the mouse (the tooltip changes only under
+// it), and which voltage the label holds while it is blank.
+TEST_F(DividerWindow, ResultDescriptionsFollowTheShownValue)
+{
+    const auto description = [](platform::VbLabel* l) {
+        return QAccessible::queryAccessibleInterface(l)->text(QAccessible::Description).toStdString();
+    };
+    struct Case {
+        divider::Profile (*profile)();
+        QStringList results;
+        QStringList prefixes;
+        QStringList blank;
+    };
+    for (const Case& c : {Case{splitra::profile, {"lblU1", "lblU2"}, {"U1 = ", "U2 = "}, {"U1", "U2"}},
+                          Case{splitra3::profile, {"lblU1", "lblU2", "lblU3", "lblU23"},
+                               {"U1 = ", "U2 = ", "U3 = ", "U2+U3 = "}, {"U1", "U2", "U3", "U2 + U3"}}}) {
+        auto f = load(c.profile());
+        showActive(f.get());
+        for (qsizetype i = 0; i < c.results.size(); ++i)
+            EXPECT_EQ(description(label(*f, qPrintable(c.results[i]))), c.blank[i].toStdString());
+        for (const char* name : {"cboR1", "cboR2", "cboR3"})
+            if (f->findChild<VbComboBox*>(QLatin1String(name)))
+                type(box(*f, name), QStringLiteral("1000"));
+        type(box(*f, "cboUb"), QStringLiteral("10"));
+        for (qsizetype i = 0; i < c.results.size(); ++i) {
+            VbLabel* l = label(*f, qPrintable(c.results[i]));
+            mouseOver(l);
+            EXPECT_EQ(description(l), (c.prefixes[i] + l->caption()).toStdString());
+        }
+        // Another supply, no mouse: every description says the new value.
+        type(box(*f, "cboUb"), QStringLiteral("15"));
+        for (qsizetype i = 0; i < c.results.size(); ++i) {
+            VbLabel* l = label(*f, qPrintable(c.results[i]));
+            EXPECT_FALSE(l->caption().isEmpty());
+            EXPECT_EQ(description(l), (c.prefixes[i] + l->caption()).toStdString()) << c.results[i].toStdString();
+        }
+        box(*f, "cboUb")->setText(QString());
+        for (qsizetype i = 0; i < c.results.size(); ++i)
+            EXPECT_EQ(description(label(*f, qPrintable(c.results[i]))), c.blank[i].toStdString());
+    }
 }
 
 TEST_F(DividerWindow, ThreeResistorsUnderGermanSettings)
