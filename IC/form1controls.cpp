@@ -147,6 +147,8 @@ Form1Controls buildForm1Controls(QWidget* client)
     };
     w.VScroll1 = named(new VbScrollBar(w.Frame7), "VScroll1");
     placeTwips(w.VScroll1, 1560, 300, 255, 315);
+    // The scroll bar steps the quantity the box shows: a screen reader hears that quantity.
+    w.VScroll1->speakValueOf(w.txtMenge);
     w.cmdSafe = named(new VbCommandButton(QString(), w.Frame7), "cmdSafe");
     placeTwips(w.cmdSafe, 1860, 300, 315, 315);
     w.cmdSafe->setPicture(dbprofile::artwork::buttonPicture(dbprofile::artwork::ButtonPicture::FloppyDisk, w.cmdSafe->width(),

@@ -158,6 +158,10 @@ void FormSearch::cmdGo_Click()
     const QPointer<FormSearch> self(this);
     const bool package = m_mode == SearchMode::Package;
     const size_t field = static_cast<size_t>(searchField(m_mode));
+    // Disabling the term box passes the keyboard on to the start button, where Enter would
+    // search again: it goes back to the box when the search ends, unless the user moved it.
+    m_focusBefore = focusWidget();
+    m_focusPushedTo = nullptr;
     QString term = package ? cboCase->text() : txtSuch->text();
     // The hits go into the list at their sorted places, in batches (see SearchHits); the
     // cleared list waits for them from here on while the window's paint is held.
@@ -185,6 +189,7 @@ void FormSearch::cmdGo_Click()
                     txtSuch->setText(term);
                     txtSuch->setEnabled(false);
                 }
+                m_focusPushedTo = focusWidget();
             }
             hold.yieldDue();
             if (!yield())
@@ -220,6 +225,9 @@ void FormSearch::endSearch()
     cmdStop->setVisible(false);
     cmdCancel->setEnabled(true);
     m_running = false;
+    if (m_focusBefore && m_focusPushedTo != m_focusBefore && focusWidget() == m_focusPushedTo &&
+        m_focusBefore->isVisible() && m_focusBefore->isEnabled())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
 }
 
 void FormSearch::cmdStop_Click() { StopSearch = 1; }

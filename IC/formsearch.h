@@ -86,6 +86,10 @@ private:
     SearchMode m_mode;
     bool m_running = false;
     int StopSearch = 0;
+    // The control that had the keyboard when the search started, and the one disabling the
+    // term box passed it on to.
+    QPointer<QWidget> m_focusBefore;
+    QPointer<QWidget> m_focusPushedTo;
 };
 
 } // namespace ic

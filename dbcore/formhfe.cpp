@@ -191,6 +191,7 @@ void FormHFE::Form_Load()
     Label3->setCaption(QString::fromUtf8(t->from));
     Label4->setCaption(QString::fromUtf8(t->to));
     cmdCancel->setCaption(QString::fromUtf8(t->cancel));
+    speakComparison();
 }
 
 void FormHFE::open()
@@ -261,20 +262,32 @@ void FormHFE::showRangeFrame()
     updateOk();
 }
 
+// A choice made by an arrow key hands the keyboard to the number box at once: the box
+// speaks the comparison in force after the value it is for ("ß-hfe-Wert <="), so that a
+// screen reader following the focus hears the new choice there.
+void FormHFE::speakComparison()
+{
+    const VbOptionButton* chosen = optKleiner->isChecked() ? optKleiner : optGleich->isChecked() ? optGleich : optGroesser;
+    txtHFE->setAccessibleName(FrameHFE->caption().simplified() + QLatin1Char(' ') + chosen->text());
+}
+
 void FormHFE::optGroesser_Click()
 {
+    speakComparison();
     if (optGroesser->isChecked())
         showNumberFrame();
 }
 
 void FormHFE::optKleiner_Click()
 {
+    speakComparison();
     if (optKleiner->isChecked())
         showNumberFrame();
 }
 
 void FormHFE::optGleich_Click()
 {
+    speakComparison();
     if (optGleich->isChecked())
         showNumberFrame();
 }

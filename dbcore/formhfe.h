@@ -80,6 +80,7 @@ private:
     void updateOk();
     void showNumberFrame();
     void showRangeFrame();
+    void speakComparison();
 
     platform::VbFrame* Frame1 = nullptr;
     platform::VbOptionButton* optGroesser = nullptr;

@@ -410,6 +410,8 @@ void RecordPanel::bindControls()
     bind(c.Frame1, "Frame1"), bind(c.Image1, "Image1"), bind(c.Image2, "Image2"), bind(c.Label2, "Label2");
     bind(c.txtType, "txtType"), bind(c.txtMenge, "txtMenge"), bind(c.VScroll1, "VScroll1");
     bind(c.cmdSafe, "cmdSafe"), bind(c.cmdOK, "cmdOK"), bind(c.cmdOKNew, "cmdOKNew"), bind(c.cmdCancel, "cmdCancel");
+    // The scroll bar steps the quantity the box shows: a screen reader hears that quantity.
+    c.VScroll1->speakValueOf(c.txtMenge);
 }
 
 RecordPanel::~RecordPanel() = default;

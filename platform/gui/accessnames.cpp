@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -403,6 +404,33 @@ private:
     QString shown() const { return spoken(static_cast<const QLabel*>(widget())->text()); }
 };
 
+// A scroll bar that steps the number a box shows, as minus its value: the number is its
+// value, from -Max to -Min, and the box's text the value's text.
+class SpokenScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpokenScrollBarAccessible(VbScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        const QLineEdit* box = bar()->spokenBox();
+        return box ? box->text() : QString::number(-bar()->value());
+    }
+    QVariant currentValue() const override { return -bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->setValue(-value.toInt()); }
+    QVariant maximumValue() const override { return -bar()->minimum(); }
+    QVariant minimumValue() const override { return -bar()->maximum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    VbScrollBar* bar() const { return static_cast<VbScrollBar*>(widget()); }
+};
+
 QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -415,6 +443,10 @@ QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
     if (key == QLatin1String("platform::VbLabel")) {
         auto* label = static_cast<VbLabel*>(object);
         return label->keyboardSwitch() ? new SwitchLabelAccessible(label) : nullptr;
+    }
+    if (key == QLatin1String("platform::VbScrollBar")) {
+        auto* bar = static_cast<VbScrollBar*>(object);
+        return bar->spokenBox() ? new SpokenScrollBarAccessible(bar) : nullptr;
     }
     if (key == QLatin1String("platform::VbFrame"))
         return new FrameAccessible(static_cast<VbFrame*>(object));

@@ -1,10 +1,12 @@
 // The check box, the option button, the command button and the scroll bar.
 #include "platform/gui/controlparts.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace platform {
@@ -216,7 +218,30 @@ VbScrollBar::VbScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {
     setSingleStep(1);
     setPageStep(1);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { emit Change(); });
+}
+
+void VbScrollBar::speakValueOf(const QLineEdit* box)
+{
+    m_spokenBox = box;
+    // An interface made before speaks the bar's own value: the next one is made knowing the box.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void VbScrollBar::paintEvent(QPaintEvent* e)
+{
+    QScrollBar::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    mark.rect = rect().adjusted(1, 1, -1, -1);
+    mark.backgroundColor = palette().color(QPalette::Button);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
 }
 
 } // namespace platform

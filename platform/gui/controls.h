@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -341,12 +342,25 @@ private:
 // (keepFromReaders). The caller gives it its colour or picture.
 VbPicture* rulePicture(QWidget* parent, int left, int top, int width, int height);
 
+// A vertical scroll bar. It is a Tab stop, and Up and Down step it as its upper and lower
+// arrows do (towards Min and towards Max); a click on it leaves the focus where it is. While
+// it has the focus it shows the focus mark.
 class VbScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit VbScrollBar(QWidget* parent = nullptr);
+    // A bar that steps the number a box shows, its value being minus that number (so that its
+    // upper arrow raises the number): a screen reader hears the number, from -Max to -Min, as
+    // the bar's value, and the box's text as the value's text.
+    void speakValueOf(const QLineEdit* box);
+    // The box set by speakValueOf; nullptr: the bar speaks its own value.
+    const QLineEdit* spokenBox() const { return m_spokenBox; }
 signals:
     void Change();
+protected:
+    void paintEvent(QPaintEvent* e) override;
+private:
+    QPointer<const QLineEdit> m_spokenBox;
 };
 
 // An etched separator line: horizontal or vertical, one pixel, in a colour.

@@ -3,6 +3,7 @@
 #include "platform/core/app.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -86,6 +87,11 @@ void QtMessageBoxes::configure(QMessageBox& box, const QString& text, int style,
     box.setStandardButtons(buttons);
     box.setDefaultButton(standardButton(layout.defaultButton));
     box.setEscapeButton(standardButton(layout.escapeButton));
+    // Qt's button box passes the focus on to its first button, and so counts itself focused
+    // whenever that button is: a screen reader would meet an unnamed panel focused beside the
+    // button. The default button takes the focus when the box opens without it.
+    for (QDialogButtonBox* buttons : box.findChildren<QDialogButtonBox*>())
+        buttons->setFocusProxy(nullptr);
 }
 
 int QtMessageBoxes::show(const QString& text, int style, const QString& title)

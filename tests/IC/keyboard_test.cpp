@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 using namespace platform;
 
@@ -233,6 +234,94 @@ TEST_F(IcKeyboard, PackageBoxesAreLabelledByTheirCaption)
         auto* searchFrame = qobject_cast<VbFrame*>(searchBox->parentWidget());
         ASSERT_NE(searchFrame, nullptr);
         EXPECT_EQ(labelledBy(searchBox), QStringList{searchFrame->caption()});
+        closeMainWindow();
+    }
+}
+
+// In view mode the quantity box, its scroll bar and the store button follow each other in
+// the Tab chain; on the bar Up raises the quantity by one and Down lowers it, the bar speaks
+// the quantity the box shows, named as the box is, and Space on the store button writes it.
+TEST_F(IcKeyboard, StockQuantityIsChangedAndStoredByTheKeys)
+{
+    ic::Form1* f = startShown();
+    ASSERT_NE(f, nullptr);
+    show(f, QStringLiteral("LM358"));
+    auto* box = f->control<VbTextBox>("txtMenge");
+    auto* bar = f->control<VbScrollBar>("VScroll1");
+    ASSERT_EQ(box->text().toStdString(), "0");
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    box->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_EQ(box->text().toStdString(), "3");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(spoken, nullptr);
+    ASSERT_NE(spoken->valueInterface(), nullptr);
+    EXPECT_EQ(spoken->valueInterface()->currentValue().toInt(), 3);
+    EXPECT_EQ(spoken->text(QAccessible::Value).toStdString(), "3");
+    EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), "Quantity");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->control<QWidget>("cmdSafe"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_EQ(dataFile(), QByteArray(icRecords()).replace("\t1: OUT A|8: V+\t0", "\t1: OUT A|8: V+\t3"));
+    EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), QStringLiteral("LM358"));
+}
+
+// The search window with the keys alone, from the term to a hit taken over: Enter in the
+// term box searches, and the keyboard is in the term box again when the search ends (the
+// disabled box passed it on to the start button meanwhile); Shift+Tab reaches the hit list
+// just before it, Down a hit, and Enter takes it over as a double click does, without
+// searching again.
+TEST_F(IcKeyboard, SearchWindowFromTermToHitByTheKeysAlone)
+{
+    for (const char* item : {"M2SearchDetail", "M2SearchCase"}) {
+        SCOPED_TRACE(item);
+        ic::Form1* f = startShown();
+        ASSERT_NE(f, nullptr);
+        choose(f, item);
+        ic::FormSearch* s = f->searchWindow();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::activeWindow() == s; }));
+        const auto focused = [] {
+            const QWidget* w = QApplication::focusWidget();
+            return w ? w->objectName().toStdString() : std::string();
+        };
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        int searches = 0;
+        QObject::connect(s->control<VbCommandButton>("cmdGo"), &VbCommandButton::Click, s, [&searches] { ++searches; });
+        auto* hits = s->control<VbListBox>("lstType");
+        const bool package = qstrcmp(item, "M2SearchCase") == 0;
+        const std::string term = package ? "cboCase" : "txtSuch";
+        ASSERT_EQ(focused(), term);
+        if (!package)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(searches, 1);
+        ASSERT_EQ(hits->ListCount(), package ? 1 : 3);
+        EXPECT_EQ(focused(), term);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(focused(), "lstType");
+        press(Qt::Key_Down);
+        const int row = hits->ListIndex();
+        ASSERT_GE(row, 0);
+        press(Qt::Key_Return);
+        EXPECT_EQ(searches, 1) << "Enter searched again";
+        EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), hits->List(row));
+        EXPECT_EQ(focused(), "lstType");
         closeMainWindow();
     }
 }

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using dbcore::Form1;
@@ -374,6 +375,69 @@ TEST_F(Keyboard, CurrentGainDialogWorksWithTheKeysAlone)
     EXPECT_TRUE(f->isEnabled());
 }
 
+// The comparison chosen by an arrow key hands the keyboard to the number box, which speaks
+// the comparison in force after the value it is for, already when the focus comes to it, in
+// every language.
+struct GainComparisonCase {
+    const char* lang;
+    const char* value;   // the number frame's caption
+};
+
+class GainComparisonSpoken : public Keyboard, public ::testing::WithParamInterface<GainComparisonCase> {};
+
+// Records the name a control speaks whenever it takes the focus.
+class NameAtFocus : public QObject {
+public:
+    std::vector<std::string> names;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            names.push_back(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name).toStdString());
+        return false;
+    }
+};
+
+TEST_P(GainComparisonSpoken, NumberBoxSpeaksTheChosenComparison)
+{
+    Form1* f = startWith(QByteArray(GetParam().lang) + "\r\n");
+    ASSERT_NE(f, nullptr);
+    f->control<platform::VbCheckBox>("chkHFE")->setValue(1);
+    dbcore::FormHFE* d = dbcore::WindowProbe::gainDialog(*f);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    auto* number = d->control<platform::VbTextBox>("txtHFE");
+    const std::string value = GetParam().value;
+    ASSERT_EQ(QApplication::focusWidget(), number);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(number)->text(QAccessible::Name).toStdString(), value + " >=");
+    NameAtFocus heard;
+    number->installEventFilter(&heard);
+    QTest::keyClick(number, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), d->control<QWidget>("optGroesser"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), number);
+    QTest::keyClick(number, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), d->control<QWidget>("optKleiner"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    // Round the range (its own boxes) back to at least.
+    QTest::keyClick(number, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), d->control<QWidget>("txthfeMin"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), d->control<QWidget>("optBereich"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), number);
+    number->removeEventFilter(&heard);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{value + " <=", value + " =", value + " >="}));
+    QTest::keyClick(number, Qt::Key_Escape);
+    settle();
+}
+
+const GainComparisonCase kGainComparisonCases[] = {
+    {"DE", "ß-hfe-Wert"}, {"FR", "Valeur du ß-hfe"}, {"NL", "ß-hfe-waarde"}, {"UK", "ß-hfe value"}};
+
+INSTANTIATE_TEST_SUITE_P(Languages, GainComparisonSpoken, ::testing::ValuesIn(kGainComparisonCases),
+                         [](const auto& info) { return std::string(info.param.lang); });
+
 // The option groups of the database window: Tab and Shift+Tab enter a group on its chosen
 // button and leave it with the next press, the arrow keys move the choice round the group.
 struct OptionGroupCase {
@@ -435,5 +499,85 @@ const OptionGroupCase kOptionGroupCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, DatabaseOptionGroup, ::testing::ValuesIn(kOptionGroupCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the stock quantity by the keys
+
+class StockByKeys : public Keyboard, public ::testing::WithParamInterface<dbtest::DatabaseProgram> {};
+
+// In display mode the quantity box, its scroll bar and the store button follow each other in
+// the Tab chain. On the bar Up raises the quantity by one, as its upper arrow does, and Down
+// lowers it; the bar speaks the quantity the box shows, named as the box is; Space on the
+// store button writes it into the data file.
+TEST_P(StockByKeys, TabUpAndSpaceStoreTheQuantity)
+{
+    const dbtest::DatabaseProgram& program = GetParam();
+    useProfile(program.profile(), program.panel);
+    install(QByteArray("DE\r\n"), dbtest::bundledData(program.dataFile));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    testsupport::showActive(f);
+    clickRecord(f, 0);
+    auto* box = f->control<platform::VbTextBox>("txtMenge");
+    auto* bar = f->control<platform::VbScrollBar>("VScroll1");
+    auto* store = f->control<platform::VbCommandButton>("cmdSafe");
+    const QString type = f->control<platform::VbFrame>("Frame1")->caption();
+    ASSERT_FALSE(type.isEmpty());
+    bool isNumber = false;
+    const int before = box->text().toInt(&isNumber);
+    ASSERT_TRUE(isNumber) << box->text().toStdString();
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+
+    box->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    press(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Up);
+    EXPECT_EQ(box->text().toInt(), before + 3);
+    press(Qt::Key_Down);
+    EXPECT_EQ(box->text().toInt(), before + 2);
+    press(Qt::Key_Up);
+    EXPECT_EQ(box->text().toInt(), before + 3);
+
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(spoken, nullptr);
+    ASSERT_NE(spoken->valueInterface(), nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(spoken->valueInterface()->currentValue().toInt(), before + 3);
+    EXPECT_EQ(spoken->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(spoken->valueInterface()->maximumValue().toInt(), 9999);
+    EXPECT_EQ(spoken->text(QAccessible::Value).toStdString(), box->text().toStdString());
+    EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(),
+              QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).toStdString());
+    EXPECT_TRUE(spoken->state().focused);
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), store);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+
+    // The record's line holds the new quantity in the quantity's column.
+    qsizetype column = -1;
+    for (size_t i = 0; i < program.profile().fields.size(); ++i)
+        if (program.profile().fields[i].name == QLatin1String("Menge"))
+            column = qsizetype(i) + 1;   // after the key
+    ASSERT_GT(column, 0);
+    std::vector<std::string> stored;
+    for (const QString& line : platform::fromAnsi(readFile(dataFileName())).split(QStringLiteral("\r\n")))
+        if (line.section(QLatin1Char('\t'), 1, 1) == type)
+            stored.push_back(line.section(QLatin1Char('\t'), column, column).toStdString());
+    EXPECT_EQ(stored, std::vector<std::string>{std::to_string(before + 3)});
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StockByKeys, ::testing::ValuesIn(dbtest::databasePrograms()), dbtest::programName);
 
 } // namespace

@@ -3,12 +3,16 @@
 #include "platform/gui/msgbox.h"
 #include "platform/gui/testdoubles.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -36,7 +40,27 @@ struct QtBoxSeen {
     QString text;
     QString title;
     Qt::TextFormat format = Qt::AutoText;
+    // What a screen reader reads as focused in the box: each object's role and name.
+    std::vector<std::string> focused;
+    std::string defaultButtonSpoken;
 };
+
+// The objects of a window that tell a screen reader they have the focus.
+std::string spoken(QAccessibleInterface* object)
+{
+    return object ? QStringLiteral("role %1 \"%2\"").arg(int(object->role())).arg(object->text(QAccessible::Name)).toStdString()
+                  : std::string();
+}
+
+void collectFocused(QAccessibleInterface* object, std::vector<std::string>& focused)
+{
+    if (!object)
+        return;
+    if (object->state().focused)
+        focused.push_back(spoken(object));
+    for (int i = 0; i < object->childCount(); ++i)
+        collectFocused(object->child(i), focused);
+}
 
 // Shows the real QMessageBox and presses the key as soon as it is up.
 int showQtBox(const QString& text, int style, const QString& title, int key, QtBoxSeen& seen)
@@ -52,6 +76,10 @@ int showQtBox(const QString& text, int style, const QString& title, int key, QtB
         seen.text = box->text();
         seen.title = box->windowTitle();
         seen.format = box->textFormat();
+        // The box gives its button the keyboard once it is active.
+        EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget()); }));
+        collectFocused(QAccessible::queryAccessibleInterface(box), seen.focused);
+        seen.defaultButtonSpoken = spoken(QAccessible::queryAccessibleInterface(box->defaultButton()));
         QTest::keyClick(box, Qt::Key(key));
         if (box->isVisible())
             box->done(0); // the key did not close it: end the box so the test cannot hang
@@ -104,6 +132,9 @@ TEST_P(MsgBoxStyleTable, DecodesRecordsAndShowsTheStyle)
         expectedButtons |= qtButton(answer);
     EXPECT_EQ(seen.buttons, expectedButtons);
     EXPECT_EQ(seen.defaultButton, qtButton(c.defaultButton));
+    // The preselected button alone has the focus as a screen reader reads it (no panel
+    // around the buttons beside it).
+    EXPECT_EQ(seen.focused, std::vector<std::string>{seen.defaultButtonSpoken});
     EXPECT_EQ(seen.text, text);
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.title, QStringLiteral("Titel"));
