@@ -125,7 +125,7 @@ CHECKS = [
                       "and every push button the walk presses takes its key (Space; Enter in a dialog or message "
                       "box), not only the bridge's action", ("untabbable-scroll-bar", "space-dead-button")),
     Check("stop", "every Tab stop lies inside its window's visible area and can act: an empty box that the bridge "
-                  "calls editable takes typing (a box that cannot act now is disabled or no Tab stop)",
+                  "calls editable (not read-only) takes typing (a box that cannot act now is disabled or no Tab stop)",
           ("tab-stop-out-of-view", "greyed-tab-stop")),
     Check("row", "a list or table with a current row (after a search, after the next type) offers that row "
                  "selected over the bridge and speaks its text (read from the program apart from the bridge)",
@@ -229,13 +229,27 @@ class Program:
         self.exit_buttons = exit_buttons or {lang: (EXIT[lang], "Schließen", "Close", "OK") for lang in EXIT}
 
 
+# Open items of every database program, each named by its fault.
+DATABASE_EXPECTED = [
+    (r'^\[keyboard\] scroll bar "(Quantity|Menge)" in window "[^"]*" takes no keyboard',
+     "the stock quantity's scroll bar VScroll1 is no Tab stop, so the keys cannot change the quantity"),
+]
+
+
 def database(name, path, **kw):
+    kw["expected_failures"] = DATABASE_EXPECTED + list(kw.get("expected_failures", ()))
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
     steps = ("modify", "store", "new", "delete") + (("search",) if kw.pop("search", True) else ()) + \
         tuple(kw.pop("steps", ()))
     return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
+
+
+# The voltage dividers' result labels describe the value of the last mouse hover.
+DIVIDER_TOOLTIPS = (r'^\[description\] label "[^"]*" in window "[^"]*" shows "[^"]*" but its description says '
+                    r'"U(1|2|3|2\+U3) = ', "a result label's description (its tooltip) keeps the value of the last "
+                                           "mouse hover")
 
 
 def calculator(name, **kw):
@@ -255,8 +269,8 @@ PROGRAMS = [
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
-    calculator("Splitra"),
-    calculator("Splitra3"),
+    calculator("Splitra", expected_failures=[DIVIDER_TOOLTIPS]),
+    calculator("Splitra3", expected_failures=[DIVIDER_TOOLTIPS]),
     calculator("Tolvik"),
     calculator("Minvo"),
     calculator("Swingor", steps=("values",)),
@@ -701,9 +715,14 @@ class Run:
         if window in self.hovered:
             return
         self.hovered.add(window)
+        self.hover([place for _, (_, _, place) in self.label_pictures(window).items()])
+
+    @staticmethod
+    def hover(places):
+        """Rests the mouse pointer on each place (x, y, width, height) a moment."""
         moves = []
-        for _, (_, _, (x, y, w, h)) in self.label_pictures(window).items():
-            moves += ["mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.05"]
+        for x, y, w, h in places:
+            moves += ["mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.1"]
         if moves:
             subprocess.run(["xdotool", *moves, "mousemove", "0", "0"], capture_output=True, timeout=60)
 
@@ -739,6 +758,9 @@ class Run:
                 self.problem("result", f"{self.where(o)} shows \"{self.plain(text)}\" {what} but speaks "
                                        f"\"{after[o][1]}\"")
             self.check_description(o, text if text is not None else after[o][1])
+        # The pointer rests on each changed label, as a mouse user reads it: a description
+        # the program gives it then must follow the next change too.
+        self.hover([after[o][2] for o in changed])
         if TRACE and changed:
             print(f"{self.program.name} {self.lang}: {what} changed " +
                   ", ".join(f"\"{before[o][1]}\" -> \"{after[o][1]}\"" for o in changed), file=sys.stderr)
@@ -806,7 +828,8 @@ class Run:
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
             elif o in operators:
                 self.switch_operator(o)
-            elif role(o) == "text" and has(o, a.STATE_EDITABLE) and text_of(o) == "":
+            elif role(o) == "text" and has(o, a.STATE_EDITABLE) and not has(o, a.STATE_READ_ONLY) \
+                    and text_of(o) == "":
                 self.check_typing(o, label)
             elif role(o) in ("radio button", "check box"):
                 if role(o) == "radio button":
@@ -1658,6 +1681,7 @@ class Run:
         if button is None:
             self.problem("step", f"no button \"{NEXT_TYPE[self.lang]}\" to show a record")
             return None
+        give_focus(button)
         before = self.look(window)
         self.press_by_keys(button, lambda: self.look(window) != before, "that shows the next record")
         time.sleep(0.3)
@@ -1971,6 +1995,7 @@ class Run:
         if button is None or not give_focus(button):
             self.problem("step", "no button \"Store\" takes the focus")
             return
+        time.sleep(0.2)
         before = self.look(window)
         self.press_by_keys(button, lambda: self.look(window) != before)
         time.sleep(0.3)
@@ -1979,9 +2004,10 @@ class Run:
     def step_fixture_find(self):
         window = self.active_window()
         button = self.control(("push button",), ["Find"], window)
-        if button is None:
-            self.problem("step", "no button \"Find\"")
+        if button is None or not give_focus(button):
+            self.problem("step", "no button \"Find\" takes the focus")
             return
+        time.sleep(0.2)
         before = self.look(window)
         self.press_by_keys(button, lambda: self.look(window) != before)
         self.check_rows(window, "after Find")
