@@ -539,7 +539,9 @@ class Run:
                 # A working control out of sight must not speak a control's internal name either.
                 if INTERNAL_NAME.match(n.strip()) and (showing or r in EDIT_ROLES):
                     self.problem("name", f"{self.where(o)} speaks a control's internal name")
-                if showing:
+                # A label's description is compared with what it paints where its value changes
+                # (check_results).
+                if showing and r != "label":
                     self.check_description(o)
                 if (r in OPERABLE_ROLES and showing and not focusable and s.contains(a.STATE_ENABLED)
                         and not self.part_of_view(o, w)):
