@@ -9,9 +9,14 @@ faults the test program walkfixture shows when asked (--fault NAME), so that --s
 can show that the rule fires on each of its faults and stays quiet without them.
 
 Beside the Tab walk (which steps every combo box, option group, check box and comparison
-operator it reaches) and the steps a program names, the walk opens every window the menus
-offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves alone) through the keys a
-keyboard user presses, and last ends the program by its keys.
+operator it reaches, and types into every empty box) and the steps a program names, the
+walk opens every window the menus offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves
+alone) through the keys a keyboard user presses, closes each by Escape and opens it again
+for each other way it offers to close (OK by Enter from a field, Cancel or Close by its key,
+the window's close box), switches the program's language by its language menu, and last ends
+the program by its keys; a program that switched its language is started once more in the
+new language, to compare. Every push button the walk presses it presses by its key, never
+by the bridge's action (that only after the key failed, said as a problem).
 
 What a program shows is also read apart from the bridge, from the program itself: the walk
 preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
@@ -23,6 +28,12 @@ Every wait is the wait of one step, bounded on its own and generous (a busy mach
 every answer): a window must become active, the focus must settle, a command must end. A
 window the desktop leaves inactive is a failure of the program; the walk then activates it
 as the user would pick it, so that the rest of the walk still tells something.
+
+A check that cannot run (a box locked against the keys, a program without a language menu)
+says so in the program's report ("not checked: ..."), without failing it.
+
+The setup wizard is walked twice: started on its own (as the walk prepares the installation
+marker), and as a user meets it, started by the medium's starter Setup.
 
 Known open items are listed per program as expected failures: a problem matching one is
 reported and does not fail the run; an expected failure that no longer happens is reported
@@ -81,7 +92,8 @@ CHECKS = [
     Check("caption", "a combo box is captioned by its own label (labelled-by), never by a frame around it",
           "frame-caption"),
     Check("combo", "a combo box speaks its value; an arrow key moves it to the next item, which it speaks, "
-                   "and the other arrow key back (editable boxes that start empty too)", "silent-combo"),
+                   "and the other arrow key back (editable boxes that start empty too); an editable box without "
+                   "items speaks the value typed into it", ("silent-combo", "silent-empty-combo")),
     Check("tab", "Tab steps reach every focusable control of the window, none unnamed, and come round",
           ("unnamed-tab-stop", "untabbable-button")),
     Check("option", "Tab into an option group lands on its chosen button, and the next Tab leaves the group; "
@@ -98,13 +110,36 @@ CHECKS = [
           "inactive-window"),
     Check("focus", "a focused, named control, judged once the focus has settled (unchanged for a while): at start, "
                    "after every command the walk runs, in every window the walk opens when it opens (before any "
-                   "Tab), and after Escape closed a window, when it is back on the control that opened it",
+                   "Tab), and after a window closed",
           ("focus-lost", "escape-unnamed-focus", "start-focus-lost", "late-focus-lost", "escape-late-focus-lost",
-           "open-focus-lost", "focus-not-returned")),
+           "open-focus-lost")),
+    Check("return", "after a window the walk opened closes, by any of its ways (Escape; OK, by Enter from a field; "
+                    "Cancel or Close, by its key; the window's close box), the focus is back on the control that "
+                    "opened it, and each of those ways closes it",
+          ("focus-not-returned", "cancel-focus-not-returned", "close-box-focus-not-returned")),
+    Check("default", "a window with an OK button presses it by Enter from its fields (OK is its default button); a "
+                     "question opens with the answer the program presets focused (a record's deletion: Yes; the "
+                     "uninstaller's removal: No)", ("no-default-button", "question-preset-no")),
+    Check("keyboard", "every control a user operates takes the keyboard: a scroll bar, spin box, slider, list or "
+                      "table the program shows is a Tab stop (the scroll bars of a list, table or text excepted), "
+                      "and every push button the walk presses takes its key (Space; Enter in a dialog or message "
+                      "box), not only the bridge's action", ("untabbable-scroll-bar", "space-dead-button")),
+    Check("stop", "every Tab stop lies inside its window's visible area and can act: an empty box that the bridge "
+                  "calls editable (not read-only) takes typing (a box that cannot act now is disabled or no Tab stop)",
+          ("tab-stop-out-of-view", "greyed-tab-stop")),
+    Check("row", "a list or table with a current row (after a search, after the next type) offers that row "
+                 "selected over the bridge and speaks its text (read from the program apart from the bridge)",
+          "silent-current-row"),
+    Check("description", "a description that carries a value (a number with its unit) carries the value its control "
+                         "shows, also after a mouse pointer rested on it and the value changed", "stale-description"),
+    Check("language", "after the language menu switched the language while the program runs, no name or title of "
+                      "its main window and menus that the walk read at the start still speaks the old language: "
+                      "each is as the program started in the new language speaks it", "stale-language"),
     Check("letters", "no two menus of one menu bar, and no two items of one menu, share an Alt letter",
           ("shared-menu-letter", "shared-item-letter")),
     Check("keys", "the keys open every window the menus offer (the menu's Alt key, the arrow keys, Enter) and end "
-                  "the program (its Exit item, or a button by its key)", "keyless-command"),
+                  "the program (its Exit item, or a button by its key); a menu the keys fail in is closed before the "
+                  "walk goes on", "keyless-command"),
     Check("distinct", "the controls a user reaches in one window speak distinct names (a combo box its caption), "
                       "in every window of every program", ("same-names", "same-names-dialog")),
     Check("result", "a result a window shows (a calculator's results, a database's hit count) speaks the value it "
@@ -127,6 +162,12 @@ EDIT_ROLES = {"text", "entry", "password text", "spin button", "combo box", "edi
 # A comparison operator speaks its quantity and its operator; Space steps through the three.
 OPERATOR = re.compile(r"^(U|I|P|Uz) ?(>=|<=|=)(?!\S)")
 OPERATOR_CYCLE = {">=": "<=", "<=": "=", "=": ">="}
+# Controls a user operates, which must take the keyboard; the views whose own scroll bars
+# they are excepted.
+OPERABLE_ROLES = {"scroll bar", "spin button", "slider", "list", "table", "tree", "tree table", "list box"}
+VIEW_ROLES = {"list", "table", "tree", "tree table", "list box", "text", "scroll pane", "combo box", "viewport"}
+# A value a description carries: a number and its unit ("5.0 V", "1.5 kΩ", "12 %").
+VALUE = re.compile(r"(?<![\w.,])(\d+(?:[.,]\d+)?)\s*([kMGmµunp]?(?:Ω|Ohm|V|A|W|F|Hz|s|%))(?!\w)")
 
 # What the menu walk leaves alone: items that end the program (the last step ends it by its
 # keys), that the steps run (New, Modify, Delete), that open the system's file dialog or a
@@ -142,6 +183,9 @@ MENU_ITEMS_LEFT = {
 MENUS_LEFT = {"DE": {"Skin", "Skins", "Sprache", "Drucken", "Formel"},
               "UK": {"Skin", "Skins", "Language", "Print", "Formula"}}
 EXIT = {"DE": "Beenden", "UK": "Exit"}
+# The language menu, and its item for each language (compared regardless of case).
+LANGUAGE_MENUS = {"Sprache", "Language"}
+LANGUAGE_ITEMS = {"DE": "deutsch", "UK": "english"}
 
 # The roles of the controls a command that edits a record puts the focus into.
 FIELD_ROLES = {"text", "entry", "combo box", "spin button", "password text", "radio button", "check box"}
@@ -153,6 +197,9 @@ NEW = {"DE": "Neu", "UK": "New"}
 NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
 CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
 YES = {"DE": "Ja", "UK": "Yes"}
+NO = {"DE": "Nein", "UK": "No"}
+# The uninstaller's button that goes on to its question.
+PURGEL_GO = {"DE": "Weiter", "UK": "Next"}
 # The buttons that close a window when Escape does not: the walk goes on after a failure.
 CLOSERS = {"OK", "Abbrechen", "Cancel", "Schließen", "Close", "Nein", "No"}
 
@@ -182,13 +229,27 @@ class Program:
         self.exit_buttons = exit_buttons or {lang: (EXIT[lang], "Schließen", "Close", "OK") for lang in EXIT}
 
 
+# Open items of every database program, each named by its fault.
+DATABASE_EXPECTED = [
+    (r'^\[keyboard\] scroll bar "(Quantity|Menge)" in window "[^"]*" takes no keyboard',
+     "the stock quantity's scroll bar VScroll1 is no Tab stop, so the keys cannot change the quantity"),
+]
+
+
 def database(name, path, **kw):
+    kw["expected_failures"] = DATABASE_EXPECTED + list(kw.get("expected_failures", ()))
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
     steps = ("modify", "store", "new", "delete") + (("search",) if kw.pop("search", True) else ()) + \
         tuple(kw.pop("steps", ()))
     return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
+
+
+# The voltage dividers' result labels describe the value of the last mouse hover.
+DIVIDER_TOOLTIPS = (r'^\[description\] label "[^"]*" in window "[^"]*" shows "[^"]*" but its description says '
+                    r'"U(1|2|3|2\+U3) = ', "a result label's description (its tooltip) keeps the value of the last "
+                                           "mouse hover")
 
 
 def calculator(name, **kw):
@@ -208,8 +269,8 @@ PROGRAMS = [
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
-    calculator("Splitra"),
-    calculator("Splitra3"),
+    calculator("Splitra", expected_failures=[DIVIDER_TOOLTIPS]),
+    calculator("Splitra3", expected_failures=[DIVIDER_TOOLTIPS]),
     calculator("Tolvik"),
     calculator("Minvo"),
     calculator("Swingor", steps=("values",)),
@@ -219,8 +280,12 @@ PROGRAMS = [
     calculator("Capsel"),
     Program("Setup wizard", "medium/lumorastp", "wizard",
             forbidden={"DE": ["Installationsort"], "UK": ["Installation location"]}),
+    # The medium's starter: the walk follows it to the setup wizard it starts (walk_starter).
+    Program("Setup", "medium/Setup", "starter",
+            forbidden={"DE": ["Installationsort"], "UK": ["Installation location"]}),
     # Walked in an installation the copy job made (see make_installation): its own window.
-    Program("Purgel", "Purgel", "uninstaller", exit_buttons={"DE": ("Abbrechen",), "UK": ("Cancel",)}),
+    Program("Purgel", "Purgel", "uninstaller", exit_buttons={"DE": ("Abbrechen",), "UK": ("Cancel",)},
+            steps=("removal question",)),
 ]
 
 # The kinds of program the build lists (--programs): every one of them is walked, with its
@@ -250,7 +315,7 @@ def programs_to_walk(list_file):
 # The walk fixture: one window with a control of each kind the checks read, and a dialog and
 # a tool window it opens; --fault NAME shows one fault.
 FIXTURE = Program("walkfixture", "walkfixture", "fixture",
-                  steps=("fixture store", "fixture options", "fixture palette"))
+                  steps=("fixture store", "fixture find", "fixture delete", "fixture options", "fixture palette"))
 
 
 # ---------------------------------------------------------------------------------------
@@ -309,15 +374,26 @@ class Run:
         self.proc = proc
         self.pid = proc.pid
         self.problems = []
+        self.notes = []           # the checks that could not run, and why
         self.shown_file = None    # where the hook writes what the program shows
         self.hook_silent = False
         # The windows the desktop left inactive: the walk said so once and says nothing more
         # about them that follows from it.
         self.inactive = set()
+        # The windows whose labels a mouse pointer rested on (a tooltip a program sets then).
+        self.hovered = set()
+        # What the main window and its menus spoke at the start, and after the language
+        # menu switched the language (the new language's code with it).
+        self.names_at_start = set()
+        self.switched = None
 
     def problem(self, rule, text):
         assert rule in RULES, rule
         self.problems.append(f"[{rule}] {text}")
+
+    def note(self, text):
+        if text not in self.notes:
+            self.notes.append(text)
 
     def shown(self):
         """What the program shows, read from the program itself through the hook preloaded
@@ -351,14 +427,14 @@ class Run:
 
         def text(t):
             return re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1), t)
-        labels, menus = {}, {}
+        labels, menus, rows = {}, {}, {}
         for line in lines:
             parts = line.split("\t")
-            if parts[0] == "label" and len(parts) == 6:
-                labels[tuple(int(v) for v in parts[1:5])] = text(parts[5])
+            if parts[0] in ("label", "row") and len(parts) == 6:
+                (labels if parts[0] == "label" else rows)[tuple(int(v) for v in parts[1:5])] = text(parts[5])
             elif parts[0] == "menu" and len(parts) == 3:
                 menus.setdefault(text(parts[1]), []).append(text(parts[2]))
-        return {"labels": labels, "menus": menus}
+        return {"labels": labels, "menus": menus, "rows": rows}
 
     def where(self, o):
         parts = []
@@ -463,6 +539,13 @@ class Run:
                 # A working control out of sight must not speak a control's internal name either.
                 if INTERNAL_NAME.match(n.strip()) and (showing or r in EDIT_ROLES):
                     self.problem("name", f"{self.where(o)} speaks a control's internal name")
+                # A label's description is compared with what it paints where its value changes
+                # (check_results).
+                if showing and r != "label":
+                    self.check_description(o)
+                if (r in OPERABLE_ROLES and showing and not focusable and s.contains(a.STATE_ENABLED)
+                        and not self.part_of_view(o, w)):
+                    self.problem("keyboard", f"{self.where(o)} takes no keyboard: it is no Tab stop")
                 if not focusable or not showing or r in PART_ROLES or r in WINDOW_ROLES:
                     continue
                 if role(o.parent) == "combo box":
@@ -483,6 +566,43 @@ class Run:
                     self.problem("name", f"{self.where(o)} speaks a whole paragraph as its name")
                 elif n in forbidden:
                     self.problem("name", f"{self.where(o)} speaks the misleading name \"{n}\"")
+
+    @staticmethod
+    def part_of_view(o, window):
+        """Whether o lies within a view of the window (a list, table or text box and its own
+        scroll bars), or within a combo box."""
+        a = pyatspi()
+        try:
+            e = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+        except Exception:
+            return False
+        for v, _ in descendants(window):
+            if v == o or role(v) not in VIEW_ROLES or not has(v, a.STATE_SHOWING):
+                continue
+            try:
+                f = v.queryComponent().getExtents(a.DESKTOP_COORDS)
+            except Exception:
+                continue
+            if f.x <= e.x and f.y <= e.y and e.x + e.width <= f.x + f.width and e.y + e.height <= f.y + f.height:
+                return True
+        return False
+
+    def check_description(self, o, shown=None):
+        """A description that carries a value carries the value the control shows (shown, else
+        what it speaks, a text box its text)."""
+        try:
+            description = o.description or ""
+        except Exception:
+            return
+        carried = {(v.replace(",", "."), u) for v, u in VALUE.findall(description)}
+        if not carried:
+            return
+        if shown is None:
+            shown = (text_of(o) if role(o) == "text" else None) or name(o)
+        values = {(v.replace(",", "."), u) for v, u in VALUE.findall(shown)}
+        if not carried & values:
+            self.problem("description", f"{self.where(o)} shows \"{self.plain(shown)}\" but its description says "
+                                        f"\"{self.plain(description)}\"")
 
     @staticmethod
     def spoken(o):
@@ -563,8 +683,8 @@ class Run:
         elif within is not None and window_of(f) != within:
             self.problem("focus", f"{after} the focus is on {self.where(f)}, not in that window")
         elif back_on is not None and owner(f) != back_on and has(back_on, a.STATE_SHOWING):
-            self.problem("focus", f"{after} the focus is on {self.where(f)}, not back on {self.where(back_on)}, "
-                                  "which opened it")
+            self.problem("return", f"{after} the focus is on {self.where(f)}, not back on {self.where(back_on)}, "
+                                   "which opened it")
 
     # -- results: what a label shows and what it speaks --
 
@@ -590,6 +710,23 @@ class Run:
             if pixels is not None:
                 found[o] = (pixels, name(o), (x, y, w, h))
         return found
+
+    def hover_labels(self, window):
+        """Rests the mouse pointer on every label in view of the window once, as a mouse user
+        passes over them: a program that describes a value on hover describes it then."""
+        if window in self.hovered:
+            return
+        self.hovered.add(window)
+        self.hover([place for _, (_, _, place) in self.label_pictures(window).items()])
+
+    @staticmethod
+    def hover(places):
+        """Rests the mouse pointer on each place (x, y, width, height) a moment."""
+        moves = []
+        for x, y, w, h in places:
+            moves += ["mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.1"]
+        if moves:
+            subprocess.run(["xdotool", *moves, "mousemove", "0", "0"], capture_output=True, timeout=60)
 
     def settled_labels(self, window):
         """label_pictures once two readings a moment apart agree: the window has painted."""
@@ -622,6 +759,10 @@ class Run:
             if text is not None and self.plain(text) != self.plain(after[o][1]):
                 self.problem("result", f"{self.where(o)} shows \"{self.plain(text)}\" {what} but speaks "
                                        f"\"{after[o][1]}\"")
+            self.check_description(o, text if text is not None else after[o][1])
+        # The pointer rests on each changed label, as a mouse user reads it: a description
+        # the program gives it then must follow the next change too.
+        self.hover([after[o][2] for o in changed])
         if TRACE and changed:
             print(f"{self.program.name} {self.lang}: {what} changed " +
                   ", ".join(f"\"{before[o][1]}\" -> \"{after[o][1]}\"" for o in changed), file=sys.stderr)
@@ -682,12 +823,16 @@ class Run:
             reached.append(o)
             if TRACE:
                 print(f"{time.time():.2f} {self.program.name} {self.lang}: Tab reaches {self.where(o)}", file=sys.stderr)
+            self.check_in_view(o, window, label)
             if role(o) == "combo box":
                 self.step_combo(o, window)
             elif not name(o).strip():
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
             elif o in operators:
                 self.switch_operator(o)
+            elif role(o) == "text" and has(o, a.STATE_EDITABLE) and not has(o, a.STATE_READ_ONLY) \
+                    and text_of(o) == "":
+                self.check_typing(o, label)
             elif role(o) in ("radio button", "check box"):
                 if role(o) == "radio button":
                     self.enter_option_group(o, groups, window, label)
@@ -741,6 +886,45 @@ class Run:
         for o in operators:
             if o not in reached:
                 self.problem("operator", f"{label}: the comparison operator \"{name(o)}\" is not a Tab stop")
+
+    def check_in_view(self, o, window, label):
+        """A Tab stop lies inside its window's visible area."""
+        a = pyatspi()
+        try:
+            e = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+            w = window.queryComponent().getExtents(a.DESKTOP_COORDS)
+        except Exception:
+            return
+        if e.width <= 0 or e.height <= 0 or e.x < w.x or e.y < w.y or e.x + e.width > w.x + w.width \
+                or e.y + e.height > w.y + w.height:
+            self.problem("stop", f"{label}: Tab reaches {self.where(o)}, which lies outside the window's visible area "
+                                 f"({e.x},{e.y} {e.width}x{e.height}; the window {w.x},{w.y} {w.width}x{w.height})")
+
+    def check_typing(self, box, label):
+        """An empty box the bridge calls editable, reached by Tab, takes typing (a digit, else a
+        letter), which BackSpace takes away again; a window the typing opens (a message box)
+        is closed by Escape."""
+        a = pyatspi()
+        known = set(windows(self.app))
+        took = None
+        for typed in ("1", "a"):
+            type_text(typed)
+            took = wait_for(lambda: text_of(box) or self.new_window(known, 0), 1.5, 0.1)
+            if took:
+                break
+        opened = self.new_window(known, 0.2)
+        if opened is not None:
+            key("Escape")
+            wait_for(lambda: opened not in windows(self.app), 3)
+            if not has(box, a.STATE_FOCUSED):
+                give_focus(box)
+        if not took:
+            self.problem("stop", f"{label}: Tab stops at {self.where(box)}, an empty box that takes no typing: a box "
+                                 "that cannot act now is disabled or no Tab stop")
+            return
+        for _ in range(len(text_of(box) or "")):
+            key("BackSpace", pause=0.02)
+        wait_for(lambda: not text_of(box), 1.0)
 
     def option_group(self, button):
         """The shown, enabled option buttons of the group a button belongs to (its siblings)."""
@@ -878,11 +1062,12 @@ class Run:
         if entry is not None and text and value != text:
             self.problem("combo", f"combo box \"{label}\" speaks \"{value}\", not its text \"{text}\"")
             return
+        if not items:
+            self.type_into_combo(combo, label, entry)
+            return
         current = text if entry is not None else value
         if entry is None and value not in items and (value != caption or not items):
             self.problem("combo", f"combo box \"{label}\" speaks \"{value}\", none of its items")
-            return
-        if not items:
             return
         # A box with nothing chosen (or an empty editable box) speaks its caption: the first
         # item must follow a step.
@@ -892,8 +1077,11 @@ class Run:
         elif i > 0:
             forward, back, expected = "Up", "Down", items[i - 1]
         else:
+            self.note(f"combo box \"{label}\" is not stepped: its only item is its value")
             return
         results = self.program.kind in ("calculator", "fixture")
+        if results:
+            self.hover_labels(window)
         pictures = self.label_pictures(window) if results else {}
         pixels = grab(combo)
         key(forward)
@@ -903,9 +1091,9 @@ class Run:
             self.check_results(pictures, stepped, f"after {forward} in combo box \"{label}\"")
             pictures = stepped
         if not got and pixels is not None and grab(combo) == pixels:
-            if TRACE:
-                print(f"{self.program.name} {self.lang}: combo box \"{label}\" does not move (locked)", file=sys.stderr)
-            return   # a locked box: neither the screen nor the name changed
+            # A locked box: neither the screen nor the name changed.
+            self.note(f"combo box \"{label}\" is not stepped: {forward} moves nothing (a box locked against the keys)")
+            return
         if entry is not None:
             shown = text_of(entry)
             if shown is not None and shown != expected:
@@ -936,6 +1124,24 @@ class Run:
         elif entry is not None:
             key("ctrl+a", "BackSpace")   # back to the empty box
 
+    def type_into_combo(self, combo, label, entry):
+        """A box without items: an editable one speaks what is typed into it, and is emptied
+        again; one that is not editable offers nothing to step."""
+        if entry is None:
+            self.note(f"combo box \"{label}\" is not stepped: it offers no items and no box to type into")
+            return
+        was = text_of(entry)
+        type_text(TYPED_VALUE)
+        typed = wait_for(lambda: text_of(entry) != was, 1.5)
+        shown = text_of(entry)
+        if not typed:
+            self.note(f"combo box \"{label}\" offers no items and typing does not reach it: its value is not heard")
+            return
+        wait_for(lambda: name(combo) == shown, 2.0)
+        if name(combo) != shown:
+            self.problem("combo", f"combo box \"{label}\", typed into, shows \"{shown}\" but speaks \"{name(combo)}\"")
+        key("ctrl+a", "BackSpace")
+
     def switch_operator(self, o):
         """Space, Enter and Space again step the operator through all three and back."""
         start = name(o)
@@ -957,10 +1163,11 @@ class Run:
     def new_window(self, known, timeout=5):
         return wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), timeout)
 
-    def look_at(self, w, label, opener=None):
+    def look_at(self, w, label, opener=None, reopen=None):
         """The checks of a secondary window the walk opened: it has a focus once it has
         settled, before any Tab; then Escape, which must close it and leave the focus on the
-        control that opened it (opener, where the walk knows it)."""
+        control that opened it (opener, where the walk knows it); then, where the walk can
+        open it again (reopen), each other way it offers to close it."""
         time.sleep(0.3)
         if self.active_window(w, label) is None:
             self.close(w)   # no key reaches it: the walk says no more about it
@@ -972,7 +1179,137 @@ class Run:
         self.check_controls(w)
         self.check_distinct(w)
         self.tab_walk(w, label)
+        ways = self.ways_to_close(w)
         self.escape(w, label, opener)
+        if reopen is not None:
+            self.close_other_ways(ways, reopen, label, opener)
+
+    def ways_to_close(self, w):
+        """The ways a window offers to close beside Escape: "OK", the name of its Cancel or Close
+        button, "close box"."""
+        buttons = [self.text(o) for o in self.stops(w) if role(o) == "push button"]
+        ways = ["OK"] if "OK" in buttons else []
+        ways += [b for b in buttons if b in CLOSERS - {"OK"}][:1]
+        if self.offers_close_box(name(w)):
+            ways.append("close box")
+        return ways
+
+    def offers_close_box(self, title):
+        """Whether the program's shown window of that title has a close box: its window-manager
+        hints offer Close, or name no functions at all."""
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)], capture_output=True,
+                           text=True)
+        for wid in r.stdout.split():
+            p = subprocess.run(["xprop", "-id", wid, "WM_NAME", "_MOTIF_WM_HINTS"], capture_output=True,
+                               text=True).stdout
+            m = re.search(r'WM_NAME\(\w+\) = "(.*)"', p)
+            if not m or m.group(1) != title:
+                continue
+            motif = re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (\S+), (\S+),", p)
+            if not motif or not int(motif.group(1), 0) & 1:
+                return True
+            functions = int(motif.group(2), 0)
+            return bool(functions & 32) != bool(functions & 1)
+        return False
+
+    def close_other_ways(self, ways, reopen, label, opener):
+        """Opens the window again for each way it offers to close beside Escape and closes it
+        that way: OK by Enter from its first field (its default button; by its key where it
+        has no field), Cancel or Close by its key, the close box by the desktop's key for it.
+        Each must close it and give the focus back to its opener."""
+        a = pyatspi()
+        for way in ways:
+            if opener is not None and has(opener, a.STATE_SHOWING) and not has(opener, a.STATE_FOCUSED):
+                give_focus(opener)
+            w = reopen()
+            if w is None:
+                self.problem("step", f"the {label} does not open again")
+                return
+            if self.active_window(w, label) is None:
+                self.close(w)
+                return
+            wait_for(lambda: (lambda f: f is not None and window_of(f) == w)(focused(self.app)), FOCUS_WAIT, 0.1)
+            title = name(w)
+            how = self.close_by(w, way, label)
+            if how is None:
+                self.quiet_close(w)
+                continue
+            if not wait_for(lambda: w not in windows(self.app), 5):
+                self.problem("return", f"{how} does not close the {label} \"{title}\"")
+                self.quiet_close(w)
+                continue
+            self.check_focus(f"after {how} closed the {label} \"{title}\"", back_on=opener)
+
+    def close_by(self, w, way, label):
+        """Closes the window one way; what was done, or None where it led elsewhere (OK showed
+        a message box, which is closed)."""
+        known = set(windows(self.app))
+
+        def went():
+            return w not in windows(self.app) or self.new_window(known, 0) is not None
+        if way == "close box":
+            key("alt+F4")
+            return "the window's close box"
+        button = next((o for o in self.stops(w) if role(o) == "push button" and self.text(o) == way), None)
+        if button is None:
+            self.problem("step", f"the {label} \"{name(w)}\" shows no button \"{way}\" when opened again")
+            return None
+        how = f"the button \"{self.text(button)}\""
+        field = next((o for o in self.stops(w) if role(o) in ("text", "combo box", "spin button")
+                      and role(o.parent) != "combo box"), None) if way == "OK" else None
+        if field is not None:
+            give_focus(field)
+            where, title = self.where(field), name(w)
+            key("Return")
+            if wait_for(went, 5, 0.1):
+                how = f"Enter in the {where}"
+            else:
+                self.problem("default", f"Enter in the {where} does not press OK in the {label} \"{title}\" (OK is "
+                                        "no default button)")
+                self.press_by_keys(button, went, f"in the {label}", by="space")
+        else:
+            self.press_by_keys(button, went, f"in the {label}")
+        opened = self.new_window(known, 0.3)
+        if opened is not None:
+            self.quiet_close(opened)
+            return None
+        return how
+
+    def quiet_close(self, w):
+        """Closes a window by Escape, else by its closing button, judging nothing."""
+        key("Escape")
+        if not wait_for(lambda: w not in windows(self.app), 3):
+            self.close(w)
+
+    def press_by_keys(self, button, done, what="", by=None):
+        """Presses a push button as a keyboard user does: the focus on it, then Space (in a
+        dialog or message box Enter, which the desktop takes for the focused button there);
+        done tells the press took effect. Where the key does not, a problem, and the bridge's
+        action presses it so that the walk goes on. Whether it took effect in the end."""
+        a = pyatspi()
+        dialog = role(window_of(button)) in ("dialog", "alert")
+        k, spoken = ("Return", "Enter") if dialog and by != "space" else ("space", "Space")
+        if not has(button, a.STATE_FOCUSED):
+            give_focus(button)
+        key(k)
+        if wait_for(done, 5, 0.1):
+            return True
+        self.problem("keyboard", f"{spoken} on the focused button \"{self.text(button)}\"" +
+                     (f" {what}" if what else "") + " does not press it")
+        press(button)
+        return bool(wait_for(done, 5, 0.1))
+
+    def look(self, window):
+        """What a window shows, to tell that a command changed it: the windows, the focus, and
+        the names, texts and states of its shown objects."""
+        a = pyatspi()
+        seen = [tuple(windows(self.app)), focused(self.app)]
+        for o, _ in descendants(window):
+            if has(o, a.STATE_SHOWING):
+                s = states(o)
+                seen.append((role(o), name(o), text_of(o) if role(o) == "text" else None,
+                             tuple(s.getStates()) if s else None))
+        return seen
 
     def close_opened(self, w, label):
         """Closes a window a step opened on the way, once it is active, by Escape."""
@@ -1009,19 +1346,24 @@ class Run:
     def open_secondary(self, opener_roles, texts, label):
         """Opens a window by the control that opens it, the focus on that control as a keyboard
         user has it there."""
-        known = set(windows(self.app))
         o = self.control(opener_roles, texts)
         if o is None:
             self.problem("step", f"no control {texts} opens the {label}")
             return
         give_focus(o)
         opener = self.opener()
-        press(o)
-        w = self.new_window(known)
+
+        def open_it():
+            before = set(windows(self.app))
+            if not self.press_by_keys(o, lambda: self.new_window(before, 0), f"that opens the {label}"):
+                return None
+            return self.new_window(before, 1)
+        w = open_it()
         if w is None:
             self.problem("step", f"the {label} did not open")
             return
-        self.look_at(w, label, opener)
+        # A check box that opens a window is switched by Space, not pressed: it opens it once.
+        self.look_at(w, label, opener, open_it if role(o) == "push button" else None)
 
     def menu_item(self, text, menu=None):
         for w in windows(self.app):
@@ -1070,7 +1412,7 @@ class Run:
     def menu_item_focused(self, menu):
         a = pyatspi()
         return next((c for popup in children(menu) if role(popup) in ("popup menu", "menu")
-                     for c in children(popup) if has(c, a.STATE_FOCUSED)), None)
+                     for c in children(popup) if has(c, a.STATE_FOCUSED) or has(c, a.STATE_SELECTED)), None)
 
     def run_menu_item_by_keys(self, path):
         """Runs a menu item as a keyboard user does: by its shortcut where it has one, else by
@@ -1094,6 +1436,12 @@ class Run:
             current = wait_for(lambda: self.menu_item_focused(menu), 3)
             siblings = [c for popup in children(menu) if role(popup) in ("popup menu", "menu")
                         for c in children(popup) if role(c) == "menu item"]
+            if current is None and target in siblings:
+                # The menu opened with its first item active but does not tell the bridge (an
+                # item that leads to a submenu): the arrow keys are counted from the first.
+                enabled = [c for c in siblings if has(c, pyatspi().STATE_ENABLED)]
+                key(*["Down"] * enabled.index(target), pause=0.1)
+                current = target
             for _ in range(len(siblings)):
                 if current is None or current == target:
                     break
@@ -1102,13 +1450,34 @@ class Run:
                 current = wait_for(lambda: next((c for c in [self.menu_item_focused(menu)] if c != before), None), 2)
             if current != target:
                 self.problem("keys", f"the arrow keys in the menu \"{self.text(menu)}\" do not reach \"{where}\"")
-                key(*["Escape"] * opened)
+                self.close_menus()
                 return False
             if target != item:
                 key("Right", pause=0)
                 opened += 1
         key("Return")
         return True
+
+    def open_menus(self):
+        """The program's menus that are open: its shown popup menus, and a menu bar whose item
+        holds the keyboard (the bar an Alt key or an Escape from a menu left active)."""
+        a = pyatspi()
+        found = [w for w in children(self.app) if role(w) in ("popup menu", "menu", "window")
+                 and has(w, a.STATE_SHOWING) and any(role(c) == "menu item" for c in children(w))]
+        for w in windows(self.app):
+            for bar, _ in descendants(w):
+                if role(bar) == "menu bar":
+                    found += [c for c in children(bar) if has(c, a.STATE_FOCUSED) or has(c, a.STATE_SELECTED)]
+        return found
+
+    def close_menus(self):
+        """Closes every menu the keys left open, by Escape as a keyboard user does, so that the
+        walk goes on from the window."""
+        for _ in range(4):
+            if not self.open_menus():
+                return
+            key("Escape")
+            wait_for(lambda: not self.open_menus(), 1.0)
 
     def step_menus(self):
         """Opens every window the menus offer, each through its keys, and looks at it (a
@@ -1132,8 +1501,11 @@ class Run:
             known = set(windows(self.app))
             by_keys = self.run_menu_item_by_keys(path)
             w = self.new_window(known) if by_keys else None
+            keyed = w is not None
             if w is None:
-                # The command opens no window, or the keys did not run it: the bridge's action tells.
+                # The command opens no window, or the keys did not run it: the bridge's action
+                # tells, once every menu the keys opened is closed.
+                self.close_menus()
                 press(item)
                 w = self.new_window(known, 3 if by_keys else 5)
                 if w is not None and by_keys:
@@ -1146,7 +1518,11 @@ class Run:
             if TRACE:
                 print(f"{self.program.name} {self.lang}: menu item \"{where}\" opens \"{name(w)}\"" +
                       ("" if by_keys else " (by its action)"), file=sys.stderr)
-            self.look_at(w, f"window of the menu item \"{where}\"", opener)
+
+            def open_again(path=path):
+                before = set(windows(self.app))
+                return self.new_window(before) if self.run_menu_item_by_keys(path) else None
+            self.look_at(w, f"window of the menu item \"{where}\"", opener, open_again if keyed else None)
 
     def check_letters(self):
         """No two menus of one menu bar, and no two items of one menu, share an Alt letter: the
@@ -1218,6 +1594,59 @@ class Run:
             except ProcessLookupError:
                 pass
 
+    def main_names(self):
+        """What the main window and its menus speak: the window's title, the names of its shown
+        objects and of its menus' items (a list's or table's rows aside)."""
+        a = pyatspi()
+        found = set()
+        shown = [w for w in windows(self.app) if self.stops(w)]
+        if not shown:
+            return found
+        w = shown[0]
+        found.add(self.plain(name(w)))
+        for o, _ in descendants(w):
+            if role(o) == "menu bar":
+                found |= {self.plain(name(m)) for m, _ in all_descendants(o)}
+            elif has(o, a.STATE_SHOWING):
+                found.add(self.plain(name(o)))
+        return {n for n in found if re.search(r"[^\W\d_]{2}", n)}
+
+    def step_language(self):
+        """Switches the language by the language menu's keys, to the other language the walk
+        knows; the program is then judged in that language (compared once it ended)."""
+        other = next(code for code in LANGUAGES if code != self.lang)
+        bar = self.menu_bar()
+        path = next((p for p in self.menu_paths(bar) if any(self.text(m) in LANGUAGE_MENUS for m in p[:-1])
+                     and self.text(p[-1]).casefold() == LANGUAGE_ITEMS[other]), None) if bar is not None else None
+        if path is None:
+            self.note(f"the language is not switched while the program runs: its menus offer no "
+                      f"\"{LANGUAGE_ITEMS[other]}\" in a language menu")
+            return
+        window = self.active_window()
+        before = self.main_names()
+        where = " > ".join(self.text(o) for o in path)
+        if not self.run_menu_item_by_keys(path) or not wait_for(lambda: self.main_names() != before, 5, 0.2):
+            if not any(p.startswith("[keys]") and where in p for p in self.problems):
+                self.problem("keys", f"the keys do not run the menu item \"{where}\": the names stay as they were")
+            self.close_menus()
+            press(path[-1])
+            wait_for(lambda: self.main_names() != before, 5, 0.2)
+        time.sleep(0.5)
+        self.switched = (other, self.main_names())
+        self.lang = other
+        if window is not None:
+            self.check_focus(f"after switching the language to \"{self.text(path[-1])}\"")
+
+    def compare_languages(self, fresh):
+        """After the language switch: the names the program spoke at the start that it still
+        speaks are names the program started in the new language speaks too (fresh)."""
+        other, after = self.switched
+        stale = sorted((after & self.names_at_start) - fresh)
+        if stale:
+            self.problem("language", f"after the language menu switched to {other}, the main window still speaks " +
+                         ", ".join(f"\"{n[:50]}\"" for n in stale[:6]) + (" ..." if len(stale) > 6 else "") +
+                         f", which the program started in {other} does not")
+
     def step_exit(self):
         """Ends the program by its keys: the Exit item of its menus, else an Exit, Close or OK
         button; the program must end."""
@@ -1249,14 +1678,31 @@ class Run:
     def show_record(self):
         """Shows a record with the next type button and leaves the focus on that button, so
         that a focus a command leaves alone is seen."""
-        button = self.control(("push button",), [NEXT_TYPE[self.lang]])
+        window = self.active_window()
+        button = self.control(("push button",), [NEXT_TYPE[self.lang]], window)
         if button is None:
             self.problem("step", f"no button \"{NEXT_TYPE[self.lang]}\" to show a record")
             return None
-        press(button)
+        give_focus(button)
+        before = self.look(window)
+        self.press_by_keys(button, lambda: self.look(window) != before, "that shows the next record")
         time.sleep(0.3)
         give_focus(button)
+        self.check_rows(window, f"after \"{NEXT_TYPE[self.lang]}\"")
         return button
+
+    def run_menu_item(self, text):
+        """Runs the menu item of that text by its keys (run_menu_item_by_keys), by its action
+        where the keys fail (said there)."""
+        bar = self.menu_bar()
+        path = next((p for p in self.menu_paths(bar) if self.text(p[-1]) == text), None) if bar is not None else None
+        if path is None:
+            self.problem("step", f"no menu item \"{text}\" to run")
+            return False
+        if self.run_menu_item_by_keys(path):
+            time.sleep(0.4)
+            return True
+        return self.press_menu(text)
 
     def press_menu(self, text):
         item = self.menu_item(text)
@@ -1267,9 +1713,20 @@ class Run:
         return True
 
     def press_button(self, text):
+        """Presses a button of the active window by its key; it has done its work when it went
+        (hidden or disabled), the focus left it, or a window opened."""
+        a = pyatspi()
         button = self.control(("push button",), [text])
-        if button is None or not press(button):
+        if button is None:
             self.problem("step", f"no button \"{text}\" to press")
+            return False
+        known = set(windows(self.app))
+
+        def done():
+            return (not has(button, a.STATE_SHOWING) or not has(button, a.STATE_ENABLED)
+                    or not has(button, a.STATE_FOCUSED) or self.new_window(known, 0) is not None)
+        if not self.press_by_keys(button, done, f"in window \"{name(window_of(button))}\""):
+            self.problem("step", f"the button \"{text}\" does nothing")
             return False
         time.sleep(0.4)
         return True
@@ -1277,7 +1734,7 @@ class Run:
     def step_modify(self):
         a = pyatspi()
         button = self.show_record()
-        if button is None or not self.press_menu(MODIFY[self.lang]):
+        if button is None or not self.run_menu_item(MODIFY[self.lang]):
             return
         f = self.wait_for_field(button)
         if f is None or f == button or not has(f, a.STATE_SHOWING) or role(f) not in FIELD_ROLES:
@@ -1294,7 +1751,7 @@ class Run:
 
     def step_store(self):
         ok = self.program.store_ok[self.lang]
-        if self.show_record() is None or not self.press_menu(MODIFY[self.lang]):
+        if self.show_record() is None or not self.run_menu_item(MODIFY[self.lang]):
             return
         if self.press_button(ok):
             self.check_focus(f"after Modify's {ok}")
@@ -1308,7 +1765,7 @@ class Run:
         return self.settled_focus()
 
     def step_new(self):
-        if not self.press_menu(NEW[self.lang]):
+        if not self.run_menu_item(NEW[self.lang]):
             return
         self.wait_for_field()
         known = set(windows(self.app))
@@ -1332,7 +1789,7 @@ class Run:
         for answer in ("Escape", "Yes"):
             opener = self.opener()
             known = set(windows(self.app))
-            if not self.press_menu(DELETE[self.lang]):
+            if not self.run_menu_item(DELETE[self.lang]):
                 return
             box = self.new_window(known)
             if box is None:
@@ -1341,16 +1798,25 @@ class Run:
             if answer == "Escape":
                 time.sleep(0.3)
                 self.check_windows()
+                self.check_preset(box, YES[self.lang], f"the question of {DELETE[self.lang]}")
                 self.escape(box, "question", opener)
                 continue
             yes = next((o for o, _ in descendants(box) if role(o) == "push button"
                         and name(o).replace("&", "") == YES[self.lang]), None)
-            if yes is None or not press(yes):
+            if yes is None:
                 self.problem("step", f"the question of {DELETE[self.lang]} has no button \"{YES[self.lang]}\"")
                 self.escape(box, "question")
                 return
-            wait_for(lambda: box not in windows(self.app), 2)
+            self.press_by_keys(yes, lambda: box not in windows(self.app), f"in the question of {DELETE[self.lang]}")
             self.check_focus(f"after {DELETE[self.lang]}")
+
+    def check_preset(self, box, answer, label):
+        """A question opens with the answer the program presets focused."""
+        f = self.settled_focus()
+        if f is None or window_of(f) != box or self.text(f) != answer:
+            self.problem("default", f"{label} opens with " +
+                         (f"the focus on {self.where(f)}" if f is not None else "no focus") +
+                         f", not on its preset answer \"{answer}\"")
 
     def step_search(self):
         """A parameter search with the criteria as they stand: the hit count, and every label
@@ -1378,6 +1844,64 @@ class Run:
         if not any(re.search(r"\d", after[o][1]) for o in changed):
             self.problem("result", "after the search no label that changed speaks a hit count")
         self.check_focus("after the search")
+        self.check_rows(window, "after the search")
+
+    def check_rows(self, window, what):
+        """Every list or table of the window that shows a current row (as the program tells it,
+        apart from the bridge) offers that row selected over the bridge, and speaks its text."""
+        if window is None:
+            return
+        rows = (self.shown() or {}).get("rows", {})
+        if not rows:
+            return
+        a = pyatspi()
+        for o, _ in descendants(window):
+            if role(o) not in ITEM_HOLDERS or not has(o, a.STATE_SHOWING):
+                continue
+            try:
+                e = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+            except Exception:
+                continue
+            current = rows.get((e.x, e.y, e.width, e.height))
+            if current is None:
+                continue
+            try:
+                table = o.queryTable()
+                selected = list(table.getSelectedRows())
+                spoken = [name(table.getAccessibleAt(r, c)) for r in selected for c in range(table.nColumns)]
+            except Exception:
+                self.note(f"{self.where(o)}: its current row cannot be read over the bridge (no table interface)")
+                continue
+            if not selected:
+                self.problem("row", f"{self.where(o)} shows \"{current}\" as its current row {what}, but offers no "
+                                    "row selected")
+            elif current not in spoken:
+                self.problem("row", f"{self.where(o)} shows \"{current}\" as its current row {what}, but its "
+                                    f"selected row speaks " + ", ".join(f"\"{t}\"" for t in spoken[:4]))
+
+    def ask(self, texts, preset, label):
+        """Presses the button that asks a question, by its key: the question opens with the
+        preset answer focused; Escape closes it and gives the focus back to the button."""
+        window = self.active_window()
+        button = self.control(("push button",), texts, window)
+        if button is None:
+            self.problem("step", f"no button {texts} asks {label}")
+            return
+        give_focus(button)
+        known = set(windows(self.app))
+        if not self.press_by_keys(button, lambda: self.new_window(known, 0), f"that asks {label}"):
+            self.problem("step", f"the button \"{self.text(button)}\" asks nothing")
+            return
+        box = self.new_window(known, 1)
+        if self.active_window(box, "question") is None:
+            self.close(box)
+            return
+        self.check_windows()
+        self.check_preset(box, preset, label)
+        self.escape(box, "question", button)
+
+    def step_removal_question(self):
+        self.ask([PURGEL_GO[self.lang]], NO[self.lang], "the question of the removal")
 
     def step_current_gain(self):
         self.open_secondary({"check box"}, ["ß-hfe", "hFE"], "current gain window")
@@ -1468,13 +1992,30 @@ class Run:
     # -- the fixture's steps --
 
     def step_fixture_store(self):
-        button = self.control(("push button",), ["Store"])
+        window = self.active_window()
+        button = self.control(("push button",), ["Store"], window)
         if button is None or not give_focus(button):
             self.problem("step", "no button \"Store\" takes the focus")
             return
-        press(button)
+        time.sleep(0.2)
+        before = self.look(window)
+        self.press_by_keys(button, lambda: self.look(window) != before)
         time.sleep(0.3)
         self.check_focus("after Store")
+
+    def step_fixture_find(self):
+        window = self.active_window()
+        button = self.control(("push button",), ["Find"], window)
+        if button is None or not give_focus(button):
+            self.problem("step", "no button \"Find\" takes the focus")
+            return
+        time.sleep(0.2)
+        before = self.look(window)
+        self.press_by_keys(button, lambda: self.look(window) != before)
+        self.check_rows(window, "after Find")
+
+    def step_fixture_delete(self):
+        self.ask(["Delete…"], "Yes", "the question of Delete…")
 
     def step_fixture_options(self):
         self.open_secondary({"push button"}, ["Options…"], "dialog")
@@ -1538,11 +2079,13 @@ def start_program(desktop, program, tree, medium, work, lang, tools):
         exe = make_installation(tools, env, work, lang)
         if exe is None:
             return None
-    elif program.kind == "wizard":
+    elif program.kind in ("wizard", "starter"):
         exe = os.path.join(medium, os.path.basename(program.path))
         drive_c = os.path.join(work, "drive_c")
         os.makedirs(drive_c, exist_ok=True)
-        open(os.path.join(drive_c, "lumora.tmp"), "w").close()
+        # The starter leaves the installation marker for the wizard itself.
+        if program.kind == "wizard":
+            open(os.path.join(drive_c, "lumora.tmp"), "w").close()
         places_env(env, work)
         env["LUMORA_DRIVES"] = f"C={drive_c}:fixed;D={medium}:cdrom"
     elif program.kind == "fixture":
@@ -1588,18 +2131,63 @@ def wizard_to_location_page(run):
         time.sleep(0.5)
 
 
+class StartedProcess:
+    """A program another program started (the wizard the starter starts), followed by its
+    process id as the walk follows a program it started itself."""
+    def __init__(self, pid):
+        self.pid = pid
+        self.returncode = None
+
+    def poll(self):
+        try:
+            with open(f"/proc/{self.pid}/stat") as f:
+                if f.read().split(")")[-1].split()[0] != "Z":
+                    return None
+        except FileNotFoundError:
+            pass
+        self.returncode = 0
+        return 0
+
+
+def started_wizard(starter):
+    """The setup wizard the starter started: its application on the bridge and its process."""
+    a = pyatspi()
+
+    def found():
+        for app in children(a.Registry.getDesktop(0)):
+            try:
+                if name(app) == "lumorastp" and app.get_process_id() != starter.pid:
+                    return app
+            except Exception:
+                pass
+        return None
+    app = wait_for(found, START_WAIT, 0.2)
+    return (app, StartedProcess(app.get_process_id())) if app is not None else (None, None)
+
+
 def walk(desktop, program, tree, medium, work, lang, tools):
-    """The problems of one program in one language."""
+    """The problems of one program in one language, and the checks that could not run."""
     started = start_program(desktop, program, tree, medium, work, lang, tools)
     if started is None:
         return [f"[step] {program.path} is not built" if program.kind != "uninstaller"
-                else "[step] no installation could be made to walk the uninstaller in"]
+                else "[step] no installation could be made to walk the uninstaller in"], []
     proc, shown_file = started
+    own = proc   # the process the walk started itself
+    wizard = None
     try:
-        app = find_app(proc.pid, 15)
+        if program.kind == "starter":
+            # The starter shows its window while it copies and ends: the walk follows the
+            # wizard it starts, which a user meets.
+            app, wizard = started_wizard(proc)
+            if app is None:
+                return [f"[start] the starter started no setup wizard within {START_WAIT} s" +
+                        (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], []
+            proc = wizard
+        else:
+            app = find_app(proc.pid, 15)
         if app is None:
             return ["[start] the program did not reach the AT-SPI bridge" +
-                    (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")]
+                    (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], []
         a = pyatspi()
         run = Run(program, lang, app, proc)
         run.shown_file = shown_file
@@ -1607,19 +2195,20 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         # active by itself; its controls are given a moment to reach the bridge.
         wait_for(lambda: proc.poll() is not None or any(run.stops(w) for w in windows(app)), START_WAIT, 0.2)
         if not run.reached_main_window():
-            return run.problems
+            return run.problems, run.notes
         first = run.active_window(label="main window")
         if first is None and run.inactive:
-            return run.problems   # no key reaches the program: the rest would only repeat it
+            return run.problems, run.notes   # no key reaches the program: the rest would only repeat it
         if first is not None:
             wait_for(lambda: sum(1 for o, _ in descendants(first) if has(o, a.STATE_FOCUSABLE)
                                  and has(o, a.STATE_SHOWING)) >= 2, 1.5, 0.1)
         run.check_focus("at the start")
-        if program.kind == "wizard":
+        if program.kind in ("wizard", "starter"):
             wizard_to_location_page(run)
         run.check_windows()
         run.check_controls()
         run.check_distinct()
+        run.names_at_start = run.main_names()
         window = run.active_window()
         started = time.time()
         if window is not None:
@@ -1633,13 +2222,43 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         # Every program's menus are walked; last, a program is ended by its keys, the launcher
         # starts a program by its keys (its Exit button is hidden), and the wizard went on to
         # its location page by its keys.
-        last = {"launcher": ("launch",), "wizard": ()}.get(program.kind, ("exit",))
+        last = {"launcher": ("launch",), "wizard": (), "starter": (), "uninstaller": ("exit",)}.get(
+            program.kind, ("language", "exit"))
         for step in program.steps + ("menus",) + last:
             started = time.time()
             getattr(run, "step_" + step.replace(" ", "_"))()
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
-        return run.problems
+        if run.switched is not None:
+            stop_process(proc)
+            fresh = fresh_names(desktop, program, tree, medium, work, run.switched[0], tools)
+            if fresh is None:
+                run.note(f"the language switch is not compared: the program did not start again in {run.switched[0]}")
+            else:
+                run.compare_languages(fresh)
+        return run.problems, run.notes
+    finally:
+        if wizard is not None and wizard.poll() is None:
+            os.kill(wizard.pid, signal.SIGTERM)
+        stop_process(own)
+
+
+def fresh_names(desktop, program, tree, medium, work, lang, tools):
+    """What the main window and menus of the program speak when it starts in that language."""
+    write_language(tree, lang)
+    started = start_program(desktop, program, tree, medium, work, lang, tools)
+    if started is None:
+        return None
+    proc, _ = started
+    try:
+        app = find_app(proc.pid, 15)
+        if app is None:
+            return None
+        run = Run(program, lang, app, proc)
+        if not wait_for(lambda: any(run.stops(w) for w in windows(app)), START_WAIT, 0.2):
+            return None
+        time.sleep(1.0)
+        return run.main_names()
     finally:
         stop_process(proc)
 
@@ -1648,7 +2267,7 @@ def rules_of(problems):
     return sorted({re.match(r"^\[(\w+)\]", p).group(1) for p in problems})
 
 
-def judge(program, lang, problems, seconds):
+def judge(program, lang, problems, seconds, notes=()):
     """The report of one walk, and whether it failed: problems an expected failure names are
     reported and pass."""
     lines, unexpected, seen = [], [], set()
@@ -1666,10 +2285,11 @@ def judge(program, lang, problems, seconds):
     verdict = f"FAILED [{', '.join(rules_of(unexpected))}]" if unexpected else "ok"
     lines.append(f"{program.name} {lang}: {verdict} ({seconds:.1f} s)")
     lines += [f"    {p}" for p in unexpected]
+    lines += [f"    not checked: {n}" for n in notes]
     return "\n".join(dict.fromkeys(lines)), bool(unexpected)
 
 
-def judge_fault(program, lang, problems, seconds):
+def judge_fault(program, lang, problems, seconds, notes=()):
     """The report of one walk of the fixture: clean, no rule fires; with a fault, the rule of
     the check that names the fault fires (others may too)."""
     fault = program.args[1] if program.args else None
@@ -1684,7 +2304,7 @@ def judge_fault(program, lang, problems, seconds):
                 (f"ok, rule \"{check.rule}\" fired" if not failed else f"FAILED, rule \"{check.rule if check else '?'}\" "
                                                                        "did not fire") +
                 (f" (all rules fired: {', '.join(rules)})" if rules else ""))
-    lines = [f"{head} ({seconds:.1f} s)"] + [f"    {p}" for p in problems]
+    lines = [f"{head} ({seconds:.1f} s)"] + [f"    {p}" for p in problems] + [f"    not checked: {n}" for n in notes]
     return "\n".join(lines), failed, (fault, rules)
 
 
@@ -1704,9 +2324,9 @@ def worker(jobs, tree_source, medium_source, results, tools):
             for program, lang in jobs:
                 write_language(tree, lang)
                 started = time.time()
-                problems = walk(desktop, program, tree, medium, work, lang, tools)
+                problems, notes = walk(desktop, program, tree, medium, work, lang, tools)
                 verdict = judge_fault if program.kind == "fixture" else judge
-                results.put(("walk", verdict(program, lang, problems, time.time() - started)))
+                results.put(("walk", verdict(program, lang, problems, time.time() - started, notes)))
     except SetupError as e:
         results.put(("setup", str(e)))
     except TimeoutError:
@@ -1768,7 +2388,7 @@ def main():
                                            "(a line \"kind name path\" each)")
     parser.add_argument("--only", action="append", help="walk only these programs (with --self-test: only these "
                                                         "faults, \"clean\" for none)")
-    parser.add_argument("--kinds", help="walk only programs of these kinds (database, calculator, launcher, "
+    parser.add_argument("--kinds", help="walk only programs of these kinds (database, calculator, launcher, starter, "
                                         "wizard, uninstaller), comma-separated")
     parser.add_argument("--share", default="1/1", help="K/N: walk every N-th of the chosen programs, from the K-th")
     parser.add_argument("--languages", default=",".join(LANGUAGES))

@@ -1,8 +1,10 @@
 // The screen-reader walk's own test program: one window with a control of each kind the
-// walk's checks read (an option group and a check box among them) and a result its value box
-// computes, a dialog and a tool window it opens, and menus (File with Exit, Window with a
-// gate window of a picture's kind, Help). Started
-// with --fault NAME it shows one fault a check of the walk must catch; without it, none.
+// walk's checks read (an option group, a check box, a scroll bar and a hit list among them)
+// and a result its value box computes, a dialog, a question and a tool window it opens, and
+// menus (File with Exit, Window with a gate window of a picture's kind, Options with the
+// language, Help). Its texts are English, or German where Lang.lng in the folder it runs in
+// says DE; the language menu switches them while it runs. Started with --fault NAME it shows
+// one fault a check of the walk must catch; without it, none.
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -12,17 +14,20 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,6 +41,14 @@ QString g_fault;
 bool fault(const char* name)
 {
     return g_fault == QLatin1String(name);
+}
+
+// The language of the texts: German where Lang.lng says DE, else English.
+bool g_german = false;
+
+QString tr2(const char* english, const char* german)
+{
+    return QString::fromUtf8(g_german ? german : english);
 }
 
 // Takes the focus away 400 ms (or delayMs) after it is (back) in the window: the focus looked
@@ -84,12 +97,49 @@ private:
     QComboBox* box() const { return static_cast<QComboBox*>(object()); }
 };
 
+// An editable combo box that keeps speaking the text it had when the bridge first asked.
+class FrozenComboAccessible : public QAccessibleWidget {
+public:
+    explicit FrozenComboAccessible(QComboBox* box)
+        : QAccessibleWidget(box, QAccessible::ComboBox), m_first(box->currentText())
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name || t == QAccessible::Value ? m_first : QAccessibleWidget::text(t);
+    }
+
+private:
+    QString m_first;
+};
+
 QAccessibleInterface* silentCombo(const QString& key, QObject* object)
 {
     if (key == QLatin1String("QComboBox") && object->property("silent").toBool())
         return new SilentComboAccessible(static_cast<QComboBox*>(object));
+    if (key == QLatin1String("QComboBox") && object->property("frozen").toBool())
+        return new FrozenComboAccessible(static_cast<QComboBox*>(object));
     return nullptr;
 }
+
+// Eats every key but Tab: a box that looks greyed and takes nothing.
+class TypingEater : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k != Qt::Key_Tab && k != Qt::Key_Backtab)
+                return true;
+        }
+        if (e->type() == QEvent::InputMethod)
+            return true;
+        return QObject::eventFilter(watched, e);
+    }
+};
 
 // A box the user may read but not change: it takes no key, and shows nothing chosen.
 class LockedCombo : public QComboBox {
@@ -166,23 +216,62 @@ protected:
 };
 
 // The options dialog; with the fault, Escape (the dialog's reject) does nothing.
+// With the faults Enter in its field does not press OK (no button is the default), and its
+// Cancel button or its close box leave the focus on the name box, not on the opener.
 class OptionsDialog : public QDialog {
 public:
-    explicit OptionsDialog(QWidget* parent) : QDialog(parent)
+    OptionsDialog(QWidget* parent, QWidget* stray) : QDialog(parent), m_stray(stray)
     {
         setWindowTitle(QStringLiteral("Options"));
         auto* layout = new QVBoxLayout(this);
+        auto* form = new QFormLayout;
+        layout->addLayout(form);
+        form->addRow(QStringLiteral("&Prefix:"), new QLineEdit(this));
         layout->addWidget(new QCheckBox(QStringLiteral("&Verbose"), this));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         layout->addWidget(buttons);
+        m_buttons = buttons;
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::hide);
+        connect(buttons, &QDialogButtonBox::rejected, this, [this] {
+            hide();
+            if (fault("cancel-focus-not-returned"))
+                strayFocus();
+        });
     }
     void reject() override
     {
         if (!fault("sticky-dialog"))
             QDialog::reject();
     }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        // The button box makes its OK the default when shown: the fault undoes it after.
+        if (fault("no-default-button")) {
+            QTimer::singleShot(0, this, [this] {
+                for (QAbstractButton* b : m_buttons->buttons()) {
+                    static_cast<QPushButton*>(b)->setAutoDefault(false);
+                    static_cast<QPushButton*>(b)->setDefault(false);
+                }
+            });
+        }
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        QDialog::closeEvent(e);
+        if (fault("close-box-focus-not-returned"))
+            strayFocus();
+    }
+
+private:
+    void strayFocus()
+    {
+        QTimer::singleShot(100, m_stray, [stray = m_stray] { stray->setFocus(); });
+    }
+    QWidget* m_stray;
+    QDialogButtonBox* m_buttons = nullptr;
 };
 
 QWidget* makePalette(QWidget* parent)
@@ -256,12 +345,19 @@ int main(int argc, char** argv)
                             "start-focus-lost",    "same-names-dialog",   "fixed-word-result",    "other-value-result",
                             "resizable-fixed-window", "untitled-window",  "shared-menu-letter",   "shared-item-letter",
                             "option-tab-all",      "option-arrows-stuck", "dead-check-box",       "open-focus-lost",
-                            "focus-not-returned",  "message-only",         "untabbable-button"};
+                            "focus-not-returned",  "message-only",         "untabbable-button",
+                            "untabbable-scroll-bar", "space-dead-button", "cancel-focus-not-returned",
+                            "close-box-focus-not-returned", "no-default-button", "question-preset-no",
+                            "tab-stop-out-of-view", "greyed-tab-stop", "silent-current-row",
+                            "silent-empty-combo", "stale-description", "stale-language"};
     if (!g_fault.isEmpty() && !known.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
     }
     QAccessible::installFactory(silentCombo);
+    QFile langFile(QStringLiteral("Lang.lng"));
+    if (langFile.open(QIODevice::ReadOnly))
+        g_german = langFile.readAll().trimmed() == "DE";
     // With the fault the program shows only a message box, never its window.
     if (fault("message-only")) {
         QMessageBox::critical(nullptr, QStringLiteral("Walk fixture"), QStringLiteral("The fixture cannot be found."));
@@ -269,7 +365,7 @@ int main(int argc, char** argv)
     }
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Walk fixture"));
+    window.setWindowTitle(tr2("Walk fixture", "Lauf-Vorlage"));
     auto* central = new QWidget(&window);
     window.setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -283,10 +379,13 @@ int main(int argc, char** argv)
     auto* result = new QLabel(central);
     if (fault("fixed-word-result"))
         result->setAccessibleName(QStringLiteral("Result"));
+    // Its description carries the value; with the fault, the first one only.
     auto showResult = [result](int index) {
         result->setText(QStringLiteral("%1.5 k\u03a9").arg(index + 1));
         if (fault("other-value-result"))
             result->setAccessibleName(QStringLiteral("%1.5 k\u03a9").arg(index + 2));
+        if (!fault("stale-description") || result->accessibleDescription().isEmpty())
+            result->setAccessibleDescription(QStringLiteral("Total = %1.5 k\u03a9").arg(index + 1));
     };
     showResult(value->currentIndex());
     QObject::connect(value, &QComboBox::currentIndexChanged, result, showResult);
@@ -303,10 +402,40 @@ int main(int argc, char** argv)
     locked->setCurrentIndex(-1);
     form->addRow(QStringLiteral("&Locked:"), locked);
 
+    // An editable box that starts empty and offers no items; with the fault it keeps speaking
+    // the empty text it started with.
+    QComboBox* note = combo(central, {});
+    note->setProperty("frozen", fault("silent-empty-combo"));
+    note->setEditable(true);
+    form->addRow(QStringLiteral("N&ote:"), note);
+
     auto* name = new QLineEdit(central);
     if (fault("internal-name"))
         name->setAccessibleName(QStringLiteral("txtName"));
     form->addRow(QStringLiteral("&Name:"), name);
+
+    // A box that cannot act until a unit is chosen: disabled, or with the fault a Tab stop
+    // that looks greyed and takes no typing.
+    auto* factor = new QLineEdit(central);
+    factor->setEnabled(fault("greyed-tab-stop"));
+    if (fault("greyed-tab-stop"))
+        factor->installEventFilter(new TypingEater(factor));
+    form->addRow(QStringLiteral("&Factor:"), factor);
+
+    // A scroll bar the program acts on: a Tab stop, or with the fault reached by the mouse only.
+    auto* level = new QScrollBar(Qt::Horizontal, central);
+    level->setRange(0, 10);
+    level->setAccessibleName(QStringLiteral("Level"));
+    level->setFocusPolicy(fault("untabbable-scroll-bar") ? Qt::NoFocus : Qt::StrongFocus);
+    form->addRow(QStringLiteral("Level:"), level);
+
+    // A hit list whose current row Find moves; with the fault the row it shows current is not
+    // the one it offers the bridge as selected.
+    auto* hits = new QListWidget(central);
+    hits->addItems({"alpha", "beta", "gamma"});
+    hits->setFixedHeight(60);
+    hits->setAccessibleName(QStringLiteral("Hits"));
+    form->addRow(QStringLiteral("&Hits:"), hits);
 
     auto* range = new QGroupBox(QStringLiteral("Range"), central);
     auto* rangeLayout = new QHBoxLayout(range);
@@ -361,18 +490,24 @@ int main(int argc, char** argv)
         layout->addWidget(sink);
     }
 
+    auto* status = new QLabel(QStringLiteral("Ready"), central);
+    layout->addWidget(status);
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    auto* store = new QPushButton(QStringLiteral("Store"), central);
-    QObject::connect(store, &QPushButton::clicked, store, [store] {
+    auto* store = new QPushButton(tr2("Store", "Speichern"), central);
+    QObject::connect(store, &QPushButton::clicked, store, [store, status] {
+        status->setText(QStringLiteral("Stored"));
         if (fault("focus-lost") && QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
         if (fault("late-focus-lost"))
             loseFocusOnceIn(store->window());
     });
-    auto* options = new QPushButton(QStringLiteral("Options…"), central);
+    auto* options = new QPushButton(tr2("Options…", "Optionen…"), central);
+    // With the fault Space does not press it (a click still does).
+    if (fault("space-dead-button"))
+        options->installEventFilter(new KeyEater(options, {Qt::Key_Space}));
     QObject::connect(options, &QPushButton::clicked, &window, [&window, sink, name] {
-        auto* dialog = new OptionsDialog(&window);
+        auto* dialog = new OptionsDialog(&window, name);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         if (fault("escape-unnamed-focus"))
             QObject::connect(dialog, &QDialog::rejected, sink, [sink] {
@@ -397,22 +532,78 @@ int main(int argc, char** argv)
     }
     if (fault("untabbable-button"))
         green->setFocusPolicy(Qt::ClickFocus);
-    for (QPushButton* b : {store, options, palette, red, green})
+    auto* find = new QPushButton(QStringLiteral("Find"), central);
+    QObject::connect(find, &QPushButton::clicked, hits, [hits, status] {
+        status->setText(QStringLiteral("Found beta"));
+        if (fault("silent-current-row")) {
+            hits->clearSelection();
+            hits->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        } else {
+            hits->setCurrentRow(1);
+        }
+    });
+    // Asks before it deletes: Yes is the answer it presets (with the fault, No).
+    auto* remove = new QPushButton(QStringLiteral("Delete…"), central);
+    QObject::connect(remove, &QPushButton::clicked, &window, [&window, status] {
+        QDialog question(&window);
+        question.setWindowTitle(QStringLiteral("Delete"));
+        auto* questionLayout = new QVBoxLayout(&question);
+        questionLayout->addWidget(new QLabel(QStringLiteral("Delete the entry?"), &question));
+        auto* answers = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, &question);
+        questionLayout->addWidget(answers);
+        QObject::connect(answers, &QDialogButtonBox::accepted, &question, &QDialog::accept);
+        QObject::connect(answers, &QDialogButtonBox::rejected, &question, &QDialog::reject);
+        QPushButton* preset = answers->button(fault("question-preset-no") ? QDialogButtonBox::No : QDialogButtonBox::Yes);
+        preset->setDefault(true);
+        preset->setFocus();
+        if (question.exec() == QDialog::Accepted)
+            status->setText(QStringLiteral("Deleted"));
+    });
+    for (QPushButton* b : {store, options, palette, red, green, find, remove})
         buttons->addWidget(b);
+    // With the fault a button lies outside the window, where no one sees it.
+    if (fault("tab-stop-out-of-view")) {
+        auto* far = new QPushButton(QStringLiteral("Far"), central);
+        far->move(4000, 4);
+    }
 
     // The menus; with the fault, neither has an Alt key, so no key reaches their commands.
     const bool keyless = fault("keyless-command");
-    QMenu* file = window.menuBar()->addMenu(keyless ? QStringLiteral("File") : QStringLiteral("&File"));
-    QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, &app, &QApplication::quit);
-    QMenu* windows = window.menuBar()->addMenu(keyless ? QStringLiteral("Window") : QStringLiteral("&Window"));
-    QObject::connect(windows->addAction(QStringLiteral("&Gate")), &QAction::triggered, &window,
-                     [&window] { (new GateWindow(&window))->show(); });
+    QMenu* file = window.menuBar()->addMenu(keyless ? QStringLiteral("File") : tr2("&File", "&Datei"));
+    QAction* exit = file->addAction(tr2("E&xit", "&Beenden"));
+    QObject::connect(exit, &QAction::triggered, &app, &QApplication::quit);
+    QMenu* windows = window.menuBar()->addMenu(keyless ? QStringLiteral("Window") : tr2("&Window", "&Fenster"));
+    QAction* gate = windows->addAction(tr2("&Gate", "&Gatter"));
+    QObject::connect(gate, &QAction::triggered, &window, [&window] { (new GateWindow(&window))->show(); });
     // With the faults, two items of one menu, or two menus of the bar, share their Alt letter.
     if (fault("shared-item-letter"))
         windows->addAction(QStringLiteral("&Grid"));
     QMenu* help = window.menuBar()->addMenu(fault("shared-menu-letter") ? QStringLiteral("&Fixture help")
                                                                           : QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Help"));
+    // The language menu switches the texts while the program runs and keeps the choice;
+    // with the fault the Options button keeps the old language.
+    QMenu* settings = window.menuBar()->addMenu(tr2("Se&ttings", "&Einstellungen"));
+    QMenu* language = settings->addMenu(tr2("&Language", "&Sprache"));
+    for (const char* code : {"DE", "UK"}) {
+        QAction* item = language->addAction(QString::fromLatin1(code[0] == 'D' ? "&Deutsch" : "&English"));
+        QObject::connect(item, &QAction::triggered, &window, [=, &window] {
+            g_german = code[0] == 'D';
+            QFile out(QStringLiteral("Lang.lng"));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(QByteArray(code) + "\r\n");
+            window.setWindowTitle(tr2("Walk fixture", "Lauf-Vorlage"));
+            file->setTitle(tr2("&File", "&Datei"));
+            exit->setText(tr2("E&xit", "&Beenden"));
+            windows->setTitle(tr2("&Window", "&Fenster"));
+            gate->setText(tr2("&Gate", "&Gatter"));
+            settings->setTitle(tr2("Se&ttings", "&Einstellungen"));
+            language->setTitle(tr2("&Language", "&Sprache"));
+            store->setText(tr2("Store", "Speichern"));
+            if (!fault("stale-language"))
+                options->setText(tr2("Options…", "Optionen…"));
+        });
+    }
 
     // With the fault the window shows without taking the keyboard: the desktop leaves it inactive.
     window.setAttribute(Qt::WA_ShowWithoutActivating, fault("inactive-window"));

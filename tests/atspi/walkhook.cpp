@@ -7,11 +7,15 @@
 // caption as the program set it (its Alt letter marked by "&"):
 //   menu<TAB>menu<TAB>caption
 // where menu names the menu the item is in, by the captions that lead to it from the window
-// ("Main window > &File"), and last a line "end". Texts have their line breaks written as
+// ("Main window > &File"), one line for every shown list or table with a current row, its
+// place and size on the screen and the text of its current item:
+//   row<TAB>x<TAB>y<TAB>width<TAB>height<TAB>text
+// and last a line "end". Texts have their line breaks written as
 // "\n", their backslashes as "\\", tabs as spaces.
 // The file is written beside and then renamed, so a reader never sees half of it. The walk
 // compares each text with what the bridge speaks for the label at that place.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -77,6 +81,19 @@ void writeShown(const QString& path)
                        .arg(label->width())
                        .arg(label->height())
                        .arg(escaped(label->text()))
+                       .toUtf8();
+        }
+        for (QAbstractItemView* view : top->findChildren<QAbstractItemView*>()) {
+            const QModelIndex current = view->currentIndex();
+            if (!view->isVisible() || !current.isValid() || view->window() != top)
+                continue;
+            const QPoint at = view->mapToGlobal(QPoint(0, 0));
+            out += QStringLiteral("row\t%1\t%2\t%3\t%4\t%5\n")
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(view->width())
+                       .arg(view->height())
+                       .arg(escaped(current.data(Qt::DisplayRole).toString()))
                        .toUtf8();
         }
         for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
