@@ -229,27 +229,13 @@ class Program:
         self.exit_buttons = exit_buttons or {lang: (EXIT[lang], "Schließen", "Close", "OK") for lang in EXIT}
 
 
-# Open items of every database program, each named by its fault.
-DATABASE_EXPECTED = [
-    (r'^\[keyboard\] scroll bar "(Quantity|Menge)" in window "[^"]*" takes no keyboard',
-     "the stock quantity's scroll bar VScroll1 is no Tab stop, so the keys cannot change the quantity"),
-]
-
-
 def database(name, path, **kw):
-    kw["expected_failures"] = DATABASE_EXPECTED + list(kw.get("expected_failures", ()))
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
     steps = ("modify", "store", "new", "delete") + (("search",) if kw.pop("search", True) else ()) + \
         tuple(kw.pop("steps", ()))
     return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
-
-
-# The voltage dividers' result labels describe the value of the last mouse hover.
-DIVIDER_TOOLTIPS = (r'^\[description\] label "[^"]*" in window "[^"]*" shows "[^"]*" but its description says '
-                    r'"U(1|2|3|2\+U3) = ', "a result label's description (its tooltip) keeps the value of the last "
-                                           "mouse hover")
 
 
 def calculator(name, **kw):
@@ -269,8 +255,8 @@ PROGRAMS = [
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
-    calculator("Splitra", expected_failures=[DIVIDER_TOOLTIPS]),
-    calculator("Splitra3", expected_failures=[DIVIDER_TOOLTIPS]),
+    calculator("Splitra"),
+    calculator("Splitra3"),
     calculator("Tolvik"),
     calculator("Minvo"),
     calculator("Swingor", steps=("values",)),
