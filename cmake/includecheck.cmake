@@ -1,5 +1,5 @@
-# Checks the includes of the suite's sources against the header folders (the root
-# CMakeLists.txt, lumora_check_includes): cmake -DSOURCES=<list> -DROOT=<source tree> -P.
+# Checks the includes of the suite's sources against the header folders
+# (cmake/layers.cmake, lumora_check_includes): cmake -DSOURCES=<list> -DROOT=<source tree> -P.
 # SOURCES holds one "<target>|<path in the source tree>" line per file of a target. An
 # include fails when its path climbs with "..", or is absolute, or when a header of another
 # target stands beside the including file under the path it names: the compiler would take
@@ -82,5 +82,5 @@ endforeach()
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Includes that pass the seams between the suite's libraries (the header folders: "
-                      "lumora_offer_headers in the root CMakeLists.txt):\n  ${text}")
+                      "lumora_offer_headers in cmake/layers.cmake; the guide: cmake/README.md):\n  ${text}")
 endif()

@@ -1,0 +1,189 @@
+# The layers held by the build (the guide: cmake/README.md). Included by the root
+# CMakeLists.txt after LUMORA_LAYERS, the layers' order, is set and before any folder is
+# added; once every folder is read it
+# - offers each library's headers from a header folder of its own in the build tree
+#   (lumora_offer_headers), so that a file finds the headers of its own library and of
+#   those its target links, and no other;
+# - checks the includes of the suite's sources, as written, against the header folders
+#   (cmake/includecheck.cmake), and
+# - checks the layers on what CMake resolved: every target's links, include folders, compile
+#   flags and sources as CMake's file API gives them after generation (cmake/layercheck.cmake).
+# Both checks run at build time before anything is compiled: every target depends on
+# lumora_seam_check, and a refused form fails the build, naming the targets and the seam.
+
+set(LUMORA_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(LUMORA_LIBRARY_HEADERS ${CMAKE_BINARY_DIR}/library-headers)
+set(LUMORA_SEAM_CHECK ${CMAKE_BINARY_DIR}/seam-check)
+
+# The file API answers a query written before CMake starts: written here, it is answered
+# from the next run on, and the layer check runs CMake once more when the reply it finds is
+# older than this configure (the first configure of a build tree).
+if(NOT EXISTS ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2)
+  file(WRITE ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2 "")
+endif()
+
+# Offers a library's headers: the headers among its sources and the header beside each of
+# its .cpp files (a header without one is listed among the sources), each under its path in
+# the source tree in ${LUMORA_LIBRARY_HEADERS}/<library>, which is on the library's include
+# path and on that of whatever links it.
+function(lumora_offer_headers target)
+  get_target_property(folder ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(headers)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE source)
+    cmake_path(REPLACE_EXTENSION source LAST_ONLY .h OUTPUT_VARIABLE header)
+    cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${header} NORMALIZE inSources)
+    if(inSources AND EXISTS ${header})
+      list(APPEND headers ${header})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  set(offered ${LUMORA_LIBRARY_HEADERS}/${target})
+  file(REMOVE_RECURSE ${offered})
+  foreach(header IN LISTS headers)
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE name)
+    cmake_path(GET name PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${offered}/${parent})
+    file(CREATE_LINK ${header} ${offered}/${name} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${offered})
+  else()
+    target_include_directories(${target} PUBLIC ${offered})
+  endif()
+endfunction()
+
+# The targets of the folders under <top> (the source tree's root when none is given), in
+# the order the folders were read, those of the tests and benchmarks left out unless ALL
+# is given.
+function(lumora_targets_below top out)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ALL" "" "")
+  set(pending ${top})
+  set(all)
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subdirs})
+    cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)
+    if(NOT arg_ALL AND relative MATCHES "^(tests|bench)(/|$)")
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND all ${targets})
+  endwhile()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+# The targets of every folder of the suite but the tests and benchmarks, in the order the
+# folders were read; for the steps that run once all folders are read.
+function(lumora_suite_targets out)
+  lumora_targets_below(${CMAKE_SOURCE_DIR} all)
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# Every include of the suite's sources goes by the header folders: an include that names a
+# path with "..", or an absolute path, or that finds a header of another target beside the
+# including file (where the compiler looks first, whatever the header folders say), fails
+# the build, naming the two targets. Checked over every source of the suite's targets and
+# the header beside each.
+function(lumora_check_includes targets)
+  set(lines)
+  set(files)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(folder ${t} SOURCE_DIR)
+    get_target_property(sources ${t} SOURCES)
+    if(NOT sources)
+      continue()
+    endif()
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE source)
+      cmake_path(REPLACE_EXTENSION source LAST_ONLY .h OUTPUT_VARIABLE header)
+      foreach(file IN ITEMS ${source} ${header})
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${file} NORMALIZE inSources)
+        cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${file} NORMALIZE inBuild)
+        if(inSources AND NOT inBuild AND EXISTS ${file})
+          cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE name)
+          list(APPEND lines "${t}|${name}")
+          list(APPEND files ${file})
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES lines)
+  list(REMOVE_DUPLICATES files)
+  list(JOIN lines "\n" content)
+  file(CONFIGURE OUTPUT ${LUMORA_SEAM_CHECK}/sources.txt CONTENT "${content}\n")
+  add_custom_command(
+    OUTPUT ${LUMORA_SEAM_CHECK}/includes-checked
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${LUMORA_SEAM_CHECK}/sources.txt -DROOT=${CMAKE_SOURCE_DIR}
+            -P ${LUMORA_CMAKE_DIR}/includecheck.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${LUMORA_SEAM_CHECK}/includes-checked
+    DEPENDS ${files} ${LUMORA_SEAM_CHECK}/sources.txt ${LUMORA_CMAKE_DIR}/includecheck.cmake
+    COMMENT "Checking the includes against the header folders"
+    VERBATIM)
+endfunction()
+
+# The layers' order checked on what CMake resolved, after each generation: the settings
+# the check reads are written anew by every configure, so that the check runs again after
+# each (a build that changes nothing runs nothing). <libraries> are the libraries that
+# offer header folders.
+function(lumora_check_layers libraries)
+  set(entries)
+  foreach(library IN LISTS libraries)
+    get_target_property(folder ${library} SOURCE_DIR)
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE folder)
+    if(folder STREQUAL "")
+      set(folder ".")
+    endif()
+    list(APPEND entries "${library}=${folder}")
+  endforeach()
+  cmake_path(RELATIVE_PATH LUMORA_LIBRARY_HEADERS BASE_DIRECTORY ${CMAKE_BINARY_DIR} OUTPUT_VARIABLE headers)
+  set(layers)
+  foreach(layer IN LISTS LUMORA_LAYERS)
+    string(REGEX REPLACE "[ \t\n]+" " " layer "${layer}")
+    string(APPEND layers "\n  \"${layer}\"")
+  endforeach()
+  set(settings ${LUMORA_SEAM_CHECK}/layers.cmake)
+  file(WRITE ${settings} "set(BUILD_DIR \"${CMAKE_BINARY_DIR}\")\nset(LIBRARY_HEADERS \"${headers}\")\n"
+                         "set(LAYERS${layers})\nset(LIBRARIES ${entries})\n")
+  add_custom_command(
+    OUTPUT ${LUMORA_SEAM_CHECK}/layers-checked
+    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${settings} -P ${LUMORA_CMAKE_DIR}/layercheck.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${LUMORA_SEAM_CHECK}/layers-checked
+    DEPENDS ${settings} ${LUMORA_CMAKE_DIR}/layercheck.cmake
+    COMMENT "Checking the layers on what CMake resolved"
+    VERBATIM)
+endfunction()
+
+# The seams, held once every folder is read: the header folders of every library (the
+# tests' too: a header folder on a target's include path shows the layer check what the
+# target takes of that library, even where CMake leaves a link out of a cycle's
+# dependencies), then both checks, which every target of the build waits for.
+function(lumora_hold_layers)
+  lumora_targets_below(${CMAKE_SOURCE_DIR} everything ALL)
+  set(libraries)
+  foreach(t IN LISTS everything)
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "_LIBRARY$")
+      lumora_offer_headers(${t})
+      list(APPEND libraries ${t})
+    endif()
+  endforeach()
+  lumora_suite_targets(targets)
+  lumora_check_includes("${targets}")
+  lumora_check_layers("${libraries}")
+  add_custom_target(lumora_seam_check ALL
+                    DEPENDS ${LUMORA_SEAM_CHECK}/includes-checked ${LUMORA_SEAM_CHECK}/layers-checked)
+  foreach(t IN LISTS everything)
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT t STREQUAL "lumora_seam_check")
+      add_dependencies(${t} lumora_seam_check)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL lumora_hold_layers)

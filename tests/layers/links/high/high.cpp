@@ -1,1 +1,0 @@
-int high() { return 2; }

@@ -1,0 +1,2 @@
+#include "high/high.h"
+int testCore() { return high(); }
