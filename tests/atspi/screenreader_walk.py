@@ -166,6 +166,8 @@ OPERATOR_CYCLE = {">=": "<=", "<=": "=", "=": ">="}
 # they are excepted.
 OPERABLE_ROLES = {"scroll bar", "spin button", "slider", "list", "table", "tree", "tree table", "list box"}
 VIEW_ROLES = {"list", "table", "tree", "tree table", "list box", "text", "scroll pane", "combo box", "viewport"}
+# What a picture reaches the bridge as: a plain widget is a filler.
+PICTURE_ROLES = {"filler", "image", "icon"}
 # A value a description carries: a number and its unit ("5.0 V", "1.5 kΩ", "12 %").
 VALUE = re.compile(r"(?<![\w.,])(\d+(?:[.,]\d+)?)\s*([kMGmµunp]?(?:Ω|Ohm|V|A|W|F|Hz|s|%))(?!\w)")
 
@@ -575,7 +577,10 @@ class Run:
 
     def check_description(self, o, shown=None):
         """A description that carries a value carries the value the control shows (shown, else
-        what it speaks, a text box its text)."""
+        what it speaks, a text box its text). A picture shows no value of its own: its
+        description tells what is drawn (the parts of a circuit, with their values)."""
+        if role(o) in PICTURE_ROLES:
+            return
         try:
             description = o.description or ""
         except Exception:
