@@ -2,10 +2,10 @@
 # guide: cmake/README.md): cmake -DSETTINGS=<file> -P layercheck.cmake. SETTINGS, written by
 # each configure, sets LAYERS (the layers' order, bottom first, "<name>: <folders>"),
 # LIBRARIES ("<library>=<its folder>" for every library that offers a header folder),
-# LIBRARY_HEADERS (the folder of the header folders, relative to the build tree) and
-# BUILD_DIR. The check reads CMake's file API reply (codemodel version 2) of the last
-# generation, in which aliases, generator expressions and the links of the libraries a
-# target links are resolved, and refuses, each naming the targets, folder or file, the call
+# LIBRARY_HEADERS (the folder of the header folders, relative to the build tree), BUILD_DIR,
+# SOURCE_DIR and REPLY_BEFORE (the newest reply the configure found). The check reads CMake's
+# file API reply (codemodel version 2) of the last generation, in which aliases, generator
+# expressions and the links of the libraries a target links are resolved, and refuses, each naming the targets, folder or file, the call
 # that made it and the seam:
 # - a target whose folder stands in no layer (the targets at the root of the source tree,
 #   such as the checks, stand below all layers);
@@ -18,48 +18,106 @@
 # - a file of the source tree among the sources of a target of a lower layer than the
 #   file's folder, or of another folder of the same layer (the target would offer the header
 #   beside it).
-# A reply older than the settings (the configure that wrote them did not find the query, as
-# the first configure of a build tree does not) is made anew by running CMake on the build
-# tree once more. All faults are listed, the lowest layers' first, then the check fails.
+# The reply judged is the one the generation after the configure that wrote SETTINGS gave
+# (CMake writes one after each generation that found a query of the file API: the shared
+# query the configure writes, or an IDE's own); where there is none, as after the first
+# configure of a build tree, a copy of the build tree's settings is configured once in a
+# scratch tree of its own, never the build tree itself. All faults are listed, the lowest
+# layers' first, then the check fails.
 cmake_minimum_required(VERSION 3.25)
 
 include(${SETTINGS})
-set(reply ${BUILD_DIR}/.cmake/api/v1/reply)
 set(LIBRARY_HEADERS_DIR ${BUILD_DIR}/${LIBRARY_HEADERS})
+set(scratch ${BUILD_DIR}/CMakeFiles/lumora-layercheck)
 
-# The index of the newest reply into <out>, empty when there is none.
-function(newest_index out)
-  file(GLOB indexes ${reply}/index-*.json)
+# The newest reply of the file API in build tree <tree> into <index> (its file name, empty
+# when there is none) and the codemodel (version 2) it lists into <codemodel> (empty when it
+# lists none), whichever query asked for it.
+function(newest_reply tree index codemodel)
+  file(GLOB indexes ${tree}/.cmake/api/v1/reply/index-*.json)
   list(SORT indexes)
-  set(${out} "" PARENT_SCOPE)
-  if(indexes)
-    list(GET indexes -1 index)
-    set(${out} ${index} PARENT_SCOPE)
+  set(${index} "" PARENT_SCOPE)
+  set(${codemodel} "" PARENT_SCOPE)
+  if(NOT indexes)
+    return()
   endif()
+  list(GET indexes -1 newest)
+  cmake_path(GET newest FILENAME name)
+  set(${index} ${name} PARENT_SCOPE)
+  file(READ ${newest} text)
+  string(JSON count ERROR_VARIABLE none LENGTH "${text}" objects)
+  if(none OR count EQUAL 0)
+    return()
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON kind GET "${text}" objects ${i} kind)
+    string(JSON major GET "${text}" objects ${i} version major)
+    if(kind STREQUAL "codemodel" AND major EQUAL 2)
+      string(JSON file GET "${text}" objects ${i} jsonFile)
+      set(${codemodel} ${file} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
-newest_index(index)
-set(fresh FALSE)
-if(index)
-  file(TIMESTAMP ${index} replied "%s" UTC)
-  file(TIMESTAMP ${SETTINGS} configured "%s" UTC)
-  if(NOT replied LESS configured)
-    set(fresh TRUE)
+# The build tree's own reply, when the generation that followed the configure wrote it: the
+# configure names in REPLY_BEFORE the newest reply it found, which that generation replaces.
+newest_reply(${BUILD_DIR} index codemodelFile)
+if(index AND index STRGREATER "${REPLY_BEFORE}" AND codemodelFile)
+  set(reply ${BUILD_DIR}/.cmake/api/v1/reply)
+  file(REMOVE_RECURSE ${scratch})
+else()
+  # None: the build tree's settings (its cache, with the build tree's paths made the scratch
+  # tree's, and the compilers CMake found for it) configured in a scratch tree whose query is
+  # there before its first configure. Its paths are read as the build tree's below.
+  message(STATUS "The layer check reads what CMake resolved: the build tree has no reply of CMake's file API "
+                 "from its last configure yet, so a copy of its settings is configured once in ${scratch}")
+  file(REMOVE_RECURSE ${scratch})
+  file(READ ${BUILD_DIR}/CMakeCache.txt cache)
+  foreach(end IN ITEMS "/" "\n" ";")
+    string(REPLACE "${BUILD_DIR}${end}" "${scratch}${end}" cache "${cache}")
+  endforeach()
+  file(WRITE ${scratch}/CMakeCache.txt "${cache}")
+  if(EXISTS ${BUILD_DIR}/CMakeFiles/${CMAKE_VERSION})
+    file(COPY ${BUILD_DIR}/CMakeFiles/${CMAKE_VERSION} DESTINATION ${scratch}/CMakeFiles)
   endif()
-endif()
-if(NOT fresh)
-  message(STATUS "The layer check reads what CMake resolved: generating the build tree once more for CMake's reply")
-  execute_process(COMMAND ${CMAKE_COMMAND} ${BUILD_DIR} RESULT_VARIABLE failed OUTPUT_QUIET)
-  newest_index(index)
-  if(failed OR NOT index)
-    message(FATAL_ERROR "The layer check found no reply of CMake's file API in ${reply}: run CMake on the "
-                        "build tree again")
+  file(WRITE ${scratch}/.cmake/api/v1/query/codemodel-v2 "")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${scratch}
+                  RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  newest_reply(${scratch} index codemodelFile)
+  if(failed OR NOT codemodelFile)
+    message(FATAL_ERROR "The layer check found no reply of CMake's file API for the build tree, and configuring a "
+                        "copy of its settings in ${scratch} gave none either:\n${output}\nRun CMake on the build "
+                        "tree again (cmake ${BUILD_DIR}) and build.")
   endif()
+  set(reply ${scratch}/.cmake/api/v1/reply)
 endif()
 
-file(READ ${index} text)
-string(JSON codemodelFile GET "${text}" reply codemodel-v2 jsonFile)
 file(READ ${reply}/${codemodelFile} codemodel)
+string(JSON replyBuild GET "${codemodel}" paths build)
+
+# A target's file of the reply into <out>, the scratch tree's paths in it made the build
+# tree's: absolute, and relative to the source tree where the build tree stands in it.
+function(read_target file out)
+  file(READ ${reply}/${file} text)
+  if(NOT replyBuild STREQUAL BUILD_DIR)
+    string(REPLACE "${replyBuild}/" "${BUILD_DIR}/" text "${text}")
+    string(REPLACE "${replyBuild}\"" "${BUILD_DIR}\"" text "${text}")
+    cmake_path(IS_PREFIX SOURCE_DIR ${BUILD_DIR} NORMALIZE inSources)
+    if(inSources)
+      cmake_path(RELATIVE_PATH replyBuild BASE_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE from)
+      cmake_path(RELATIVE_PATH BUILD_DIR BASE_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE to)
+      if(to STREQUAL ".")
+        set(to "\"")
+      else()
+        set(to "\"${to}/")
+      endif()
+      string(REPLACE "\"${from}/" "${to}" text "${text}")
+    endif()
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 string(JSON SOURCE_DIR GET "${codemodel}" paths source)
 
 # The layers: their names and, for each folder named, its layer's index.
@@ -204,6 +262,19 @@ function(place_of graph node out)
       set(${out} " (${inner}, from ${outer})" PARENT_SCOPE)
     endif()
   endif()
+endfunction()
+
+# Where a link of target <name> was made (<node>, in <graph>), as place_of says. CMake
+# gives a link of a folder's link_libraries() the call that made the target (<made>), not
+# its own line: such a place says so.
+function(link_place graph node made name out)
+  place_of("${graph}" "${node}" place)
+  if(place AND node STREQUAL made)
+    string(CONCAT why ", where ${name} is made: the link comes from a link_libraries() of its folder or of a "
+                      "folder above it, whose own line CMake's reply does not give)")
+    string(REGEX REPLACE "[)]$" "${why}" place "${place}")
+  endif()
+  set(${out} "${place}" PARENT_SCOPE)
 endfunction()
 
 # The indexes of a JSON array's members into <out> (none for a missing or empty array);
@@ -370,9 +441,12 @@ foreach(configuration IN LISTS configurations)
   string(REGEX MATCHALL "\"target-[^\"/]+\\.json\"" files "${targets}")
   foreach(file IN LISTS files)
     string(REPLACE "\"" "" file "${file}")
-    file(READ ${reply}/${file} target)
+    read_target(${file} target)
     string(JSON name GET "${target}" name)
-    if(name IN_LIST names)
+    # The targets CMake makes of its own (a target's moc and the targets that step waits
+    # for) are nobody's links: a dependency on one is left out.
+    string(JSON provided ERROR_VARIABLE none GET "${target}" isGeneratorProvided)
+    if(name IN_LIST names OR provided)
       continue()
     endif()
     list(APPEND names ${name})
@@ -461,6 +535,9 @@ foreach(name IN LISTS names)
     if(node STREQUAL "")
       continue()
     endif()
+    if(NOT DEFINED nameOf_${key})
+      continue()
+    endif()
     set(other ${nameOf_${key}})
     list(APPEND closure_${name} ${other})
     set(node_${name}_${other} "${node}")
@@ -504,8 +581,9 @@ foreach(name IN LISTS names)
   endif()
   set(folder ${folder_${name}})
   set(layer ${layer_${name}})
-  file(READ ${reply}/${file_${name}} target)
+  read_target(${file_${name}} target)
   string(JSON graph GET "${target}" backtraceGraph)
+  string(JSON made ERROR_VARIABLE none GET "${target}" backtrace)
 
   # The targets it takes against the seams. One that a call brings through a target it may
   # take, below its own layer or not in a cycle with it, is that target's fault, named there;
@@ -539,7 +617,7 @@ foreach(name IN LISTS names)
       endif()
     endforeach()
     if(NOT through)
-      place_of("${graph}" "${node}" place)
+      link_place("${graph}" "${node}" "${made}" ${name} place)
       add_fault(${layer} "${name} may not link ${other} nor take its headers${place}: ${seam_${other}}, and "
                          "${linkRule}")
     endif()

@@ -15,9 +15,10 @@ set(LUMORA_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(LUMORA_LIBRARY_HEADERS ${CMAKE_BINARY_DIR}/library-headers)
 set(LUMORA_SEAM_CHECK ${CMAKE_BINARY_DIR}/seam-check)
 
-# The file API answers a query written before CMake starts: written here, it is answered
-# from the next run on, and the layer check runs CMake once more when the reply it finds is
-# older than this configure (the first configure of a build tree).
+# The file API answers a query written before CMake starts: written here, it is answered by
+# every later generation of the build tree (Ninja's and make's own after a CMakeLists.txt
+# changed among them). After the first configure, which finds no query unless an IDE wrote
+# its own, the layer check gets its reply from a scratch tree of its own (layercheck.cmake).
 if(NOT EXISTS ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2)
   file(WRITE ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2 "")
 endif()
@@ -148,8 +149,18 @@ function(lumora_check_layers libraries)
     string(REGEX REPLACE "[ \t\n]+" " " layer "${layer}")
     string(APPEND layers "\n  \"${layer}\"")
   endforeach()
+  # The newest reply of the file API there is now, from the generation before: the one after
+  # this configure replaces it (or removes it, when it finds no query).
+  file(GLOB replies ${CMAKE_BINARY_DIR}/.cmake/api/v1/reply/index-*.json)
+  set(replyBefore "")
+  if(replies)
+    list(SORT replies)
+    list(GET replies -1 replyBefore)
+    cmake_path(GET replyBefore FILENAME replyBefore)
+  endif()
   set(settings ${LUMORA_SEAM_CHECK}/layers.cmake)
-  file(WRITE ${settings} "set(BUILD_DIR \"${CMAKE_BINARY_DIR}\")\nset(LIBRARY_HEADERS \"${headers}\")\n"
+  file(WRITE ${settings} "set(BUILD_DIR \"${CMAKE_BINARY_DIR}\")\nset(SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")\n"
+                         "set(REPLY_BEFORE \"${replyBefore}\")\nset(LIBRARY_HEADERS \"${headers}\")\n"
                          "set(LAYERS${layers})\nset(LIBRARIES ${entries})\n")
   add_custom_command(
     OUTPUT ${LUMORA_SEAM_CHECK}/layers-checked

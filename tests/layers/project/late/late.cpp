@@ -1,0 +1,3 @@
+#include "late/late.h"
+#include "low/low.h"
+int late() { return low() + 2; }
