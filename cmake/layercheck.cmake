@@ -94,6 +94,20 @@ else()
   set(reply ${scratch}/.cmake/api/v1/reply)
 endif()
 
+# The verdict rests on the reply (CMake names each of its files by a hash of the content, the
+# codemodel naming the targets' files), the settings but REPLY_BEFORE and this script: after a
+# configure that changed none of them, the last passing verdict stands.
+file(SHA1 ${CMAKE_CURRENT_LIST_FILE} script)
+string(SHA1 judged "${codemodelFile}|${script}|${BUILD_DIR}|${SOURCE_DIR}|${LIBRARY_HEADERS}|${LAYERS}|${LIBRARIES}")
+cmake_path(REPLACE_FILENAME SETTINGS layers-passed OUTPUT_VARIABLE passed)
+if(EXISTS ${passed})
+  file(READ ${passed} before)
+  if(before STREQUAL judged)
+    return()
+  endif()
+endif()
+file(REMOVE ${passed})
+
 file(READ ${reply}/${codemodelFile} codemodel)
 string(JSON replyBuild GET "${codemodel}" paths build)
 
@@ -699,3 +713,4 @@ if(faults)
   message(FATAL_ERROR "Targets that pass the seams between the layers (the layers' order: LUMORA_LAYERS in the "
                       "root CMakeLists.txt; the guide: cmake/README.md):\n  ${text}")
 endif()
+file(WRITE ${passed} "${judged}")
