@@ -5,8 +5,8 @@
 # LIBRARY_HEADERS (the folder of the header folders, relative to the build tree), BUILD_DIR,
 # SOURCE_DIR and REPLY_BEFORE (the newest reply the configure found). The check reads CMake's
 # file API reply (codemodel version 2) of the last generation, in which aliases, generator
-# expressions and the links of the libraries a target links are resolved, and refuses, each naming the targets, folder or file, the call
-# that made it and the seam:
+# expressions and the links of the libraries a target links are resolved, and refuses, each
+# naming the targets, folder or file, the call that made it and the seam:
 # - a target whose folder stands in no layer (the targets at the root of the source tree,
 #   such as the checks, stand below all layers);
 # - a library or program that takes a target of a higher layer, or of another folder of its
