@@ -11,13 +11,14 @@
 #   such as the checks, stand below all layers);
 # - a library or program that takes a target of a higher layer, or of another folder of its
 #   own layer: depends on it in the build, or has its header folder on its include path;
-# - an include folder, from the include directories or a -I of the compile flags, that
-#   offers what the target may not see: a folder of the build tree holding the header
-#   folders or files of such a folder, and any folder of the source tree but for the tests'
-#   layer, the last, which nothing links;
+# - an include folder, from the include directories or the compile flags (-I, -isystem,
+#   -iquote, -idirafter, joined or as two arguments), that offers what the target may not
+#   see: a folder of the build tree holding the header folders or files of such a folder,
+#   and any folder of the source tree but for the tests' layer, the last, which nothing links;
 # - a file of the source tree among the sources of a target of a lower layer than the
 #   file's folder, or of another folder of the same layer (the target would offer the header
-#   beside it).
+#   beside it); likewise a file it includes by its compile flags (-include, -imacros) or
+#   precompiles, and the objects of such a target among its sources.
 # A reply older than the settings (the configure that wrote them did not find the query, as
 # the first configure of a build tree does not) is made anew by running CMake on the build
 # tree once more. All faults are listed, the lowest layers' first, then the check fails.
