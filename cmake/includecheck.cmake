@@ -1,10 +1,15 @@
 # Checks the includes of the suite's sources against the header folders
-# (cmake/layers.cmake, lumora_check_includes): cmake -DSOURCES=<list> -DROOT=<source tree> -P.
-# SOURCES holds one "<target>|<path in the source tree>" line per file of a target. An
-# include fails when its path climbs with "..", or is absolute, or when a header of another
-# target stands beside the including file under the path it names: the compiler would take
-# that header before the header folders, so the include would pass the seam between the
-# two targets. Every fault is named, then the check fails.
+# (cmake/layers.cmake, lumora_check_includes): cmake -DSOURCES=<list> -DROOT=<source tree>
+# [-DDEPFILE=<file> -DOUTPUT=<the check's output>] -P. SOURCES holds one
+# "<target>|<path in the source tree>" line per file of a target. A quoted include is found
+# beside the including file first, so a file that no target lists (a header without a .cpp
+# beside it) is read too wherever a file of a target reaches it so, as a file of that
+# target. An include fails when its path climbs with "..", or is absolute, or when a header
+# of another target stands beside the including file under the path it names: the compiler
+# would take that header before the header folders, so the include would pass the seam
+# between the two targets. Every fault is named, then the check fails. DEPFILE, where
+# given, lists the files read that SOURCES does not, so that the build runs the check again
+# when one of them changes.
 cmake_minimum_required(VERSION 3.25)
 
 # What a refused include passes: the seam between the including file's targets and the
@@ -27,13 +32,16 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(REMOVE_DUPLICATES files)
 
-set(faults)
-foreach(path IN LISTS files)
-  string(MAKE_C_IDENTIFIER "${path}" key)
-  get_property(own GLOBAL PROPERTY "owners_${key}")
+# Reads the includes of <path>, a file of the targets <own>. A quoted include that the
+# compiler finds beside the file, of a file that no target lists, makes <own> reach that
+# file; the files reached anew go to <reached> in the caller. Where <judge> is true, the
+# includes that pass a seam are added to the global property "faults".
+function(read_includes path own judge)
   list(JOIN own ", " ownNames)
   cmake_path(GET path PARENT_PATH folder)
   file(STRINGS ${ROOT}/${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]*[>\"]")
+  set(faults)
+  set(reached)
   foreach(line IN LISTS includes)
     string(REGEX MATCH "[<\"]([^>\"]*)[>\"]" quoted "${line}")
     set(name "${CMAKE_MATCH_1}")
@@ -41,16 +49,16 @@ foreach(path IN LISTS files)
     if(name MATCHES "(^|/)\\.\\.(/|$)" OR IS_ABSOLUTE "${name}")
       set(into "")
       if(opening STREQUAL "\"")
-        cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY ${ROOT}/${folder} NORMALIZE OUTPUT_VARIABLE reached)
-        cmake_path(IS_PREFIX ROOT "${reached}" NORMALIZE inTree)
+        cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY ${ROOT}/${folder} NORMALIZE OUTPUT_VARIABLE climbed)
+        cmake_path(IS_PREFIX ROOT "${climbed}" NORMALIZE inTree)
         if(inTree)
-          cmake_path(RELATIVE_PATH reached BASE_DIRECTORY ${ROOT} OUTPUT_VARIABLE reachedName)
-          string(MAKE_C_IDENTIFIER "${reachedName}" reachedKey)
-          get_property(owners GLOBAL PROPERTY "owners_${reachedKey}")
+          cmake_path(RELATIVE_PATH climbed BASE_DIRECTORY ${ROOT} OUTPUT_VARIABLE climbedName)
+          string(MAKE_C_IDENTIFIER "${climbedName}" climbedKey)
+          get_property(owners GLOBAL PROPERTY "owners_${climbedKey}")
           if(owners)
             list(JOIN owners ", " ownerNames)
-            seam_crossed(seam "${ownNames}" "${ownerNames}" "${reachedName}")
-            set(into " into ${reachedName}: ${seam}")
+            seam_crossed(seam "${ownNames}" "${ownerNames}" "${climbedName}")
+            set(into " into ${climbedName}: ${seam}")
           endif()
         endif()
       endif()
@@ -63,22 +71,73 @@ foreach(path IN LISTS files)
       cmake_path(SET beside NORMALIZE "${folder}/${name}")
       string(MAKE_C_IDENTIFIER "${beside}" besideKey)
       get_property(owners GLOBAL PROPERTY "owners_${besideKey}")
+      if(NOT owners)
+        get_property(readers GLOBAL PROPERTY "readers_${besideKey}")
+        foreach(t IN LISTS own)
+          if(NOT t IN_LIST readers)
+            set_property(GLOBAL APPEND PROPERTY "readers_${besideKey}" ${t})
+            list(APPEND reached ${beside})
+          endif()
+        endforeach()
+        continue()
+      endif()
       set(shared FALSE)
       foreach(o IN LISTS own)
         if(o IN_LIST owners)
           set(shared TRUE)
         endif()
       endforeach()
-      if(owners AND NOT shared)
+      if(NOT shared)
         list(JOIN owners ", " ownerNames)
         seam_crossed(seam "${ownNames}" "${ownerNames}" "${beside}")
-        set(fault "${path} (${ownNames}): #include ${quoted} takes ${beside} from beside the file: ${seam}")
-        list(APPEND faults "${fault}")
+        list(APPEND faults "${path} (${ownNames}): #include ${quoted} takes ${beside} from beside the file: ${seam}")
       endif()
     endif()
   endforeach()
-endforeach()
+  if(judge)
+    foreach(fault IN LISTS faults)
+      set_property(GLOBAL APPEND PROPERTY faults "${fault}")
+    endforeach()
+  endif()
+  list(REMOVE_DUPLICATES reached)
+  set(reached ${reached} PARENT_SCOPE)
+endfunction()
 
+# The listed files, then the files they reach, once every target that reaches each is known.
+set(pending)
+foreach(path IN LISTS files)
+  string(MAKE_C_IDENTIFIER "${path}" key)
+  get_property(own GLOBAL PROPERTY "owners_${key}")
+  read_includes(${path} "${own}" TRUE)
+  list(APPEND pending ${reached})
+endforeach()
+set(reachedFiles ${pending})
+while(pending)
+  list(POP_FRONT pending path)
+  string(MAKE_C_IDENTIFIER "${path}" key)
+  get_property(own GLOBAL PROPERTY "readers_${key}")
+  read_includes(${path} "${own}" FALSE)
+  list(APPEND pending ${reached})
+  list(APPEND reachedFiles ${reached})
+endwhile()
+list(REMOVE_DUPLICATES reachedFiles)
+foreach(path IN LISTS reachedFiles)
+  string(MAKE_C_IDENTIFIER "${path}" key)
+  get_property(own GLOBAL PROPERTY "readers_${key}")
+  read_includes(${path} "${own}" TRUE)
+endforeach()
+# The depfile names the list of sources too: Ninja takes an empty one for a missing one, and
+# would run the check on every build.
+if(DEPFILE)
+  set(depends " ${SOURCES}")
+  foreach(path IN LISTS reachedFiles)
+    string(REPLACE " " "\\ " path "${ROOT}/${path}")
+    string(APPEND depends " ${path}")
+  endforeach()
+  file(WRITE ${DEPFILE} "${OUTPUT}:${depends}\n")
+endif()
+
+get_property(faults GLOBAL PROPERTY faults)
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Includes that pass the seams between the suite's libraries (the header folders: "

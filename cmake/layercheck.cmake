@@ -11,13 +11,14 @@
 #   such as the checks, stand below all layers);
 # - a library or program that takes a target of a higher layer, or of another folder of its
 #   own layer: depends on it in the build, or has its header folder on its include path;
-# - an include folder, from the include directories or a -I of the compile flags, that
-#   offers what the target may not see: a folder of the build tree holding the header
-#   folders or files of such a folder, and any folder of the source tree but for the tests'
-#   layer, the last, which nothing links;
+# - an include folder, from the include directories or the compile flags (-I, -isystem,
+#   -iquote, -idirafter, joined or as two arguments), that offers what the target may not
+#   see: a folder of the build tree holding the header folders or files of such a folder,
+#   and any folder of the source tree but for the tests' layer, the last, which nothing links;
 # - a file of the source tree among the sources of a target of a lower layer than the
 #   file's folder, or of another folder of the same layer (the target would offer the header
-#   beside it).
+#   beside it); likewise a file it includes by its compile flags (-include, -imacros) or
+#   precompiles, and the objects of such a target among its sources.
 # The reply judged is the one the generation after the configure that wrote SETTINGS gave
 # (CMake writes one after each generation that found a query of the file API: the shared
 # query the configure writes, or an IDE's own); where there is none, as after the first
@@ -306,6 +307,29 @@ function(members out json)
   endif()
 endfunction()
 
+# The options of the compile flags that name an include folder or a file to include, as
+# GCC and Clang take them: joined (-I<folder>, --include=<file>) or as two arguments.
+set(flagOptions "--include-directory-after|--include-directory|--include|--imacros|-isystem|-iquote|-idirafter|-include|-imacros|-I")
+set(fileFlags "^(-include|-imacros|--include|--imacros)$")
+# A relative folder or file of the flags is taken from the folder the compiler runs in: the
+# target's build folder with the Makefile generators, the build tree with Ninja.
+load_cache(${BUILD_DIR} READ_WITH_PREFIX cached_ CMAKE_GENERATOR)
+set(compilesInTargetFolder FALSE)
+if(cached_CMAKE_GENERATOR MATCHES "Makefiles|WMake")
+  set(compilesInTargetFolder TRUE)
+endif()
+
+# The compile flags that gave an option, given by the call <node> ("...NOTFOUND" where
+# none), as the messages name them: a flag of the language's variables (CMAKE_CXX_FLAGS,
+# CMAKE_CXX_FLAGS_<build type>) has no call in CMake's reply.
+function(flags_named node option out)
+  if(node MATCHES "NOTFOUND$")
+    set(${out} "CMAKE_CXX_FLAGS[_<build type>] (${option}, set by no call that CMake's reply names)" PARENT_SCOPE)
+  else()
+    set(${out} "its compile flags (${option})" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Each fault, keyed by the layer of its target so that the lowest come first.
 function(add_fault layer)
   string(CONCAT text ${ARGN})
@@ -434,6 +458,94 @@ function(judge_folder folder layer path out)
   endif()
 endfunction()
 
+# Whether what target <name> has from the call <node>, <value> (an include folder or a file
+# it takes by its flags), is brought by a target it may take that has it too, in the list
+# <prefix><that target>, below its own layer or not in a cycle with it: then that target's
+# fault, named there. The targets each call brings are brings_<name>_<call>.
+function(brought_through name node value prefix out)
+  set(${out} FALSE PARENT_SCOPE)
+  string(MAKE_C_IDENTIFIER "${node}" nodeKey)
+  foreach(via IN LISTS brings_${name}_${nodeKey})
+    if(value IN_LIST ${prefix}${via} AND (NOT name IN_LIST closure_${via} OR layer_${via} LESS layer_${name}))
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# Judges a file <path> (absolute) that target <name> (folder <folder>, layer <layer>)
+# compiles, precompiles or includes by its flags: <action> says which, "@" where the file
+# goes, under <rule>; <node> is the call that gave it. A file of the source tree belongs to
+# its folder's layer, and within the target's own layer to the folder whose CMakeLists.txt
+# holds it. A file of the build tree belongs to what made it: a header folder's to its
+# library, a file of a target's own build folder (CMakeFiles/<target>.dir: its objects, its
+# precompiled header) to that target, any other to the folder of the source tree that
+# stands at the same place. Files outside both trees are the system's.
+function(judge_file name folder layer path action rule node)
+  cmake_path(IS_PREFIX BUILD_DIR "${path}" NORMALIZE inBuild)
+  cmake_path(IS_PREFIX SOURCE_DIR "${path}" NORMALIZE inSources)
+  if(inBuild)
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${BUILD_DIR} OUTPUT_VARIABLE relative)
+    set(what "${relative} of the build tree")
+    cmake_path(IS_PREFIX LIBRARY_HEADERS_DIR "${path}" NORMALIZE inHeaders)
+    set(owner "")
+    if(relative MATCHES "(^|/)CMakeFiles/([^/]+)\\.dir/")
+      set(owner ${CMAKE_MATCH_2})
+    endif()
+    if(inHeaders)
+      cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${LIBRARY_HEADERS_DIR} OUTPUT_VARIABLE header)
+      string(REGEX MATCH "^([^/]+)/(.*)$" header "${header}")
+      set(library "${CMAKE_MATCH_1}")
+      set(header "${CMAKE_MATCH_2}")
+      if(NOT DEFINED libraryFolder_${library})
+        return()
+      endif()
+      set(to ${libraryFolder_${library}})
+      set(what "${header} from the header folder of ${library}")
+    elseif(DEFINED folder_${owner})
+      set(to ${folder_${owner}})
+      if(path MATCHES "\\.(o|obj)$")
+        set(action "take @")
+        set(what "the objects of ${owner}")
+        set(rule "${linkRule}")
+      endif()
+    else()
+      cmake_path(GET relative PARENT_PATH parent)
+      if(parent STREQUAL "")
+        set(parent ".")
+      endif()
+      home_of(${parent} to)
+    endif()
+    layer_of(${to} toLayer)
+  elseif(inSources)
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE what)
+    cmake_path(GET what PARENT_PATH to)
+    if(to STREQUAL "")
+      set(to ".")
+    endif()
+    layer_of(${to} toLayer)
+    if(toLayer STREQUAL "")
+      place_of("${graph}" "${node}" place)
+      folder_name(${to} toName)
+      string(REPLACE "@" "${what}" action "${action}")
+      add_fault(${layer} "${name} may not ${action}${place}: its folder ${toName} stands in no layer")
+      return()
+    endif()
+    # A file of the target's own layer belongs to the folder whose CMakeLists.txt holds it.
+    if(toLayer EQUAL layer)
+      home_of(${to} to)
+    endif()
+  else()
+    return()
+  endif()
+  seam_text(${folder} ${layer} ${to} "${toLayer}" seam)
+  if(seam)
+    place_of("${graph}" "${node}" place)
+    string(REPLACE "@" "${what}" action "${action}")
+    add_fault(${layer} "${name} may not ${action}${place}: ${seam}, and ${rule}")
+  endif()
+endfunction()
+
 # The targets of the reply, their folders, and what each takes of other targets: the
 # targets it depends on in the build (its links, resolved) and the libraries whose header
 # folders it has on its include path (what it takes of the libraries it links, directly or
@@ -471,32 +583,43 @@ foreach(configuration IN LISTS configurations)
     string(JSON folder_${name} GET "${target}" paths source)
     set(file_${name} ${file})
     string(JSON dependencies_${name} ERROR_VARIABLE none GET "${target}" dependencies)
+    string(JSON buildFolder GET "${target}" paths build)
+    set(buildFolder_${name} ${buildFolder})
     # The include folders, "<call>><option>><path>" each: from the include directories
-    # (no option) and from the compile flags (the option that names the folder).
+    # (no option) and from the compile flags (the option that names the folder); and the
+    # files it takes by its compile flags or precompiles, "<call>><how>><path>" each.
     set(includes_${name})
+    set(taken_${name})
     string(JSON groups ERROR_VARIABLE none GET "${target}" compileGroups)
     members(groupIndexes "${groups}")
     foreach(g IN LISTS groupIndexes)
-      string(JSON includes ERROR_VARIABLE none GET "${groups}" ${g} includes)
+      string(JSON group GET "${groups}" ${g})
+      string(JSON includes ERROR_VARIABLE none GET "${group}" includes)
       members(indexes "${includes}")
       foreach(i IN LISTS indexes)
         string(JSON include GET "${includes}" ${i})
         string(JSON path GET "${include}" path)
-        string(JSON node ERROR_VARIABLE noNode GET "${include}" backtrace)
-        if(noNode)
-          set(node "")
-        endif()
+        string(JSON node ERROR_VARIABLE none GET "${include}" backtrace)
         list(APPEND includes_${name} "${node}>>${path}")
       endforeach()
-      string(JSON fragments ERROR_VARIABLE none GET "${groups}" ${g} compileCommandFragments)
+      string(JSON headers ERROR_VARIABLE none GET "${group}" precompileHeaders)
+      members(indexes "${headers}")
+      foreach(i IN LISTS indexes)
+        string(JSON header GET "${headers}" ${i})
+        string(JSON path GET "${header}" header)
+        string(JSON node ERROR_VARIABLE none GET "${header}" backtrace)
+        # A header named in quotes or angle brackets is found on the include path.
+        if(NOT path MATCHES "^[<\"]")
+          list(APPEND taken_${name} "${node}>precompile @>${path}")
+        endif()
+      endforeach()
+      string(JSON fragments ERROR_VARIABLE none GET "${group}" compileCommandFragments)
       members(indexes "${fragments}")
       set(pending "")
       foreach(f IN LISTS indexes)
-        string(JSON fragment GET "${fragments}" ${f} fragment)
-        string(JSON node ERROR_VARIABLE noNode GET "${fragments}" ${f} backtrace)
-        if(noNode)
-          set(node "")
-        endif()
+        string(JSON fragment GET "${fragments}" ${f})
+        string(JSON node ERROR_VARIABLE none GET "${fragment}" backtrace)
+        string(JSON fragment GET "${fragment}" fragment)
         separate_arguments(arguments UNIX_COMMAND "${fragment}")
         foreach(argument IN LISTS arguments)
           set(path "")
@@ -504,16 +627,36 @@ foreach(configuration IN LISTS configurations)
             set(path "${argument}")
             set(option "${pending}")
             set(pending "")
-          elseif(argument MATCHES "^(-I|-isystem|-iquote|-idirafter|--include-directory=?)(.*)$")
+          elseif(argument MATCHES "^(${flagOptions})(.*)$")
+            # -I<folder> or -I <folder>; --include=<file> or --include <file>, where another
+            # long option that begins alike (--include-with-prefix) is none of these.
             set(option "${CMAKE_MATCH_1}")
-            if(CMAKE_MATCH_2 STREQUAL "")
+            set(path "${CMAKE_MATCH_2}")
+            if(path STREQUAL "")
               set(pending "${option}")
-            else()
-              set(path "${CMAKE_MATCH_2}")
+            elseif(option MATCHES "^--")
+              if(path MATCHES "^=(.*)$")
+                set(path "${CMAKE_MATCH_1}")
+              else()
+                set(path "")
+              endif()
             endif()
           endif()
-          if(path)
-            list(APPEND includes_${name} "${node}>${option}>${path}")
+          if(NOT path STREQUAL "")
+            if(NOT IS_ABSOLUTE "${path}")
+              set(workingFolder ${BUILD_DIR})
+              if(compilesInTargetFolder)
+                set(workingFolder ${BUILD_DIR}/${buildFolder})
+              endif()
+              cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${workingFolder} NORMALIZE)
+              string(REGEX REPLACE "(.)/$" "\\1" path "${path}")
+            endif()
+            if(option MATCHES "${fileFlags}")
+              flags_named("${node}" ${option} flags)
+              list(APPEND taken_${name} "${node}>include @ by ${flags}>${path}")
+            else()
+              list(APPEND includes_${name} "${node}>${option}>${path}")
+            endif()
           endif()
         endforeach()
       endforeach()
@@ -555,6 +698,17 @@ foreach(name IN LISTS names)
     set(other ${nameOf_${key}})
     list(APPEND closure_${name} ${other})
     set(node_${name}_${other} "${node}")
+    string(MAKE_C_IDENTIFIER "${node}" nodeKey)
+    list(APPEND brings_${name}_${nodeKey} ${other})
+  endforeach()
+  # The same include folders and files come in each of its compile groups.
+  list(REMOVE_DUPLICATES includes_${name})
+  list(REMOVE_DUPLICATES taken_${name})
+  set(takenFiles_${name})
+  foreach(taken IN LISTS taken_${name})
+    string(REGEX REPLACE "^[^>]*>[^>]*>" "" taken "${taken}")
+    cmake_path(SET taken NORMALIZE "${taken}")
+    list(APPEND takenFiles_${name} "${taken}")
   endforeach()
   set(folders_${name})
   foreach(include IN LISTS includes_${name})
@@ -574,6 +728,8 @@ foreach(name IN LISTS names)
     endif()
     list(APPEND closure_${name} ${library})
     set(node_${name}_${library} "${node}")
+    string(MAKE_C_IDENTIFIER "${node}" nodeKey)
+    list(APPEND brings_${name}_${nodeKey} ${library})
   endforeach()
 endforeach()
 
@@ -637,9 +793,10 @@ foreach(name IN LISTS names)
     endif()
   endforeach()
 
-  # The other include folders, from the include directories or the compile flags. One a
-  # call brings with a target it may take, which has that folder too, below its own layer
-  # or not in a cycle with it, is that target's fault, named there.
+  # The other include folders, from the include directories or the compile flags, and the
+  # files it takes by its compile flags or precompiles. One a call brings with a target it
+  # may take, which has it too, below its own layer or not in a cycle with it, is that
+  # target's fault, named there.
   foreach(include IN LISTS includes_${name})
     string(REGEX MATCH "^([^>]*)>([^>]*)>(.*)$" include "${include}")
     set(node "${CMAKE_MATCH_1}")
@@ -647,60 +804,44 @@ foreach(name IN LISTS names)
     set(path "${CMAKE_MATCH_3}")
     cmake_path(SET normalized NORMALIZE "${path}")
     string(REGEX REPLACE "(.)/$" "\\1" normalized "${normalized}")
-    set(through FALSE)
-    foreach(via IN LISTS closure_${name})
-      if("${node_${name}_${via}}" STREQUAL node AND normalized IN_LIST folders_${via}
-         AND (NOT name IN_LIST closure_${via} OR layer_${via} LESS layer))
-        set(through TRUE)
-        break()
-      endif()
-    endforeach()
+    brought_through(${name} "${node}" "${normalized}" folders_ through)
     if(through)
       continue()
     endif()
     if(option)
-      set(how "in its compile flags (${option})")
+      flags_named("${node}" ${option} flags)
+      set(how "in ${flags}")
     else()
       set(how "on its include path")
     endif()
     judge_include_folder(${name} ${folder} ${layer} "${path}" "${how}" "${node}")
   endforeach()
+  foreach(taken IN LISTS taken_${name})
+    string(REGEX MATCH "^([^>]*)>([^>]*)>(.*)$" taken "${taken}")
+    set(node "${CMAKE_MATCH_1}")
+    set(action "${CMAKE_MATCH_2}")
+    cmake_path(SET path NORMALIZE "${CMAKE_MATCH_3}")
+    brought_through(${name} "${node}" "${path}" takenFiles_ through)
+    if(NOT through)
+      judge_file(${name} ${folder} ${layer} "${path}" "${action}" "${headerRule}" "${node}")
+    endif()
+  endforeach()
 
-  # The files of the source tree among its sources.
+  # The files among its sources, but for those of its own folder and its own build folders
+  # (its moc files, its precompiled header), which it may compile whatever they are.
   string(JSON sources ERROR_VARIABLE none GET "${target}" sources)
   members(indexes "${sources}")
+  set(ownBuild "${BUILD_DIR}/${buildFolder_${name}}")
   foreach(s IN LISTS indexes)
     string(JSON path GET "${sources}" ${s} path)
+    cmake_path(GET path PARENT_PATH parent)
+    string(FIND "${parent}/" "${ownBuild}/CMakeFiles/${name}.dir/" inOwnBuild)
+    if(parent STREQUAL folder OR parent STREQUAL "${ownBuild}/${name}_autogen" OR inOwnBuild EQUAL 0)
+      continue()
+    endif()
+    string(JSON node ERROR_VARIABLE none GET "${sources}" ${s} backtrace)
     cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE absolute)
-    cmake_path(IS_PREFIX BUILD_DIR "${absolute}" NORMALIZE inBuild)
-    cmake_path(IS_PREFIX SOURCE_DIR "${absolute}" NORMALIZE inSources)
-    if(inBuild OR NOT inSources)
-      continue()
-    endif()
-    cmake_path(RELATIVE_PATH absolute BASE_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE relative)
-    cmake_path(GET relative PARENT_PATH parent)
-    if(parent STREQUAL "")
-      set(parent ".")
-    endif()
-    layer_of(${parent} fileLayer)
-    home_of(${parent} fileHome)
-    string(JSON node ERROR_VARIABLE noNode GET "${sources}" ${s} backtrace)
-    if(fileLayer STREQUAL "")
-      place_of("${graph}" "${node}" place)
-      folder_name(${parent} parentName)
-      add_fault(${layer} "${name} compiles ${relative}${place}, whose folder ${parentName} stands in no layer")
-      continue()
-    endif()
-    # A file of the target's own layer belongs to the folder whose CMakeLists.txt holds it.
-    if(fileLayer EQUAL layer)
-      seam_text(${folder} ${layer} ${fileHome} ${layer} seam)
-    else()
-      seam_text(${folder} ${layer} ${parent} ${fileLayer} seam)
-    endif()
-    if(seam)
-      place_of("${graph}" "${node}" place)
-      add_fault(${layer} "${name} may not compile ${relative}${place}: ${seam}, and ${sourceRule}")
-    endif()
+    judge_file(${name} ${folder} ${layer} "${absolute}" "compile @" "${sourceRule}" "${node}")
   endforeach()
 endforeach()
 

@@ -86,8 +86,8 @@ endfunction()
 # Every include of the suite's sources goes by the header folders: an include that names a
 # path with "..", or an absolute path, or that finds a header of another target beside the
 # including file (where the compiler looks first, whatever the header folders say), fails
-# the build, naming the two targets. Checked over every source of the suite's targets and
-# the header beside each.
+# the build, naming the two targets. Checked over every source of the suite's targets, the
+# header beside each, and the files those reach from beside themselves.
 function(lumora_check_includes targets)
   set(lines)
   set(files)
@@ -119,12 +119,16 @@ function(lumora_check_includes targets)
   list(REMOVE_DUPLICATES files)
   list(JOIN lines "\n" content)
   file(CONFIGURE OUTPUT ${LUMORA_SEAM_CHECK}/sources.txt CONTENT "${content}\n")
+  # The files the check reads that no target lists (a header reached from beside a file)
+  # it names in a depfile, so that a change of one runs it again.
   add_custom_command(
     OUTPUT ${LUMORA_SEAM_CHECK}/includes-checked
     COMMAND ${CMAKE_COMMAND} -DSOURCES=${LUMORA_SEAM_CHECK}/sources.txt -DROOT=${CMAKE_SOURCE_DIR}
+            -DDEPFILE=${LUMORA_SEAM_CHECK}/includes.d -DOUTPUT=${LUMORA_SEAM_CHECK}/includes-checked
             -P ${LUMORA_CMAKE_DIR}/includecheck.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${LUMORA_SEAM_CHECK}/includes-checked
     DEPENDS ${files} ${LUMORA_SEAM_CHECK}/sources.txt ${LUMORA_CMAKE_DIR}/includecheck.cmake
+    DEPFILE ${LUMORA_SEAM_CHECK}/includes.d
     COMMENT "Checking the includes against the header folders"
     VERBATIM)
 endfunction()
