@@ -35,7 +35,9 @@ set(scratch ${BUILD_DIR}/CMakeFiles/lumora-layercheck)
 # when there is none) and the codemodel (version 2) it lists into <codemodel> (empty when it
 # lists none), whichever query asked for it.
 function(newest_reply tree index codemodel)
-  file(GLOB indexes ${tree}/.cmake/api/v1/reply/index-*.json)
+  # A build folder's name may hold the glob's own characters.
+  string(REGEX REPLACE "([[*?])" "[\\1]" pattern "${tree}/.cmake/api/v1/reply/index-")
+  file(GLOB indexes "${pattern}*.json")
   list(SORT indexes)
   set(${index} "" PARENT_SCOPE)
   set(${codemodel} "" PARENT_SCOPE)
@@ -76,9 +78,14 @@ else()
                  "from its last configure yet, so a copy of its settings is configured once in ${scratch}")
   file(REMOVE_RECURSE ${scratch})
   file(READ ${BUILD_DIR}/CMakeCache.txt cache)
+  # The source tree stays where it is, even where it stands in the build tree (a build in
+  # the source folder).
+  string(REGEX MATCH "\nCMAKE_HOME_DIRECTORY:INTERNAL=[^\n]*" homeLine "${cache}")
   foreach(end IN ITEMS "/" "\n" ";")
     string(REPLACE "${BUILD_DIR}${end}" "${scratch}${end}" cache "${cache}")
   endforeach()
+  string(REGEX MATCH "\nCMAKE_HOME_DIRECTORY:INTERNAL=[^\n]*" movedLine "${cache}")
+  string(REPLACE "${movedLine}" "${homeLine}" cache "${cache}")
   file(WRITE ${scratch}/CMakeCache.txt "${cache}")
   if(EXISTS ${BUILD_DIR}/CMakeFiles/${CMAKE_VERSION})
     file(COPY ${BUILD_DIR}/CMakeFiles/${CMAKE_VERSION} DESTINATION ${scratch}/CMakeFiles)
