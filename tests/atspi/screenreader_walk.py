@@ -53,8 +53,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, activate,  # noqa: E402
-                     all_descendants, children, descendants, find_app, focused, give_focus, grab, has, key,
+from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, Stopped, activate,  # noqa: E402
+                     all_descendants, end_groups, children, descendants, find_app, focused, give_focus, grab, has, key,
                      key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, type_text, wait_for,
                      windows, xdotool_keys)
 
@@ -96,9 +96,10 @@ CHECKS = [
                    "items speaks the value typed into it", ("silent-combo", "silent-empty-combo")),
     Check("tab", "Tab steps reach every focusable control of the window, none unnamed, and come round",
           ("unnamed-tab-stop", "untabbable-button")),
-    Check("option", "Tab into an option group lands on its chosen button, and the next Tab leaves the group; "
-                    "an arrow key moves the choice to another button, which takes the focus and speaks it "
-                    "chosen, and the other arrow key moves it back", ("option-tab-all", "option-arrows-stuck")),
+    Check("option", "exactly one button of every option group Tab reaches speaks itself chosen; Tab into the "
+                    "group lands on it, and the next Tab leaves the group; an arrow key moves the choice to another "
+                    "button, which takes the focus and speaks it chosen, and the other arrow key moves it back",
+          ("option-tab-all", "option-arrows-stuck", "option-none-chosen")),
     Check("check", "Space switches every enabled check box Tab reaches, which speaks its new state, and Space "
                    "again switches it back", "dead-check-box"),
     Check("operator", "a comparison operator (\"U >=\") is a Tab stop that Space and Enter each switch to the "
@@ -130,6 +131,19 @@ CHECKS = [
     Check("row", "a list or table with a current row (after a search, after the next type) offers that row "
                  "selected over the bridge and speaks its text (read from the program apart from the bridge)",
           "silent-current-row"),
+    # The rules of the controls of a kind, wherever the Tab walk meets them, and of every
+    # showing control after every step.
+    Check("list", "a list or table Tab reaches moves its current row by Down, Up, End, Home, Page Down and Page "
+                  "Up, each to the row the key names, and the row it moves to is selected and spoken (row)",
+          "list-keys-stuck"),
+    Check("value", "a scroll bar, spin box or slider Tab reaches steps by its keys in the direction its picture "
+                   "shows (Up raises the number of its box; a plain bar's slider moves with the key) and back, and "
+                   "speaks the number it shows (its box's, where it has one) after each step",
+          ("count-steps-backwards", "stale-count")),
+    Check("shown", "every showing control, after every step, is offered over the bridge as the program shows it "
+                   "(told by the hook): a role of its kind, its enabled and chosen state, its value (a value "
+                   "control its box's number) and a button its caption",
+          ("greyed-reported-enabled", "combo-as-label")),
     Check("description", "a description that carries a value (a number with its unit) carries the value its control "
                          "shows, also after a mouse pointer rested on it and the value changed", "stale-description"),
     Check("language", "after the language menu switched the language while the program runs, no name or title of "
@@ -197,6 +211,8 @@ MODIFY = {"DE": "Ändern", "UK": "Modify"}
 DELETE = {"DE": "Löschen", "UK": "Delete"}
 NEW = {"DE": "Neu", "UK": "New"}
 NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
+# The menu item that shows and hides a database's list of all its types.
+COMPONENT_LIST = {"DE": "Bauteilliste", "UK": "Component list"}
 CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
 YES = {"DE": "Ja", "UK": "Yes"}
 NO = {"DE": "Nein", "UK": "No"}
@@ -235,7 +251,7 @@ def database(name, path, **kw):
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
-    steps = ("modify", "store", "new", "delete") + (("search",) if kw.pop("search", True) else ()) + \
+    steps = ("modify", "store", "new", "delete", "component list") + (("search",) if kw.pop("search", True) else ()) + \
         tuple(kw.pop("steps", ()))
     return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
 
@@ -354,6 +370,76 @@ def text_of(o):
         return None
 
 
+class Shown:
+    """A control as the program has it (told by the hook): its Qt kind, place on the screen,
+    whether it is enabled and checked (None: it cannot be checked), its value, caption,
+    the accessible name the program set, and a scroll bar's or slider's range."""
+    def __init__(self, kind, place, enabled, checked, value, caption, set_name, range_):
+        self.kind, self.place, self.enabled, self.checked = kind, place, enabled, checked
+        self.value, self.caption, self.set_name = value, caption, set_name
+        parts = range_.split()
+        self.minimum, self.maximum = (int(parts[0]), int(parts[1])) if len(parts) >= 2 else (None, None)
+        self.vertical = len(parts) >= 3 and parts[2] == "v"
+        self.inverted = "inverted" in parts
+
+
+# The roles the bridge may report for a control of each Qt kind.
+KIND_ROLES = {
+    "QPushButton": {"push button", "toggle button"}, "QToolButton": {"push button", "toggle button"},
+    "QCommandLinkButton": {"push button"}, "QCheckBox": {"check box"}, "QRadioButton": {"radio button"},
+    "QComboBox": {"combo box"}, "QFontComboBox": {"combo box"}, "QLineEdit": {"text", "password text", "entry"},
+    "QScrollBar": {"scroll bar"}, "QSlider": {"slider"}, "QDial": {"dial", "slider"},
+    "QSpinBox": {"spin button"}, "QDoubleSpinBox": {"spin button"},
+    "QListView": {"list", "list box"}, "QListWidget": {"list", "list box"},
+    "QTableView": {"table", "tree table"}, "QTableWidget": {"table", "tree table"},
+    "QTreeView": {"tree", "tree table"}, "QTreeWidget": {"tree", "tree table"},
+}
+VALUE_ROLES = {"scroll bar", "slider", "spin button", "dial"}
+
+
+def strip_amp(caption):
+    """A caption as a screen reader speaks it: its Alt letter's "&" dropped ("&&" is an "&")."""
+    return re.sub(r"&(.)", r"\1", caption).strip()
+
+
+def number(text):
+    """The number a box shows ("12", "1,5"), or None."""
+    try:
+        return float(text.strip().replace(",", "."))
+    except ValueError:
+        return None
+
+
+def current_value(o):
+    try:
+        return o.queryValue().currentValue
+    except Exception:
+        return None
+
+
+def extents(o):
+    try:
+        e = o.queryComponent().getExtents(pyatspi().DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
+    except Exception:
+        return None
+
+
+def partner_box(control, controls):
+    """The text box beside a scroll bar, slider or spin box whose number it steps: one that
+    touches it on the left or right (a few pixels apart) and lies level with it."""
+    x, y, w, h = control.place
+    for c in controls.values():
+        if c.kind != "QLineEdit" or c is control:
+            continue
+        bx, by, bw, bh = c.place
+        beside = -6 <= x - (bx + bw) <= 12 or -6 <= bx - (x + w) <= 12
+        level = min(y + h, by + bh) - max(y, by) >= min(h, bh) / 2
+        if beside and level:
+            return c
+    return None
+
+
 class Run:
     def __init__(self, program, lang, app, proc):
         self.program = program
@@ -374,10 +460,16 @@ class Run:
         # menu switched the language (the new language's code with it).
         self.names_at_start = set()
         self.switched = None
+        self.counts = {}   # how often each rule was checked
+        self.told_shown = set()   # the mismatches of shown against spoken told (told once each)
 
     def problem(self, rule, text):
         assert rule in RULES, rule
         self.problems.append(f"[{rule}] {text}")
+
+    def checked(self, rule):
+        """Counts one application of a rule: the report says how often each rule was checked."""
+        self.counts[rule] = self.counts.get(rule, 0) + 1
 
     def note(self, text):
         if text not in self.notes:
@@ -415,14 +507,18 @@ class Run:
 
         def text(t):
             return re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1), t)
-        labels, menus, rows = {}, {}, {}
+        labels, menus, rows, controls = {}, {}, {}, {}
         for line in lines:
             parts = line.split("\t")
             if parts[0] in ("label", "row") and len(parts) == 6:
                 (labels if parts[0] == "label" else rows)[tuple(int(v) for v in parts[1:5])] = text(parts[5])
             elif parts[0] == "menu" and len(parts) == 3:
                 menus.setdefault(text(parts[1]), []).append(text(parts[2]))
-        return {"labels": labels, "menus": menus, "rows": rows}
+            elif parts[0] == "control" and len(parts) == 12:
+                place = tuple(int(v) for v in parts[2:6])
+                controls[place] = Shown(parts[1], place, parts[6] == "1", {"1": True, "0": False}.get(parts[7]),
+                                        text(parts[8]), text(parts[9]), text(parts[10]), parts[11])
+        return {"labels": labels, "menus": menus, "rows": rows, "controls": controls}
 
     def where(self, o):
         parts = []
@@ -594,6 +690,74 @@ class Run:
         if not carried & values:
             self.problem("description", f"{self.where(o)} shows \"{self.plain(shown)}\" but its description says "
                                         f"\"{self.plain(description)}\"")
+
+    def check_shown(self, what, scope=None, only=None):
+        """Shown against spoken: every showing control the program tells (the hook) is compared
+        with the object the bridge offers at its place: its role fits its kind, it is enabled
+        and checked as shown, it speaks the value it shows (a scroll bar, slider or spin box the
+        number of its box, where it has one), and a button the caption it shows (or the name
+        the program set). Within the window scope, or of the control only, where given; each
+        mismatch is told once."""
+        shown = self.shown()
+        if shown is None:
+            return
+        a = pyatspi()
+        controls = shown["controls"]
+        places = {}
+        objects = [(only, 0)] if only is not None else \
+            [x for w in ([scope] if scope is not None else windows(self.app)) for x in descendants(w)]
+        for o, _ in objects:
+            r = role(o)
+            if r in PART_ROLES or r in WINDOW_ROLES or not has(o, a.STATE_SHOWING):
+                continue
+            place = extents(o)
+            if place is not None:
+                places.setdefault(place, []).append(o)
+        told = self.told_shown
+
+        def mismatch(c, o, aspect, text):
+            if (c.kind, c.place, aspect) not in told:
+                told.add((c.kind, c.place, aspect))
+                self.problem("shown", f"{self.where(o)} {text} ({what})")
+        for place, c in controls.items():
+            wanted = KIND_ROLES.get(c.kind)
+            found = places.get(place)
+            if wanted is None or not found:
+                continue
+            self.checked("shown")
+            o = next((x for x in found if role(x) in wanted), None)
+            if o is None:
+                o = found[0]
+                mismatch(c, o, "role", f"is a {c.kind[1:].lower()} as the program shows it, but the bridge "
+                                       f"reports it as a {' and a '.join(sorted({role(x) for x in found}))}")
+                continue
+            r = role(o)
+            if has(o, a.STATE_ENABLED) != c.enabled:
+                mismatch(c, o, "enabled", "is " + ("enabled" if c.enabled else "greyed (disabled)") +
+                         " as the program shows it, but the bridge reports it " +
+                         ("disabled" if c.enabled else "enabled"))
+            if c.checked is not None:
+                spoken = has(o, a.STATE_CHECKED) or (r in ("push button", "toggle button") and has(o, a.STATE_PRESSED))
+                if spoken != bool(c.checked):
+                    mismatch(c, o, "checked", ("is chosen" if c.checked else "is not chosen") +
+                             " as the program shows it, but the bridge reports it " +
+                             ("chosen" if spoken else "not chosen"))
+            # A combo box with nothing chosen speaks its caption.
+            if r == "combo box" and name(o) != c.value and not (c.value == "" and name(o) == caption_of(o)):
+                mismatch(c, o, "value", f"shows \"{c.value}\" but speaks \"{name(o)}\"")
+            elif r in ("text", "entry") and text_of(o) is not None and text_of(o) != c.value:
+                mismatch(c, o, "value", f"shows \"{c.value}\" but its text over the bridge is \"{text_of(o)}\"")
+            elif r in VALUE_ROLES:
+                spoken = current_value(o)
+                box = partner_box(c, controls)
+                shows = number(box.value) if box is not None else number(c.value)
+                if spoken is not None and shows is not None and abs(spoken - shows) > 1e-6:
+                    mismatch(c, o, "value", f"speaks the value {spoken:g}, but " +
+                             (f"its box shows {box.value}" if box is not None else f"its value is {c.value}"))
+            expected = c.set_name or strip_amp(c.caption)
+            if r in ("push button", "toggle button", "check box", "radio button") and expected and \
+                    self.plain(name(o)) != self.plain(expected):
+                mismatch(c, o, "name", f"shows \"{self.plain(expected)}\" but speaks \"{self.plain(name(o))}\"")
 
     @staticmethod
     def spoken(o):
@@ -824,6 +988,10 @@ class Run:
             elif role(o) == "text" and has(o, a.STATE_EDITABLE) and not has(o, a.STATE_READ_ONLY) \
                     and text_of(o) == "":
                 self.check_typing(o, label)
+            elif role(o) in VALUE_ROLES:
+                self.step_value(o, label)
+            elif role(o) in ITEM_HOLDERS:
+                self.step_list(o, window, label)
             elif role(o) in ("radio button", "check box"):
                 if role(o) == "radio button":
                     self.enter_option_group(o, groups, window, label)
@@ -833,6 +1001,8 @@ class Run:
                 # opened left the focus (said where it was closed).
                 if not has(o, a.STATE_FOCUSED) and has(o, a.STATE_SHOWING):
                     give_focus(o)
+            if role(o) in ("combo box", "text", "radio button", "check box") or role(o) in VALUE_ROLES | ITEM_HOLDERS:
+                self.check_shown(f"after Tab reached it in the {label}", only=o)
 
         def moved():
             g = self.focus_among(stops)
@@ -896,6 +1066,7 @@ class Run:
         letter), which BackSpace takes away again; a window the typing opens (a message box)
         is closed by Escape."""
         a = pyatspi()
+        self.checked("stop")
         known = set(windows(self.app))
         took = None
         for typed in ("1", "a"):
@@ -917,6 +1088,132 @@ class Run:
             key("BackSpace", pause=0.02)
         wait_for(lambda: not text_of(box), 1.0)
 
+    def step_value(self, o, label):
+        """A scroll bar, slider or spin box Tab reaches steps by its keys in the direction its
+        picture shows and speaks the value it shows: Up (a horizontal one: Right) raises the
+        number its box shows (a plain scroll bar's own value: Down and Right move its slider
+        down and right), and the value it speaks is that number; the opposite key steps it back."""
+        a = pyatspi()
+        if not has(o, a.STATE_ENABLED):
+            return
+        shown = self.shown()
+        place = extents(o)
+        control = (shown or {}).get("controls", {}).get(place)
+        if control is None:
+            self.problem("value", f"{label}: {self.where(o)} is not told by the program at its place: its value "
+                                  "cannot be compared")
+            return
+        self.checked("value")
+        box = partner_box(control, shown["controls"])
+        # The key that raises what a user reads: a box's number or a spin box's (Up; beside a
+        # horizontal bar Right), a plain bar's or slider's place (Down, Right: its value grows as
+        # its slider moves down or right, unless its picture runs the other way).
+        if role(o) == "spin button" or (box is not None and control.vertical):
+            raise_key, lower_key = "Up", "Down"
+        elif box is not None or not control.vertical:
+            raise_key, lower_key = "Right", "Left"
+        else:
+            raise_key, lower_key = "Down", "Up"
+        if control.inverted and box is None:
+            raise_key, lower_key = lower_key, raise_key
+
+        def reading():
+            now = self.shown() or {}
+            c = now.get("controls", {}).get(place)
+            b = partner_box(c, now["controls"]) if c is not None else None
+            shows = number(b.value) if b is not None else (number(c.value) if c is not None else None)
+            return shows, current_value(o)
+        before, spoken_before = reading()
+        if TRACE:
+            print(f"{self.program.name} {self.lang}: {self.where(o)} shows {before}, speaks {spoken_before}; "
+                  f"{raise_key} raises it" + (f" (its box {box.place})" if box is not None else ""), file=sys.stderr)
+        if before is None:
+            self.note(f"{self.where(o)} is not stepped: its box shows no number")
+            return
+        at_top = box is None and control.maximum is not None and number(control.value) == control.maximum
+        first, second = (lower_key, raise_key) if at_top else (raise_key, lower_key)
+        for k, back in ((first, False), (second, True)):
+            key(k, pause=0)
+            wait_for(lambda: reading()[0] != before if not back else reading()[0] == before, 1.5, 0.1)
+            shows, spoken = reading()
+            moved = shows is not None and shows != before
+            if not back and not moved:
+                self.problem("value", f"{label}: {k} does not step {self.where(o)}: " +
+                             (f"its box still shows {box.value}" if box is not None else f"its value stays {before:g}"))
+                return
+            if not back and (shows > before) != (k == raise_key):
+                self.problem("value", f"{label}: {k} on {self.where(o)} steps it the wrong way: " +
+                             ("its box" if box is not None else "its value") +
+                             f" goes from {before:g} to {shows:g}")
+            if spoken is None or shows is None or abs(spoken - shows) > 1e-6:
+                self.problem("value", f"{label}: after {k}, {self.where(o)} " +
+                             (f"shows {shows:g} in its box" if box is not None else f"stands at {shows:g}") +
+                             f" but speaks {spoken if spoken is None else format(spoken, 'g')}")
+            if back and shows != before:
+                self.problem("value", f"{label}: {k} does not step {self.where(o)} back to {before:g}")
+
+    def step_list(self, o, window, label):
+        """A list or table Tab reaches moves its current row by the keys (Down, Up, End, Home,
+        Page Down, Page Up), each to the row it names, and the row it moves to is selected over
+        the bridge and speaks its text (check_rows)."""
+        try:
+            table = o.queryTable()
+            n = table.nRows
+        except Exception:
+            self.note(f"{self.where(o)}: its rows cannot be read over the bridge (no table interface)")
+            return
+        if n < 2:
+            return
+        self.checked("list")
+        place = extents(o)
+
+        def current():
+            """The row the program shows current (the hook's text), and the bridge's selected rows."""
+            text = ((self.shown() or {}).get("rows", {})).get(place)
+            try:
+                rows = list(table.getSelectedRows())
+            except Exception:
+                rows = []
+            return text, rows
+
+        def row_text(r):
+            try:
+                return [name(table.getAccessibleAt(r, c)) for c in range(table.nColumns)]
+            except Exception:
+                return []
+        start_text, start_rows = current()
+        start = start_rows[0] if len(start_rows) == 1 else None
+        for k, spoken, wanted in (("Down", "Down", lambda r: r + 1 if r is not None and r + 1 < n else None),
+                                  ("Up", "Up", lambda r: r - 1 if r is not None and r > 0 else None),
+                                  ("End", "End", lambda r: n - 1), ("Home", "Home", lambda r: 0),
+                                  ("Next", "Page Down", lambda r: "later"), ("Prior", "Page Up", lambda r: 0)):
+            text, rows = current()
+            was = rows[0] if len(rows) == 1 else None
+            key(k, pause=0)
+            target = wanted(was)
+            if target is None:
+                continue
+
+            def arrived():
+                t, r = current()
+                if len(r) != 1:
+                    return False
+                return r[0] > (was or 0) if target == "later" else r[0] == target
+            if not wait_for(arrived, 2.0, 0.1):
+                t, r = current()
+                if t is not None and t != text and not r:
+                    continue   # the row moved but offers no selection: check_rows tells
+                where = "a later row" if target == "later" else f"row {target + 1}"
+                self.problem("list", f"{label}: {spoken} in {self.where(o)} does not move its current row to {where} "
+                                     f"(it stays at " + (f"row {r[0] + 1}" if len(r) == 1 else "no single row") + ")")
+                break
+            self.check_rows(window, f"after {spoken} in it", only=o)
+        # Back to the row it stood at.
+        if start is not None:
+            key("Home", pause=0)
+            for _ in range(min(start, 30)):
+                key("Down", pause=0.02)
+
     def option_group(self, button):
         """The shown, enabled option buttons of the group a button belongs to (its siblings)."""
         a = pyatspi()
@@ -924,16 +1221,22 @@ class Run:
                 and has(o, a.STATE_ENABLED)]
 
     def enter_option_group(self, button, groups, window, label):
-        """Tab reached an option button: the first of its group that Tab reaches is the chosen
-        one, Tab reaches no other of the group, and the arrow keys move the choice and back.
-        A group with nothing chosen has no button to land on: Tab may stop at each."""
+        """Tab reached an option button: exactly one button of its group speaks itself chosen,
+        the first of its group that Tab reaches is the chosen one, Tab reaches no other of the
+        group, and the arrow keys move the choice and back."""
         a = pyatspi()
         group = self.option_group(button)
         chosen = [o for o in group if has(o, a.STATE_CHECKED)]
-        if not chosen:
-            return
         names = ", ".join(f"\"{name(o)}\"" for o in group)
         key_ = button.parent
+        if not chosen or len(chosen) > 1:
+            if key_ not in groups:
+                groups[key_] = "told"
+                self.checked("option")
+                self.problem("option", f"{label}: in the option group {names} " +
+                             ("no button speaks itself chosen: a listener cannot tell which is" if not chosen else
+                              f"{len(chosen)} buttons speak themselves chosen, one wanted"))
+            return
         if key_ in groups:
             if groups[key_] == "entered":
                 groups[key_] = "told"
@@ -941,6 +1244,7 @@ class Run:
                                        f"\"{name(button)}\" too")
             return
         groups[key_] = "entered"
+        self.checked("option")
         if button not in chosen:
             self.problem("option", f"{label}: Tab into the option group {names} lands on \"{name(button)}\", not "
                                    f"on the chosen \"{name(chosen[0])}\"")
@@ -1169,7 +1473,9 @@ class Run:
         self.check_windows()
         self.check_controls(w)
         self.check_distinct(w)
+        self.check_shown(f"when the {label} \"{name(w)}\" opens", scope=w)
         self.tab_walk(w, label)
+        self.check_shown(f"after the Tab walk of the {label} \"{name(w)}\"", scope=w)
         ways = self.ways_to_close(w)
         self.escape(w, label, opener)
         if reopen is not None:
@@ -1666,7 +1972,33 @@ class Run:
 
     # -- the database programs' commands --
 
-    def show_record(self):
+    def step_component_list(self):
+        """Shows the list of all types (its menu item, by the keys): after the next type its
+        current row is that type's, selected and spoken; the list's keys move it (step_list);
+        the same item hides the list again."""
+        a = pyatspi()
+        window = self.active_window()
+        if window is None:
+            return
+
+        def lists():
+            return [o for o, _ in descendants(window) if role(o) in ITEM_HOLDERS and has(o, a.STATE_SHOWING)
+                    and role(o.parent) != "combo box"]
+        before = lists()
+        if not self.run_menu_item(COMPONENT_LIST[self.lang]):
+            return
+        table = wait_for(lambda: next((o for o in lists() if o not in before), None), 5, 0.2)
+        if table is None:
+            self.problem("step", f"the menu item \"{COMPONENT_LIST[self.lang]}\" shows no list")
+            return
+        self.show_record(required=table)
+        if give_focus(table):
+            self.step_list(table, window, f"window \"{name(window)}\"")
+        self.run_menu_item(COMPONENT_LIST[self.lang])
+        if not wait_for(lambda: not has(table, a.STATE_SHOWING), 5, 0.2):
+            self.problem("step", f"the menu item \"{COMPONENT_LIST[self.lang]}\" run again does not hide the list")
+
+    def show_record(self, required=None):
         """Shows a record with the next type button and leaves the focus on that button, so
         that a focus a command leaves alone is seen."""
         window = self.active_window()
@@ -1679,7 +2011,7 @@ class Run:
         self.press_by_keys(button, lambda: self.look(window) != before, "that shows the next record")
         time.sleep(0.3)
         give_focus(button)
-        self.check_rows(window, f"after \"{NEXT_TYPE[self.lang]}\"")
+        self.check_rows(window, f"after \"{NEXT_TYPE[self.lang]}\"", required=required)
         return button
 
     def run_menu_item(self, text):
@@ -1736,6 +2068,7 @@ class Run:
             self.check_controls(window)
             self.check_distinct(window)
             self.tab_walk(window, f"window \"{name(window)}\" in edit mode")
+            self.check_shown("after the Tab walk in edit mode", scope=window)
         # Cancel leaves edit mode, so that the steps after it find the menus enabled again.
         if self.press_button(CANCEL[self.lang]):
             self.check_focus(f"after Modify's {CANCEL[self.lang]}")
@@ -1837,16 +2170,20 @@ class Run:
         self.check_focus("after the search")
         self.check_rows(window, "after the search")
 
-    def check_rows(self, window, what):
-        """Every list or table of the window that shows a current row (as the program tells it,
-        apart from the bridge) offers that row selected over the bridge, and speaks its text."""
+    def check_rows(self, window, what, only=None, required=None):
+        """Every list or table of the window (or the one only) that shows a current row (as the
+        program tells it, apart from the bridge) offers that row selected over the bridge, and
+        speaks its text. The list required must show a current row."""
         if window is None:
             return
         rows = (self.shown() or {}).get("rows", {})
+        if required is not None and extents(required) not in rows:
+            self.checked("row")
+            self.problem("row", f"{self.where(required)} shows no current row {what}")
         if not rows:
             return
         a = pyatspi()
-        for o, _ in descendants(window):
+        for o, _ in ([(only, 0)] if only is not None else descendants(window)):
             if role(o) not in ITEM_HOLDERS or not has(o, a.STATE_SHOWING):
                 continue
             try:
@@ -1856,6 +2193,7 @@ class Run:
             current = rows.get((e.x, e.y, e.width, e.height))
             if current is None:
                 continue
+            self.checked("row")
             try:
                 table = o.queryTable()
                 selected = list(table.getSelectedRows())
@@ -2199,11 +2537,13 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         run.check_windows()
         run.check_controls()
         run.check_distinct()
+        run.check_shown("at the start")
         run.names_at_start = run.main_names()
         window = run.active_window()
         started = time.time()
         if window is not None:
             run.tab_walk(window, f"window \"{name(window)}\"")
+            run.check_shown("after the Tab walk")
             if TRACE:
                 print(f"{program.name} {lang}: the Tab walk took {time.time() - started:.1f} s", file=sys.stderr)
         else:
@@ -2218,6 +2558,8 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         for step in program.steps + ("menus",) + last:
             started = time.time()
             getattr(run, "step_" + step.replace(" ", "_"))()
+            if step not in ("exit", "launch") and proc.poll() is None:
+                run.check_shown(f"after the step \"{step}\"")
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
         if run.switched is not None:
@@ -2299,12 +2641,20 @@ def judge_fault(program, lang, problems, seconds, notes=()):
     return "\n".join(lines), failed, (fault, rules)
 
 
-def worker(jobs, tree_source, medium_source, results, tools):
-    """Walks its share of the jobs on a desktop of its own."""
+def stop_on_signals():
+    """A signal that ends the walk (SIGTERM, SIGHUP, SIGINT) raises Stopped, which unwinds
+    the walk to its teardown: no step's "except Exception" takes it for a failed call."""
     def stop(*_):
-        raise TimeoutError("stopped")
-    signal.signal(signal.SIGTERM, stop)
-    work = tempfile.mkdtemp(prefix="lumora-atspi-")
+        for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(s, signal.SIG_IGN)   # the teardown runs once, not broken by a second signal
+        raise Stopped()
+    for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(s, stop)
+
+
+def worker(jobs, tree_source, medium_source, results, tools, work):
+    """Walks its share of the jobs on a desktop of its own, in the folder work."""
+    stop_on_signals()
     try:
         tree, medium = copy_tree(tree_source, medium_source, work) if tree_source else (work, work)
         with Desktop(work) as desktop:
@@ -2320,12 +2670,14 @@ def worker(jobs, tree_source, medium_source, results, tools):
                 results.put(("walk", verdict(program, lang, problems, time.time() - started, notes)))
     except SetupError as e:
         results.put(("setup", str(e)))
-    except TimeoutError:
-        pass
+    except Stopped:
+        return
     finally:
-        signal.signal(signal.SIGTERM, signal.SIG_DFL)
+        for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(s, signal.SIG_IGN)
+        end_groups(work)
         shutil.rmtree(work, ignore_errors=True)
-        results.put(("done", None))
+    results.put(("done", None))
 
 
 def self_test_jobs(fixture, only=None):
@@ -2369,6 +2721,61 @@ def self_test_selection():
     return "\n".join(lines), failed
 
 
+def marked_processes(mark):
+    """The processes whose environment carries the mark (every process a walk started does)."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                if mark.encode() not in f.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+            found.append(f"{entry} {command}")
+        except (FileNotFoundError, ProcessLookupError, PermissionError):
+            pass
+    return found
+
+
+def self_test_teardown(fixture, hook):
+    """A walk ended by a signal, and one ended by its own timeout, leave no process behind:
+    no desktop (X server, buses, window manager), no program, no worker."""
+    lines, failed = [], False
+    for how in ("SIGTERM", "timeout"):
+        mark = f"LUMORA_WALK_MARK={os.getpid()}-{how}-{time.time()}"
+        env = dict(os.environ, LUMORA_WALK_MARK=mark.split("=", 1)[1])
+        argv = [sys.executable, os.path.abspath(__file__), "--self-test", fixture, "--hook", hook, "--only", "clean",
+                "--desktops", "2"] + (["--timeout", "20"] if how == "timeout" else [])
+        walk_ = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 start_new_session=True)
+        ok, said = True, ""
+        try:
+            if how == "SIGTERM":
+                # Stopped once the fixture shows its window: the walk is in the middle of a step.
+                if not wait_for(lambda: any(os.path.basename(fixture) in p for p in marked_processes(mark)), 60, 0.5):
+                    ok, said = False, "the fixture never started"
+                time.sleep(3)
+                walk_.send_signal(signal.SIGTERM)
+            walk_.wait(90)
+        except subprocess.TimeoutExpired:
+            ok, said = False, "the walk did not end within 90 s"
+        wait_for(lambda: not marked_processes(mark), 5, 0.2)
+        left = marked_processes(mark)
+        if left:
+            ok, said = False, "left running: " + "; ".join(p[:80] for p in left)
+        for p in left:
+            try:
+                os.kill(int(p.split()[0]), signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        failed = failed or not ok
+        lines.append(f"self-test, a walk ended by {'SIGTERM' if how == 'SIGTERM' else 'its own timeout'}: " +
+                     ("ok, no process of it is left" if ok else f"FAILED, {said}"))
+    return "\n".join(lines), failed
+
+
 def main():
     import multiprocessing
     import queue
@@ -2408,6 +2815,10 @@ def main():
         if not args.only:
             report, failed = self_test_selection()
             print(report)
+            if tools.hook:
+                report, stuck = self_test_teardown(os.path.abspath(args.self_test), tools.hook)
+                print(report)
+                failed = failed or stuck
     else:
         if not args.tree:
             parser.error("--tree is required")
@@ -2432,14 +2843,18 @@ def main():
     shares = [jobs[k::args.desktops] for k in range(args.desktops) if jobs[k::args.desktops]]
     context = multiprocessing.get_context("fork")
     results = context.Queue()
-    workers = [context.Process(target=worker, args=(share, args.tree, args.medium, results, tools))
-               for share in shares]
-    for w in workers:
-        w.start()
+    # Each worker walks in a folder of its own, made here: what a worker could not end (it was
+    # killed) is ended from the process groups its desktop lists there.
+    folders = [tempfile.mkdtemp(prefix="lumora-atspi-") for _ in shares]
+    workers = [context.Process(target=worker, args=(share, args.tree, args.medium, results, tools, folder))
+               for share, folder in zip(shares, folders)]
     setup_failed, done, walked = False, 0, 0
     fired = {}   # of the self-test: the rules each fault fired
     deadline = time.time() + args.timeout
+    stop_on_signals()
     try:
+        for w in workers:
+            w.start()
         while done < len(workers):
             try:
                 kind, value = results.get(timeout=max(0.1, deadline - time.time()))
@@ -2459,15 +2874,28 @@ def main():
                 setup_failed = True
             else:
                 done += 1
+    except Stopped:
+        print("the walk was stopped by a signal", file=sys.stderr)
+        failed = True
     finally:
+        for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(s, signal.SIG_IGN)
+        # A worker that is still walking is told to stop and given time for its teardown; one
+        # that does not end is killed, and what its desktop started is ended from here.
         for w in workers:
-            w.join(0 if failed and done < len(workers) else 10)
-            if w.is_alive():
-                w.terminate()
+            if w.pid is not None:
+                w.join(0 if done < len(workers) else 10)
+                if w.is_alive():
+                    w.terminate()
         for w in workers:
-            w.join(10)
-            if w.is_alive():
-                w.kill()
+            if w.pid is not None:
+                w.join(15)
+                if w.is_alive():
+                    w.kill()
+                    w.join(5)
+        for folder in folders:
+            end_groups(folder)
+            shutil.rmtree(folder, ignore_errors=True)
     if setup_failed:
         return 2
     # Each rule of the self-test has a fault that fires it and no other rule.
