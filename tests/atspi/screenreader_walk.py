@@ -125,9 +125,10 @@ CHECKS = [
                       "table the program shows is a Tab stop (the scroll bars of a list, table or text excepted), "
                       "and every push button the walk presses takes its key (Space; Enter in a dialog or message "
                       "box), not only the bridge's action", ("untabbable-scroll-bar", "space-dead-button")),
-    Check("stop", "every Tab stop lies inside its window's visible area and can act: an empty box that the bridge "
-                  "calls editable (not read-only) takes typing (a box that cannot act now is disabled or no Tab stop)",
-          ("tab-stop-out-of-view", "greyed-tab-stop")),
+    Check("stop", "every Tab stop lies inside its window's visible area and can act: every box Tab reaches that "
+                  "the bridge calls editable (not read-only) takes typing, an empty one what is typed, one that shows "
+                  "a text a text typed over it (a box that cannot act now is disabled or no Tab stop)",
+          ("tab-stop-out-of-view", "greyed-tab-stop", "filled-box-swallows-typing")),
     Check("row", "a list or table with a current row (after a search, after the next type) offers that row "
                  "selected over the bridge and speaks its text (read from the program apart from the bridge)",
           "silent-current-row"),
@@ -985,8 +986,7 @@ class Run:
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
             elif o in operators:
                 self.switch_operator(o)
-            elif role(o) == "text" and has(o, a.STATE_EDITABLE) and not has(o, a.STATE_READ_ONLY) \
-                    and text_of(o) == "":
+            elif role(o) == "text" and text_of(o) is not None:
                 self.check_typing(o, label)
             elif role(o) in VALUE_ROLES:
                 self.step_value(o, label)
@@ -1062,16 +1062,26 @@ class Run:
                                  f"({e.x},{e.y} {e.width}x{e.height}; the window {w.x},{w.y} {w.width}x{w.height})")
 
     def check_typing(self, box, label):
-        """An empty box the bridge calls editable, reached by Tab, takes typing (a digit, else a
-        letter), which BackSpace takes away again; a window the typing opens (a message box)
-        is closed by Escape."""
+        """A box reached by Tab that the bridge calls editable (not read-only: a record's field
+        outside editing is read) takes typing (a digit, else a letter): an empty one what is
+        typed, which BackSpace takes away again; one that shows a text a text typed over it,
+        which its own text typed again replaces. A window the typing opens (a message box) is
+        closed by Escape."""
         a = pyatspi()
+        was = text_of(box) or ""
+        if has(box, a.STATE_READ_ONLY) or not has(box, a.STATE_EDITABLE):
+            return
         self.checked("stop")
+        if was and has(box, a.STATE_MULTI_LINE):
+            return   # a text of several lines is not typed over
         known = set(windows(self.app))
         took = None
         for typed in ("1", "a"):
+            if was:
+                key("Home", pause=0)
+                key("shift+End", pause=0.05)
             type_text(typed)
-            took = wait_for(lambda: text_of(box) or self.new_window(known, 0), 1.5, 0.1)
+            took = wait_for(lambda: (text_of(box) or "") != was or self.new_window(known, 0), 1.5, 0.1)
             if took:
                 break
         opened = self.new_window(known, 0.2)
@@ -1081,12 +1091,21 @@ class Run:
             if not has(box, a.STATE_FOCUSED):
                 give_focus(box)
         if not took:
-            self.problem("stop", f"{label}: Tab stops at {self.where(box)}, an empty box that takes no typing: a box "
-                                 "that cannot act now is disabled or no Tab stop")
+            self.problem("stop", f"{label}: Tab stops at {self.where(box)}, " +
+                         (f"a box showing \"{was}\" that takes no typing over it" if was else
+                          "an empty box that takes no typing") +
+                         ": a box that cannot act now is disabled or no Tab stop")
             return
-        for _ in range(len(text_of(box) or "")):
-            key("BackSpace", pause=0.02)
-        wait_for(lambda: not text_of(box), 1.0)
+        if not was:
+            for _ in range(len(text_of(box) or "")):
+                key("BackSpace", pause=0.02)
+            wait_for(lambda: not text_of(box), 1.0)
+            return
+        key("Home", pause=0)
+        key("shift+End", pause=0.05)
+        type_text(was)
+        if not wait_for(lambda: text_of(box) == was, 1.5, 0.1):
+            self.note(f"{self.where(box)}: its text \"{was}\" typed again reads \"{text_of(box)}\"")
 
     def step_value(self, o, label):
         """A scroll bar, slider or spin box Tab reaches steps by its keys in the direction its
@@ -1138,8 +1157,22 @@ class Run:
             shows, spoken = reading()
             moved = shows is not None and shows != before
             if not back and not moved:
-                self.problem("value", f"{label}: {k} does not step {self.where(o)}: " +
-                             (f"its box still shows {box.value}" if box is not None else f"its value stays {before:g}"))
+                # At the end of its range the key may do nothing; the other key tells whether it
+                # steps at all, and which way.
+                key(second, pause=0)
+                wait_for(lambda: reading()[0] != before, 1.5, 0.1)
+                shows, _ = reading()
+                if shows is not None and shows != before and (shows > before) == (second == raise_key):
+                    self.problem("value", f"{label}: {k} does not step {self.where(o)}: " +
+                                 (f"its box still shows {box.value}" if box is not None else
+                                  f"its value stays {before:g}"))
+                elif shows is not None and shows != before:
+                    self.problem("value", f"{label}: {self.where(o)} steps the wrong way: {k} does nothing at "
+                                          f"{before:g} and {second} goes to {shows:g}")
+                else:
+                    self.problem("value", f"{label}: neither {k} nor {second} steps {self.where(o)}")
+                if shows is not None and shows != before:
+                    key(k, pause=0)
                 return
             if not back and (shows > before) != (k == raise_key):
                 self.problem("value", f"{label}: {k} on {self.where(o)} steps it the wrong way: " +

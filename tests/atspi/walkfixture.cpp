@@ -442,7 +442,7 @@ int main(int argc, char** argv)
                             "silent-empty-combo", "stale-description", "stale-language",
                             // the controls of a kind, shown against spoken
                             "option-none-chosen", "list-keys-stuck", "count-steps-backwards", "stale-count",
-                            "greyed-reported-enabled", "combo-as-label"};
+                            "greyed-reported-enabled", "combo-as-label", "filled-box-swallows-typing"};
     if (!g_fault.isEmpty() && !known.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
@@ -510,9 +510,13 @@ int main(int argc, char** argv)
 
     // A box that cannot act until a unit is chosen: disabled, or with the fault a Tab stop
     // that looks greyed and takes no typing.
+    // With the second fault it shows a number it keeps: typing over it does nothing.
     auto* factor = new QLineEdit(central);
-    factor->setEnabled(fault("greyed-tab-stop"));
-    if (fault("greyed-tab-stop"))
+    const bool swallows = fault("greyed-tab-stop") || fault("filled-box-swallows-typing");
+    factor->setEnabled(swallows);
+    if (fault("filled-box-swallows-typing"))
+        factor->setText(QStringLiteral("1"));
+    if (swallows)
         factor->installEventFilter(new TypingEater(factor));
     form->addRow(QStringLiteral("&Factor:"), factor);
 
