@@ -8,8 +8,7 @@ the keyboard alone. What it checks is the table CHECKS: each check has a rule, a
 faults the test program walkfixture shows when asked (--fault NAME), so that --self-test
 can show that the rule fires on each of its faults and stays quiet without them.
 
-Beside the Tab walk (which steps every combo box, option group, check box and comparison
-operator it reaches, and types into every empty box) and the steps a program names, the
+Beside the Tab walk and the steps a program names, the
 walk opens every window the menus offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves
 alone) through the keys a keyboard user presses, closes each by Escape and opens it again
 for each other way it offers to close (OK by Enter from a field, Cancel or Close by its key,
@@ -18,9 +17,21 @@ the program by its keys; a program that switched its language is started once mo
 new language, to compare. Every push button the walk presses it presses by its key, never
 by the bridge's action (that only after the key failed, said as a problem).
 
+The rules of a control's kind hold wherever the walk meets a control of that kind: the Tab
+walk of every window it opens (the main window, edit mode, every window a menu, a button or a
+step opens) gives every control it reaches the rules of its kind: a combo box steps, an option
+group has exactly one button chosen and its arrows move it, a check box switches, a
+comparison operator steps, a box takes typing (an empty one, and one that shows a text), a
+scroll bar, spin box or slider steps by its keys the way its picture shows and speaks its
+box's number, and a list moves its current row by its keys, selected and spoken.
+
 What a program shows is also read apart from the bridge, from the program itself: the walk
 preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
-its labels paint and the captions of its menus; a label must speak what it shows. The
+its labels paint, the captions of its menus, its lists' current rows and every control as
+the program has it (kind, place, enabled and checked state, value, caption). A label must
+speak what it shows; every showing control, after every step (and each control the Tab walk
+stepped), must be offered over the bridge as the program shows it (shown against spoken: its
+role fits its kind, its states, its value). The
 uninstaller is walked in a real installation that the copy job makes (walkinstall.cpp,
 --installer), so that it shows its own window.
 
@@ -38,6 +49,11 @@ marker), and as a user meets it, started by the medium's starter Setup.
 Known open items are listed per program as expected failures: a problem matching one is
 reported and does not fail the run; an expected failure that no longer happens is reported
 as such, so that its entry can go.
+
+A walk ended by a signal (SIGTERM, SIGHUP, SIGINT) or by its own --timeout ends every process
+it started: each worker unwinds to its teardown (Stopped is no Exception a step could take
+for a failed call), and what a worker could not end its parent ends from the process groups
+the worker's desktop listed.
 
 Exit status: 0 all well, 1 problems found, 2 the environment could not be set up.
 """
@@ -729,7 +745,8 @@ class Run:
             o = next((x for x in found if role(x) in wanted), None)
             if o is None:
                 o = found[0]
-                mismatch(c, o, "role", f"is a {c.kind[1:].lower()} as the program shows it, but the bridge "
+                kind = re.sub(r"(?<=[a-z])(?=[A-Z])", " ", c.kind[1:]).lower()
+                mismatch(c, o, "role", f"is a {kind} as the program shows it, but the bridge "
                                        f"reports it as a {' and a '.join(sorted({role(x) for x in found}))}")
                 continue
             r = role(o)
@@ -953,6 +970,10 @@ class Run:
             if s and s.contains(a.STATE_FOCUSABLE) and s.contains(a.STATE_SHOWING) and s.contains(a.STATE_ENABLED):
                 found.append(o)
         return found
+
+    def tab_stops(self, window):
+        """What the window offers to Tab to: the role and place of each of its stops."""
+        return {(role(o), extents(o)) for o in self.stops(window)} if window is not None else set()
 
     def focus_among(self, stops):
         a = pyatspi()
@@ -2590,9 +2611,16 @@ def walk(desktop, program, tree, medium, work, lang, tools):
             program.kind, ("language", "exit"))
         for step in program.steps + ("menus",) + last:
             started = time.time()
+            window = run.active_window() if step in program.steps else None
+            before = run.tab_stops(window)
             getattr(run, "step_" + step.replace(" ", "_"))()
             if step not in ("exit", "launch") and proc.poll() is None:
                 run.check_shown(f"after the step \"{step}\"")
+                # A step that left the window with other Tab stops (a formula that enables
+                # its boxes) is followed by a Tab walk: the rules of each control's kind
+                # hold for the controls it offers now too.
+                if window is not None and run.tab_stops(window) != before:
+                    run.tab_walk(window, f"window \"{name(window)}\" after the step \"{step}\"")
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
         if run.switched is not None:
