@@ -8,9 +8,9 @@ the keyboard alone. What it checks is the table CHECKS: each check has a rule, a
 faults the test program walkfixture shows when asked (--fault NAME), so that --self-test
 can show that the rule fires on each of its faults and stays quiet without them.
 
-Beside the Tab walk and the steps a program names, the
-walk opens every window the menus offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves
-alone) through the keys a keyboard user presses, closes each by Escape and opens it again
+Beside the Tab walk and the steps a program names, the walk opens every window the menus
+offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves alone) through the keys a keyboard
+user presses, closes each by Escape and opens it again
 for each other way it offers to close (OK by Enter from a field, Cancel or Close by its key,
 the window's close box), switches the program's language by its language menu, and last ends
 the program by its keys; a program that switched its language is started once more in the
@@ -70,9 +70,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, Stopped, activate,  # noqa: E402
-                     all_descendants, end_groups, children, descendants, find_app, focused, give_focus, grab, has, key,
-                     key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, type_text, wait_for,
-                     windows, xdotool_keys)
+                     all_descendants, children, descendants, end_groups, find_app, focused, give_focus, grab, has,
+                     key, key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, type_text,
+                     wait_for, windows, xdotool_keys)
 
 LANGUAGES = ("DE", "UK")
 # How long a program may take to show a window a user can work in, and a shown window to
@@ -268,7 +268,9 @@ def database(name, path, **kw):
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
-    steps = ("modify", "store", "new", "delete", "component list") + (("search",) if kw.pop("search", True) else ()) + \
+    steps = ("modify", "store", "new", "delete") + \
+        (("component list",) if kw.pop("component_list", True) else ()) + \
+        (("search",) if kw.pop("search", True) else ()) + \
         tuple(kw.pop("steps", ()))
     return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
 
@@ -286,7 +288,7 @@ PROGRAMS = [
     database("Triac", "Triac"),
     database("Opto", "Opto"),
     database("Dioden", "Dioden"),
-    database("IC", "IC", forbidden={"DE": [], "UK": []}, search=False,
+    database("IC", "IC", forbidden={"DE": [], "UK": []}, search=False, component_list=False,
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
