@@ -66,6 +66,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -2873,15 +2874,17 @@ def main():
                                installer=os.path.abspath(args.installer) if args.installer else None,
                                medium=os.path.abspath(args.medium) if args.medium else None)
     failed = False
+    teardown, teardown_result = None, []
     if args.self_test:
         jobs = self_test_jobs(args.self_test, args.only)
         if not args.only:
             report, failed = self_test_selection()
             print(report)
             if tools.hook:
-                report, stuck = self_test_teardown(os.path.abspath(args.self_test), tools.hook)
-                print(report)
-                failed = failed or stuck
+                # The teardown's walks run beside the fixture's (started once the workers are
+                # forked), on desktops of their own.
+                teardown = threading.Thread(target=lambda: teardown_result.append(
+                    self_test_teardown(os.path.abspath(args.self_test), tools.hook)))
     else:
         if not args.tree:
             parser.error("--tree is required")
@@ -2918,6 +2921,8 @@ def main():
     try:
         for w in workers:
             w.start()
+        if teardown is not None:
+            teardown.start()
         while done < len(workers):
             try:
                 kind, value = results.get(timeout=max(0.1, deadline - time.time()))
@@ -2959,6 +2964,12 @@ def main():
         for folder in folders:
             end_groups(folder)
             shutil.rmtree(folder, ignore_errors=True)
+    if teardown is not None and teardown.ident is not None:
+        teardown.join()
+        report, stuck = teardown_result[0] if teardown_result else ("self-test of the teardown: FAILED, it did not "
+                                                                    "finish", True)
+        print(report)
+        failed = failed or stuck
     if setup_failed:
         return 2
     # Each rule of the self-test has a fault that fires it and no other rule.
