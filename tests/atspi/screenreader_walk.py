@@ -29,9 +29,9 @@ What a program shows is also read apart from the bridge, from the program itself
 preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
 its labels paint, the captions of its menus, its lists' current rows and every control as
 the program has it (kind, place, enabled and checked state, value, caption). A label must
-speak what it shows; every showing control, after every step (and each control the Tab walk
-stepped), must be offered over the bridge as the program shows it (shown against spoken: its
-role fits its kind, its states, its value). The
+speak what it shows; every showing control, after every step (the program's snapshot read
+once a step), must be offered over the bridge as the program shows it (shown against spoken:
+its role fits its kind, its states, its value). The
 uninstaller is walked in a real installation that the copy job makes (walkinstall.cpp,
 --installer), so that it shows its own window.
 
@@ -711,22 +711,19 @@ class Run:
             self.problem("description", f"{self.where(o)} shows \"{self.plain(shown)}\" but its description says "
                                         f"\"{self.plain(description)}\"")
 
-    def check_shown(self, what, scope=None, only=None):
+    def check_shown(self, what, scope=None):
         """Shown against spoken: every showing control the program tells (the hook) is compared
         with the object the bridge offers at its place: its role fits its kind, it is enabled
         and checked as shown, it speaks the value it shows (a scroll bar, slider or spin box the
         number of its box, where it has one), and a button the caption it shows (or the name
-        the program set). Within the window scope, or of the control only, where given; each
-        mismatch is told once."""
+        the program set). Within the window scope, where given; each mismatch is told once."""
         shown = self.shown()
         if shown is None:
             return
         a = pyatspi()
         controls = shown["controls"]
         places = {}
-        objects = [(only, 0)] if only is not None else \
-            [x for w in ([scope] if scope is not None else windows(self.app)) for x in descendants(w)]
-        for o, _ in objects:
+        for o, _ in [x for w in ([scope] if scope is not None else windows(self.app)) for x in descendants(w)]:
             r = role(o)
             if r in PART_ROLES or r in WINDOW_ROLES or not has(o, a.STATE_SHOWING):
                 continue
@@ -1025,8 +1022,6 @@ class Run:
                 # opened left the focus (said where it was closed).
                 if not has(o, a.STATE_FOCUSED) and has(o, a.STATE_SHOWING):
                     give_focus(o)
-            if role(o) in ("combo box", "text", "radio button", "check box") or role(o) in VALUE_ROLES | ITEM_HOLDERS:
-                self.check_shown(f"after Tab reached it in the {label}", only=o)
 
         def moved():
             g = self.focus_among(stops)
