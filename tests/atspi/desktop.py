@@ -37,6 +37,33 @@ class SetupError(Exception):
     pass
 
 
+class Stopped(BaseException):
+    """The walk was told to stop (a signal): no broad "except Exception" of a step swallows
+    it, so that every step unwinds to the teardown."""
+
+
+# The file in a desktop's folder that lists the process groups it started, one a line: the
+# walk's parent ends what is left of them when a worker could not.
+GROUPS_FILE = "process-groups"
+
+
+def end_groups(work):
+    """Ends every process group the desktop of that folder started that still runs (each was
+    started as its own session, so a group still led by its own id is one of them)."""
+    try:
+        with open(os.path.join(work, GROUPS_FILE)) as f:
+            pids = [int(line) for line in f if line.strip()]
+    except (FileNotFoundError, ValueError):
+        return
+    for pid in pids:
+        try:
+            if os.getsid(pid) != pid:
+                continue
+            os.killpg(pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
+
+
 # ---------------------------------------------------------------------------------------
 # The private desktop: X server, D-Bus session, AT-SPI bus, window manager.
 
@@ -50,6 +77,8 @@ class Desktop:
     def start(self, argv, env=None, **kw):
         p = subprocess.Popen(argv, env=env, start_new_session=True, stdin=subprocess.DEVNULL, **kw)
         self.processes.append(p)
+        with open(os.path.join(self.work, GROUPS_FILE), "a") as f:
+            f.write(f"{p.pid}\n")
         return p
 
     def __enter__(self):
@@ -170,20 +199,25 @@ def window_manager_ready(env=None):
 
 
 def stop_process(p):
-    if p.poll() is not None:
-        return
+    """Ends a process the desktop started and every process of its group (a program's own
+    helpers, the bus launcher's bus and registry), also when the process itself is gone."""
     try:
         os.killpg(p.pid, signal.SIGTERM)
     except ProcessLookupError:
+        p.poll()
         return
     try:
         p.wait(2)
     except subprocess.TimeoutExpired:
-        try:
-            os.killpg(p.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+        pass
+    try:
+        os.killpg(p.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    try:
         p.wait(2)
+    except subprocess.TimeoutExpired:
+        pass
 
 
 def activate(pid, title):
@@ -205,7 +239,8 @@ def activate(pid, title):
 # Keys sent through the bridge's own key synthesis, by X keysym: much quicker than a program
 # started per key. Keys with a modifier go through xdotool.
 KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "BackSpace": 0xff08, "space": 0x20,
-           "Up": 0xff52, "Down": 0xff54, "Left": 0xff51, "Right": 0xff53}
+           "Up": 0xff52, "Down": 0xff54, "Left": 0xff51, "Right": 0xff53, "Home": 0xff50, "End": 0xff57,
+           "Prior": 0xff55, "Next": 0xff56}
 
 
 def key(*keys, pause=0.12):

@@ -8,19 +8,30 @@ the keyboard alone. What it checks is the table CHECKS: each check has a rule, a
 faults the test program walkfixture shows when asked (--fault NAME), so that --self-test
 can show that the rule fires on each of its faults and stays quiet without them.
 
-Beside the Tab walk (which steps every combo box, option group, check box and comparison
-operator it reaches, and types into every empty box) and the steps a program names, the
-walk opens every window the menus offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves
-alone) through the keys a keyboard user presses, closes each by Escape and opens it again
+Beside the Tab walk and the steps a program names, the walk opens every window the menus
+offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves alone) through the keys a keyboard
+user presses, closes each by Escape and opens it again
 for each other way it offers to close (OK by Enter from a field, Cancel or Close by its key,
 the window's close box), switches the program's language by its language menu, and last ends
 the program by its keys; a program that switched its language is started once more in the
 new language, to compare. Every push button the walk presses it presses by its key, never
 by the bridge's action (that only after the key failed, said as a problem).
 
+The rules of a control's kind hold wherever the walk meets a control of that kind: the Tab
+walk of every window it opens (the main window, edit mode, every window a menu, a button or a
+step opens) gives every control it reaches the rules of its kind: a combo box steps, an option
+group has exactly one button chosen and its arrows move it, a check box switches, a
+comparison operator steps, a box takes typing (an empty one, and one that shows a text), a
+scroll bar, spin box or slider steps by its keys the way its picture shows and speaks its
+box's number, and a list moves its current row by its keys, selected and spoken.
+
 What a program shows is also read apart from the bridge, from the program itself: the walk
 preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
-its labels paint and the captions of its menus; a label must speak what it shows. The
+its labels paint, the captions of its menus, its lists' current rows and every control as
+the program has it (kind, place, enabled and checked state, value, caption). A label must
+speak what it shows; every showing control, after every step (the program's snapshot read
+once a step), must be offered over the bridge as the program shows it (shown against spoken:
+its role fits its kind, its states, its value). The
 uninstaller is walked in a real installation that the copy job makes (walkinstall.cpp,
 --installer), so that it shows its own window.
 
@@ -39,6 +50,11 @@ Known open items are listed per program as expected failures: a problem matching
 reported and does not fail the run; an expected failure that no longer happens is reported
 as such, so that its entry can go.
 
+A walk ended by a signal (SIGTERM, SIGHUP, SIGINT) or by its own --timeout ends every process
+it started: each worker unwinds to its teardown (Stopped is no Exception a step could take
+for a failed call), and what a worker could not end its parent ends from the process groups
+the worker's desktop listed.
+
 Exit status: 0 all well, 1 problems found, 2 the environment could not be set up.
 """
 
@@ -50,13 +66,14 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, activate,  # noqa: E402
-                     all_descendants, children, descendants, find_app, focused, give_focus, grab, has, key,
-                     key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, type_text, wait_for,
-                     windows, xdotool_keys)
+from desktop import (ITEM_HOLDERS, PART_ROLES, WINDOW_ROLES, Desktop, SetupError, Stopped, activate,  # noqa: E402
+                     all_descendants, children, descendants, end_groups, find_app, focused, give_focus, grab, has,
+                     key, key_binding, labelled_by, name, press, pyatspi, role, states, stop_process, type_text,
+                     wait_for, windows, xdotool_keys)
 
 LANGUAGES = ("DE", "UK")
 # How long a program may take to show a window a user can work in, and a shown window to
@@ -96,9 +113,10 @@ CHECKS = [
                    "items speaks the value typed into it", ("silent-combo", "silent-empty-combo")),
     Check("tab", "Tab steps reach every focusable control of the window, none unnamed, and come round",
           ("unnamed-tab-stop", "untabbable-button")),
-    Check("option", "Tab into an option group lands on its chosen button, and the next Tab leaves the group; "
-                    "an arrow key moves the choice to another button, which takes the focus and speaks it "
-                    "chosen, and the other arrow key moves it back", ("option-tab-all", "option-arrows-stuck")),
+    Check("option", "exactly one button of every option group Tab reaches speaks itself chosen; Tab into the "
+                    "group lands on it, and the next Tab leaves the group; an arrow key moves the choice to another "
+                    "button, which takes the focus and speaks it chosen, and the other arrow key moves it back",
+          ("option-tab-all", "option-arrows-stuck", "option-none-chosen")),
     Check("check", "Space switches every enabled check box Tab reaches, which speaks its new state, and Space "
                    "again switches it back", "dead-check-box"),
     Check("operator", "a comparison operator (\"U >=\") is a Tab stop that Space and Enter each switch to the "
@@ -124,12 +142,26 @@ CHECKS = [
                       "table the program shows is a Tab stop (the scroll bars of a list, table or text excepted), "
                       "and every push button the walk presses takes its key (Space; Enter in a dialog or message "
                       "box), not only the bridge's action", ("untabbable-scroll-bar", "space-dead-button")),
-    Check("stop", "every Tab stop lies inside its window's visible area and can act: an empty box that the bridge "
-                  "calls editable (not read-only) takes typing (a box that cannot act now is disabled or no Tab stop)",
-          ("tab-stop-out-of-view", "greyed-tab-stop")),
+    Check("stop", "every Tab stop lies inside its window's visible area and can act: every box Tab reaches that "
+                  "the bridge calls editable (not read-only) takes typing, an empty one what is typed, one that shows "
+                  "a text a text typed over it (a box that cannot act now is disabled or no Tab stop)",
+          ("tab-stop-out-of-view", "greyed-tab-stop", "filled-box-swallows-typing")),
     Check("row", "a list or table with a current row (after a search, after the next type) offers that row "
                  "selected over the bridge and speaks its text (read from the program apart from the bridge)",
           "silent-current-row"),
+    # The rules of the controls of a kind, wherever the Tab walk meets them, and of every
+    # showing control after every step.
+    Check("list", "a list or table Tab reaches moves its current row by Down, Up, End, Home, Page Down and Page "
+                  "Up, each to the row the key names, and the row it moves to is selected and spoken (row)",
+          "list-keys-stuck"),
+    Check("value", "a scroll bar, spin box or slider Tab reaches steps by its keys in the direction its picture "
+                   "shows (Up raises the number of its box; a plain bar's slider moves with the key) and back, and "
+                   "speaks the number it shows (its box's, where it has one) after each step",
+          ("count-steps-backwards", "stale-count")),
+    Check("shown", "every showing control, after every step, is offered over the bridge as the program shows it "
+                   "(told by the hook): a role of its kind, its enabled and chosen state, its value (a value "
+                   "control its box's number) and a button its caption",
+          ("greyed-reported-enabled", "combo-as-label")),
     Check("description", "a description that carries a value (a number with its unit) carries the value its control "
                          "shows, also after a mouse pointer rested on it and the value changed", "stale-description"),
     Check("language", "after the language menu switched the language while the program runs, no name or title of "
@@ -197,6 +229,8 @@ MODIFY = {"DE": "Ändern", "UK": "Modify"}
 DELETE = {"DE": "Löschen", "UK": "Delete"}
 NEW = {"DE": "Neu", "UK": "New"}
 NEXT_TYPE = {"DE": "Nächster Typ", "UK": "Next type"}
+# The menu item that shows and hides a database's list of all its types.
+COMPONENT_LIST = {"DE": "Bauteilliste", "UK": "Component list"}
 CANCEL = {"DE": "Abbrechen", "UK": "Cancel"}
 YES = {"DE": "Ja", "UK": "Yes"}
 NO = {"DE": "Nein", "UK": "No"}
@@ -235,7 +269,9 @@ def database(name, path, **kw):
     forbidden = kw.pop("forbidden", HIT_LIST_FRAME)
     forbidden = {lang: [forbidden[lang]] if isinstance(forbidden[lang], str) else forbidden[lang]
                  for lang in forbidden}
-    steps = ("modify", "store", "new", "delete") + (("search",) if kw.pop("search", True) else ()) + \
+    steps = ("modify", "store", "new", "delete") + \
+        (("component list",) if kw.pop("component_list", True) else ()) + \
+        (("search",) if kw.pop("search", True) else ()) + \
         tuple(kw.pop("steps", ()))
     return Program(name, path, "database", forbidden=forbidden, steps=steps, **kw)
 
@@ -253,7 +289,7 @@ PROGRAMS = [
     database("Triac", "Triac"),
     database("Opto", "Opto"),
     database("Dioden", "Dioden"),
-    database("IC", "IC", forbidden={"DE": [], "UK": []}, search=False,
+    database("IC", "IC", forbidden={"DE": [], "UK": []}, search=False, component_list=False,
              store_ok={"DE": "Übernehmen", "UK": "Accept"}),
     calculator("Chromar", bands=4, steps=("colour picker",)),
     calculator("Wendix", bands=3),
@@ -354,6 +390,76 @@ def text_of(o):
         return None
 
 
+class Shown:
+    """A control as the program has it (told by the hook): its Qt kind, place on the screen,
+    whether it is enabled and checked (None: it cannot be checked), its value, caption,
+    the accessible name the program set, and a scroll bar's or slider's range."""
+    def __init__(self, kind, place, enabled, checked, value, caption, set_name, range_):
+        self.kind, self.place, self.enabled, self.checked = kind, place, enabled, checked
+        self.value, self.caption, self.set_name = value, caption, set_name
+        parts = range_.split()
+        self.minimum, self.maximum = (int(parts[0]), int(parts[1])) if len(parts) >= 2 else (None, None)
+        self.vertical = len(parts) >= 3 and parts[2] == "v"
+        self.inverted = "inverted" in parts
+
+
+# The roles the bridge may report for a control of each Qt kind.
+KIND_ROLES = {
+    "QPushButton": {"push button", "toggle button"}, "QToolButton": {"push button", "toggle button"},
+    "QCommandLinkButton": {"push button"}, "QCheckBox": {"check box"}, "QRadioButton": {"radio button"},
+    "QComboBox": {"combo box"}, "QFontComboBox": {"combo box"}, "QLineEdit": {"text", "password text", "entry"},
+    "QScrollBar": {"scroll bar"}, "QSlider": {"slider"}, "QDial": {"dial", "slider"},
+    "QSpinBox": {"spin button"}, "QDoubleSpinBox": {"spin button"},
+    "QListView": {"list", "list box"}, "QListWidget": {"list", "list box"},
+    "QTableView": {"table", "tree table"}, "QTableWidget": {"table", "tree table"},
+    "QTreeView": {"tree", "tree table"}, "QTreeWidget": {"tree", "tree table"},
+}
+VALUE_ROLES = {"scroll bar", "slider", "spin button", "dial"}
+
+
+def strip_amp(caption):
+    """A caption as a screen reader speaks it: its Alt letter's "&" dropped ("&&" is an "&")."""
+    return re.sub(r"&(.)", r"\1", caption).strip()
+
+
+def number(text):
+    """The number a box shows ("12", "1,5"), or None."""
+    try:
+        return float(text.strip().replace(",", "."))
+    except ValueError:
+        return None
+
+
+def current_value(o):
+    try:
+        return o.queryValue().currentValue
+    except Exception:
+        return None
+
+
+def extents(o):
+    try:
+        e = o.queryComponent().getExtents(pyatspi().DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
+    except Exception:
+        return None
+
+
+def partner_box(control, controls):
+    """The text box beside a scroll bar, slider or spin box whose number it steps: one that
+    touches it on the left or right (a few pixels apart) and lies level with it."""
+    x, y, w, h = control.place
+    for c in controls.values():
+        if c.kind != "QLineEdit" or c is control:
+            continue
+        bx, by, bw, bh = c.place
+        beside = -6 <= x - (bx + bw) <= 12 or -6 <= bx - (x + w) <= 12
+        level = min(y + h, by + bh) - max(y, by) >= min(h, bh) / 2
+        if beside and level:
+            return c
+    return None
+
+
 class Run:
     def __init__(self, program, lang, app, proc):
         self.program = program
@@ -374,10 +480,16 @@ class Run:
         # menu switched the language (the new language's code with it).
         self.names_at_start = set()
         self.switched = None
+        self.counts = {}   # how often each rule was checked
+        self.told_shown = set()   # the mismatches of shown against spoken told (told once each)
 
     def problem(self, rule, text):
         assert rule in RULES, rule
         self.problems.append(f"[{rule}] {text}")
+
+    def checked(self, rule):
+        """Counts one application of a rule: the report says how often each rule was checked."""
+        self.counts[rule] = self.counts.get(rule, 0) + 1
 
     def note(self, text):
         if text not in self.notes:
@@ -415,14 +527,18 @@ class Run:
 
         def text(t):
             return re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1), t)
-        labels, menus, rows = {}, {}, {}
+        labels, menus, rows, controls = {}, {}, {}, {}
         for line in lines:
             parts = line.split("\t")
             if parts[0] in ("label", "row") and len(parts) == 6:
                 (labels if parts[0] == "label" else rows)[tuple(int(v) for v in parts[1:5])] = text(parts[5])
             elif parts[0] == "menu" and len(parts) == 3:
                 menus.setdefault(text(parts[1]), []).append(text(parts[2]))
-        return {"labels": labels, "menus": menus, "rows": rows}
+            elif parts[0] == "control" and len(parts) == 12:
+                place = tuple(int(v) for v in parts[2:6])
+                controls[place] = Shown(parts[1], place, parts[6] == "1", {"1": True, "0": False}.get(parts[7]),
+                                        text(parts[8]), text(parts[9]), text(parts[10]), parts[11])
+        return {"labels": labels, "menus": menus, "rows": rows, "controls": controls}
 
     def where(self, o):
         parts = []
@@ -594,6 +710,72 @@ class Run:
         if not carried & values:
             self.problem("description", f"{self.where(o)} shows \"{self.plain(shown)}\" but its description says "
                                         f"\"{self.plain(description)}\"")
+
+    def check_shown(self, what, scope=None):
+        """Shown against spoken: every showing control the program tells (the hook) is compared
+        with the object the bridge offers at its place: its role fits its kind, it is enabled
+        and checked as shown, it speaks the value it shows (a scroll bar, slider or spin box the
+        number of its box, where it has one), and a button the caption it shows (or the name
+        the program set). Within the window scope, where given; each mismatch is told once."""
+        shown = self.shown()
+        if shown is None:
+            return
+        a = pyatspi()
+        controls = shown["controls"]
+        places = {}
+        for o, _ in [x for w in ([scope] if scope is not None else windows(self.app)) for x in descendants(w)]:
+            r = role(o)
+            if r in PART_ROLES or r in WINDOW_ROLES or not has(o, a.STATE_SHOWING):
+                continue
+            place = extents(o)
+            if place is not None:
+                places.setdefault(place, []).append(o)
+        told = self.told_shown
+
+        def mismatch(c, o, aspect, text):
+            if (c.kind, c.place, aspect) not in told:
+                told.add((c.kind, c.place, aspect))
+                self.problem("shown", f"{self.where(o)} {text} ({what})")
+        for place, c in controls.items():
+            wanted = KIND_ROLES.get(c.kind)
+            found = places.get(place)
+            if wanted is None or not found:
+                continue
+            self.checked("shown")
+            o = next((x for x in found if role(x) in wanted), None)
+            if o is None:
+                o = found[0]
+                kind = re.sub(r"(?<=[a-z])(?=[A-Z])", " ", c.kind[1:]).lower()
+                mismatch(c, o, "role", f"is a {kind} as the program shows it, but the bridge "
+                                       f"reports it as a {' and a '.join(sorted({role(x) for x in found}))}")
+                continue
+            r = role(o)
+            if has(o, a.STATE_ENABLED) != c.enabled:
+                mismatch(c, o, "enabled", "is " + ("enabled" if c.enabled else "greyed (disabled)") +
+                         " as the program shows it, but the bridge reports it " +
+                         ("disabled" if c.enabled else "enabled"))
+            if c.checked is not None:
+                spoken = has(o, a.STATE_CHECKED) or (r in ("push button", "toggle button") and has(o, a.STATE_PRESSED))
+                if spoken != bool(c.checked):
+                    mismatch(c, o, "checked", ("is chosen" if c.checked else "is not chosen") +
+                             " as the program shows it, but the bridge reports it " +
+                             ("chosen" if spoken else "not chosen"))
+            # A combo box with nothing chosen speaks its caption.
+            if r == "combo box" and name(o) != c.value and not (c.value == "" and name(o) == caption_of(o)):
+                mismatch(c, o, "value", f"shows \"{c.value}\" but speaks \"{name(o)}\"")
+            elif r in ("text", "entry") and text_of(o) is not None and text_of(o) != c.value:
+                mismatch(c, o, "value", f"shows \"{c.value}\" but its text over the bridge is \"{text_of(o)}\"")
+            elif r in VALUE_ROLES:
+                spoken = current_value(o)
+                box = partner_box(c, controls)
+                shows = number(box.value) if box is not None else number(c.value)
+                if spoken is not None and shows is not None and abs(spoken - shows) > 1e-6:
+                    mismatch(c, o, "value", f"speaks the value {spoken:g}, but " +
+                             (f"its box shows {box.value}" if box is not None else f"its value is {c.value}"))
+            expected = c.set_name or strip_amp(c.caption)
+            if r in ("push button", "toggle button", "check box", "radio button") and expected and \
+                    self.plain(name(o)) != self.plain(expected):
+                mismatch(c, o, "name", f"shows \"{self.plain(expected)}\" but speaks \"{self.plain(name(o))}\"")
 
     @staticmethod
     def spoken(o):
@@ -789,6 +971,10 @@ class Run:
                 found.append(o)
         return found
 
+    def tab_stops(self, window):
+        """What the window offers to Tab to: the role and place of each of its stops."""
+        return {(role(o), extents(o)) for o in self.stops(window)} if window is not None else set()
+
     def focus_among(self, stops):
         a = pyatspi()
         return next((o for o in stops if has(o, a.STATE_FOCUSED)), None)
@@ -821,9 +1007,12 @@ class Run:
                 self.problem("tab", f"{label}: Tab reaches an unnamed {role(o)}")
             elif o in operators:
                 self.switch_operator(o)
-            elif role(o) == "text" and has(o, a.STATE_EDITABLE) and not has(o, a.STATE_READ_ONLY) \
-                    and text_of(o) == "":
+            elif role(o) == "text" and text_of(o) is not None:
                 self.check_typing(o, label)
+            elif role(o) in VALUE_ROLES:
+                self.step_value(o, label)
+            elif role(o) in ITEM_HOLDERS:
+                self.step_list(o, window, label)
             elif role(o) in ("radio button", "check box"):
                 if role(o) == "radio button":
                     self.enter_option_group(o, groups, window, label)
@@ -892,15 +1081,26 @@ class Run:
                                  f"({e.x},{e.y} {e.width}x{e.height}; the window {w.x},{w.y} {w.width}x{w.height})")
 
     def check_typing(self, box, label):
-        """An empty box the bridge calls editable, reached by Tab, takes typing (a digit, else a
-        letter), which BackSpace takes away again; a window the typing opens (a message box)
-        is closed by Escape."""
+        """A box reached by Tab that the bridge calls editable (not read-only: a record's field
+        outside editing is read) takes typing (a digit, else a letter): an empty one what is
+        typed, which BackSpace takes away again; one that shows a text a text typed over it,
+        which its own text typed again replaces. A window the typing opens (a message box) is
+        closed by Escape."""
         a = pyatspi()
+        was = text_of(box) or ""
+        if has(box, a.STATE_READ_ONLY) or not has(box, a.STATE_EDITABLE):
+            return
+        self.checked("stop")
+        if was and has(box, a.STATE_MULTI_LINE):
+            return   # a text of several lines is not typed over
         known = set(windows(self.app))
         took = None
         for typed in ("1", "a"):
+            if was:
+                key("Home", pause=0)
+                key("shift+End", pause=0.05)
             type_text(typed)
-            took = wait_for(lambda: text_of(box) or self.new_window(known, 0), 1.5, 0.1)
+            took = wait_for(lambda: (text_of(box) or "") != was or self.new_window(known, 0), 1.5, 0.1)
             if took:
                 break
         opened = self.new_window(known, 0.2)
@@ -910,12 +1110,161 @@ class Run:
             if not has(box, a.STATE_FOCUSED):
                 give_focus(box)
         if not took:
-            self.problem("stop", f"{label}: Tab stops at {self.where(box)}, an empty box that takes no typing: a box "
-                                 "that cannot act now is disabled or no Tab stop")
+            self.problem("stop", f"{label}: Tab stops at {self.where(box)}, " +
+                         (f"a box showing \"{was}\" that takes no typing over it" if was else
+                          "an empty box that takes no typing") +
+                         ": a box that cannot act now is disabled or no Tab stop")
             return
-        for _ in range(len(text_of(box) or "")):
-            key("BackSpace", pause=0.02)
-        wait_for(lambda: not text_of(box), 1.0)
+        if not was:
+            for _ in range(len(text_of(box) or "")):
+                key("BackSpace", pause=0.02)
+            wait_for(lambda: not text_of(box), 1.0)
+            return
+        key("Home", pause=0)
+        key("shift+End", pause=0.05)
+        type_text(was)
+        if not wait_for(lambda: text_of(box) == was, 1.5, 0.1):
+            self.note(f"{self.where(box)}: its text \"{was}\" typed again reads \"{text_of(box)}\"")
+
+    def step_value(self, o, label):
+        """A scroll bar, slider or spin box Tab reaches steps by its keys in the direction its
+        picture shows and speaks the value it shows: Up (a horizontal one: Right) raises the
+        number its box shows (a plain scroll bar's own value: Down and Right move its slider
+        down and right), and the value it speaks is that number; the opposite key steps it back."""
+        a = pyatspi()
+        if not has(o, a.STATE_ENABLED):
+            return
+        shown = self.shown()
+        place = extents(o)
+        control = (shown or {}).get("controls", {}).get(place)
+        if control is None:
+            self.problem("value", f"{label}: {self.where(o)} is not told by the program at its place: its value "
+                                  "cannot be compared")
+            return
+        self.checked("value")
+        box = partner_box(control, shown["controls"])
+        # The key that raises what a user reads: a box's number or a spin box's (Up; beside a
+        # horizontal bar Right), a plain bar's or slider's place (Down, Right: its value grows as
+        # its slider moves down or right, unless its picture runs the other way).
+        if role(o) == "spin button" or (box is not None and control.vertical):
+            raise_key, lower_key = "Up", "Down"
+        elif box is not None or not control.vertical:
+            raise_key, lower_key = "Right", "Left"
+        else:
+            raise_key, lower_key = "Down", "Up"
+        if control.inverted and box is None:
+            raise_key, lower_key = lower_key, raise_key
+
+        def reading():
+            now = self.shown() or {}
+            c = now.get("controls", {}).get(place)
+            b = partner_box(c, now["controls"]) if c is not None else None
+            shows = number(b.value) if b is not None else (number(c.value) if c is not None else None)
+            return shows, current_value(o)
+        before, spoken_before = reading()
+        if TRACE:
+            print(f"{self.program.name} {self.lang}: {self.where(o)} shows {before}, speaks {spoken_before}; "
+                  f"{raise_key} raises it" + (f" (its box {box.place})" if box is not None else ""), file=sys.stderr)
+        if before is None:
+            self.note(f"{self.where(o)} is not stepped: its box shows no number")
+            return
+        at_top = box is None and control.maximum is not None and number(control.value) == control.maximum
+        first, second = (lower_key, raise_key) if at_top else (raise_key, lower_key)
+        for k, back in ((first, False), (second, True)):
+            key(k, pause=0)
+            wait_for(lambda: reading()[0] != before if not back else reading()[0] == before, 1.5, 0.1)
+            shows, spoken = reading()
+            moved = shows is not None and shows != before
+            if not back and not moved:
+                # At the end of its range the key may do nothing; the other key tells whether it
+                # steps at all, and which way.
+                key(second, pause=0)
+                wait_for(lambda: reading()[0] != before, 1.5, 0.1)
+                shows, _ = reading()
+                if shows is not None and shows != before and (shows > before) == (second == raise_key):
+                    self.problem("value", f"{label}: {k} does not step {self.where(o)}: " +
+                                 (f"its box still shows {box.value}" if box is not None else
+                                  f"its value stays {before:g}"))
+                elif shows is not None and shows != before:
+                    self.problem("value", f"{label}: {self.where(o)} steps the wrong way: {k} does nothing at "
+                                          f"{before:g} and {second} goes to {shows:g}")
+                else:
+                    self.problem("value", f"{label}: neither {k} nor {second} steps {self.where(o)}")
+                if shows is not None and shows != before:
+                    key(k, pause=0)
+                return
+            if not back and (shows > before) != (k == raise_key):
+                self.problem("value", f"{label}: {k} on {self.where(o)} steps it the wrong way: " +
+                             ("its box" if box is not None else "its value") +
+                             f" goes from {before:g} to {shows:g}")
+            if spoken is None or shows is None or abs(spoken - shows) > 1e-6:
+                self.problem("value", f"{label}: after {k}, {self.where(o)} " +
+                             (f"shows {shows:g} in its box" if box is not None else f"stands at {shows:g}") +
+                             f" but speaks {spoken if spoken is None else format(spoken, 'g')}")
+            if back and shows != before:
+                self.problem("value", f"{label}: {k} does not step {self.where(o)} back to {before:g}")
+
+    def step_list(self, o, window, label):
+        """A list or table Tab reaches moves its current row by the keys (Down, Up, End, Home,
+        Page Down, Page Up), each to the row it names, and the row it moves to is selected over
+        the bridge and speaks its text (check_rows)."""
+        try:
+            table = o.queryTable()
+            n = table.nRows
+        except Exception:
+            self.note(f"{self.where(o)}: its rows cannot be read over the bridge (no table interface)")
+            return
+        if n < 2:
+            return
+        self.checked("list")
+        place = extents(o)
+
+        def current():
+            """The row the program shows current (the hook's text), and the bridge's selected rows."""
+            text = ((self.shown() or {}).get("rows", {})).get(place)
+            try:
+                rows = list(table.getSelectedRows())
+            except Exception:
+                rows = []
+            return text, rows
+
+        def row_text(r):
+            try:
+                return [name(table.getAccessibleAt(r, c)) for c in range(table.nColumns)]
+            except Exception:
+                return []
+        start_text, start_rows = current()
+        start = start_rows[0] if len(start_rows) == 1 else None
+        for k, spoken, wanted in (("Down", "Down", lambda r: r + 1 if r is not None and r + 1 < n else None),
+                                  ("Up", "Up", lambda r: r - 1 if r is not None and r > 0 else None),
+                                  ("End", "End", lambda r: n - 1), ("Home", "Home", lambda r: 0),
+                                  ("Next", "Page Down", lambda r: "later"), ("Prior", "Page Up", lambda r: 0)):
+            text, rows = current()
+            was = rows[0] if len(rows) == 1 else None
+            key(k, pause=0)
+            target = wanted(was)
+            if target is None:
+                continue
+
+            def arrived():
+                t, r = current()
+                if len(r) != 1:
+                    return False
+                return r[0] > (was or 0) if target == "later" else r[0] == target
+            if not wait_for(arrived, 2.0, 0.1):
+                t, r = current()
+                if t is not None and t != text and not r:
+                    continue   # the row moved but offers no selection: check_rows tells
+                where = "a later row" if target == "later" else f"row {target + 1}"
+                self.problem("list", f"{label}: {spoken} in {self.where(o)} does not move its current row to {where} "
+                                     f"(it stays at " + (f"row {r[0] + 1}" if len(r) == 1 else "no single row") + ")")
+                break
+            self.check_rows(window, f"after {spoken} in it", only=o)
+        # Back to the row it stood at.
+        if start is not None:
+            key("Home", pause=0)
+            for _ in range(min(start, 30)):
+                key("Down", pause=0.02)
 
     def option_group(self, button):
         """The shown, enabled option buttons of the group a button belongs to (its siblings)."""
@@ -924,16 +1273,22 @@ class Run:
                 and has(o, a.STATE_ENABLED)]
 
     def enter_option_group(self, button, groups, window, label):
-        """Tab reached an option button: the first of its group that Tab reaches is the chosen
-        one, Tab reaches no other of the group, and the arrow keys move the choice and back.
-        A group with nothing chosen has no button to land on: Tab may stop at each."""
+        """Tab reached an option button: exactly one button of its group speaks itself chosen,
+        the first of its group that Tab reaches is the chosen one, Tab reaches no other of the
+        group, and the arrow keys move the choice and back."""
         a = pyatspi()
         group = self.option_group(button)
         chosen = [o for o in group if has(o, a.STATE_CHECKED)]
-        if not chosen:
-            return
         names = ", ".join(f"\"{name(o)}\"" for o in group)
         key_ = button.parent
+        if not chosen or len(chosen) > 1:
+            if key_ not in groups:
+                groups[key_] = "told"
+                self.checked("option")
+                self.problem("option", f"{label}: in the option group {names} " +
+                             ("no button speaks itself chosen: a listener cannot tell which is" if not chosen else
+                              f"{len(chosen)} buttons speak themselves chosen, one wanted"))
+            return
         if key_ in groups:
             if groups[key_] == "entered":
                 groups[key_] = "told"
@@ -941,6 +1296,7 @@ class Run:
                                        f"\"{name(button)}\" too")
             return
         groups[key_] = "entered"
+        self.checked("option")
         if button not in chosen:
             self.problem("option", f"{label}: Tab into the option group {names} lands on \"{name(button)}\", not "
                                    f"on the chosen \"{name(chosen[0])}\"")
@@ -1169,7 +1525,9 @@ class Run:
         self.check_windows()
         self.check_controls(w)
         self.check_distinct(w)
+        self.check_shown(f"when the {label} \"{name(w)}\" opens", scope=w)
         self.tab_walk(w, label)
+        self.check_shown(f"after the Tab walk of the {label} \"{name(w)}\"", scope=w)
         ways = self.ways_to_close(w)
         self.escape(w, label, opener)
         if reopen is not None:
@@ -1666,7 +2024,33 @@ class Run:
 
     # -- the database programs' commands --
 
-    def show_record(self):
+    def step_component_list(self):
+        """Shows the list of all types (its menu item, by the keys): after the next type its
+        current row is that type's, selected and spoken; the list's keys move it (step_list);
+        the same item hides the list again."""
+        a = pyatspi()
+        window = self.active_window()
+        if window is None:
+            return
+
+        def lists():
+            return [o for o, _ in descendants(window) if role(o) in ITEM_HOLDERS and has(o, a.STATE_SHOWING)
+                    and role(o.parent) != "combo box"]
+        before = lists()
+        if not self.run_menu_item(COMPONENT_LIST[self.lang]):
+            return
+        table = wait_for(lambda: next((o for o in lists() if o not in before), None), 5, 0.2)
+        if table is None:
+            self.problem("step", f"the menu item \"{COMPONENT_LIST[self.lang]}\" shows no list")
+            return
+        self.show_record(required=table)
+        if give_focus(table):
+            self.step_list(table, window, f"window \"{name(window)}\"")
+        self.run_menu_item(COMPONENT_LIST[self.lang])
+        if not wait_for(lambda: not has(table, a.STATE_SHOWING), 5, 0.2):
+            self.problem("step", f"the menu item \"{COMPONENT_LIST[self.lang]}\" run again does not hide the list")
+
+    def show_record(self, required=None):
         """Shows a record with the next type button and leaves the focus on that button, so
         that a focus a command leaves alone is seen."""
         window = self.active_window()
@@ -1679,7 +2063,7 @@ class Run:
         self.press_by_keys(button, lambda: self.look(window) != before, "that shows the next record")
         time.sleep(0.3)
         give_focus(button)
-        self.check_rows(window, f"after \"{NEXT_TYPE[self.lang]}\"")
+        self.check_rows(window, f"after \"{NEXT_TYPE[self.lang]}\"", required=required)
         return button
 
     def run_menu_item(self, text):
@@ -1736,6 +2120,7 @@ class Run:
             self.check_controls(window)
             self.check_distinct(window)
             self.tab_walk(window, f"window \"{name(window)}\" in edit mode")
+            self.check_shown("after the Tab walk in edit mode", scope=window)
         # Cancel leaves edit mode, so that the steps after it find the menus enabled again.
         if self.press_button(CANCEL[self.lang]):
             self.check_focus(f"after Modify's {CANCEL[self.lang]}")
@@ -1837,16 +2222,20 @@ class Run:
         self.check_focus("after the search")
         self.check_rows(window, "after the search")
 
-    def check_rows(self, window, what):
-        """Every list or table of the window that shows a current row (as the program tells it,
-        apart from the bridge) offers that row selected over the bridge, and speaks its text."""
+    def check_rows(self, window, what, only=None, required=None):
+        """Every list or table of the window (or the one only) that shows a current row (as the
+        program tells it, apart from the bridge) offers that row selected over the bridge, and
+        speaks its text. The list required must show a current row."""
         if window is None:
             return
         rows = (self.shown() or {}).get("rows", {})
+        if required is not None and extents(required) not in rows:
+            self.checked("row")
+            self.problem("row", f"{self.where(required)} shows no current row {what}")
         if not rows:
             return
         a = pyatspi()
-        for o, _ in descendants(window):
+        for o, _ in ([(only, 0)] if only is not None else descendants(window)):
             if role(o) not in ITEM_HOLDERS or not has(o, a.STATE_SHOWING):
                 continue
             try:
@@ -1856,6 +2245,7 @@ class Run:
             current = rows.get((e.x, e.y, e.width, e.height))
             if current is None:
                 continue
+            self.checked("row")
             try:
                 table = o.queryTable()
                 selected = list(table.getSelectedRows())
@@ -2199,11 +2589,13 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         run.check_windows()
         run.check_controls()
         run.check_distinct()
+        run.check_shown("at the start")
         run.names_at_start = run.main_names()
         window = run.active_window()
         started = time.time()
         if window is not None:
             run.tab_walk(window, f"window \"{name(window)}\"")
+            run.check_shown("after the Tab walk")
             if TRACE:
                 print(f"{program.name} {lang}: the Tab walk took {time.time() - started:.1f} s", file=sys.stderr)
         else:
@@ -2217,7 +2609,16 @@ def walk(desktop, program, tree, medium, work, lang, tools):
             program.kind, ("language", "exit"))
         for step in program.steps + ("menus",) + last:
             started = time.time()
+            window = run.active_window() if step in program.steps else None
+            before = run.tab_stops(window)
             getattr(run, "step_" + step.replace(" ", "_"))()
+            if step not in ("exit", "launch") and proc.poll() is None:
+                run.check_shown(f"after the step \"{step}\"")
+                # A step that left the window with other Tab stops (a formula that enables
+                # its boxes) is followed by a Tab walk: the rules of each control's kind
+                # hold for the controls it offers now too.
+                if window is not None and run.tab_stops(window) != before:
+                    run.tab_walk(window, f"window \"{name(window)}\" after the step \"{step}\"")
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
         if run.switched is not None:
@@ -2299,12 +2700,20 @@ def judge_fault(program, lang, problems, seconds, notes=()):
     return "\n".join(lines), failed, (fault, rules)
 
 
-def worker(jobs, tree_source, medium_source, results, tools):
-    """Walks its share of the jobs on a desktop of its own."""
+def stop_on_signals():
+    """A signal that ends the walk (SIGTERM, SIGHUP, SIGINT) raises Stopped, which unwinds
+    the walk to its teardown: no step's "except Exception" takes it for a failed call."""
     def stop(*_):
-        raise TimeoutError("stopped")
-    signal.signal(signal.SIGTERM, stop)
-    work = tempfile.mkdtemp(prefix="lumora-atspi-")
+        for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(s, signal.SIG_IGN)   # the teardown runs once, not broken by a second signal
+        raise Stopped()
+    for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(s, stop)
+
+
+def worker(jobs, tree_source, medium_source, results, tools, work):
+    """Walks its share of the jobs on a desktop of its own, in the folder work."""
+    stop_on_signals()
     try:
         tree, medium = copy_tree(tree_source, medium_source, work) if tree_source else (work, work)
         with Desktop(work) as desktop:
@@ -2320,12 +2729,14 @@ def worker(jobs, tree_source, medium_source, results, tools):
                 results.put(("walk", verdict(program, lang, problems, time.time() - started, notes)))
     except SetupError as e:
         results.put(("setup", str(e)))
-    except TimeoutError:
-        pass
+    except Stopped:
+        return
     finally:
-        signal.signal(signal.SIGTERM, signal.SIG_DFL)
+        for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(s, signal.SIG_IGN)
+        end_groups(work)
         shutil.rmtree(work, ignore_errors=True)
-        results.put(("done", None))
+    results.put(("done", None))
 
 
 def self_test_jobs(fixture, only=None):
@@ -2369,6 +2780,61 @@ def self_test_selection():
     return "\n".join(lines), failed
 
 
+def marked_processes(mark):
+    """The processes whose environment carries the mark (every process a walk started does)."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                if mark.encode() not in f.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+            found.append(f"{entry} {command}")
+        except (FileNotFoundError, ProcessLookupError, PermissionError):
+            pass
+    return found
+
+
+def self_test_teardown(fixture, hook):
+    """A walk ended by a signal, and one ended by its own timeout, leave no process behind:
+    no desktop (X server, buses, window manager), no program, no worker."""
+    lines, failed = [], False
+    for how in ("SIGTERM", "timeout"):
+        mark = f"LUMORA_WALK_MARK={os.getpid()}-{how}-{time.time()}"
+        env = dict(os.environ, LUMORA_WALK_MARK=mark.split("=", 1)[1])
+        argv = [sys.executable, os.path.abspath(__file__), "--self-test", fixture, "--hook", hook, "--only", "clean",
+                "--desktops", "2"] + (["--timeout", "20"] if how == "timeout" else [])
+        walk_ = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 start_new_session=True)
+        ok, said = True, ""
+        try:
+            if how == "SIGTERM":
+                # Stopped once the fixture shows its window: the walk is in the middle of a step.
+                if not wait_for(lambda: any(os.path.basename(fixture) in p for p in marked_processes(mark)), 60, 0.5):
+                    ok, said = False, "the fixture never started"
+                time.sleep(3)
+                walk_.send_signal(signal.SIGTERM)
+            walk_.wait(90)
+        except subprocess.TimeoutExpired:
+            ok, said = False, "the walk did not end within 90 s"
+        wait_for(lambda: not marked_processes(mark), 5, 0.2)
+        left = marked_processes(mark)
+        if left:
+            ok, said = False, "left running: " + "; ".join(p[:80] for p in left)
+        for p in left:
+            try:
+                os.kill(int(p.split()[0]), signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        failed = failed or not ok
+        lines.append(f"self-test, a walk ended by {'SIGTERM' if how == 'SIGTERM' else 'its own timeout'}: " +
+                     ("ok, no process of it is left" if ok else f"FAILED, {said}"))
+    return "\n".join(lines), failed
+
+
 def main():
     import multiprocessing
     import queue
@@ -2403,11 +2869,17 @@ def main():
                                installer=os.path.abspath(args.installer) if args.installer else None,
                                medium=os.path.abspath(args.medium) if args.medium else None)
     failed = False
+    teardown, teardown_result = None, []
     if args.self_test:
         jobs = self_test_jobs(args.self_test, args.only)
         if not args.only:
             report, failed = self_test_selection()
             print(report)
+            if tools.hook:
+                # The teardown's walks run beside the fixture's (started once the workers are
+                # forked), on desktops of their own.
+                teardown = threading.Thread(target=lambda: teardown_result.append(
+                    self_test_teardown(os.path.abspath(args.self_test), tools.hook)))
     else:
         if not args.tree:
             parser.error("--tree is required")
@@ -2432,14 +2904,20 @@ def main():
     shares = [jobs[k::args.desktops] for k in range(args.desktops) if jobs[k::args.desktops]]
     context = multiprocessing.get_context("fork")
     results = context.Queue()
-    workers = [context.Process(target=worker, args=(share, args.tree, args.medium, results, tools))
-               for share in shares]
-    for w in workers:
-        w.start()
+    # Each worker walks in a folder of its own, made here: what a worker could not end (it was
+    # killed) is ended from the process groups its desktop lists there.
+    folders = [tempfile.mkdtemp(prefix="lumora-atspi-") for _ in shares]
+    workers = [context.Process(target=worker, args=(share, args.tree, args.medium, results, tools, folder))
+               for share, folder in zip(shares, folders)]
     setup_failed, done, walked = False, 0, 0
     fired = {}   # of the self-test: the rules each fault fired
     deadline = time.time() + args.timeout
+    stop_on_signals()
     try:
+        for w in workers:
+            w.start()
+        if teardown is not None:
+            teardown.start()
         while done < len(workers):
             try:
                 kind, value = results.get(timeout=max(0.1, deadline - time.time()))
@@ -2459,15 +2937,34 @@ def main():
                 setup_failed = True
             else:
                 done += 1
+    except Stopped:
+        print("the walk was stopped by a signal", file=sys.stderr)
+        failed = True
     finally:
+        for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(s, signal.SIG_IGN)
+        # A worker that is still walking is told to stop and given time for its teardown; one
+        # that does not end is killed, and what its desktop started is ended from here.
         for w in workers:
-            w.join(0 if failed and done < len(workers) else 10)
-            if w.is_alive():
-                w.terminate()
+            if w.pid is not None:
+                w.join(0 if done < len(workers) else 10)
+                if w.is_alive():
+                    w.terminate()
         for w in workers:
-            w.join(10)
-            if w.is_alive():
-                w.kill()
+            if w.pid is not None:
+                w.join(15)
+                if w.is_alive():
+                    w.kill()
+                    w.join(5)
+        for folder in folders:
+            end_groups(folder)
+            shutil.rmtree(folder, ignore_errors=True)
+    if teardown is not None and teardown.ident is not None:
+        teardown.join()
+        report, stuck = teardown_result[0] if teardown_result else ("self-test of the teardown: FAILED, it did not "
+                                                                    "finish", True)
+        print(report)
+        failed = failed or stuck
     if setup_failed:
         return 2
     # Each rule of the self-test has a fault that fires it and no other rule.

@@ -7,6 +7,7 @@
 // one fault a check of the walk must catch; without it, none.
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -330,6 +331,95 @@ QComboBox* combo(QWidget* parent, const QStringList& items, bool silent = false)
     return box;
 }
 
+// The faults of the controls of a kind and of shown against spoken: a count box with its
+// scroll bar (Up raises the count; with the faults Up lowers it, or the bar keeps speaking the
+// count it first had), an option button that never speaks itself chosen, a greyed button that
+// speaks itself enabled, a combo box offered as a label.
+class CountBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    CountBarAccessible(QScrollBar* bar, const QLineEdit* box)
+        : QAccessibleWidget(bar, QAccessible::ScrollBar), m_box(box), m_first(box->text().toInt())
+    {
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return fault("stale-count") ? m_first : m_box->text().toInt(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 99; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const QLineEdit* m_box;
+    int m_first;
+};
+
+// Speaks a button with its state as the faults make it: never chosen, or enabled while greyed.
+class FaultyButtonAccessible : public QAccessibleWidget {
+public:
+    FaultyButtonAccessible(QAbstractButton* b, QAccessible::Role r) : QAccessibleWidget(b, r) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QAbstractButton*>(widget())->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (role() == QAccessible::RadioButton) {
+            s.checkable = true;
+            s.checked = false;
+        } else {
+            s.disabled = false;
+        }
+        return s;
+    }
+};
+
+QAccessibleInterface* controlFaults(const QString&, QObject* object)
+{
+    if (const QVariant box = object->property("countBox"); box.isValid())
+        return new CountBarAccessible(static_cast<QScrollBar*>(object), box.value<QLineEdit*>());
+    if (object->property("neverChosen").toBool())
+        return new FaultyButtonAccessible(static_cast<QAbstractButton*>(object), QAccessible::RadioButton);
+    if (object->property("greyedEnabled").toBool())
+        return new FaultyButtonAccessible(static_cast<QAbstractButton*>(object), QAccessible::Button);
+    if (object->property("asLabel").toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
+// The count box and its scroll bar, as a row of the form.
+QWidget* countRow(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* box = new QLineEdit(QStringLiteral("5"), row);
+    box->setAccessibleName(QStringLiteral("Count"));
+    auto* bar = new QScrollBar(Qt::Vertical, row);
+    bar->setProperty("countBox", QVariant::fromValue(box));
+    bar->setFixedHeight(box->sizeHint().height());
+    bar->setAccessibleName(QStringLiteral("Count up and down"));
+    bar->setFocusPolicy(Qt::StrongFocus);
+    // The bar's value is minus the count, so that its upper arrow raises the count; with the
+    // fault the box counts the other way.
+    bar->setRange(-99, 0);
+    bar->setValue(-5);
+    QObject::connect(bar, &QScrollBar::valueChanged, box, [box](int v) {
+        box->setText(QString::number(fault("count-steps-backwards") ? 10 + v : -v));
+    });
+    layout->addWidget(box);
+    layout->addWidget(bar);
+    layout->addStretch();
+    return row;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -349,12 +439,16 @@ int main(int argc, char** argv)
                             "untabbable-scroll-bar", "space-dead-button", "cancel-focus-not-returned",
                             "close-box-focus-not-returned", "no-default-button", "question-preset-no",
                             "tab-stop-out-of-view", "greyed-tab-stop", "silent-current-row",
-                            "silent-empty-combo", "stale-description", "stale-language"};
+                            "silent-empty-combo", "stale-description", "stale-language",
+                            // the controls of a kind, shown against spoken
+                            "option-none-chosen", "list-keys-stuck", "count-steps-backwards", "stale-count",
+                            "greyed-reported-enabled", "combo-as-label", "filled-box-swallows-typing"};
     if (!g_fault.isEmpty() && !known.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
     }
     QAccessible::installFactory(silentCombo);
+    QAccessible::installFactory(controlFaults);
     QFile langFile(QStringLiteral("Lang.lng"));
     if (langFile.open(QIODevice::ReadOnly))
         g_german = langFile.readAll().trimmed() == "DE";
@@ -416,9 +510,13 @@ int main(int argc, char** argv)
 
     // A box that cannot act until a unit is chosen: disabled, or with the fault a Tab stop
     // that looks greyed and takes no typing.
+    // With the second fault it shows a number it keeps: typing over it does nothing.
     auto* factor = new QLineEdit(central);
-    factor->setEnabled(fault("greyed-tab-stop"));
-    if (fault("greyed-tab-stop"))
+    const bool swallows = fault("greyed-tab-stop") || fault("filled-box-swallows-typing");
+    factor->setEnabled(swallows);
+    if (fault("filled-box-swallows-typing"))
+        factor->setText(QStringLiteral("1"));
+    if (swallows)
         factor->installEventFilter(new TypingEater(factor));
     form->addRow(QStringLiteral("&Factor:"), factor);
 
@@ -426,8 +524,11 @@ int main(int argc, char** argv)
     auto* level = new QScrollBar(Qt::Horizontal, central);
     level->setRange(0, 10);
     level->setAccessibleName(QStringLiteral("Level"));
+    // Right moves its slider right (a Qt scroll bar's keys run the other way by default).
+    level->setInvertedControls(false);
     level->setFocusPolicy(fault("untabbable-scroll-bar") ? Qt::NoFocus : Qt::StrongFocus);
     form->addRow(QStringLiteral("Level:"), level);
+    form->addRow(QStringLiteral("&Count:"), countRow(central));
 
     // A hit list whose current row Find moves; with the fault the row it shows current is not
     // the one it offers the bridge as selected.
@@ -435,11 +536,17 @@ int main(int argc, char** argv)
     hits->addItems({"alpha", "beta", "gamma"});
     hits->setFixedHeight(60);
     hits->setAccessibleName(QStringLiteral("Hits"));
+    // With the fault Home, End and the page keys do not move its current row.
+    if (fault("list-keys-stuck"))
+        hits->installEventFilter(new KeyEater(hits, {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}));
     form->addRow(QStringLiteral("&Hits:"), hits);
 
     auto* range = new QGroupBox(QStringLiteral("Range"), central);
     auto* rangeLayout = new QHBoxLayout(range);
-    QComboBox* bound = combo(range, {"low", "high"});
+    // With the fault the bridge is told it is a label (set before the bridge first asks).
+    auto* bound = new QComboBox(range);
+    bound->setProperty("asLabel", fault("combo-as-label"));
+    bound->addItems({"low", "high"});
     if (!fault("frame-caption")) {
         auto* label = new QLabel(QStringLiteral("&Bound:"), range);
         label->setBuddy(bound);
@@ -456,7 +563,10 @@ int main(int argc, char** argv)
     auto* unitLayout = new QHBoxLayout(unit);
     QList<QRadioButton*> units;
     for (const char* text : {"pF", "nF", "\u00b5F"}) {
-        units.append(new QRadioButton(QString::fromUtf8(text), unit));
+        // With the fault no option speaks itself chosen (set before the bridge first asks).
+        units.append(new QRadioButton(unit));
+        units.last()->setProperty("neverChosen", fault("option-none-chosen"));
+        units.last()->setText(QString::fromUtf8(text));
         unitLayout->addWidget(units.last());
     }
     // Tab stops at the chosen option only (the arrow keys reach the others), or with the fault
@@ -532,6 +642,13 @@ int main(int argc, char** argv)
     }
     if (fault("untabbable-button"))
         green->setFocusPolicy(Qt::ClickFocus);
+    // A button greyed until there is something to undo (no Tab stop then); with the fault it
+    // speaks itself enabled.
+    auto* undo = new QPushButton(central);
+    undo->setProperty("greyedEnabled", fault("greyed-reported-enabled"));
+    undo->setText(QStringLiteral("Undo"));
+    undo->setEnabled(false);
+    undo->setFocusPolicy(Qt::NoFocus);
     auto* find = new QPushButton(QStringLiteral("Find"), central);
     QObject::connect(find, &QPushButton::clicked, hits, [hits, status] {
         status->setText(QStringLiteral("Found beta"));
@@ -559,7 +676,7 @@ int main(int argc, char** argv)
         if (question.exec() == QDialog::Accepted)
             status->setText(QStringLiteral("Deleted"));
     });
-    for (QPushButton* b : {store, options, palette, red, green, find, remove})
+    for (QPushButton* b : {store, options, palette, red, green, undo, find, remove})
         buttons->addWidget(b);
     // With the fault a button lies outside the window, where no one sees it.
     if (fault("tab-stop-out-of-view")) {

@@ -10,15 +10,30 @@
 // ("Main window > &File"), one line for every shown list or table with a current row, its
 // place and size on the screen and the text of its current item:
 //   row<TAB>x<TAB>y<TAB>width<TAB>height<TAB>text
+// one line for every shown control (a button, check box, option button, combo box, text box,
+// scroll bar, slider, spin box, list or table), as the program has it:
+//   control<TAB>kind<TAB>x<TAB>y<TAB>width<TAB>height<TAB>enabled<TAB>checked<TAB>value<TAB>caption<TAB>name<TAB>range
+// kind its nearest Qt class ("QComboBox" for a class of the program's own derived from it),
+// enabled 1 or 0, checked 1 or 0 for a control that can be checked and "-" for any other,
+// value its text (a text box, a combo box, a spin box; empty for a password box) or number
+// (a scroll bar or slider), caption a button's text as set (its Alt letter marked by "&"),
+// name the accessible name the program set (empty where it set none), range a scroll bar's
+// or slider's "minimum maximum orientation" (h or v, and "inverted" where its picture runs the
+// other way);
 // and last a line "end". Texts have their line breaks written as
 // "\n", their backslashes as "\\", tabs as spaces.
 // The file is written beside and then renamed, so a reader never sees half of it. The walk
 // compares each text with what the bridge speaks for the label at that place.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
@@ -62,6 +77,61 @@ void writeMenu(QByteArray& out, const QString& where, const QList<QAction*>& act
     }
 }
 
+// The nearest Qt class of a widget: the program's own classes name the Qt class they build on.
+QString qtKind(const QWidget* w)
+{
+    for (const QMetaObject* m = w->metaObject(); m; m = m->superClass()) {
+        const QLatin1String name(m->className());
+        if (name.startsWith(QLatin1String("Q")) && !name.contains(QLatin1String("::")))
+            return QString(name);
+    }
+    return QStringLiteral("QWidget");
+}
+
+// The control line of a widget a user operates, or nothing for any other widget (a label, a
+// frame) and for the parts of a control that speak through it (a combo box's or a spin box's
+// own text box).
+QByteArray controlLine(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (parent && (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent)))
+        return {};
+    QString checked = QStringLiteral("-");
+    QString value;
+    QString caption;
+    QString range;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->isCheckable())
+            checked = b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        caption = b->text();
+    } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        value = c->isEditable() && c->lineEdit() ? c->lineEdit()->text() : c->currentText();
+    } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        value = e->echoMode() == QLineEdit::Normal ? e->text() : QString();
+    } else if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) {
+        value = s->text();
+    } else if (const auto* s = qobject_cast<const QAbstractSlider*>(w)) {
+        value = QString::number(s->value());
+        range = QStringLiteral("%1 %2 %3%4")
+                    .arg(s->minimum())
+                    .arg(s->maximum())
+                    .arg(s->orientation() == Qt::Horizontal ? QStringLiteral("h") : QStringLiteral("v"))
+                    .arg(s->invertedAppearance() ? QStringLiteral(" inverted") : QString());
+    } else if (!qobject_cast<const QAbstractItemView*>(w)) {
+        return {};
+    }
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return QStringLiteral("control\t%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11\n")
+        .arg(qtKind(w))
+        .arg(at.x())
+        .arg(at.y())
+        .arg(w->width())
+        .arg(w->height())
+        .arg(w->isEnabled() ? 1 : 0)
+        .arg(checked, escaped(value), escaped(caption), escaped(w->accessibleName()), range)
+        .toUtf8();
+}
+
 void writeShown(const QString& path)
 {
     QSaveFile file(path);
@@ -95,6 +165,10 @@ void writeShown(const QString& path)
                        .arg(view->height())
                        .arg(escaped(current.data(Qt::DisplayRole).toString()))
                        .toUtf8();
+        }
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (w->isVisible() && w->window() == top)
+                out += controlLine(w);
         }
         for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
             if (bar->isVisible())
