@@ -2,18 +2,9 @@
 // folder Abb (FET/CMakeLists.txt): the package with its lead names on the left, the
 // n-channel and p-channel symbols on the right, drawn on the diagram kit (diagramkit/).
 //
-// Picture names and what they show (tools/fetdata uses the same table):
-//
-//   name   case          pin order                         symbol
-//   f01    TO92          D S G  (flat face, leads down)    n- and p-channel JFET
-//   f02    TO92          S G D  (flat face, leads down)    n- and p-channel JFET
-//   f03    TO92          S G D  (flat face, leads down)    n- and p-channel MOSFET
-//   f04    TO92          D G S  (flat face, leads down)    n- and p-channel MOSFET
-//   f05    SOT23         1 = G, 2 = S, 3 = D (top view)    n- and p-channel MOSFET
-//   f06    SOT23         1 = D, 2 = S, 3 = G (top view)    n- and p-channel JFET
-//   f07    TO220         G D S  (front, tab = D)           n- and p-channel MOSFET
-//   f08    TO3           G, S, case = D (bottom view)      n- and p-channel MOSFET
-//   f09    TO18          S D G  (bottom view, tab at S)    n- and p-channel JFET
+// What each picture shows (its case, its leads in order, its symbols) is the table of
+// diagramkit/pinouts.cpp, which the drawings below take their names from and the program
+// tells a listener from; tools/fetdata uses the same picture names.
 
 #include "diagramkit/diagramkit.h"
 
@@ -112,18 +103,21 @@ void drawBothChannels(QPainter& p, void (*symbol)(QPainter&, QPointF, Channel))
 
 std::vector<Diagram> folderDiagrams()
 {
-    const auto jfets = [](QPainter& p) { drawBothChannels(p, drawJfet); };
-    const auto mosfets = [](QPainter& p) { drawBothChannels(p, drawMosfet); };
+    using Leads = const QStringList&;
+    const auto symbols = [](QPainter& p, Symbols shown) {
+        drawBothChannels(p, shown == Symbols::Jfets ? drawJfet : drawMosfet);
+    };
     return {
-        pinOut("f01", "TO92", [](QPainter& p) { drawTo92(p, leadNames("D", "S", "G")); }, jfets),
-        pinOut("f02", "TO92", [](QPainter& p) { drawTo92(p, leadNames("S", "G", "D")); }, jfets),
-        pinOut("f03", "TO92", [](QPainter& p) { drawTo92(p, leadNames("S", "G", "D")); }, mosfets),
-        pinOut("f04", "TO92", [](QPainter& p) { drawTo92(p, leadNames("D", "G", "S")); }, mosfets),
-        pinOut("f05", "SOT23", [](QPainter& p) { drawSot23(p, leadNames("G", "S", "D")); }, mosfets),
-        pinOut("f06", "SOT23", [](QPainter& p) { drawSot23(p, leadNames("D", "S", "G")); }, jfets),
-        pinOut("f07", "TO220", [](QPainter& p) { drawTo220(p, leadNames("G", "D", "S"), "D"); }, mosfets),
-        pinOut("f08", "TO3", [](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, leadNames("G", "S", "D")); }, mosfets),
-        pinOut("f09", "TO18", [](QPainter& p) { drawMetalCanBottom(p, 30, leadNames("S", "D", "G")); }, jfets),
+        pinOut("f01", outlineTo92, symbols),
+        pinOut("f02", outlineTo92, symbols),
+        pinOut("f03", outlineTo92, symbols),
+        pinOut("f04", outlineTo92, symbols),
+        pinOut("f05", outlineSot23, symbols),
+        pinOut("f06", outlineSot23, symbols),
+        pinOut("f07", outlineTo220, symbols),
+        pinOut("f08", [](QPainter& p, Leads leads, const PinOut&) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, leads); },
+               symbols),
+        pinOut("f09", [](QPainter& p, Leads leads, const PinOut&) { drawMetalCanBottom(p, 30, leads); }, symbols),
     };
 }
 

@@ -131,10 +131,24 @@ void FormSearch::Form_Load()
 void FormSearch::showEvent(QShowEvent* e)
 {
     VbToolForm::showEvent(e);
-    if (txtSuch->isVisible())
-        txtSuch->setFocus();
-    else
-        cboCase->setFocus();
+    Form_Activate();
+}
+
+// Each time the window becomes active the keyboard goes to the term: the term box, or the
+// package list that stands in for it in package mode. While a search runs both are
+// disabled and the keyboard stays where it is.
+void FormSearch::Form_Activate()
+{
+    QWidget* term = txtSuch->isVisible() ? static_cast<QWidget*>(txtSuch) : cboCase;
+    if (term->isEnabled())
+        term->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FormSearch::changeEvent(QEvent* e)
+{
+    VbToolForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        Form_Activate();
 }
 
 void FormSearch::Form_Unload()

@@ -53,10 +53,12 @@ public:
     void stopSearch();
 
     void Form_Load();
+    void Form_Activate();
 
 protected:
     void Form_Unload() override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:

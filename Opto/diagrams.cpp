@@ -4,25 +4,9 @@
 // program's own picture folder ocAbb after the placeholder Abb00 (lumora_database_pictures
 // in CMakeLists.txt, whose names follow this table).
 //
-// Picture names and what they show (tools/optodata/make_opto.py uses the same table):
-//
-//   name   package  input          output                           left pins / right pins
-//   oc01   DIP4     LED            transistor                       1 A, 2 K / 4 C, 3 E
-//   oc02   DIP6     LED            transistor with base             1 A, 2 K / 6 B, 5 C, 4 E
-//   oc03   DIP6     LED            transistor, pin 6 free           1 A, 2 K / 5 C, 4 E
-//   oc04   DIP6     LED            Darlington with base             1 A, 2 K / 6 B, 5 C, 4 E
-//   oc05   DIP4     LED            Darlington                       1 A, 2 K / 4 C, 3 E
-//   oc06   DIP6     LED            triac                            1 A, 2 K / 6 MT2, 4 MT1
-//   oc07   DIP6     LED            triac, zero-crossing circuit     1 A, 2 K / 6 MT2, 4 MT1
-//   oc08   DIP6     LED            thyristor with gate              1 A, 2 K / 6 G, 5 A, 4 K
-//   oc09   DIP6     two LEDs (AC)  transistor with base             1, 2 AC / 6 B, 5 C, 4 E
-//   oc10   DIP4     two LEDs (AC)  transistor                       1, 2 AC / 4 C, 3 E
-//   oc11   DIP8     LED            logic gate with enable           2 A, 3 K / 8 Vcc, 7 VE, 6 Vo, 5 GND
-//   oc12   DIP8     LED            photodiode and transistor        2 A, 3 K / 8 Vcc, 7 VB, 6 Vo, 5 GND
-//   oc13   DIP8     2 x LED        2 x transistor                   1 A1, 2 K1, 3 A2, 4 K2 / 8 C1, 7 E1, 6 C2, 5 E2
-//   oc14   DIP16    4 x LED        4 x transistor                   1 A1 ... 8 K4 / 16 C1, 15 E1 ... 9 E4
-//   oc15   DIP6     LED            Schmitt trigger                  1 A, 2 K / 6 Vcc, 5 GND, 4 Vo
-//   oc16   DIP8     LED            photodiode and split Darlington  2 A, 3 K / 8 Vcc, 7 VB, 6 Vo, 5 GND
+// What each picture shows (its package, its pins by number, the element the LED drives) is
+// the table of diagramkit/pinouts.cpp, which the packages below take their names from and
+// the program tells a listener from; tools/optodata/make_opto.py uses the same picture names.
 
 #include "diagramkit/diagramkit.h"
 
@@ -355,11 +339,6 @@ QPointF photodiodeStage(QPainter& p, const Dip& dip, bool splitDarlington)
 
 std::vector<diagramkit::Diagram> optoDiagrams(const FontMaker& font)
 {
-    const QString nc = QStringLiteral("n.c.");
-    auto dip = [font](int perSide, const char* title, QStringList left, QStringList right) {
-        return Dip(perSide, QString::fromLatin1(title), std::move(left), std::move(right), font);
-    };
-
     // One LED on rows (a, k) coupled to a transistor or Darlington on rows (c, e) and the
     // optional base row.
     enum class Output { Transistor, Darlington };
@@ -395,69 +374,73 @@ std::vector<diagramkit::Diagram> optoDiagrams(const FontMaker& font)
         };
     };
 
-    const QStringList ledLeft{QStringLiteral("A"), QStringLiteral("K"), nc};
-    const QStringList logicLeft{nc, QStringLiteral("A"), QStringLiteral("K"), nc};
-    const QStringList acLeft{QStringLiteral("AC"), QStringLiteral("AC"), nc};
-    const QStringList ce{QStringLiteral("C"), QStringLiteral("E")};
-    const QStringList bce{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")};
-    const QStringList vbStage{QStringLiteral("Vcc"), QStringLiteral("VB"), QStringLiteral("Vo"), QStringLiteral("GND")};
-    QStringList channelsLeft;
-    QStringList channelsRight;
-    for (int i = 1; i <= 4; ++i) {
-        channelsLeft << QStringLiteral("A%1").arg(i) << QStringLiteral("K%1").arg(i);
-        channelsRight << QStringLiteral("C%1").arg(i) << QStringLiteral("E%1").arg(i);
-    }
-
-    const Dip dip4 = dip(2, "DIP4", ledLeft.mid(0, 2), ce);
-    const Dip dip6Triac = dip(3, "DIP6", ledLeft, {QStringLiteral("MT2"), nc, QStringLiteral("MT1")});
-    const Dip logic = dip(4, "DIP8", logicLeft, {QStringLiteral("Vcc"), QStringLiteral("VE"), QStringLiteral("Vo"),
-                                                 QStringLiteral("GND")});
-    const Dip schmitt = dip(3, "DIP6", ledLeft, {QStringLiteral("Vcc"), QStringLiteral("GND"), QStringLiteral("Vo")});
+    // The package of a picture as the table gives it: pins 1 to n/2 down the left side, the
+    // others up the right side.
+    const auto dipOf = [font](const char* name) {
+        const diagramkit::PinOut& shown = diagramkit::tablePinOut(name);
+        const QStringList pins = diagramkit::leadNames(shown);
+        const auto perSide = pins.size() / 2;
+        QStringList right;
+        for (auto i = pins.size() - 1; i >= perSide; --i)
+            right << pins[i];
+        return Dip(static_cast<int>(perSide), QString::fromLatin1(shown.package), pins.mid(0, perSide), right, font);
+    };
+    using Drawing = std::function<void(QPainter&)>;
+    const auto diagram = [&](const char* name, const std::function<Drawing(const Dip&)>& drawing) {
+        return diagramkit::Diagram{QString::fromLatin1(diagramkit::tablePinOut(name).picture), drawing(dipOf(name))};
+    };
+    const auto singleOf = [&](bool acInput, Output out, int c, int e, int b) {
+        return [=](const Dip& d) { return Drawing(single(d, acInput, out, c, e, b)); };
+    };
+    const auto thyristorOf = [&](int kind) { return [=](const Dip& d) { return Drawing(thyristorKind(d, kind)); }; };
+    const auto multiOf = [&](int channels) { return [=](const Dip& d) { return Drawing(multi(d, channels)); }; };
+    const auto photodiodeOf = [](bool splitDarlington) {
+        return [=](const Dip& d) {
+            return Drawing([=](QPainter& p) {
+                d.draw(p);
+                light(p, led(p, d.row(1), d.row(2), 1.0), photodiodeStage(p, d, splitDarlington), 1.0);
+            });
+        };
+    };
 
     return {
-        {QStringLiteral("oc01"), single(dip4, false, Output::Transistor, 0, 1, -1)},
-        {QStringLiteral("oc02"), single(dip(3, "DIP6", ledLeft, bce), false, Output::Transistor, 1, 2, 0)},
-        {QStringLiteral("oc03"), single(dip(3, "DIP6", ledLeft, {nc, QStringLiteral("C"), QStringLiteral("E")}), false,
-                                        Output::Transistor, 1, 2, -1)},
-        {QStringLiteral("oc04"), single(dip(3, "DIP6", ledLeft, bce), false, Output::Darlington, 1, 2, 0)},
-        {QStringLiteral("oc05"), single(dip4, false, Output::Darlington, 0, 1, -1)},
-        {QStringLiteral("oc06"), thyristorKind(dip6Triac, 0)},
-        {QStringLiteral("oc07"), thyristorKind(dip6Triac, 1)},
-        {QStringLiteral("oc08"),
-         thyristorKind(dip(3, "DIP6", ledLeft, {QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("K")}), 2)},
-        {QStringLiteral("oc09"), single(dip(3, "DIP6", acLeft, bce), true, Output::Transistor, 1, 2, 0)},
-        {QStringLiteral("oc10"), single(dip(2, "DIP4", acLeft.mid(0, 2), ce), true, Output::Transistor, 0, 1, -1)},
-        {QStringLiteral("oc11"),
-         [=](QPainter& p) {
-             logic.draw(p);
-             const QPointF from = led(p, logic.row(1), logic.row(2), 1.0);
-             auto andMark = [font](QPainter& q, QPointF c) {
-                 q.setPen(Qt::black);
-                 q.setFont(font(12, true));
-                 q.drawText(QRectF(c.x() - 10, c.y() - 10, 20, 20), Qt::AlignCenter, QStringLiteral("&"));
-             };
-             light(p, from, circuitBlock(p, {logic.row(0), logic.row(1), logic.row(2), logic.row(3)}, andMark), 1.0);
-         }},
-        {QStringLiteral("oc12"),
-         [=](QPainter& p) {
-             const Dip d = dip(4, "DIP8", logicLeft, vbStage);
-             d.draw(p);
-             light(p, led(p, d.row(1), d.row(2), 1.0), photodiodeStage(p, d, false), 1.0);
-         }},
-        {QStringLiteral("oc13"), multi(dip(4, "DIP8", channelsLeft.mid(0, 4), channelsRight.mid(0, 4)), 2)},
-        {QStringLiteral("oc14"), multi(dip(8, "DIP16", channelsLeft, channelsRight), 4)},
-        {QStringLiteral("oc15"),
-         [=](QPainter& p) {
-             schmitt.draw(p);
-             const QPointF from = led(p, schmitt.row(0), schmitt.row(1), 1.0);
-             light(p, from, circuitBlock(p, {schmitt.row(0), schmitt.row(1), schmitt.row(2)}, hysteresis), 1.0);
-         }},
-        {QStringLiteral("oc16"),
-         [=](QPainter& p) {
-             const Dip d = dip(4, "DIP8", logicLeft, vbStage);
-             d.draw(p);
-             light(p, led(p, d.row(1), d.row(2), 1.0), photodiodeStage(p, d, true), 1.0);
-         }},
+        diagram("oc01", singleOf(false, Output::Transistor, 0, 1, -1)),
+        diagram("oc02", singleOf(false, Output::Transistor, 1, 2, 0)),
+        diagram("oc03", singleOf(false, Output::Transistor, 1, 2, -1)),
+        diagram("oc04", singleOf(false, Output::Darlington, 1, 2, 0)),
+        diagram("oc05", singleOf(false, Output::Darlington, 0, 1, -1)),
+        diagram("oc06", thyristorOf(0)),
+        diagram("oc07", thyristorOf(1)),
+        diagram("oc08", thyristorOf(2)),
+        diagram("oc09", singleOf(true, Output::Transistor, 1, 2, 0)),
+        diagram("oc10", singleOf(true, Output::Transistor, 0, 1, -1)),
+        diagram("oc11",
+                [font](const Dip& logic) {
+                    return Drawing([=](QPainter& p) {
+                        logic.draw(p);
+                        const QPointF from = led(p, logic.row(1), logic.row(2), 1.0);
+                        auto andMark = [font](QPainter& q, QPointF c) {
+                            q.setPen(Qt::black);
+                            q.setFont(font(12, true));
+                            q.drawText(QRectF(c.x() - 10, c.y() - 10, 20, 20), Qt::AlignCenter, QStringLiteral("&"));
+                        };
+                        light(p, from, circuitBlock(p, {logic.row(0), logic.row(1), logic.row(2), logic.row(3)}, andMark),
+                              1.0);
+                    });
+                }),
+        diagram("oc12", photodiodeOf(false)),
+        diagram("oc13", multiOf(2)),
+        diagram("oc14", multiOf(4)),
+        diagram("oc15",
+                [](const Dip& schmitt) {
+                    return Drawing([=](QPainter& p) {
+                        schmitt.draw(p);
+                        const QPointF from = led(p, schmitt.row(0), schmitt.row(1), 1.0);
+                        light(p, from, circuitBlock(p, {schmitt.row(0), schmitt.row(1), schmitt.row(2)}, hysteresis),
+                              1.0);
+                    });
+                }),
+        diagram("oc16", photodiodeOf(true)),
     };
 }
 

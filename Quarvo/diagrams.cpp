@@ -3,33 +3,10 @@
 // on the left, the npn and pnp symbols or the Darlington pair on the right, drawn on the
 // diagram kit (diagramkit/).
 //
-// Picture names and what they show (the data sets tools/sidata and tools/gedata use the
-// same table; the placeholder Abb00 comes first, from the kit):
-//
-//   name   case          pin order                         symbol
-//   t01    TO92          E B C  (flat face, leads down)    npn and pnp
-//   t02    TO92          C B E  (flat face, leads down)    npn and pnp
-//   t03    TO92          E C B  (flat face, leads down)    npn and pnp
-//   t04    TO18          E B C  (bottom view, tab at E)    npn and pnp
-//   t05    TO39 / TO5    E B C  (bottom view, tab at E)    npn and pnp
-//   t06    TO126         E C B  (front, leads down)        npn and pnp
-//   t07    TO220         B C E  (front, tab = C)           npn and pnp
-//   t08    TO3           B, E, case = C (bottom view)      npn and pnp
-//   t09    SOT23         1 = B, 2 = E, 3 = C (top view)    npn and pnp
-//   t10    TO202         B C E  (front, tab = C)           npn and pnp
-//   t11    TO218         B C E  (front, tab = C)           npn and pnp
-//   t12    TO66          B, E, case = C (bottom view)      npn and pnp
-//   t13    SOT89         1 = B, 2 = C, 3 = E (top view)    npn and pnp
-//   ts1    TO220         B C E  (front, tab = C)           npn Darlington
-//   ts2    TO220         B C E  (front, tab = C)           pnp Darlington
-//   ts3    TO126         E C B  (front, leads down)        npn Darlington
-//   ts4    TO126         E C B  (front, leads down)        pnp Darlington
-//   t14    TO1 / glass   E B C  (side view, leads in line,     npn and pnp
-//                        wider gap at C, dot marks C)
-//
-// t14 is the small germanium transistor of the older kind: a TO1 metal can or a glass
-// envelope, its three leads in one row and the collector marked by a coloured dot. The
-// data file has no case name for either; the germanium data set files them as TO18.
+// What each picture shows (its case, its leads in order, its symbols) is the table of
+// diagramkit/pinouts.cpp, which the drawings below take their names from and the programs
+// tell a listener from; the data sets tools/sidata and tools/gedata use the same picture
+// names. The placeholder Abb00 comes first, from the kit.
 
 #include "diagramkit/diagramkit.h"
 
@@ -164,7 +141,7 @@ void drawDarlingtonSymbol(QPainter& p, Polarity pol)
 
 // SOT89 seen from above: three leads at the bottom, the wide middle one runs under the
 // body and shows as the collector tab at the top.
-void drawSot89(QPainter& p)
+void drawSot89(QPainter& p, const QStringList& pins, const char* tabLead)
 {
     const QPointF c(62, 74);
     const QFont font = makeFont(12, true);
@@ -189,33 +166,28 @@ void drawSot89(QPainter& p)
     p.setPen(thinPen(1.5));
     p.drawRect(QRectF(c.x() - 27, c.y() - 16, 54, 32));
     p.setPen(Qt::black);
-    const char* names[3] = {"B", "C", "E"};
     for (int i = 0; i < 3; ++i) {
-        centredText(p, QPointF(leads[i].center().x(), leads[i].bottom() + 9), QString::fromLatin1(names[i]), font);
+        centredText(p, QPointF(leads[i].center().x(), leads[i].bottom() + 9), pins.value(i), font);
         centredText(p, QPointF(leads[i].center().x(), c.y() + 8), QString::number(i + 1), small);
     }
-    centredText(p, QPointF(c.x() + 22, c.y() - 23), QStringLiteral("C"), font);
+    centredText(p, QPointF(c.x() + 22, c.y() - 23), QString::fromLatin1(tabLead), font);
 }
 
 // A TO1 can or glass envelope seen from the side, leads down in one row: E and B close
 // together, C further off and marked by the dot on the body.
-void drawInlineCan(QPainter& p)
+void drawInlineCan(QPainter& p, const QStringList& names)
 {
     const double cx = 62;
     const double top = 30;
     const double bottom = 82;
     const QFont font = makeFont(12, true);
-    struct Lead {
-        double x;
-        const char* name;
-    };
-    const Lead leads[] = {{cx - 17, "E"}, {cx - 4, "B"}, {cx + 17, "C"}};
-    for (const Lead& lead : leads) {
+    const double places[] = {cx - 17, cx - 4, cx + 17};
+    for (int i = 0; i < 3; ++i) {
         p.setPen(thinPen(1.0));
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(lead.x - 1.25, bottom, 2.5, 30));
+        p.drawRect(QRectF(places[i] - 1.25, bottom, 2.5, 30));
         p.setPen(Qt::black);
-        centredText(p, QPointF(lead.x, bottom + 39), QString::fromLatin1(lead.name), font);
+        centredText(p, QPointF(places[i], bottom + 39), names.value(i), font);
     }
     QPainterPath body;
     body.moveTo(cx - 24, bottom);
@@ -239,35 +211,42 @@ void drawInlineCan(QPainter& p)
 
 std::vector<Diagram> folderDiagrams()
 {
-    const QStringList ebc{QStringLiteral("E"), QStringLiteral("B"), QStringLiteral("C")};
-    const QStringList cbe{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("E")};
-    const QStringList ecb{QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("B")};
-    const QStringList bce{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E")};
-    const QStringList bec{QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("C")};
-    const auto darlington = [](Polarity pol) { return [pol](QPainter& p) { drawDarlingtonSymbol(p, pol); }; };
-    auto to220 = [bce](QPainter& p) { drawTo220(p, bce, "C"); };
-    auto to202 = [bce](QPainter& p) { drawTabPackage(p, 28, 20, 40, 34, bce, QStringLiteral("C")); };
-    auto to126 = [ecb](QPainter& p) { drawTo126(p, ecb); };
+    using Leads = const QStringList&;
+    const auto symbols = [](QPainter& p, Symbols shown) {
+        if (shown == Symbols::NpnAndPnp)
+            drawBothSymbols(p);
+        else
+            drawDarlingtonSymbol(p, shown == Symbols::PnpDarlington ? Polarity::Pnp : Polarity::Npn);
+    };
+    const auto can = [](double radius) {
+        return [radius](QPainter& p, Leads leads, const PinOut&) { drawMetalCanBottom(p, radius, leads); };
+    };
 
     return {
-        pinOut("t01", "TO92", [ebc](QPainter& p) { drawTo92(p, ebc); }, drawBothSymbols),
-        pinOut("t02", "TO92", [cbe](QPainter& p) { drawTo92(p, cbe); }, drawBothSymbols),
-        pinOut("t03", "TO92", [ecb](QPainter& p) { drawTo92(p, ecb); }, drawBothSymbols),
-        pinOut("t04", "TO18", [ebc](QPainter& p) { drawMetalCanBottom(p, 30, ebc); }, drawBothSymbols),
-        pinOut("t05", "TO39 / TO5", [ebc](QPainter& p) { drawMetalCanBottom(p, 38, ebc); }, drawBothSymbols),
-        pinOut("t06", "TO126", to126, drawBothSymbols),
-        pinOut("t07", "TO220", to220, drawBothSymbols),
-        pinOut("t08", "TO3", [bec](QPainter& p) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, bec); }, drawBothSymbols),
-        pinOut("t09", "SOT23", [bec](QPainter& p) { drawSot23(p, bec); }, drawBothSymbols),
-        pinOut("t10", "TO202", to202, drawBothSymbols),
-        pinOut("t11", "TO218", [bce](QPainter& p) { drawTo218(p, bce); }, drawBothSymbols),
-        pinOut("t12", "TO66", [bec](QPainter& p) { drawFlangeBottom(p, 40, 10, 20, 4, 8, bec); }, drawBothSymbols),
-        pinOut("t13", "SOT89", drawSot89, drawBothSymbols),
-        pinOut("ts1", "TO220", to220, darlington(Polarity::Npn)),
-        pinOut("ts2", "TO220", to220, darlington(Polarity::Pnp)),
-        pinOut("ts3", "TO126", to126, darlington(Polarity::Npn)),
-        pinOut("ts4", "TO126", to126, darlington(Polarity::Pnp)),
-        pinOut("t14", "TO1 / glass", drawInlineCan, drawBothSymbols),
+        pinOut("t01", outlineTo92, symbols),
+        pinOut("t02", outlineTo92, symbols),
+        pinOut("t03", outlineTo92, symbols),
+        pinOut("t04", can(30), symbols),
+        pinOut("t05", can(38), symbols),
+        pinOut("t06", outlineTo126, symbols),
+        pinOut("t07", outlineTo220, symbols),
+        pinOut("t08", [](QPainter& p, Leads leads, const PinOut&) { drawFlangeBottom(p, 48, 11, 25, 4.5, 10, leads); },
+               symbols),
+        pinOut("t09", outlineSot23, symbols),
+        pinOut("t10",
+               [](QPainter& p, Leads leads, const PinOut& d) {
+                   drawTabPackage(p, 28, 20, 40, 34, leads, QString::fromLatin1(d.tab));
+               },
+               symbols),
+        pinOut("t11", outlineTo218, symbols),
+        pinOut("t12", [](QPainter& p, Leads leads, const PinOut&) { drawFlangeBottom(p, 40, 10, 20, 4, 8, leads); },
+               symbols),
+        pinOut("t13", [](QPainter& p, Leads leads, const PinOut& d) { drawSot89(p, leads, d.tab); }, symbols),
+        pinOut("ts1", outlineTo220, symbols),
+        pinOut("ts2", outlineTo220, symbols),
+        pinOut("ts3", outlineTo126, symbols),
+        pinOut("ts4", outlineTo126, symbols),
+        pinOut("t14", [](QPainter& p, Leads leads, const PinOut&) { drawInlineCan(p, leads); }, symbols),
     };
 }
 

@@ -2,21 +2,9 @@
 // Abb (Thyristor/CMakeLists.txt): the package with its lead names on the left, the symbol
 // on the right, drawn on the diagram kit (diagramkit/).
 //
-// Picture names and what they show (tools/thydata uses the same table):
-//
-//   name   case          pin order                         symbol
-//   th01   TO92          K G A  (flat face, leads down)    thyristor
-//   th02   TO92          A G K  (flat face, leads down)    thyristor
-//   th03   TO126         K A G  (front, leads down)        thyristor
-//   th04   TO220         K A G  (front, tab = A)           thyristor
-//   th05   TO220         K A G  (front, tab insulated)     thyristor
-//   th06   TO218 / TOP3  K A G  (front)                    thyristor
-//   tr01   TO92          A1 G A2  (flat face, leads down)  triac
-//   tr02   TO92          A2 G A1  (flat face, leads down)  triac
-//   tr03   TO126         A1 A2 G  (front, leads down)      triac
-//   tr04   TO220         A1 A2 G  (front, tab = A2)        triac
-//   tr05   TO220         A1 A2 G  (front, tab insulated)   triac
-//   tr06   TO218 / TOP3  A1 A2 G  (front, tab insulated)   triac
+// What each picture shows (its case, its leads in order, its symbol) is the table of
+// diagramkit/pinouts.cpp, which the drawings below take their names from and the programs
+// tell a listener from; tools/thydata uses the same picture names.
 
 #include "diagramkit/diagramkit.h"
 
@@ -87,21 +75,25 @@ void drawTriacSymbol(QPainter& p)
 
 std::vector<Diagram> folderDiagrams()
 {
-    const auto thyristor = [](QPainter& p) { drawThyristorSymbol(p); };
-    const auto triac = [](QPainter& p) { drawTriacSymbol(p); };
+    const auto symbols = [](QPainter& p, Symbols shown) {
+        if (shown == Symbols::Triac)
+            drawTriacSymbol(p);
+        else
+            drawThyristorSymbol(p);
+    };
     return {
-        pinOut("th01", "TO92", [](QPainter& p) { drawTo92(p, leadNames("K", "G", "A")); }, thyristor),
-        pinOut("th02", "TO92", [](QPainter& p) { drawTo92(p, leadNames("A", "G", "K")); }, thyristor),
-        pinOut("th03", "TO126", [](QPainter& p) { drawTo126(p, leadNames("K", "A", "G")); }, thyristor),
-        pinOut("th04", "TO220", [](QPainter& p) { drawTo220(p, leadNames("K", "A", "G"), "A"); }, thyristor),
-        pinOut("th05", "TO220 insulated", [](QPainter& p) { drawTo220(p, leadNames("K", "A", "G"), "iso"); }, thyristor),
-        pinOut("th06", "TO218 / TOP3", [](QPainter& p) { drawTo218(p, leadNames("K", "A", "G")); }, thyristor),
-        pinOut("tr01", "TO92", [](QPainter& p) { drawTo92(p, leadNames("A1", "G", "A2")); }, triac),
-        pinOut("tr02", "TO92", [](QPainter& p) { drawTo92(p, leadNames("A2", "G", "A1")); }, triac),
-        pinOut("tr03", "TO126", [](QPainter& p) { drawTo126(p, leadNames("A1", "A2", "G")); }, triac),
-        pinOut("tr04", "TO220", [](QPainter& p) { drawTo220(p, leadNames("A1", "A2", "G"), "A2"); }, triac),
-        pinOut("tr05", "TO220 insulated", [](QPainter& p) { drawTo220(p, leadNames("A1", "A2", "G"), "iso"); }, triac),
-        pinOut("tr06", "TOP3 insulated", [](QPainter& p) { drawTo218(p, leadNames("A1", "A2", "G")); }, triac),
+        pinOut("th01", outlineTo92, symbols),
+        pinOut("th02", outlineTo92, symbols),
+        pinOut("th03", outlineTo126, symbols),
+        pinOut("th04", outlineTo220, symbols),
+        pinOut("th05", outlineTo220, symbols),
+        pinOut("th06", outlineTo218, symbols),
+        pinOut("tr01", outlineTo92, symbols),
+        pinOut("tr02", outlineTo92, symbols),
+        pinOut("tr03", outlineTo126, symbols),
+        pinOut("tr04", outlineTo220, symbols),
+        pinOut("tr05", outlineTo220, symbols),
+        pinOut("tr06", outlineTo218, symbols),
     };
 }
 

@@ -320,9 +320,12 @@ void writeFailureMessage(const QString& code, dbdata::WriteFailure why, const QS
 void reportWriteFailure(const QString& code, const dbdata::RecordFile& file, const QString& path)
 {
     QString text, title;
-    writeFailureMessage(code, file.lastFailure(), QDir::toNativeSeparators(path), text, title,
-                        QDir::toNativeSeparators(file.keptCopy()));
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, title);
+    const dbdata::WriteFailure why = file.lastFailure();
+    writeFailureMessage(code, why, QDir::toNativeSeparators(path), text, title, QDir::toNativeSeparators(file.keptCopy()));
+    // A store that went through and kept another program's version beside the file is news
+    // to act on, not a failure: the warning icon, as the start-up tells of kept files.
+    const bool stored = why == dbdata::WriteFailure::OtherKept || why == dbdata::WriteFailure::OtherInCopy;
+    platform::MsgBox(text, platform::vbOKOnly | (stored ? platform::vbExclamation : platform::vbCritical), title);
 }
 
 void keptCopiesMessage(const QString& code, const QString& path, const QStringList& kept, QString& text, QString& title)

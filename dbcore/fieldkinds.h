@@ -2,6 +2,7 @@
 // The kinds of record field a record panel drives: each shows, locks, stores and searches
 // the controls the panel built for it.
 #include "dbcore/recordfield.h"
+#include "dbcore/diagramtexts.h"
 #include "dbcore/panelhost.h"
 
 #include "dbdata/criteria.h"
@@ -9,6 +10,8 @@
 #include "dbprofile/profile.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/recordlist.h"
+
+#include <QFileInfo>
 
 #include <optional>
 
@@ -375,13 +378,23 @@ public:
     {
         m_c.lblAbb->setCaption(QString());
         m_c.Picture1->clear();
+        describe(QString());
     }
     void show(const QString& stored) override
     {
         m_c.lblAbb->setCaption(stored);
         const QString picture = m_host.picturePath(stored);
-        if (picture.isEmpty() || stored.isEmpty() || !m_c.Picture1->loadPicture(picture))
+        const bool shown = !picture.isEmpty() && !stored.isEmpty() && m_c.Picture1->loadPicture(picture);
+        if (!shown)
             m_c.Picture1->loadPicture(m_host.picturePath(m_host.profile().placeholder));
+        describe(shown ? stored : QString());
+    }
+    void languageChanged() override { describe(m_described); }
+    // Shows a picture file in the record picture (the chooser's preview).
+    void preview(const QString& path)
+    {
+        if (m_c.Picture1->loadPicture(path))
+            describe(QFileInfo(path).completeBaseName());
     }
     void setLocked(bool locked) override
     {
@@ -398,6 +411,7 @@ public:
         const QString path = m_host.picturePath(placeholder);
         if (!path.isEmpty())
             m_c.Picture1->loadPicture(path);
+        describe(QString());
     }
     std::optional<QString> storeText(bool) const override
     {
@@ -417,6 +431,13 @@ public:
     QString printCriterion() const override { return m_c.lblPrintPic->caption(); }
 
 private:
+    // The record picture tells a listener what the diagram it shows holds.
+    void describe(const QString& picture)
+    {
+        m_described = picture;
+        m_c.Picture1->setAccessibleDescription(diagramDescription(picture, m_host.langCode()));
+    }
+    QString m_described;   // the picture whose diagram the record picture shows
     PanelHost& m_host;
     Controls m_c;
 };

@@ -73,6 +73,7 @@ void Form1::SetLanguage(Language language)
                 model->setColumnText(k, set.headers[k]);
         }
     }
+    m_panel->languageChanged();
     ResetMenu();   // pictures are bound by caption
 }
 

@@ -192,6 +192,7 @@ void FormHFE::Form_Load()
     Label4->setCaption(QString::fromUtf8(t->to));
     cmdCancel->setCaption(QString::fromUtf8(t->cancel));
     speakComparison();
+    speakRange();
 }
 
 void FormHFE::open()
@@ -269,6 +270,15 @@ void FormHFE::speakComparison()
 {
     const VbOptionButton* chosen = optKleiner->isChecked() ? optKleiner : optGleich->isChecked() ? optGleich : optGroesser;
     txtHFE->setAccessibleName(FrameHFE->caption().simplified() + QLatin1Char(' ') + chosen->text());
+}
+
+// The range's boxes speak what they bound ("ß-hfe value from", "ß-hfe value to"): their
+// labels alone say only "from" and "to".
+void FormHFE::speakRange()
+{
+    const QString value = FrameHFE->caption().simplified() + QLatin1Char(' ');
+    txthfeMin->setAccessibleName(value + Label3->caption().simplified());
+    txthfeMax->setAccessibleName(value + Label4->caption().simplified());
 }
 
 void FormHFE::optGroesser_Click()

@@ -81,6 +81,7 @@ private:
     void showNumberFrame();
     void showRangeFrame();
     void speakComparison();
+    void speakRange();
 
     platform::VbFrame* Frame1 = nullptr;
     platform::VbOptionButton* optGroesser = nullptr;

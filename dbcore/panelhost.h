@@ -33,6 +33,8 @@ public:
     virtual std::optional<dbdata::HfeCriterion> gainCriterion() const = 0;
     // The window title as shown.
     virtual QString windowCaption() const = 0;
+    // The language code of the window's texts.
+    virtual QString langCode() const = 0;
 
 protected:
     ~PanelHost() = default;

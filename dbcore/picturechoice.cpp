@@ -56,7 +56,7 @@ void PictureChoice::setChosenPicture(bool criterion, const QString& name)
     (criterion ? m_field->controls().lblAbb2 : m_field->controls().lblAbb)->setCaption(name);
 }
 
-void PictureChoice::previewPicture(const QString& path) { m_field->controls().Picture1->loadPicture(path); }
+void PictureChoice::previewPicture(const QString& path) { m_field->preview(path); }
 
 // The picture of the record being edited: the chooser opens in record mode.
 void PictureChoice::cmdAbb_Click()

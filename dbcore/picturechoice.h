@@ -48,7 +48,7 @@ private:
     WindowContext& m_window;
     platform::VbFrame* const m_Frame1;
     // The picture field, taken when the choice is made; nullptr for a program without pictures.
-    const PictureField* const m_field;
+    PictureField* const m_field;
     QPointer<FormPic> m_chooser;
 };
 

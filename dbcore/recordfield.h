@@ -44,6 +44,8 @@ public:
     // The text the detail area shows.
     virtual QString shownText() const = 0;
 
+    // The window's texts changed language.
+    virtual void languageChanged() {}
     // The typing limit of the field's drop-down boxes.
     virtual void setTypingLimit(int /*limit*/) {}
     // The fill of the criterion's value list at start.

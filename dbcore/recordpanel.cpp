@@ -487,6 +487,8 @@ void RecordPanel::setLocked(bool locked) { each(&RecordField::setLocked, locked)
 
 void RecordPanel::startNew() { each(&RecordField::startNew); }
 
+void RecordPanel::languageChanged() { each(&RecordField::languageChanged); }
+
 void RecordPanel::store(RecordListModel& records, int row, bool quantityOnly, bool newRecord) const
 {
     const DbProfile& p = m_host.profile();

@@ -109,6 +109,8 @@ public:
     void show(const platform::RecordListModel& records, int row);
     void setLocked(bool locked);
     void startNew();
+    // The window's texts changed language: the fields speak in the new one.
+    void languageChanged();
     // Writes the fields into the record at row by the storing rules: every field, or only
     // the quantity. Values typed or pasted keep no TAB, CR or LF.
     void store(platform::RecordListModel& records, int row, bool quantityOnly, bool newRecord) const;

@@ -291,14 +291,37 @@ void drawSot23(QPainter& p, const QStringList& pins)
     centredText(p, QPointF(lead3.center().x(), c.y() - 7), QStringLiteral("3"), small);
 }
 
-Diagram pinOut(const char* name, const char* caseName, std::function<void(QPainter&)> package,
-               std::function<void(QPainter&)> symbols)
+const PinOut& tablePinOut(const char* name)
 {
-    const QString title = QString::fromLatin1(caseName);
-    return {QString::fromLatin1(name), [title, package, symbols](QPainter& p) {
+    const PinOut* found = findPinOut(name);
+    if (!found)
+        qFatal("diagramkit: the picture %s is not in the table of pin-outs (diagramkit/pinouts.cpp)", name);
+    return *found;
+}
+
+QStringList leadNames(const PinOut& pinOut)
+{
+    QStringList names;
+    for (const char* lead : pinOut.leads)
+        names << QString::fromLatin1(lead);
+    return names;
+}
+
+void outlineTo92(QPainter& p, const QStringList& leads, const PinOut&) { drawTo92(p, leads); }
+void outlineTo126(QPainter& p, const QStringList& leads, const PinOut&) { drawTo126(p, leads); }
+void outlineTo220(QPainter& p, const QStringList& leads, const PinOut& pinOut) { drawTo220(p, leads, pinOut.tab); }
+void outlineTo218(QPainter& p, const QStringList& leads, const PinOut&) { drawTo218(p, leads); }
+void outlineSot23(QPainter& p, const QStringList& leads, const PinOut&) { drawSot23(p, leads); }
+
+Diagram pinOut(const char* name, const PackageOutline& package, const SymbolsDrawing& symbols)
+{
+    const PinOut& shown = tablePinOut(name);
+    const QString title = QString::fromLatin1(shown.package);
+    const QStringList leads = leadNames(shown);
+    return {QString::fromLatin1(shown.picture), [title, leads, &shown, package, symbols](QPainter& p) {
                 drawCaseName(p, title);
-                package(p);
-                symbols(p);
+                package(p, leads, shown);
+                symbols(p, shown.symbols);
             }};
 }
 

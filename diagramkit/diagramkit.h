@@ -5,6 +5,8 @@
 // its case name and lead names on the left, the symbols on the right.
 #pragma once
 
+#include "diagramkit/pinouts.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -59,10 +61,24 @@ void drawFlangeBottom(QPainter& p, double halfLength, double flangeRadius, doubl
 // pins: the names of pins 1, 2 and 3.
 void drawSot23(QPainter& p, const QStringList& pins);
 
-// A picture of a package and its symbols: the case name at the top left, then the package
-// outline, then the symbols on the right.
-Diagram pinOut(const char* name, const char* caseName, std::function<void(QPainter&)> package,
-               std::function<void(QPainter&)> symbols);
+// The pin-out of a picture in the table of what the diagrams show (pinouts.h); a name the
+// table lacks stops the generator with a message.
+const PinOut& tablePinOut(const char* name);
+// The names of a pin-out's leads, in the table's order.
+QStringList leadNames(const PinOut& pinOut);
+
+// A picture of a package and its symbols, as the table gives them for the picture's name:
+// the case name at the top left, then the package outline drawn with the table's lead names,
+// then the symbols the table names, on the right.
+using PackageOutline = std::function<void(QPainter&, const QStringList& leads, const PinOut& pinOut)>;
+using SymbolsDrawing = std::function<void(QPainter&, Symbols symbols)>;
+Diagram pinOut(const char* name, const PackageOutline& package, const SymbolsDrawing& symbols);
+// The outlines several families draw as they are, with the table's leads (and tab).
+void outlineTo92(QPainter& p, const QStringList& leads, const PinOut& pinOut);
+void outlineTo126(QPainter& p, const QStringList& leads, const PinOut& pinOut);
+void outlineTo220(QPainter& p, const QStringList& leads, const PinOut& pinOut);
+void outlineTo218(QPainter& p, const QStringList& leads, const PinOut& pinOut);
+void outlineSot23(QPainter& p, const QStringList& leads, const PinOut& pinOut);
 
 // The placeholder picture "no diagram", which a folder's generator writes as Abb00 before
 // the folder's own diagrams.

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace calc {
 
@@ -19,6 +20,23 @@ QString in(const Texts& texts, const QString& langCode) { return QString::fromUt
 SpokenPicture spoken(const Texts& name, const Texts& description, const QString& langCode)
 {
     return {in(name, langCode), in(description, langCode)};
+}
+
+// A figure the chart writes in the German way ("1.000.000", "0,5") as the language writes
+// it: German and Dutch as drawn, French with its space between the thousands, English with
+// the decimal point and the comma between the thousands.
+QString inLanguage(const QString& figure, const QString& langCode)
+{
+    QChar group = QLatin1Char('.');
+    QChar decimal = QLatin1Char(',');
+    if (langCode == QLatin1String("FR"))
+        group = QChar(0x00A0);
+    else if (langCode == QLatin1String("UK"))
+        std::swap(group, decimal);
+    QString written = figure;
+    for (QChar& c : written)
+        c = c == QLatin1Char('.') ? group : c == QLatin1Char(',') ? decimal : c;
+    return written;
 }
 
 } // namespace
@@ -185,9 +203,9 @@ SpokenPicture colourCodeChart(bool resistorTool, const QString& langCode)
         if (const std::optional<QString> digit = digitMeaning(info.colour, false))
             meanings << *digit;
         if (const std::optional<QString> multiplier = multiplierMeaning(info.colour))
-            meanings << QStringLiteral("× ") + *multiplier;
+            meanings << QStringLiteral("× ") + inLanguage(*multiplier, langCode);
         if (const std::optional<QString> tolerance = toleranceMeaning(info.colour); tolerance && resistorTool)
-            meanings << *tolerance;
+            meanings << inLanguage(*tolerance, langCode);
         if (!meanings.isEmpty())
             rows << colourName(info.colour, language, resistorTool) + QStringLiteral(": ") + meanings.join(QStringLiteral(", "));
     }

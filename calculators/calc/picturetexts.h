@@ -40,7 +40,7 @@ SpokenPicture regulatorPackage(const QString& family, const std::array<Regulator
 
 // The colour-code chart of a tool: the resistor's (four and five bands) or the inductor's
 // (three bands), with what each colour stands for in the digit, multiplier and tolerance
-// bands, as the chart's rows show it.
+// bands, as the chart's rows show it, its figures written as the language writes numbers.
 SpokenPicture colourCodeChart(bool resistorTool, const QString& langCode);
 
 } // namespace calc

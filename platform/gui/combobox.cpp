@@ -214,6 +214,21 @@ bool VbComboBox::eventFilter(QObject* o, QEvent* e)
 {
     // Return, Enter and Esc in the open list pick the entry or close the list, and nothing
     // more: claimed here, they never reach the window's default or cancel button.
+    // The closed list keeps the item it stood on as its current one, and Qt's accessibility
+    // reports a list's current item as focused, shown or not: a screen reader would hear an
+    // item of a closed list focused beside the box that has the keyboard. The closed list
+    // forgets it, after the list has handed its pick on (the box's own item stays;
+    // showPopup puts the list on it again).
+    if (o == view() && e->type() == QEvent::Hide) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!view()->isVisible() && view()->selectionModel())
+                    view()->selectionModel()->clearCurrentIndex();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
     if (o == view() && e->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)

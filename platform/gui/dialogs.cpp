@@ -1,5 +1,6 @@
 #include "platform/gui/dialogs.h"
 
+#include "platform/gui/forms.h"
 #include "platform/gui/printer.h"
 
 #include <QApplication>
@@ -134,6 +135,7 @@ std::optional<QString> QtSaveDialog::askFileName(const SaveRequest& request, int
                                                      : QString(request.initialDir).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (!request.fileName.isEmpty())
         dialog.selectFile(QString(request.fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    keepButtonPanelsUnfocused(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
@@ -225,6 +227,7 @@ bool QtPrintDialog::showPrinter()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    keepButtonPanelsUnfocused(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     PrinterChoice chosen{QString(),

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
@@ -392,6 +393,37 @@ bool focusFirstTabStop(QWidget* area)
         return true;
     }
     return false;
+}
+
+namespace {
+
+// Clears a button panel's focus proxy whenever the panel may have set it again: when it
+// lays out its buttons and when it is shown.
+class NoPanelFocus : public QObject {
+public:
+    explicit NoPanelFocus(QWidget* panel) : QObject(panel)
+    {
+        setObjectName(QStringLiteral("lumora_NoPanelFocus"));
+        panel->setFocusProxy(nullptr);
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest || e->type() == QEvent::Polish)
+            static_cast<QWidget*>(watched)->setFocusProxy(nullptr);
+        return false;
+    }
+};
+
+} // namespace
+
+void keepButtonPanelsUnfocused(QWidget* dialog)
+{
+    for (QDialogButtonBox* panel : dialog->findChildren<QDialogButtonBox*>())
+        if (!panel->findChild<NoPanelFocus*>(QStringLiteral("lumora_NoPanelFocus"), Qt::FindDirectChildrenOnly))
+            new NoPanelFocus(panel);
 }
 
 } // namespace platform

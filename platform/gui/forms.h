@@ -34,6 +34,13 @@ void orderTabsAsRead(QWidget* container, const QList<QWidget*>& last = {});
 // when there is none.
 bool focusFirstTabStop(QWidget* area);
 
+// Qt's button panel (QDialogButtonBox) passes the focus on to its first button, and so
+// reports itself focused whenever that button is: a screen reader meets an unnamed panel
+// focused beside the button. In a dialog of Qt's own (a message box, the save and print
+// dialogs) every panel keeps the focus to its buttons, now and whenever it lays them out
+// again, so that one object is focused, where the keyboard is.
+void keepButtonPanelsUnfocused(QWidget* dialog);
+
 // A secondary window of a program (the criterion dialog, the picture chooser, the about
 // box): a top-level tool window with a close box and no QWidget parent, so that disabling
 // the main window leaves it usable. Unload hides it, runs Form_Unload once and lets it go;

@@ -1,9 +1,9 @@
 #include "platform/gui/msgbox.h"
 
 #include "platform/core/app.h"
+#include "platform/gui/forms.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -87,11 +87,8 @@ void QtMessageBoxes::configure(QMessageBox& box, const QString& text, int style,
     box.setStandardButtons(buttons);
     box.setDefaultButton(standardButton(layout.defaultButton));
     box.setEscapeButton(standardButton(layout.escapeButton));
-    // Qt's button box passes the focus on to its first button, and so counts itself focused
-    // whenever that button is: a screen reader would meet an unnamed panel focused beside the
-    // button. The default button takes the focus when the box opens without it.
-    for (QDialogButtonBox* buttons : box.findChildren<QDialogButtonBox*>())
-        buttons->setFocusProxy(nullptr);
+    // One object focused, the button; the default button takes the focus when the box opens.
+    keepButtonPanelsUnfocused(&box);
 }
 
 int QtMessageBoxes::show(const QString& text, int style, const QString& title)

@@ -32,6 +32,26 @@ protected:
         return f;
     }
 
+    // The control that has the keyboard, by its name.
+    static std::string focused()
+    {
+        const QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toStdString() : std::string();
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // The search window its menu item opens, once it has the keyboard.
+    static ic::FormSearch* openSearch(ic::Form1* f, const char* item)
+    {
+        choose(f, item);
+        ic::FormSearch* s = f->searchWindow();
+        if (s && !QTest::qWaitFor([s] { return QApplication::activeWindow() == s; }))
+            return nullptr;
+        return s;
+    }
+
     // The caption a screen reader reads for a control: the names of the labels that label it.
     static QStringList labelledBy(QWidget* control)
     {
@@ -290,17 +310,8 @@ TEST_F(IcKeyboard, SearchWindowFromTermToHitByTheKeysAlone)
         SCOPED_TRACE(item);
         ic::Form1* f = startShown();
         ASSERT_NE(f, nullptr);
-        choose(f, item);
-        ic::FormSearch* s = f->searchWindow();
+        ic::FormSearch* s = openSearch(f, item);
         ASSERT_NE(s, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::activeWindow() == s; }));
-        const auto focused = [] {
-            const QWidget* w = QApplication::focusWidget();
-            return w ? w->objectName().toStdString() : std::string();
-        };
-        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        };
         int searches = 0;
         QObject::connect(s->control<VbCommandButton>("cmdGo"), &VbCommandButton::Click, s, [&searches] { ++searches; });
         auto* hits = s->control<VbListBox>("lstType");
@@ -322,6 +333,41 @@ TEST_F(IcKeyboard, SearchWindowFromTermToHitByTheKeysAlone)
         EXPECT_EQ(searches, 1) << "Enter searched again";
         EXPECT_EQ(f->control<VbLabel>("lblType")->caption(), hits->List(row));
         EXPECT_EQ(focused(), "lstType");
+        closeMainWindow();
+    }
+}
+
+// Each time the search window becomes active again the keyboard is in its term (the term
+// box, in package mode the package list), wherever it was left: on a hit or on the start
+// button, while the user was in the main window.
+TEST_F(IcKeyboard, SearchWindowActivatedAgainPutsTheKeyboardInItsTerm)
+{
+    for (const char* item : {"M2SearchDetail", "M2SearchCase"}) {
+        SCOPED_TRACE(item);
+        ic::Form1* f = startShown();
+        ASSERT_NE(f, nullptr);
+        ic::FormSearch* s = openSearch(f, item);
+        ASSERT_NE(s, nullptr);
+        const bool package = qstrcmp(item, "M2SearchCase") == 0;
+        const std::string term = package ? "cboCase" : "txtSuch";
+        if (!package)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+        press(Qt::Key_Return);
+        ASSERT_GT(s->control<VbListBox>("lstType")->ListCount(), 0);
+        for (const char* left : {"lstType", "cmdGo"}) {
+            SCOPED_TRACE(left);
+            ASSERT_EQ(focused(), term);
+            const bool back = qstrcmp(left, "lstType") == 0;
+            for (int i = 0; i < 6 && focused() != left; ++i)
+                press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            ASSERT_EQ(focused(), left);
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }));
+            EXPECT_EQ(s->focusWidget()->objectName().toStdString(), left) << "the window kept its control meanwhile";
+            s->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::activeWindow() == s; }));
+            EXPECT_EQ(focused(), term);
+        }
         closeMainWindow();
     }
 }

@@ -377,10 +377,12 @@ TEST_F(Keyboard, CurrentGainDialogWorksWithTheKeysAlone)
 
 // The comparison chosen by an arrow key hands the keyboard to the number box, which speaks
 // the comparison in force after the value it is for, already when the focus comes to it, in
-// every language.
+// every language; the range's boxes speak which value they bound, not "from" and "to" alone.
 struct GainComparisonCase {
     const char* lang;
     const char* value;   // the number frame's caption
+    const char* from;    // the range's labels
+    const char* to;
 };
 
 class GainComparisonSpoken : public Keyboard, public ::testing::WithParamInterface<GainComparisonCase> {};
@@ -422,6 +424,14 @@ TEST_P(GainComparisonSpoken, NumberBoxSpeaksTheChosenComparison)
     QTest::keyClick(number, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     ASSERT_EQ(QApplication::focusWidget(), d->control<QWidget>("txthfeMin"));
+    const auto spoken = [] {
+        return QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(spoken(), value + " " + GetParam().from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d->control<QWidget>("txthfeMax"));
+    EXPECT_EQ(spoken(), value + " " + GetParam().to);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), d->control<QWidget>("optBereich"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -433,7 +443,10 @@ TEST_P(GainComparisonSpoken, NumberBoxSpeaksTheChosenComparison)
 }
 
 const GainComparisonCase kGainComparisonCases[] = {
-    {"DE", "ß-hfe-Wert"}, {"FR", "Valeur du ß-hfe"}, {"NL", "ß-hfe-waarde"}, {"UK", "ß-hfe value"}};
+    {"DE", "ß-hfe-Wert", "von", "bis"},
+    {"FR", "Valeur du ß-hfe", "de", "à"},
+    {"NL", "ß-hfe-waarde", "van", "tot"},
+    {"UK", "ß-hfe value", "from", "to"}};
 
 INSTANTIATE_TEST_SUITE_P(Languages, GainComparisonSpoken, ::testing::ValuesIn(kGainComparisonCases),
                          [](const auto& info) { return std::string(info.param.lang); });

@@ -73,6 +73,7 @@ dbcore::PanelLayout declaredLayout(const dbprofile::DbProfile& profile, dbcore::
         QString picturePath(const QString&) const override { return {}; }
         std::optional<dbdata::HfeCriterion> gainCriterion() const override { return std::nullopt; }
         QString windowCaption() const override { return {}; }
+        QString langCode() const override { return QStringLiteral("UK"); }
     } host;
     host.p = &profile;
     return makePanel(host)->layout();

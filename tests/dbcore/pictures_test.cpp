@@ -1,9 +1,13 @@
 #include "dbfixture.h"
+#include "support/focuscheck.h"
 #include "support/testsupport.h"
 
+#include "dbcore/diagramtexts.h"
 #include "dbcore/formpic.h"
+#include "programs.h"
 #include "platform/gui/twips.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QMenu>
 #include <functional>
@@ -297,5 +301,114 @@ INSTANTIATE_TEST_SUITE_P(Codes, ChooserLanguage,
                                            ChooserTexts{"de", "Abbildung", "&Abbrechen"},
                                            ChooserTexts{"", "Abbildung", "&Abbrechen"}),
                          [](const ::testing::TestParamInfo<ChooserTexts>& info) { return testsupport::testName({info.param.lang}); });
+
+} // namespace
+
+namespace {
+
+// What the record picture tells a listener of the diagram it shows: the package, its leads
+// in order and the symbols, in the program's language, from the table the build draws the
+// diagrams from; nothing for the placeholder or a picture of the user's own.
+struct DiagramTextCase {
+    const char* picture;
+    const char* lang;
+    const char* description;
+};
+
+class DiagramText : public ::testing::TestWithParam<DiagramTextCase> {};
+
+TEST_P(DiagramText, SaysThePackageItsLeadsInOrderAndTheSymbols)
+{
+    const DiagramTextCase& c = GetParam();
+    EXPECT_EQ(dbcore::diagramDescription(QString::fromLatin1(c.picture), QString::fromLatin1(c.lang)).toStdString(),
+              c.description);
+}
+
+const DiagramTextCase kDiagramTexts[] = {
+    {"t04", "UK", "Package TO18; leads E, B, C; symbols npn and pnp"},
+    {"t04", "DE", "Gehäuse TO18; Anschlüsse E, B, C; Symbole npn und pnp"},
+    {"t04", "FR", "Boîtier TO18 ; broches E, B, C ; symboles npn et pnp"},
+    {"t04", "NL", "Behuizing TO18; aansluitingen E, B, C; symbolen npn en pnp"},
+    {"T04", "xx", "Gehäuse TO18; Anschlüsse E, B, C; Symbole npn und pnp"},   // any letter case; German for another code
+    {"t08", "UK", "Package TO3; leads B and E; case connected to C; symbols npn and pnp"},
+    {"t13", "DE", "Gehäuse SOT89; Pins 1 B, 2 C, 3 E; Kühlfahne an C; Symbole npn und pnp"},
+    {"ts2", "UK", "Package TO220; leads B, C, E; tab connected to C; symbol pnp Darlington"},
+    {"f05", "FR", "Boîtier SOT23 ; broches 1 G, 2 S, 3 D ; symboles MOSFET canal N et canal P"},
+    {"th05", "NL", "Behuizing TO220 insulated; aansluitingen K, A, G; koellip geïsoleerd; symbool thyristor"},
+    {"tr02", "UK", "Package TO92; leads A2, G, A1; symbol triac"},
+    {"oc01", "UK", "Package DIP4; pins 1 A, 2 K, 3 E, 4 C; output phototransistor"},
+    {"oc07", "DE", "Gehäuse DIP6; Pins 1 A, 2 K, 3 n.c., 4 MT1, 5 n.c., 6 MT2; Ausgang Fototriac mit Nulldurchgangsschaltung"},
+    {"Abb00", "UK", ""},
+    {"x1", "UK", ""},
+    {"", "UK", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DiagramText, ::testing::ValuesIn(kDiagramTexts),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// In every database program with diagrams the record picture describes the diagram of the
+// record shown, record after record as the keys step through the list, and speaks again in
+// the language chosen from the menu.
+class DiagramSpoken : public DbProgramFixture, public ::testing::WithParamInterface<dbtest::DatabaseProgram> {};
+
+TEST_P(DiagramSpoken, FollowsTheShownRecordAndTheLanguage)
+{
+    const dbtest::DatabaseProgram& program = GetParam();
+    useProfile(program.profile(), program.panel);
+    const int column = [&] {
+        for (size_t i = 0; i < program.profile().fields.size(); ++i)
+            if (program.profile().fields[i].name == QLatin1String("Abb"))
+                return int(i);
+        return -1;
+    }();
+    if (column < 0)
+        GTEST_SKIP() << program.name << " has no pictures";
+    install(QByteArray("DE\r\n"), dbtest::bundledData(program.dataFile));
+    // A stand-in bitmap under each name the records give: the description goes by the name.
+    const QString folder = pictureFolderName();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    Form1* f = start();
+    ASSERT_NE(f, nullptr);
+    const platform::RecordListModel* records = f->control<platform::VbListView>("ListView1")->records();
+    QImage stand(8, 8, QImage::Format_RGB32);
+    stand.fill(Qt::gray);
+    for (int row = 0; row < records->count(); ++row) {
+        const QString name = records->subItem(row, column);
+        const QString file = path(folder + QLatin1Char('/') + name + QStringLiteral(".bmp"));
+        if (!name.isEmpty() && !QFile::exists(file)) {
+            ASSERT_TRUE(stand.save(file, "BMP"));
+        }
+    }
+    testsupport::showActive(f);
+    clickRecord(f, 0);
+    auto* list = f->control<platform::VbListView>("ListView1");
+    auto* picture = f->control<platform::VbPicture>("Picture1");
+    auto* name = f->control<platform::VbLabel>("lblAbb");
+    const auto described = [picture] {
+        return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description).toStdString();
+    };
+    list->setFocus(Qt::TabFocusReason);
+    int told = 0;
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(name->caption().toStdString());
+        const std::string expected = dbcore::diagramDescription(name->caption(), QStringLiteral("DE")).toStdString();
+        EXPECT_EQ(described(), expected);
+        if (!expected.empty()) {
+            ++told;
+            EXPECT_NE(expected.find("Gehäuse "), std::string::npos);
+        }
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    EXPECT_GT(told, 0) << "no record of the steps shows a diagram of the table";
+    const QString shown = name->caption();
+    for (const char* lang : {"UK", "FR", "NL", "DE"}) {
+        f->control<QAction>(QStringLiteral("M3Lang") + QLatin1String(lang))->trigger();
+        EXPECT_EQ(described(), dbcore::diagramDescription(shown, QString::fromLatin1(lang)).toStdString()) << lang;
+    }
+    dropMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DiagramSpoken, ::testing::ValuesIn(dbtest::databasePrograms()), dbtest::programName);
 
 } // namespace

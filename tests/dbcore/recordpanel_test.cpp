@@ -390,6 +390,7 @@ TEST(LayoutFaults, NameEachFault)
         QString picturePath(const QString&) const override { return {}; }
         std::optional<dbdata::HfeCriterion> gainCriterion() const override { return std::nullopt; }
         QString windowCaption() const override { return {}; }
+        QString langCode() const override { return QStringLiteral("UK"); }
     };
     const dbprofile::DbProfile& relay = relayProfile();
     Host host;

@@ -253,6 +253,8 @@ TEST_P(StoreKept, AnotherProgramsVersionThatCouldNotBePutBackIsToldAndKeptAtTheN
     ASSERT_EQ(boxes.shown().size(), 1);
     const platform::ShownMessageBox& stored = boxes.shown().back();
     EXPECT_EQ(stored.title, QStringLiteral("Saved, other version kept"));
+    // The store went through: news to act on, told with the warning icon, not as a failure.
+    EXPECT_EQ(stored.icon, platform::MsgBoxIcon::Exclamation);
     EXPECT_EQ(stored.text, QStringLiteral("The data file was written:\n\n") + QDir::toNativeSeparators(f->dataFilePath())
                                + QStringLiteral("\n\nAnother program had changed it at the same moment, and its version "
                                                 "could not be put back. It is kept beside the data file:\n\n")
@@ -304,6 +306,7 @@ TEST_F(StoreInCopy, AnotherProgramsVersionThatCouldNotBeKeptIsToldAsATemporaryCo
     ASSERT_EQ(boxes.shown().size(), 1);
     const platform::ShownMessageBox& stored = boxes.shown().back();
     EXPECT_EQ(stored.title, QStringLiteral("Saved, other version only for now"));
+    EXPECT_EQ(stored.icon, platform::MsgBoxIcon::Exclamation);
     EXPECT_EQ(stored.text, QStringLiteral("The data file was written:\n\n") + QDir::toNativeSeparators(f->dataFilePath())
                                + QStringLiteral("\n\nAnother program had changed it at the same moment, and its version "
                                                 "could neither be put back nor kept under a name of its own. For now it "

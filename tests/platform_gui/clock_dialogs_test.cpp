@@ -4,6 +4,7 @@
 #include "platform/gui/testdoubles.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +21,15 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -181,6 +185,93 @@ TEST(SaveDialog, StartsWhereTheUserKeepsFilesAndThenWhereTheLastFileWent)
     ASSERT_TRUE(QDir(elsewhere).removeRecursively());
     EXPECT_EQ(dialogStartFolder(), documents);
     forgetDialogFolder();
+}
+
+namespace {
+
+// The controls of a dialog that tell a screen reader they have the focus, by their class and
+// name. An item of a list or table is no control and is left out.
+std::vector<std::string> focusedControls(QAccessibleInterface* object)
+{
+    std::vector<std::string> focused;
+    if (!object)
+        return focused;
+    if (object->state().focused && object->object() && object->object()->isWidgetType())
+        focused.push_back(std::string(object->object()->metaObject()->className()) + " \""
+                          + object->text(QAccessible::Name).toStdString() + "\"");
+    for (int i = 0; i < object->childCount(); ++i) {
+        const std::vector<std::string> inner = focusedControls(object->child(i));
+        focused.insert(focused.end(), inner.begin(), inner.end());
+    }
+    return focused;
+}
+
+// Opens a dialog of Qt's own through its seam and, once the keyboard is in it and at every
+// stop of the Tab key round the dialog, reads which controls report the focus beside the one
+// that has it; then cancels it.
+struct FocusSeen {
+    int stops = 0;
+    std::vector<std::string> faults;   // a stop where another control reports the focus too
+};
+
+std::string spokenControl(QWidget* w)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return std::string(w->metaObject()->className()) + " \"" + (i ? i->text(QAccessible::Name).toStdString() : "")
+           + "\"";
+}
+
+FocusSeen focusInDialog(const std::function<void()>& open)
+{
+    FocusSeen seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [dialog] { return QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()); }));
+        for (int stop = 0; stop < 40 && QApplication::focusWidget(); ++stop) {
+            QCoreApplication::processEvents();
+            QWidget* w = QApplication::focusWidget();
+            const std::vector<std::string> focused = focusedControls(QAccessible::queryAccessibleInterface(dialog));
+            ++seen.stops;
+            if (focused != std::vector<std::string>{spokenControl(w)}) {
+                std::string all;
+                for (const std::string& f : focused)
+                    all += f + "; ";
+                seen.faults.push_back("at " + spokenControl(w) + ": " + all);
+            }
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        dialog->reject();
+    });
+    open();
+    return seen;
+}
+
+} // namespace
+
+// In the save and print dialogs one control reports the focus wherever the Tab key puts the
+// keyboard, the one that has it: on a button the button panel beside it reports none, as in
+// the message boxes.
+TEST(QtDialogs, OneControlReportsTheFocusWhereTheKeyboardIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SaveRequest request;
+    request.title = QStringLiteral("Speichern unter");
+    request.filter = QStringLiteral("HTML|*.htm|");
+    request.initialDir = dir.path();
+    request.fileName = QStringLiteral("BC547.htm");
+    const FocusSeen save = focusInDialog([&] { EXPECT_FALSE(QtSaveDialog().showSave(request).has_value()); });
+    EXPECT_GT(save.stops, 5);
+    EXPECT_EQ(save.faults, std::vector<std::string>{});
+
+    PrinterChoiceGuard keep;
+    setCurrentPrinter(PrinterChoice{QString(), dir.filePath(QStringLiteral("print.pdf"))});
+    const FocusSeen print = focusInDialog([] { EXPECT_FALSE(QtPrintDialog().showPrinter()); });
+    EXPECT_GT(print.stops, 5);
+    EXPECT_EQ(print.faults, std::vector<std::string>{});
 }
 
 TEST(SaveDialog, ScriptedDialogRecordsRequests)

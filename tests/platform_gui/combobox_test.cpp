@@ -2,6 +2,7 @@
 #include "support/liststep.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -338,4 +339,74 @@ TEST(EditableComboList, TheOpenedListShowsThePlaceOfATypedNumber)
     QTest::keyClick(box->view(), Qt::Key_Down);
     QTest::keyClick(box->view(), Qt::Key_Return);
     EXPECT_EQ(box->text(), QStringLiteral("33"));
+}
+
+namespace {
+
+// The items of a combo box's list that tell a screen reader they have the focus.
+std::vector<std::string> focusedItems(QComboBox* box)
+{
+    std::vector<std::string> focused;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box->view());
+    if (!list)
+        return {"no list"};
+    for (int i = 0; i < list->childCount(); ++i)
+        if (QAccessibleInterface* item = list->child(i); item && item->state().focused)
+            focused.push_back(item->text(QAccessible::Name).toStdString());
+    return focused;
+}
+
+} // namespace
+
+// Once a box's list has closed, by Enter on an item, by Escape or by the box losing it, no
+// item of the list tells a screen reader it has the focus: the box has it, alone. The pick
+// is taken all the same, and the list opened again stands on the box's item.
+TEST(ComboListFocus, NoItemOfTheClosedListReportsTheFocus)
+{
+    for (const VbComboBox::Style style : {VbComboBox::Style::DropDownList, VbComboBox::Style::DropDownCombo}) {
+        SCOPED_TRACE(style == VbComboBox::Style::DropDownList ? "drop-down list" : "editable");
+        QWidget window;
+        auto* box = new VbComboBox(style, &window);
+        box->setGeometry(10, 10, 120, 22);
+        for (const char* item : {"TO18", "TO92", "TO220"})
+            box->AddItem(QString::fromLatin1(item));
+        box->setListIndex(0);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::TabFocusReason);
+        const auto settle = [] { QCoreApplication::processEvents(); };
+
+        QTest::keyClick(box, Qt::Key_F4);
+        ASSERT_TRUE(box->view()->isVisible());
+        EXPECT_EQ(focusedItems(box), std::vector<std::string>{"TO18"}) << "the open list's item has the focus";
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(box->text(), QStringLiteral("TO92"));
+        EXPECT_EQ(window.focusWidget(), box) << "the box keeps the window's keyboard";
+        EXPECT_EQ(focusedItems(box), std::vector<std::string>{}) << "after Enter";
+
+        QTest::keyClick(box, Qt::Key_F4);
+        ASSERT_TRUE(box->view()->isVisible());
+        EXPECT_EQ(box->view()->currentIndex().row(), 1) << "the opened list stands on the box's item";
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(box->text(), QStringLiteral("TO92"));
+        EXPECT_EQ(focusedItems(box), std::vector<std::string>{}) << "after Escape";
+
+        QTest::keyClick(box, Qt::Key_F4);
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        box->hidePopup();
+        settle();
+        EXPECT_EQ(box->text(), QStringLiteral("TO92"));
+        EXPECT_EQ(focusedItems(box), std::vector<std::string>{}) << "after the list was closed";
+
+        // The keys step the closed box through its items as before.
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->text(), QStringLiteral("TO220"));
+        settle();
+        EXPECT_EQ(focusedItems(box), std::vector<std::string>{}) << "after a step of the closed box";
+    }
 }

@@ -171,16 +171,39 @@ TEST_F(CalculatorPictures, NoCalculatorShowsAReaderAnUnnamedPictureOrRule)
 }
 
 // The colour-code chart speaks which chart it is and what each colour stands for, in the
-// language of the tool, and follows a language switch while it is open.
+// language of the tool, and follows a language switch while it is open; its figures are
+// written as the language writes numbers (the drawing keeps its own).
 TEST_F(CalculatorPictures, ColourCodeChartSpeaksItsRowsAndFollowsTheLanguage)
 {
+    struct Figures {
+        const char* lang;
+        QStringList present;
+        QStringList absent;
+    };
+    const QString nbsp(QChar(0x00A0));
     struct Chart {
         const char* program;
-        QStringList rows;   // in English
+        QStringList englishRows;
         const char* absent;
+        std::vector<Figures> figures;
     };
-    for (const Chart& c : {Chart{"Chromar", {"black: 0, × 1", "brown: 1, × 10, ± 1%", "silver: × 0,01, ± 10%"}, nullptr},
-                           Chart{"Wendix", {"black: 0, × 1", "brown: 1, × 10", "gold: × 0,1"}, "%"}}) {
+    const std::vector<Chart> charts{
+        {"Chromar",
+         {"black: 0, × 1", "brown: 1, × 10, ± 1%", "silver: × 0.01, ± 10%"},
+         nullptr,
+         {{"DE", {"× 1.000.000", "× 1.000;", "± 0,5%", "× 0,01"}, {"0.5", "1,000"}},
+          {"FR", {"× 1" + nbsp + "000" + nbsp + "000", "± 0,5%", "× 0,01"}, {"1.000", "0.5", "1,000"}},
+          {"NL", {"× 1.000.000", "± 0,5%", "× 0,01"}, {"0.5", "1,000"}},
+          {"UK", {"× 1,000,000", "× 1,000;", "± 0.5%", "× 0.01"}, {"1.000", "0,5", "0,01"}}}},
+        {"Wendix",
+         {"black: 0, × 1", "brown: 1, × 10", "gold: × 0.1"},
+         "%",
+         {{"DE", {"× 1.000.000", "× 0,1"}, {"0.1"}},
+          {"FR", {"× 1" + nbsp + "000" + nbsp + "000", "× 0,1"}, {"1.000", "0.1"}},
+          {"NL", {"× 1.000.000", "× 0,1"}, {"0.1"}},
+          {"UK", {"× 1,000,000", "× 0.1"}, {"1.000", "0,1"}}}},
+    };
+    for (const Chart& c : charts) {
         auto form = start(c.program, "DE");
         form->control<QAction>("M1ColorCode")->trigger();
         QCoreApplication::processEvents();
@@ -191,11 +214,20 @@ TEST_F(CalculatorPictures, ColourCodeChartSpeaksItsRowsAndFollowsTheLanguage)
         ASSERT_NE(chart, nullptr) << c.program;
         const Spoken german = spokenBy(chart);
         EXPECT_TRUE(german.description.contains(QStringLiteral("schwarz: 0"))) << c.program << " " << german;
-        switchLanguage(form.get(), "UK");
+        for (const Figures& figures : c.figures) {
+            switchLanguage(form.get(), figures.lang);
+            const Spoken heard = spokenBy(chart);
+            for (const QString& figure : figures.present)
+                EXPECT_TRUE(heard.description.contains(figure))
+                    << c.program << " " << figures.lang << ": " << figure.toStdString() << " in " << heard;
+            for (const QString& figure : figures.absent)
+                EXPECT_FALSE(heard.description.contains(figure))
+                    << c.program << " " << figures.lang << ": " << figure.toStdString() << " in " << heard;
+        }
         const Spoken english = spokenBy(chart);
         EXPECT_NE(english.name, german.name) << c.program;
         EXPECT_TRUE(english.name.contains(QStringLiteral("chart"))) << c.program << " " << english;
-        for (const QString& row : c.rows)
+        for (const QString& row : c.englishRows)
             EXPECT_TRUE(english.description.contains(row)) << c.program << ": " << row.toStdString() << " in " << english;
         if (c.absent) {
             EXPECT_FALSE(english.description.contains(QLatin1String(c.absent))) << c.program << " " << english;
