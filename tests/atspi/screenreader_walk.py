@@ -11,11 +11,17 @@ can show that the rule fires on each of its faults and stays quiet without them.
 Beside the Tab walk (which steps every combo box, option group, check box and comparison
 operator it reaches, and types into every empty box) and the steps a program names, the
 walk opens every window the menus offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves
-alone) through the keys a keyboard user presses, closes each by Escape and opens it again
-for each other way it offers to close (OK by Enter from a field, Cancel or Close by its key,
-the window's close box), switches the program's language by its language menu, and last ends
-the program by its keys; a program that switched its language is started once more in the
-new language, to compare. Every push button the walk presses it presses by its key, never
+alone) through the keys a keyboard user presses, switches the program's language by its
+language menu, and last ends the program by its keys; a program that switched its language
+is started once more in the new language, to compare.
+
+The rules of windows attach to windows, not to steps: every window the walk opens, by any
+step (a menu, a button, a check box, a question, a colour band), and any window a step leaves
+open, is met in one place (Run.meet) and judged by every window rule: it becomes active and
+lies inside the screen, its focus on opening, a question's text and preset answer, its Tab
+stops, then Escape, and it is opened again for each other way it offers to close (OK by Enter
+from its first field and by Enter on its list's current item, Cancel or Close by its key, the
+window's close box), the keyboard back on its opener after each. Every push button the walk presses it presses by its key, never
 by the bridge's action (that only after the key failed, said as a problem).
 
 What a program shows is also read apart from the bridge, from the program itself: the walk
@@ -29,8 +35,11 @@ every answer): a window must become active, the focus must settle, a command mus
 window the desktop leaves inactive is a failure of the program; the walk then activates it
 as the user would pick it, so that the rest of the walk still tells something.
 
-A check that cannot run (a box locked against the keys, a program without a language menu)
-says so in the program's report ("not checked: ..."), without failing it.
+A rule that cannot run where it applies (a box locked against the keys, a program without a
+language menu, a window the walk cannot open again) fails the walk ("cannot"), but where
+EXCEPTIONS names it with its reason: the report says it then ("not checked: ..."). The report
+of each program in each language says how often each rule was checked ("checked: ..."), so
+that a rule checked nowhere is seen.
 
 The setup wizard is walked twice: started on its own (as the walk prepares the installation
 marker), and as a user meets it, started by the medium's starter Setup.
@@ -113,13 +122,15 @@ CHECKS = [
                    "Tab), and after a window closed",
           ("focus-lost", "escape-unnamed-focus", "start-focus-lost", "late-focus-lost", "escape-late-focus-lost",
            "open-focus-lost")),
-    Check("return", "after a window the walk opened closes, by any of its ways (Escape; OK, by Enter from a field; "
-                    "Cancel or Close, by its key; the window's close box), the focus is back on the control that "
-                    "opened it, and each of those ways closes it",
-          ("focus-not-returned", "cancel-focus-not-returned", "close-box-focus-not-returned")),
-    Check("default", "a window with an OK button presses it by Enter from its fields (OK is its default button); a "
-                     "question opens with the answer the program presets focused (a record's deletion: Yes; the "
-                     "uninstaller's removal: No)", ("no-default-button", "question-preset-no")),
+    Check("return", "after a window the walk opened closes, by any of its ways (Escape; OK, by Enter from a field or "
+                    "on its list's current item; Cancel or Close, by its key; the window's close box), the focus is "
+                    "back on the control that opened it (a button, a menu's window, a check box), and each of those "
+                    "ways closes it",
+          ("focus-not-returned", "cancel-focus-not-returned", "close-box-focus-not-returned",
+           "enter-focus-not-returned")),
+    Check("default", "a window with an OK button presses it by Enter from its first field (filled in where OK waits "
+                     "for it) and by Enter on its list's current item (OK is its default button); a question opens with the answer the program presets focused (a record's deletion: Yes; the "
+                     "uninstaller's removal: No)", ("no-default-button", "question-preset-no", "list-enter-dead")),
     Check("keyboard", "every control a user operates takes the keyboard: a scroll bar, spin box, slider, list or "
                       "table the program shows is a Tab stop (the scroll bars of a list, table or text excepted), "
                       "and every push button the walk presses takes its key (Space; Enter in a dialog or message "
@@ -149,8 +160,25 @@ CHECKS = [
           ("fixed-word-result", "other-value-result")),
     Check("step", "the program's own steps find the menus, buttons and windows they use, each in the window it "
                   "works in, by role and name"),
+    # The rules of every window the walk meets (Run.meet), and of the rules themselves.
+    Check("screen", "every window the walk meets lies inside the screen", "off-screen-dialog"),
+    Check("question", "a question speaks its text beside its title: every text it shows (read from the program "
+                      "apart from the bridge) is spoken by the label that shows it, and it shows one",
+          "silent-question"),
+    Check("cannot", "a rule that cannot run where it applies fails, but where EXCEPTIONS names it with its reason",
+          "unexcepted-locked-box"),
 ]
 RULES = {c.rule for c in CHECKS}
+
+# Where a rule cannot run where it applies, and why: (program, rule, what cannot be checked, a
+# regular expression over the walk's words for it, why). Anywhere else a rule that cannot run
+# fails the walk ("cannot").
+EXCEPTIONS = [
+    ("IC", "combo", r'^combo box "(Gehäuse|Package)[^"]*" is not stepped: \w+ moves nothing',
+     "the record's package box: the program locks it against the keys, its value follows the shown record"),
+    ("walkfixture", "combo", r'^combo box "Locked:" is not stepped: \w+ moves nothing',
+     "the fixture's stand-in for a box the program locks against the keys"),
+]
 
 # Names a control's internal name takes: "lblhfeMax", "Text2", "cboR1".
 INTERNAL_NAME = re.compile(
@@ -303,7 +331,8 @@ def programs_to_walk(list_file):
 # The walk fixture: one window with a control of each kind the checks read, and a dialog and
 # a tool window it opens; --fault NAME shows one fault.
 FIXTURE = Program("walkfixture", "walkfixture", "fixture",
-                  steps=("fixture store", "fixture find", "fixture delete", "fixture options", "fixture palette"))
+                  steps=("fixture store", "fixture find", "fixture delete", "fixture options", "fixture palette",
+                         "fixture pick"))
 
 
 # ---------------------------------------------------------------------------------------
@@ -374,6 +403,9 @@ class Run:
         # menu switched the language (the new language's code with it).
         self.names_at_start = set()
         self.switched = None
+        self.counts = {}   # how often each rule was checked
+        # The windows the walk met and judged by every window rule (meet), by title and opener.
+        self.met = set()
 
     def problem(self, rule, text):
         assert rule in RULES, rule
@@ -382,6 +414,21 @@ class Run:
     def note(self, text):
         if text not in self.notes:
             self.notes.append(text)
+
+    def checked(self, rule):
+        """Counts one application of a rule: the report says how often each rule was checked."""
+        self.counts[rule] = self.counts.get(rule, 0) + 1
+
+    def cannot(self, rule, text):
+        """A rule that cannot run where it applies: a failure, unless EXCEPTIONS names it (a note
+        with its reason then)."""
+        assert rule in RULES, rule
+        why = next((why for program, r, rx, why in EXCEPTIONS
+                    if program == self.program.name and r == rule and re.search(rx, text)), None)
+        if why is None:
+            self.problem("cannot", f"the rule \"{rule}\" cannot run: {text}")
+        else:
+            self.note(f"{rule}: {text} ({why})")
 
     def shown(self):
         """What the program shows, read from the program itself through the hook preloaded
@@ -489,6 +536,8 @@ class Run:
 
     def check_windows(self):
         for w in windows(self.app):
+            self.checked("window")
+            self.checked("title")
             if role(w) not in WINDOW_ROLES:
                 self.problem("window", f"window \"{name(w)}\" reaches the bridge as a {role(w)}")
             if not name(w).strip():
@@ -659,6 +708,9 @@ class Run:
         a = pyatspi()
         if within is not None and within in self.inactive:
             return   # the desktop left the window without the keyboard: said once
+        self.checked("focus")
+        if back_on is not None:
+            self.checked("return")
         f = self.settled_focus()
         if f is None and not any(has(w, a.STATE_ACTIVE) for w in windows(self.app)):
             # No window is active: the desktop left the program without the keyboard.
@@ -894,7 +946,7 @@ class Run:
     def check_typing(self, box, label):
         """An empty box the bridge calls editable, reached by Tab, takes typing (a digit, else a
         letter), which BackSpace takes away again; a window the typing opens (a message box)
-        is closed by Escape."""
+        is met as every window is."""
         a = pyatspi()
         known = set(windows(self.app))
         took = None
@@ -905,8 +957,14 @@ class Run:
                 break
         opened = self.new_window(known, 0.2)
         if opened is not None:
-            key("Escape")
-            wait_for(lambda: opened not in windows(self.app), 3)
+            def reopen():
+                if not has(box, a.STATE_FOCUSED):
+                    give_focus(box)
+                key("ctrl+a", "BackSpace")
+                before = set(windows(self.app))
+                type_text(typed)
+                return self.new_window(before, 1.5)
+            self.meet(opened, f"window that typing \"{typed}\" into {self.where(box)} opened", box, reopen)
             if not has(box, a.STATE_FOCUSED):
                 give_focus(box)
         if not took:
@@ -1016,12 +1074,12 @@ class Run:
             self.problem("check", f"Space does not switch the {self.where(box)}: it still speaks "
                                   f"\"{state[was]}\"")
             return
-        # A window the box opens is looked at by a step of its own, where the focus it leaves
-        # is judged: here it is only closed.
+        # A window the box opens is met as every window is.
         opened = self.new_window(known, 0.3)
         if opened is not None:
-            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
-            give_focus(box)
+            self.meet(opened, f"window of the check box \"{name(box)}\"", box, self.reopen_by_check_box(box))
+            if has(box, a.STATE_SHOWING):
+                give_focus(box)
         if results:
             stepped = self.settled_labels(window)
             self.check_results(pictures, stepped, f"after Space on the check box \"{name(box)}\"")
@@ -1036,7 +1094,7 @@ class Run:
                                   f"speaks \"{state[not was]}\"")
         opened = self.new_window(known, 0.3)
         if opened is not None:
-            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
+            self.meet(opened, f"window of the check box \"{name(box)}\"", box, self.reopen_by_check_box(box))
         if results:
             self.check_results(pictures, self.settled_labels(window), f"after Space again on the check box "
                                                                       f"\"{name(box)}\"")
@@ -1068,7 +1126,7 @@ class Run:
         elif i > 0:
             forward, back, expected = "Up", "Down", items[i - 1]
         else:
-            self.note(f"combo box \"{label}\" is not stepped: its only item is its value")
+            self.cannot("combo", f"combo box \"{label}\" is not stepped: its only item is its value")
             return
         results = self.program.kind in ("calculator", "fixture")
         if results:
@@ -1083,7 +1141,8 @@ class Run:
             pictures = stepped
         if not got and pixels is not None and grab(combo) == pixels:
             # A locked box: neither the screen nor the name changed.
-            self.note(f"combo box \"{label}\" is not stepped: {forward} moves nothing (a box locked against the keys)")
+            self.cannot("combo", f"combo box \"{label}\" is not stepped: {forward} moves nothing (a box locked "
+                                 "against the keys)")
             return
         if entry is not None:
             shown = text_of(entry)
@@ -1119,14 +1178,16 @@ class Run:
         """A box without items: an editable one speaks what is typed into it, and is emptied
         again; one that is not editable offers nothing to step."""
         if entry is None:
-            self.note(f"combo box \"{label}\" is not stepped: it offers no items and no box to type into")
+            self.cannot("combo", f"combo box \"{label}\" is not stepped: it offers no items and no box to type "
+                                 "into")
             return
         was = text_of(entry)
         type_text(TYPED_VALUE)
         typed = wait_for(lambda: text_of(entry) != was, 1.5)
         shown = text_of(entry)
         if not typed:
-            self.note(f"combo box \"{label}\" offers no items and typing does not reach it: its value is not heard")
+            self.cannot("combo", f"combo box \"{label}\" offers no items and typing does not reach it: its value "
+                                 "is not heard")
             return
         wait_for(lambda: name(combo) == shown, 2.0)
         if name(combo) != shown:
@@ -1154,18 +1215,34 @@ class Run:
     def new_window(self, known, timeout=5):
         return wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), timeout)
 
-    def look_at(self, w, label, opener=None, reopen=None):
-        """The checks of a secondary window the walk opened: it has a focus once it has
-        settled, before any Tab; then Escape, which must close it and leave the focus on the
-        control that opened it (opener, where the walk knows it); then, where the walk can
-        open it again (reopen), each other way it offers to close it."""
+    def meet(self, w, label, opener=None, reopen=None, preset=None):
+        """Every window the walk opens, by any step, is judged here by every window rule: it
+        becomes active, lies inside the screen, and has a focus once it has settled, before
+        any Tab; a question speaks its text and opens on its preset answer (preset, where the
+        walk knows it); its Tab stops lie inside it; then Escape must close it and leave the
+        focus on the control that opened it (opener, where the walk knows it); then it is
+        opened again (reopen) for each other way it offers to close, each judged the same. A
+        window met before (the same title, opened by the same control) is judged by the
+        first of these alone: its focus and Escape."""
         time.sleep(0.3)
+        self.checked("active")
         if self.active_window(w, label) is None:
             self.close(w)   # no key reaches it: the walk says no more about it
             return
+        title = name(w)
+        again = (title, self.spoken(opener) if opener is not None else None) in self.met
+        self.met.add((title, self.spoken(opener) if opener is not None else None))
         # A window with no control to focus (a picture and no button) has the focus itself.
         if self.stops(w):
             self.check_focus(f"when the {label} \"{name(w)}\" opens", within=w)
+        if again:
+            self.escape(w, label, opener)
+            return
+        self.check_on_screen(w, label)
+        if preset is not None:
+            self.check_preset(w, preset, f"the {label}")
+        if preset is not None or role(w) == "alert":
+            self.check_question(w, label)
         self.check_windows()
         self.check_controls(w)
         self.check_distinct(w)
@@ -1174,12 +1251,85 @@ class Run:
         self.escape(w, label, opener)
         if reopen is not None:
             self.close_other_ways(ways, reopen, label, opener)
+        elif ways:
+            self.cannot("return", f"the {label} \"{title}\" cannot be opened again, to close it by " +
+                        ", ".join(ways))
+
+    def meet_left_open(self, known, by):
+        """Meets every window a user can work in that opened since known and is still open."""
+        if self.proc.poll() is not None:
+            return
+        for w in windows(self.app):
+            if w not in known and self.stops(w):
+                self.meet(w, f"window {by} left open")
+
+    def check_on_screen(self, w, label):
+        """The window lies inside the screen."""
+        a = pyatspi()
+        self.checked("screen")
+        try:
+            e = w.queryComponent().getExtents(a.DESKTOP_COORDS)
+        except Exception:
+            self.cannot("screen", f"the {label} \"{name(w)}\" tells no place on the screen")
+            return
+        r = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True)
+        size = r.stdout.split()
+        if len(size) != 2:
+            self.cannot("screen", "the screen's size cannot be read")
+            return
+        width, height = int(size[0]), int(size[1])
+        if e.x < 0 or e.y < 0 or e.x + e.width > width or e.y + e.height > height:
+            shown = max(0, min(e.x + e.width, width) - max(e.x, 0)) * max(0, min(e.y + e.height, height) - max(e.y, 0))
+            self.problem("screen", f"the {label} \"{name(w)}\" lies at {e.x},{e.y} {e.width}x{e.height}, "
+                                   f"{100 - 100 * shown // max(1, e.width * e.height)}% of it outside the screen "
+                                   f"({width}x{height})")
+
+    def check_question(self, w, label):
+        """A question speaks its text beside its title: each label it shows speaks the text the
+        program paints there (told by the hook), and one of them speaks a text."""
+        a = pyatspi()
+        self.checked("question")
+        shown = (self.shown() or {}).get("labels", {})
+        spoken = []
+        for o, _ in descendants(w):
+            if role(o) != "label" or not has(o, a.STATE_SHOWING):
+                continue
+            try:
+                e = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+            except Exception:
+                continue
+            text = shown.get((e.x, e.y, e.width, e.height))
+            if text is not None and self.plain(text) != self.plain(name(o)):
+                self.problem("question", f"the {label} \"{name(w)}\" shows \"{self.plain(text)[:80]}\" but speaks "
+                                         f"\"{self.plain(name(o))[:80]}\" there")
+            if self.plain(name(o)):
+                spoken.append(o)
+        if not spoken:
+            self.problem("question", f"the {label} \"{name(w)}\" speaks its title alone: no text of the question")
+
+    def default_button(self, w):
+        """The button Enter presses to close a window: its OK, shown, enabled or not (a button
+        that acts in the window and leaves it open, a search's start, is no way to close it)."""
+        a = pyatspi()
+        return next((o for o, _ in descendants(w) if role(o) == "push button" and has(o, a.STATE_SHOWING)
+                     and self.text(o) == "OK"), None)
 
     def ways_to_close(self, w):
-        """The ways a window offers to close beside Escape: "OK", the name of its Cancel or Close
-        button, "close box"."""
-        buttons = [self.text(o) for o in self.stops(w) if role(o) == "push button"]
-        ways = ["OK"] if "OK" in buttons else []
+        """The ways a window offers to close beside Escape: "OK" (Enter from its first field, or
+        its default button's key), "OK from the list" (Enter on its list's current item), the
+        name of its Cancel or Close button, "close box"."""
+        a = pyatspi()
+        stops = self.stops(w)
+        buttons = [self.text(o) for o in stops if role(o) == "push button"]
+        ways = []
+        default = self.default_button(w)
+        if default is not None:
+            # A button that waits for a choice where there is nothing to fill in is pressed
+            # from the list alone.
+            if has(default, a.STATE_ENABLED) or any(role(o) in ("text", "combo box", "spin button") for o in stops):
+                ways.append("OK")
+            if any(role(o) in ITEM_HOLDERS for o in stops):
+                ways.append("OK from the list")
         ways += [b for b in buttons if b in CLOSERS - {"OK"}][:1]
         if self.offers_close_box(name(w)):
             ways.append("close box")
@@ -1206,8 +1356,9 @@ class Run:
     def close_other_ways(self, ways, reopen, label, opener):
         """Opens the window again for each way it offers to close beside Escape and closes it
         that way: OK by Enter from its first field (its default button; by its key where it
-        has no field), Cancel or Close by its key, the close box by the desktop's key for it.
-        Each must close it and give the focus back to its opener."""
+        has no field), OK by Enter on its list's current item, Cancel or Close by its key, the
+        close box by the desktop's key for it. Each must close it and give the focus back to
+        its opener."""
         a = pyatspi()
         for way in ways:
             if opener is not None and has(opener, a.STATE_SHOWING) and not has(opener, a.STATE_FOCUSED):
@@ -1233,7 +1384,7 @@ class Run:
 
     def close_by(self, w, way, label):
         """Closes the window one way; what was done, or None where it led elsewhere (OK showed
-        a message box, which is closed)."""
+        a message box, which is closed) or cannot be done (said)."""
         known = set(windows(self.app))
 
         def went():
@@ -1241,30 +1392,79 @@ class Run:
         if way == "close box":
             key("alt+F4")
             return "the window's close box"
-        button = next((o for o in self.stops(w) if role(o) == "push button" and self.text(o) == way), None)
-        if button is None:
-            self.problem("step", f"the {label} \"{name(w)}\" shows no button \"{way}\" when opened again")
-            return None
-        how = f"the button \"{self.text(button)}\""
-        field = next((o for o in self.stops(w) if role(o) in ("text", "combo box", "spin button")
-                      and role(o.parent) != "combo box"), None) if way == "OK" else None
-        if field is not None:
-            give_focus(field)
-            where, title = self.where(field), name(w)
-            key("Return")
-            if wait_for(went, 5, 0.1):
-                how = f"Enter in the {where}"
-            else:
-                self.problem("default", f"Enter in the {where} does not press OK in the {label} \"{title}\" (OK is "
-                                        "no default button)")
-                self.press_by_keys(button, went, f"in the {label}", by="space")
+        if way in ("OK", "OK from the list"):
+            button = self.default_button(w)
+            if button is None:
+                self.problem("step", f"the {label} \"{name(w)}\" shows no default button when opened again")
+                return None
+            how = self.press_default(w, button, way, label, went)
         else:
+            button = next((o for o in self.stops(w) if role(o) == "push button" and self.text(o) == way), None)
+            if button is None:
+                self.problem("step", f"the {label} \"{name(w)}\" shows no button \"{way}\" when opened again")
+                return None
+            how = f"the button \"{self.text(button)}\""
             self.press_by_keys(button, went, f"in the {label}")
+        if how is None:
+            return None
         opened = self.new_window(known, 0.3)
         if opened is not None:
             self.quiet_close(opened)
             return None
         return how
+
+    def press_default(self, w, button, way, label, went):
+        """Presses the window's default button by Enter: from its first field (filled in first
+        where the button waits for it), or on its list's current item (an item chosen by Down
+        first where none is); by the button's key where the window has neither. What was done,
+        or None where it cannot be done (said)."""
+        a = pyatspi()
+        title = name(w)
+        if way == "OK from the list":
+            holder = next((o for o in self.stops(w) if role(o) in ITEM_HOLDERS), None)
+            if holder is None:
+                return None
+            give_focus(holder)
+            if not self.selected_names(holder):
+                key("Down")
+                wait_for(lambda: self.selected_names(holder), 2)
+            chosen = self.selected_names(holder)
+            if not chosen:
+                self.cannot("default", f"no item of the {self.where(holder)} can be chosen by Down, to press "
+                                       f"{self.text(button)} by Enter on it")
+                return None
+            place = f"on the chosen item \"{chosen[0]}\" of the {self.where(holder)}"
+        else:
+            field = next((o for o in self.stops(w) if role(o) in ("text", "combo box", "spin button")
+                          and role(o.parent) != "combo box"), None)
+            if field is None:
+                self.press_by_keys(button, went, f"in the {label}")
+                return f"the button \"{self.text(button)}\""
+            give_focus(field)
+            if not has(button, a.STATE_ENABLED) and role(field) == "text" and not text_of(field):
+                type_text(TYPED_VALUE)
+                wait_for(lambda: has(button, a.STATE_ENABLED), 2)
+            place = f"in the {self.where(field)}"
+        self.checked("default")
+        if not has(button, a.STATE_ENABLED):
+            self.cannot("default", f"{self.text(button)} of the {label} \"{title}\" stays disabled {place}")
+            return None
+        key("Return")
+        if wait_for(went, 5, 0.1):
+            return f"Enter {place}"
+        self.problem("default", f"Enter {place} does not press {self.text(button)} in the {label} \"{title}\" "
+                                f"({self.text(button)} is no default button)")
+        self.press_by_keys(button, went, f"in the {label}", by="space")
+        return f"the button \"{self.text(button)}\""
+
+    @staticmethod
+    def selected_names(holder):
+        """The names of the items a list or table offers selected over the bridge."""
+        try:
+            selection = holder.querySelection()
+            return [name(selection.getSelectedChild(i)) for i in range(selection.nSelectedChildren)]
+        except Exception:
+            return []
 
     def quiet_close(self, w):
         """Closes a window by Escape, else by its closing button, judging nothing."""
@@ -1302,13 +1502,6 @@ class Run:
                              tuple(s.getStates()) if s else None))
         return seen
 
-    def close_opened(self, w, label):
-        """Closes a window a step opened on the way, once it is active, by Escape."""
-        if self.active_window(w, label) is None:
-            self.close(w)
-        else:
-            self.escape(w, label)
-
     def opener(self):
         """The control that has the focus before a command opens a window: where the focus
         must come back when the window closes."""
@@ -1317,6 +1510,7 @@ class Run:
 
     def escape(self, w, label, opener=None):
         title = name(w)
+        self.checked("escape")
         key("Escape")
         if wait_for(lambda: w not in windows(self.app), 5):
             self.check_focus(f"after Escape closed the {label} \"{title}\"", back_on=opener)
@@ -1353,8 +1547,26 @@ class Run:
         if w is None:
             self.problem("step", f"the {label} did not open")
             return
-        # A check box that opens a window is switched by Space, not pressed: it opens it once.
-        self.look_at(w, label, opener, open_it if role(o) == "push button" else None)
+        self.meet(w, label, opener, self.reopen_by_check_box(o) if role(o) == "check box" else open_it)
+
+    def reopen_by_check_box(self, box):
+        """How a check box that opens a window while checked opens it again: Space switches it
+        off where it is on (which may open it itself), and Space on again."""
+        a = pyatspi()
+
+        def reopen():
+            if not has(box, a.STATE_FOCUSED):
+                give_focus(box)
+            before = set(windows(self.app))
+            if has(box, a.STATE_CHECKED):
+                key("space")
+                wait_for(lambda: not has(box, a.STATE_CHECKED) or self.new_window(before, 0), 2)
+                opened = self.new_window(before, 0.3)
+                if opened is not None:
+                    return opened
+            key("space")
+            return self.new_window(before, 3)
+        return reopen
 
     def menu_item(self, text, menu=None):
         for w in windows(self.app):
@@ -1510,10 +1722,13 @@ class Run:
                 print(f"{self.program.name} {self.lang}: menu item \"{where}\" opens \"{name(w)}\"" +
                       ("" if by_keys else " (by its action)"), file=sys.stderr)
 
-            def open_again(path=path):
+            def open_again(path=path, keyed=keyed):
+                """By the keys, or where they failed (said), by the item's action."""
                 before = set(windows(self.app))
-                return self.new_window(before) if self.run_menu_item_by_keys(path) else None
-            self.look_at(w, f"window of the menu item \"{where}\"", opener, open_again if keyed else None)
+                if keyed:
+                    return self.new_window(before) if self.run_menu_item_by_keys(path) else None
+                return self.new_window(before) if press(path[-1]) else None
+            self.meet(w, f"window of the menu item \"{where}\"", opener, open_again)
 
     def check_letters(self):
         """No two menus of one menu bar, and no two items of one menu, share an Alt letter: the
@@ -1610,8 +1825,8 @@ class Run:
         path = next((p for p in self.menu_paths(bar) if any(self.text(m) in LANGUAGE_MENUS for m in p[:-1])
                      and self.text(p[-1]).casefold() == LANGUAGE_ITEMS[other]), None) if bar is not None else None
         if path is None:
-            self.note(f"the language is not switched while the program runs: its menus offer no "
-                      f"\"{LANGUAGE_ITEMS[other]}\" in a language menu")
+            self.cannot("language", f"the language is not switched while the program runs: its menus offer no "
+                                    f"\"{LANGUAGE_ITEMS[other]}\" in a language menu")
             return
         window = self.active_window()
         before = self.main_names()
@@ -1776,33 +1991,35 @@ class Run:
     def step_delete(self):
         if self.show_record() is None:
             return
-        # The question first goes unanswered (Escape), then is answered Yes.
-        for answer in ("Escape", "Yes"):
-            opener = self.opener()
+        # The question is met as every window is (its text, its preset answer, each way it
+        # closes without an answer), then answered Yes.
+        question = f"question of {DELETE[self.lang]}"
+
+        def ask():
             known = set(windows(self.app))
-            if not self.run_menu_item(DELETE[self.lang]):
-                return
-            box = self.new_window(known)
-            if box is None:
-                self.problem("step", f"{DELETE[self.lang]} asks nothing")
-                return
-            if answer == "Escape":
-                time.sleep(0.3)
-                self.check_windows()
-                self.check_preset(box, YES[self.lang], f"the question of {DELETE[self.lang]}")
-                self.escape(box, "question", opener)
-                continue
-            yes = next((o for o, _ in descendants(box) if role(o) == "push button"
-                        and name(o).replace("&", "") == YES[self.lang]), None)
-            if yes is None:
-                self.problem("step", f"the question of {DELETE[self.lang]} has no button \"{YES[self.lang]}\"")
-                self.escape(box, "question")
-                return
-            self.press_by_keys(yes, lambda: box not in windows(self.app), f"in the question of {DELETE[self.lang]}")
-            self.check_focus(f"after {DELETE[self.lang]}")
+            return self.new_window(known) if self.run_menu_item(DELETE[self.lang]) else None
+        opener = self.opener()
+        box = ask()
+        if box is None:
+            self.problem("step", f"{DELETE[self.lang]} asks nothing")
+            return
+        self.meet(box, question, opener, ask, preset=YES[self.lang])
+        box = ask()
+        if box is None:
+            self.problem("step", f"{DELETE[self.lang]} asks nothing")
+            return
+        yes = next((o for o, _ in descendants(box) if role(o) == "push button"
+                    and name(o).replace("&", "") == YES[self.lang]), None)
+        if yes is None:
+            self.problem("step", f"the {question} has no button \"{YES[self.lang]}\"")
+            self.escape(box, "question")
+            return
+        self.press_by_keys(yes, lambda: box not in windows(self.app), f"in the {question}")
+        self.check_focus(f"after {DELETE[self.lang]}")
 
     def check_preset(self, box, answer, label):
         """A question opens with the answer the program presets focused."""
+        self.checked("default")
         f = self.settled_focus()
         if f is None or window_of(f) != box or self.text(f) != answer:
             self.problem("default", f"{label} opens with " +
@@ -1861,7 +2078,8 @@ class Run:
                 selected = list(table.getSelectedRows())
                 spoken = [name(table.getAccessibleAt(r, c)) for r in selected for c in range(table.nColumns)]
             except Exception:
-                self.note(f"{self.where(o)}: its current row cannot be read over the bridge (no table interface)")
+                self.cannot("row", f"{self.where(o)}: its current row cannot be read over the bridge (no table "
+                                   "interface)")
                 continue
             if not selected:
                 self.problem("row", f"{self.where(o)} shows \"{current}\" as its current row {what}, but offers no "
@@ -1871,28 +2089,29 @@ class Run:
                                     f"selected row speaks " + ", ".join(f"\"{t}\"" for t in spoken[:4]))
 
     def ask(self, texts, preset, label):
-        """Presses the button that asks a question, by its key: the question opens with the
-        preset answer focused; Escape closes it and gives the focus back to the button."""
+        """Presses the button that asks a question, by its key: the question is met as every
+        window is, with the answer the program presets."""
         window = self.active_window()
         button = self.control(("push button",), texts, window)
         if button is None:
-            self.problem("step", f"no button {texts} asks {label}")
+            self.problem("step", f"no button {texts} asks the {label}")
             return
-        give_focus(button)
-        known = set(windows(self.app))
-        if not self.press_by_keys(button, lambda: self.new_window(known, 0), f"that asks {label}"):
+
+        def open_it():
+            if not has(button, pyatspi().STATE_FOCUSED):
+                give_focus(button)
+            known = set(windows(self.app))
+            if not self.press_by_keys(button, lambda: self.new_window(known, 0), f"that asks the {label}"):
+                return None
+            return self.new_window(known, 1)
+        box = open_it()
+        if box is None:
             self.problem("step", f"the button \"{self.text(button)}\" asks nothing")
             return
-        box = self.new_window(known, 1)
-        if self.active_window(box, "question") is None:
-            self.close(box)
-            return
-        self.check_windows()
-        self.check_preset(box, preset, label)
-        self.escape(box, "question", button)
+        self.meet(box, label, button, open_it, preset=preset)
 
     def step_removal_question(self):
-        self.ask([PURGEL_GO[self.lang]], NO[self.lang], "the question of the removal")
+        self.ask([PURGEL_GO[self.lang]], NO[self.lang], "question of the removal")
 
     def step_current_gain(self):
         self.open_secondary({"check box"}, ["ß-hfe", "hFE"], "current gain window")
@@ -1924,7 +2143,14 @@ class Run:
         if w is None:
             self.problem("step", "Enter on a colour band opens no colour picker")
             return
-        self.look_at(w, "colour picker", opener)
+
+        def reopen():
+            before = set(windows(self.app))
+            if not has(bands[0], pyatspi().STATE_FOCUSED):
+                give_focus(bands[0])
+            key("Return")
+            return self.new_window(before)
+        self.meet(w, "colour picker", opener, reopen)
 
     def step_calculate(self):
         """Presses each calculate button by its keys: the results it shows speak their values."""
@@ -2006,13 +2232,16 @@ class Run:
         self.check_rows(window, "after Find")
 
     def step_fixture_delete(self):
-        self.ask(["Delete…"], "Yes", "the question of Delete…")
+        self.ask(["Delete…"], "Yes", "question of Delete…")
 
     def step_fixture_options(self):
         self.open_secondary({"push button"}, ["Options…"], "dialog")
 
     def step_fixture_palette(self):
         self.open_secondary({"push button"}, ["Palette…"], "tool window")
+
+    def step_fixture_pick(self):
+        self.open_secondary({"push button"}, ["Pick…"], "chooser")
 
 
 # ---------------------------------------------------------------------------------------
@@ -2157,11 +2386,12 @@ def started_wizard(starter):
 
 
 def walk(desktop, program, tree, medium, work, lang, tools):
-    """The problems of one program in one language, and the checks that could not run."""
+    """The problems of one program in one language, the notes of the rules that could not run
+    where EXCEPTIONS lets them, and how often each rule was checked."""
     started = start_program(desktop, program, tree, medium, work, lang, tools)
     if started is None:
         return [f"[step] {program.path} is not built" if program.kind != "uninstaller"
-                else "[step] no installation could be made to walk the uninstaller in"], []
+                else "[step] no installation could be made to walk the uninstaller in"], [], {}
     proc, shown_file = started
     own = proc   # the process the walk started itself
     wizard = None
@@ -2172,13 +2402,13 @@ def walk(desktop, program, tree, medium, work, lang, tools):
             app, wizard = started_wizard(proc)
             if app is None:
                 return [f"[start] the starter started no setup wizard within {START_WAIT} s" +
-                        (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], []
+                        (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], [], {}
             proc = wizard
         else:
             app = find_app(proc.pid, 15)
         if app is None:
             return ["[start] the program did not reach the AT-SPI bridge" +
-                    (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], []
+                    (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], [], {}
         a = pyatspi()
         run = Run(program, lang, app, proc)
         run.shown_file = shown_file
@@ -2186,14 +2416,16 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         # active by itself; its controls are given a moment to reach the bridge.
         wait_for(lambda: proc.poll() is not None or any(run.stops(w) for w in windows(app)), START_WAIT, 0.2)
         if not run.reached_main_window():
-            return run.problems, run.notes
+            return run.problems, run.notes, run.counts
         first = run.active_window(label="main window")
         if first is None and run.inactive:
-            return run.problems, run.notes   # no key reaches the program: the rest would only repeat it
+            return run.problems, run.notes, run.counts   # no key reaches the program: the rest would only repeat it
         if first is not None:
             wait_for(lambda: sum(1 for o, _ in descendants(first) if has(o, a.STATE_FOCUSABLE)
                                  and has(o, a.STATE_SHOWING)) >= 2, 1.5, 0.1)
         run.check_focus("at the start")
+        if first is not None:
+            run.check_on_screen(first, "main window")
         if program.kind in ("wizard", "starter"):
             wizard_to_location_page(run)
         run.check_windows()
@@ -2216,18 +2448,21 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         last = {"launcher": ("launch",), "wizard": (), "starter": (), "uninstaller": ("exit",)}.get(
             program.kind, ("language", "exit"))
         for step in program.steps + ("menus",) + last:
+            known = set(windows(app))
             started = time.time()
             getattr(run, "step_" + step.replace(" ", "_"))()
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
+            run.meet_left_open(known, f"the step \"{step}\"")
         if run.switched is not None:
             stop_process(proc)
             fresh = fresh_names(desktop, program, tree, medium, work, run.switched[0], tools)
             if fresh is None:
-                run.note(f"the language switch is not compared: the program did not start again in {run.switched[0]}")
+                run.cannot("language", f"the language switch is not compared: the program did not start again in "
+                                       f"{run.switched[0]}")
             else:
                 run.compare_languages(fresh)
-        return run.problems, run.notes
+        return run.problems, run.notes, run.counts
     finally:
         if wizard is not None and wizard.poll() is None:
             os.kill(wizard.pid, signal.SIGTERM)
@@ -2258,9 +2493,16 @@ def rules_of(problems):
     return sorted({re.match(r"^\[(\w+)\]", p).group(1) for p in problems})
 
 
-def judge(program, lang, problems, seconds, notes=()):
+def checked_line(counts):
+    """How often each rule was checked in one walk, every rule named (a rule checked nowhere
+    shows 0)."""
+    return "    checked: " + ", ".join(f"{c.rule} {counts.get(c.rule, 0)}" for c in CHECKS)
+
+
+def judge(program, lang, problems, seconds, notes=(), counts=None):
     """The report of one walk, and whether it failed: problems an expected failure names are
-    reported and pass."""
+    reported and pass. It says how often each rule was checked, and which rules could not run
+    where EXCEPTIONS lets them."""
     lines, unexpected, seen = [], [], set()
     for p in problems:
         item = next((item for rx, item in program.expected_failures if re.search(rx, p)), None)
@@ -2277,10 +2519,11 @@ def judge(program, lang, problems, seconds, notes=()):
     lines.append(f"{program.name} {lang}: {verdict} ({seconds:.1f} s)")
     lines += [f"    {p}" for p in unexpected]
     lines += [f"    not checked: {n}" for n in notes]
+    lines.append(checked_line(counts or {}))
     return "\n".join(dict.fromkeys(lines)), bool(unexpected)
 
 
-def judge_fault(program, lang, problems, seconds, notes=()):
+def judge_fault(program, lang, problems, seconds, notes=(), counts=None):
     """The report of one walk of the fixture: clean, no rule fires; with a fault, the rule of
     the check that names the fault fires (others may too)."""
     fault = program.args[1] if program.args else None
@@ -2315,9 +2558,9 @@ def worker(jobs, tree_source, medium_source, results, tools):
             for program, lang in jobs:
                 write_language(tree, lang)
                 started = time.time()
-                problems, notes = walk(desktop, program, tree, medium, work, lang, tools)
+                problems, notes, counts = walk(desktop, program, tree, medium, work, lang, tools)
                 verdict = judge_fault if program.kind == "fixture" else judge
-                results.put(("walk", verdict(program, lang, problems, time.time() - started, notes)))
+                results.put(("walk", verdict(program, lang, problems, time.time() - started, notes, counts)))
     except SetupError as e:
         results.put(("setup", str(e)))
     except TimeoutError:

@@ -1,6 +1,7 @@
 // The screen-reader walk's own test program: one window with a control of each kind the
 // walk's checks read (an option group, a check box, a scroll bar and a hit list among them)
-// and a result its value box computes, a dialog, a question and a tool window it opens, and
+// and a result its value box computes, a dialog, a question, a tool window, a chooser and a
+// check box's dialog it opens, and
 // menus (File with Exit, Window with a gate window of a picture's kind, Options with the
 // language, Help). Its texts are English, or German where Lang.lng in the folder it runs in
 // says DE; the language menu switches them while it runs. Started with --fault NAME it shows
@@ -321,6 +322,95 @@ public:
     void closeEvent(QCloseEvent*) override { hide(); }
 };
 
+// The windows of the walk's window rules, and their faults. A check box opens a dialog while
+// it is checked: its OK (the default button, enabled once its box holds a value) keeps the
+// check; Escape, Cancel and the close box take it back. A chooser opened by a button: its OK
+// (the default, enabled once an item of its list is current) takes the chosen item. With the
+// faults OK by Enter leaves the focus on the control after the check box, the chooser's list
+// takes Enter for itself, and the chooser opens mostly off the screen; the question of
+// Delete speaks only its title, and the locked box is one EXCEPTIONS does not name (both shown
+// where those are made).
+const QStringList kWindowFaults{"enter-focus-not-returned", "list-enter-dead", "off-screen-dialog", "silent-question",
+                                "unexcepted-locked-box"};
+
+class LimitDialog : public QDialog {
+public:
+    explicit LimitDialog(QCheckBox* box) : QDialog(box->window())
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Limit"));
+        auto* layout = new QVBoxLayout(this);
+        auto* form = new QFormLayout;
+        layout->addLayout(form);
+        auto* maximum = new QLineEdit(this);
+        form->addRow(QStringLiteral("&Maximum:"), maximum);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setEnabled(false);
+        connect(maximum, &QLineEdit::textChanged, ok, [ok](const QString& text) { ok->setEnabled(!text.isEmpty()); });
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(this, &QDialog::rejected, box, [box] { box->setChecked(false); });
+        if (fault("enter-focus-not-returned"))
+            connect(this, &QDialog::accepted, box, [box] {
+                QTimer::singleShot(100, box, [box] { box->nextInFocusChain()->setFocus(); });
+            });
+    }
+};
+
+class PickDialog : public QDialog {
+public:
+    PickDialog(QWidget* parent, QLabel* status) : QDialog(parent)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Pick"));
+        auto* layout = new QVBoxLayout(this);
+        auto* shapes = new QListWidget(this);
+        shapes->addItems({"circle", "square", "star"});
+        shapes->setAccessibleName(QStringLiteral("Shapes"));
+        layout->addWidget(shapes);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setEnabled(false);
+        connect(shapes, &QListWidget::currentRowChanged, ok, [ok](int row) { ok->setEnabled(row >= 0); });
+        connect(buttons, &QDialogButtonBox::accepted, this, [this, shapes, status] {
+            if (shapes->currentItem())
+                status->setText(QStringLiteral("Picked ") + shapes->currentItem()->text());
+            accept();
+        });
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        if (fault("list-enter-dead"))
+            shapes->installEventFilter(new KeyEater(shapes, {Qt::Key_Return, Qt::Key_Enter}));
+        shapes->setFocus();
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        if (fault("off-screen-dialog"))
+            QTimer::singleShot(0, this, [this] { move(-2 * width() / 3, y()); });
+    }
+};
+
+void addWindowRuleControls(QVBoxLayout* layout, QHBoxLayout* buttons, QLabel* status)
+{
+    QWidget* parent = layout->parentWidget();
+    auto* limit = new QCheckBox(QStringLiteral("&Limit"), parent);
+    QObject::connect(limit, &QCheckBox::toggled, limit, [limit](bool on) {
+        if (on)
+            (new LimitDialog(limit))->open();
+    });
+    layout->addWidget(limit);
+    auto* pick = new QPushButton(QStringLiteral("Pick…"), parent);
+    QObject::connect(pick, &QPushButton::clicked, parent, [parent, status] {
+        (new PickDialog(parent->window(), status))->open();
+    });
+    buttons->addWidget(pick);
+}
+
 QComboBox* combo(QWidget* parent, const QStringList& items, bool silent = false)
 {
     auto* box = new QComboBox(parent);
@@ -350,7 +440,7 @@ int main(int argc, char** argv)
                             "close-box-focus-not-returned", "no-default-button", "question-preset-no",
                             "tab-stop-out-of-view", "greyed-tab-stop", "silent-current-row",
                             "silent-empty-combo", "stale-description", "stale-language"};
-    if (!g_fault.isEmpty() && !known.contains(g_fault)) {
+    if (!g_fault.isEmpty() && !known.contains(g_fault) && !kWindowFaults.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
     }
@@ -400,7 +490,7 @@ int main(int argc, char** argv)
     auto* locked = new LockedCombo(central);
     locked->addItems({"red", "green"});
     locked->setCurrentIndex(-1);
-    form->addRow(QStringLiteral("&Locked:"), locked);
+    form->addRow(fault("unexcepted-locked-box") ? QStringLiteral("&Fixed:") : QStringLiteral("&Locked:"), locked);
 
     // An editable box that starts empty and offers no items; with the fault it keeps speaking
     // the empty text it started with.
@@ -548,7 +638,10 @@ int main(int argc, char** argv)
         QDialog question(&window);
         question.setWindowTitle(QStringLiteral("Delete"));
         auto* questionLayout = new QVBoxLayout(&question);
-        questionLayout->addWidget(new QLabel(QStringLiteral("Delete the entry?"), &question));
+        auto* text = new QLabel(QStringLiteral("Delete the entry?"), &question);
+        if (fault("silent-question"))
+            text->setAccessibleName(QStringLiteral(" "));
+        questionLayout->addWidget(text);
         auto* answers = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, &question);
         questionLayout->addWidget(answers);
         QObject::connect(answers, &QDialogButtonBox::accepted, &question, &QDialog::accept);
@@ -561,6 +654,7 @@ int main(int argc, char** argv)
     });
     for (QPushButton* b : {store, options, palette, red, green, find, remove})
         buttons->addWidget(b);
+    addWindowRuleControls(layout, buttons, status);
     // With the fault a button lies outside the window, where no one sees it.
     if (fault("tab-stop-out-of-view")) {
         auto* far = new QPushButton(QStringLiteral("Far"), central);
