@@ -170,15 +170,19 @@ CHECKS = [
 ]
 RULES = {c.rule for c in CHECKS}
 
-# Where a rule cannot run where it applies, and why: (program, rule, what cannot be checked, a
-# regular expression over the walk's words for it, why). Anywhere else a rule that cannot run
-# fails the walk ("cannot").
+# Where a rule cannot run where it applies, and why: (program, by its name or kind; rule;
+# what cannot be checked, a regular expression over the walk's words for it; why). Anywhere
+# else a rule that cannot run fails the walk ("cannot").
 EXCEPTIONS = [
-    ("IC", "combo", r'^combo box "(Gehäuse|Package)[^"]*" is not stepped: \w+ moves nothing',
-     "the record's package box: the program locks it against the keys, its value follows the shown record"),
+    ("database", "combo", r'^combo box "(Gehäuse|Package|Darlington|Material|Eingangselement|Input element|'
+                          r'Ausgangselement|Output element)" is not stepped: \w+ moves nothing',
+     "the record's boxes (its package, Darlington, material, input and output element): the program locks them "
+     "against the keys while it shows a record, whose values they show; edit mode unlocks them, and the walk's Tab "
+     "walk in edit mode steps them there"),
     ("walkfixture", "combo", r'^combo box "Locked:" is not stepped: \w+ moves nothing',
      "the fixture's stand-in for a box the program locks against the keys"),
 ]
+
 
 # Names a control's internal name takes: "lblhfeMax", "Text2", "cboR1".
 INTERNAL_NAME = re.compile(
@@ -423,8 +427,9 @@ class Run:
         """A rule that cannot run where it applies: a failure, unless EXCEPTIONS names it (a note
         with its reason then)."""
         assert rule in RULES, rule
-        why = next((why for program, r, rx, why in EXCEPTIONS
-                    if program == self.program.name and r == rule and re.search(rx, text)), None)
+        self.checked("cannot")
+        why = next((why for program, r, rx, why in EXCEPTIONS if program in (self.program.name, self.program.kind)
+                    and r == rule and re.search(rx, text)), None)
         if why is None:
             self.problem("cannot", f"the rule \"{rule}\" cannot run: {text}")
         else:
@@ -486,6 +491,7 @@ class Run:
 
     def reached_main_window(self):
         """The program shows a window of its own, not only a message box, and still runs."""
+        self.checked("start")
         if self.proc.poll() is not None:
             self.problem("start", f"the program ended (status {self.proc.returncode}) without showing its window")
             return False
@@ -549,6 +555,7 @@ class Run:
     def check_window_hints(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)], capture_output=True, text=True)
         for wid in r.stdout.split():
+            self.checked("hints")
             p = subprocess.run(["xprop", "-id", wid, "WM_NAME", "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS"],
                                capture_output=True, text=True).stdout
             m_min = re.search(r"minimum size: (\d+) by (\d+)", p)
@@ -580,6 +587,8 @@ class Run:
                 # (check_results).
                 if showing and r != "label":
                     self.check_description(o)
+                if r in OPERABLE_ROLES and showing:
+                    self.checked("keyboard")
                 if (r in OPERABLE_ROLES and showing and not focusable and s.contains(a.STATE_ENABLED)
                         and not self.part_of_view(o, w)):
                     self.problem("keyboard", f"{self.where(o)} takes no keyboard: it is no Tab stop")
@@ -587,7 +596,9 @@ class Run:
                     continue
                 if role(o.parent) == "combo box":
                     continue   # a combo box's own entry speaks through the box
+                self.checked("name")
                 if r == "combo box":
+                    self.checked("caption")
                     caption = caption_of(o)
                     if not caption.strip():
                         frame = frame_around(o)
@@ -637,6 +648,7 @@ class Run:
         carried = {(v.replace(",", "."), u) for v, u in VALUE.findall(description)}
         if not carried:
             return
+        self.checked("description")
         if shown is None:
             shown = (text_of(o) if role(o) == "text" else None) or name(o)
         values = {(v.replace(",", "."), u) for v, u in VALUE.findall(shown)}
@@ -653,6 +665,7 @@ class Run:
         """No two controls of one kind that a user reaches in one window speak the same name
         (a combo box's own entry speaks through the box, and a text a mouse may select, a
         message box's, is no control)."""
+        self.checked("distinct")
         for w in ([scope] if scope else windows(self.app)):
             seen = {}
             for o in self.stops(w):
@@ -794,6 +807,7 @@ class Run:
         changed = [o for o, (pixels, *_) in after.items() if o in before and before[o][0] != pixels]
         shown = (self.shown() or {}).get("labels", {}) if changed else {}
         for o in changed:
+            self.checked("result")
             if before[o][1] == after[o][1]:
                 self.problem("result", f"{self.where(o)} shows another value {what} but still speaks "
                                        f"\"{after[o][1]}\"")
@@ -848,6 +862,7 @@ class Run:
     def tab_walk(self, window, label):
         """Steps through the window with Tab until the focus comes round, stepping every combo
         box and switching every comparison operator it reaches."""
+        self.checked("tab")
         a = pyatspi()
         stops = self.stops(window)
         if not stops:
@@ -1063,6 +1078,7 @@ class Run:
         """Space switches the focused check box, which speaks its new state; Space again
         switches it back. A window the box opens is closed by Escape, which may switch it
         back itself."""
+        self.checked("check")
         a = pyatspi()
         was = has(box, a.STATE_CHECKED)
         state = {True: "checked", False: "not checked"}
@@ -1102,6 +1118,7 @@ class Run:
     def step_combo(self, combo, window):
         """The focused combo box speaks its value, and steps to the next item and back; in a
         calculator, every result the step changes speaks its new value."""
+        self.checked("combo")
         items = self.combo_items(combo)
         value = name(combo)
         caption = caption_of(combo)
@@ -1196,6 +1213,7 @@ class Run:
 
     def switch_operator(self, o):
         """Space, Enter and Space again step the operator through all three and back."""
+        self.checked("operator")
         start = name(o)
         quantity = OPERATOR.match(start).group(1)
         for k, spoken in (("space", "Space"), ("Return", "Enter"), ("space", "Space")):
@@ -1459,10 +1477,11 @@ class Run:
 
     @staticmethod
     def selected_names(holder):
-        """The names of the items a list or table offers selected over the bridge."""
+        """The names of the rows a list or table offers selected over the bridge (each row's
+        first cell)."""
         try:
-            selection = holder.querySelection()
-            return [name(selection.getSelectedChild(i)) for i in range(selection.nSelectedChildren)]
+            table = holder.queryTable()
+            return [name(table.getAccessibleAt(r, 0)) for r in table.getSelectedRows()]
         except Exception:
             return []
 
@@ -1477,6 +1496,7 @@ class Run:
         dialog or message box Enter, which the desktop takes for the focused button there);
         done tells the press took effect. Where the key does not, a problem, and the bridge's
         action presses it so that the walk goes on. Whether it took effect in the end."""
+        self.checked("keyboard")
         a = pyatspi()
         dialog = role(window_of(button)) in ("dialog", "alert")
         k, spoken = ("Return", "Enter") if dialog and by != "space" else ("space", "Space")
@@ -1621,6 +1641,7 @@ class Run:
         """Runs a menu item as a keyboard user does: by its shortcut where it has one, else by
         the menu's Alt key, Down to the item (Right into a submenu) and Enter. False, with a
         problem, when no key opens the menu or the arrow keys do not reach the item."""
+        self.checked("keys")
         item = path[-1]
         # An item's "Alt+X" is its letter in the open menu, no shortcut: the arrow keys reach it.
         shortcut = key_binding(item)
@@ -1734,6 +1755,7 @@ class Run:
         """No two menus of one menu bar, and no two items of one menu, share an Alt letter: the
         captions as the program set them (told by the hook), letters compared regardless of
         case."""
+        self.checked("letters")
         shown = self.shown()
         if shown is None:
             return
@@ -1753,6 +1775,7 @@ class Run:
     def press_button_by_keys(self, button):
         """Presses a button as a keyboard user does: by its Alt key, else by Tab to it and Space.
         False, with a problem, when no key reaches it."""
+        self.checked("keys")
         a = pyatspi()
         mnemonic = key_binding(button, "Alt+")
         if mnemonic:
@@ -1846,6 +1869,7 @@ class Run:
     def compare_languages(self, fresh):
         """After the language switch: the names the program spoke at the start that it still
         speaks are names the program started in the new language speaks too (fresh)."""
+        self.checked("language")
         other, after = self.switched
         stale = sorted((after & self.names_at_start) - fresh)
         if stale:
@@ -2306,8 +2330,11 @@ def start_program(desktop, program, tree, medium, work, lang, tools):
         # The starter leaves the installation marker for the wizard itself.
         if program.kind == "wizard":
             open(os.path.join(drive_c, "lumora.tmp"), "w").close()
+        # A second fixed drive, so that the wizard's drive box offers a step.
+        drive_e = os.path.join(work, "drive_e")
+        os.makedirs(drive_e, exist_ok=True)
         places_env(env, work)
-        env["LUMORA_DRIVES"] = f"C={drive_c}:fixed;D={medium}:cdrom"
+        env["LUMORA_DRIVES"] = f"C={drive_c}:fixed;D={medium}:cdrom;E={drive_e}:fixed"
     elif program.kind == "fixture":
         exe = program.path
     else:
@@ -2448,6 +2475,7 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         last = {"launcher": ("launch",), "wizard": (), "starter": (), "uninstaller": ("exit",)}.get(
             program.kind, ("language", "exit"))
         for step in program.steps + ("menus",) + last:
+            run.checked("step")
             known = set(windows(app))
             started = time.time()
             getattr(run, "step_" + step.replace(" ", "_"))()
