@@ -21,8 +21,10 @@ open, is met in one place (Run.meet) and judged by every window rule: it becomes
 lies inside the screen, its focus on opening, a question's text and preset answer, its Tab
 stops, then Escape, and it is opened again for each other way it offers to close (OK by Enter
 from its first field and by Enter on its list's current item, Cancel or Close by its key, the
-window's close box), the keyboard back on its opener after each. Every push button the walk presses it presses by its key, never
-by the bridge's action (that only after the key failed, said as a problem).
+window's close box), the keyboard back on its opener after each.
+
+Every push button the walk presses it presses by its key, never by the bridge's action (that
+only after the key failed, said as a problem).
 
 What a program shows is also read apart from the bridge, from the program itself: the walk
 preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
@@ -129,8 +131,9 @@ CHECKS = [
           ("focus-not-returned", "cancel-focus-not-returned", "close-box-focus-not-returned",
            "enter-focus-not-returned")),
     Check("default", "a window with an OK button presses it by Enter from its first field (filled in where OK waits "
-                     "for it) and by Enter on its list's current item (OK is its default button); a question opens with the answer the program presets focused (a record's deletion: Yes; the "
-                     "uninstaller's removal: No)", ("no-default-button", "question-preset-no", "list-enter-dead")),
+                     "for it) and by Enter on its list's current item (OK is its default button); a question "
+                     "opens with the answer the program presets focused (a record's deletion: Yes; the uninstaller's "
+                     "removal: No)", ("no-default-button", "question-preset-no", "list-enter-dead")),
     Check("keyboard", "every control a user operates takes the keyboard: a scroll bar, spin box, slider, list or "
                       "table the program shows is a Tab stop (the scroll bars of a list, table or text excepted), "
                       "and every push button the walk presses takes its key (Space; Enter in a dialog or message "
@@ -744,6 +747,19 @@ class Run:
 
     # -- results: what a label shows and what it speaks --
 
+    @staticmethod
+    def shown_labels(window):
+        """The labels the window shows, each with its place on the screen (x, y, width, height)."""
+        a = pyatspi()
+        for o, _ in descendants(window):
+            if role(o) != "label" or not has(o, a.STATE_SHOWING):
+                continue
+            try:
+                e = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+            except Exception:
+                continue
+            yield o, (e.x, e.y, e.width, e.height)
+
     def label_pictures(self, window):
         """The labels the window shows in view, each with its picture on the screen and what it
         speaks. The picture is read first: what it speaks, read after, is never older."""
@@ -753,13 +769,7 @@ class Run:
         except Exception:
             return {}
         found = {}
-        for o, _ in descendants(window):
-            if role(o) != "label" or not has(o, a.STATE_SHOWING):
-                continue
-            try:
-                x, y, w, h = o.queryComponent().getExtents(a.DESKTOP_COORDS)
-            except Exception:
-                continue
+        for o, (x, y, w, h) in self.shown_labels(window):
             if w <= 0 or h <= 0 or x < wx or y < wy or x + w > wx + ww or y + h > wy + wh:
                 continue   # placed out of view
             pixels = grab(o)
@@ -1305,18 +1315,11 @@ class Run:
     def check_question(self, w, label):
         """A question speaks its text beside its title: each label it shows speaks the text the
         program paints there (told by the hook), and one of them speaks a text."""
-        a = pyatspi()
         self.checked("question")
         shown = (self.shown() or {}).get("labels", {})
         spoken = []
-        for o, _ in descendants(w):
-            if role(o) != "label" or not has(o, a.STATE_SHOWING):
-                continue
-            try:
-                e = o.queryComponent().getExtents(a.DESKTOP_COORDS)
-            except Exception:
-                continue
-            text = shown.get((e.x, e.y, e.width, e.height))
+        for o, place in self.shown_labels(w):
+            text = shown.get(place)
             if text is not None and self.plain(text) != self.plain(name(o)):
                 self.problem("question", f"the {label} \"{name(w)}\" shows \"{self.plain(text)[:80]}\" but speaks "
                                          f"\"{self.plain(name(o))[:80]}\" there")
@@ -1548,9 +1551,9 @@ class Run:
             key("alt+F4")
         wait_for(lambda: w not in windows(self.app), 5)
 
-    def open_secondary(self, opener_roles, texts, label):
+    def open_secondary(self, opener_roles, texts, label, preset=None):
         """Opens a window by the control that opens it, the focus on that control as a keyboard
-        user has it there."""
+        user has it there, and meets it (a question with the answer the program presets)."""
         o = self.control(opener_roles, texts)
         if o is None:
             self.problem("step", f"no control {texts} opens the {label}")
@@ -1567,7 +1570,7 @@ class Run:
         if w is None:
             self.problem("step", f"the {label} did not open")
             return
-        self.meet(w, label, opener, self.reopen_by_check_box(o) if role(o) == "check box" else open_it)
+        self.meet(w, label, opener, self.reopen_by_check_box(o) if role(o) == "check box" else open_it, preset)
 
     def reopen_by_check_box(self, box):
         """How a check box that opens a window while checked opens it again: Space switches it
@@ -2112,30 +2115,8 @@ class Run:
                 self.problem("row", f"{self.where(o)} shows \"{current}\" as its current row {what}, but its "
                                     f"selected row speaks " + ", ".join(f"\"{t}\"" for t in spoken[:4]))
 
-    def ask(self, texts, preset, label):
-        """Presses the button that asks a question, by its key: the question is met as every
-        window is, with the answer the program presets."""
-        window = self.active_window()
-        button = self.control(("push button",), texts, window)
-        if button is None:
-            self.problem("step", f"no button {texts} asks the {label}")
-            return
-
-        def open_it():
-            if not has(button, pyatspi().STATE_FOCUSED):
-                give_focus(button)
-            known = set(windows(self.app))
-            if not self.press_by_keys(button, lambda: self.new_window(known, 0), f"that asks the {label}"):
-                return None
-            return self.new_window(known, 1)
-        box = open_it()
-        if box is None:
-            self.problem("step", f"the button \"{self.text(button)}\" asks nothing")
-            return
-        self.meet(box, label, button, open_it, preset=preset)
-
     def step_removal_question(self):
-        self.ask([PURGEL_GO[self.lang]], NO[self.lang], "question of the removal")
+        self.open_secondary({"push button"}, [PURGEL_GO[self.lang]], "question of the removal", preset=NO[self.lang])
 
     def step_current_gain(self):
         self.open_secondary({"check box"}, ["ß-hfe", "hFE"], "current gain window")
@@ -2256,7 +2237,7 @@ class Run:
         self.check_rows(window, "after Find")
 
     def step_fixture_delete(self):
-        self.ask(["Delete…"], "Yes", "question of Delete…")
+        self.open_secondary({"push button"}, ["Delete…"], "question of Delete…", preset="Yes")
 
     def step_fixture_options(self):
         self.open_secondary({"push button"}, ["Options…"], "dialog")
