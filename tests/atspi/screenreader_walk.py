@@ -338,8 +338,7 @@ def programs_to_walk(list_file):
 # The walk fixture: one window with a control of each kind the checks read, and a dialog and
 # a tool window it opens; --fault NAME shows one fault.
 FIXTURE = Program("walkfixture", "walkfixture", "fixture",
-                  steps=("fixture store", "fixture find", "fixture delete", "fixture options", "fixture palette",
-                         "fixture pick"))
+                  steps=("fixture store", "fixture find", "fixture delete", "fixture options", "fixture palette"))
 
 
 # ---------------------------------------------------------------------------------------
@@ -1445,7 +1444,10 @@ class Run:
             holder = next((o for o in self.stops(w) if role(o) in ITEM_HOLDERS), None)
             if holder is None:
                 return None
-            give_focus(holder)
+            if not self.tab_to(holder, w):
+                self.cannot("default", f"Tab does not reach the {self.where(holder)}, to press "
+                                       f"{self.text(button)} by Enter on its current item")
+                return None
             if not self.selected_names(holder):
                 key("Down")
                 wait_for(lambda: self.selected_names(holder), 2)
@@ -1477,6 +1479,20 @@ class Run:
                                 f"({self.text(button)} is no default button)")
         self.press_by_keys(button, went, f"in the {label}", by="space")
         return f"the button \"{self.text(button)}\""
+
+    def tab_to(self, o, window):
+        """Puts the focus on a control of the window by Tab, as a keyboard user does (a click,
+        give_focus's way for a control the bridge cannot focus, would choose in a list, and
+        its Escape close the window). Whether it arrived."""
+        a = pyatspi()
+        stops = self.stops(window)
+        for _ in range(len(stops) + 1):
+            if has(o, a.STATE_FOCUSED):
+                return True
+            before = self.focus_among(stops)
+            key("Tab", pause=0)
+            wait_for(lambda: self.focus_among(stops) not in (None, before), 2)
+        return has(o, a.STATE_FOCUSED)
 
     @staticmethod
     def selected_names(holder):
@@ -1779,21 +1795,14 @@ class Run:
         """Presses a button as a keyboard user does: by its Alt key, else by Tab to it and Space.
         False, with a problem, when no key reaches it."""
         self.checked("keys")
-        a = pyatspi()
         mnemonic = key_binding(button, "Alt+")
         if mnemonic:
             key(xdotool_keys(mnemonic))
             return True
         window = self.active_window()
-        stops = self.stops(window) if window else []
-        if button in stops:
-            for _ in range(len(stops) + 1):
-                if has(button, a.STATE_FOCUSED):
-                    key("space")
-                    return True
-                before = self.focus_among(stops)
-                key("Tab", pause=0)
-                wait_for(lambda: self.focus_among(stops) not in (None, before), 2)
+        if window is not None and button in self.stops(window) and self.tab_to(button, window):
+            key("space")
+            return True
         self.problem("keys", f"no key reaches the button \"{name(button)}\"")
         return False
 
@@ -2245,8 +2254,6 @@ class Run:
     def step_fixture_palette(self):
         self.open_secondary({"push button"}, ["Palette…"], "tool window")
 
-    def step_fixture_pick(self):
-        self.open_secondary({"push button"}, ["Pick…"], "chooser")
 
 
 # ---------------------------------------------------------------------------------------

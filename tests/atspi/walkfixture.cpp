@@ -1,7 +1,7 @@
 // The screen-reader walk's own test program: one window with a control of each kind the
 // walk's checks read (an option group, a check box, a scroll bar and a hit list among them)
-// and a result its value box computes, a dialog, a question, a tool window, a chooser and a
-// check box's dialog it opens, and
+// and a result its value box computes, a dialog, a question, a tool window and a check box's
+// dialog it opens, and
 // menus (File with Exit, Window with a gate window of a picture's kind, Options with the
 // language, Help). Its texts are English, or German where Lang.lng in the folder it runs in
 // says DE; the language menu switches them while it runs. Started with --fault NAME it shows
@@ -322,14 +322,13 @@ public:
     void closeEvent(QCloseEvent*) override { hide(); }
 };
 
-// The windows of the walk's window rules, and their faults. A check box opens a dialog while
-// it is checked: its OK (the default button, enabled once its box holds a value) keeps the
-// check; Escape, Cancel and the close box take it back. A chooser opened by a button: its OK
-// (the default, enabled once an item of its list is current) takes the chosen item. With the
-// faults OK by Enter leaves the focus on the control after the check box, the chooser's list
-// takes Enter for itself, and the chooser opens mostly off the screen; the question of
-// Delete speaks only its title, and the locked box is one EXCEPTIONS does not name (both shown
-// where those are made).
+// The window of the walk's window rules, and their faults: a check box opens a dialog while
+// it is checked. Its OK (the default button, enabled once its box holds a value or a unit of
+// its list is chosen) keeps the check; Escape, Cancel and the close box take it back. With the
+// faults OK by Enter leaves the focus on the control after the check box, the list takes
+// Enter for itself, and the dialog opens mostly off the screen; the question of Delete speaks
+// only its title, and the locked box is one EXCEPTIONS does not name (both shown where those
+// are made).
 const QStringList kWindowFaults{"enter-focus-not-returned", "list-enter-dead", "off-screen-dialog", "silent-question",
                                 "unexcepted-locked-box"};
 
@@ -344,46 +343,35 @@ public:
         layout->addLayout(form);
         auto* maximum = new QLineEdit(this);
         form->addRow(QStringLiteral("&Maximum:"), maximum);
+        auto* units = new QListWidget(this);
+        units->addItems({"mA", "A", "kA"});
+        units->setFixedHeight(60);
+        units->setAccessibleName(QStringLiteral("Units"));
+        form->addRow(QStringLiteral("&Units:"), units);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         layout->addWidget(buttons);
         QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-        ok->setEnabled(false);
-        connect(maximum, &QLineEdit::textChanged, ok, [ok](const QString& text) { ok->setEnabled(!text.isEmpty()); });
+        auto chosen = [ok, maximum, units] {
+            ok->setEnabled(!maximum->text().isEmpty() || !units->selectedItems().isEmpty());
+        };
+        chosen();
+        connect(maximum, &QLineEdit::textChanged, ok, chosen);
+        connect(units, &QListWidget::itemSelectionChanged, ok, chosen);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         connect(this, &QDialog::rejected, box, [box] { box->setChecked(false); });
         if (fault("enter-focus-not-returned"))
             connect(this, &QDialog::accepted, box, [box] {
-                QTimer::singleShot(100, box, [box] { box->nextInFocusChain()->setFocus(); });
+                QTimer::singleShot(100, box, [box] {
+                    QWidget* next = box->nextInFocusChain();
+                    while (next != box && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible()
+                                           || !next->isEnabled() || next->window() != box->window()))
+                        next = next->nextInFocusChain();
+                    next->setFocus();
+                });
             });
-    }
-};
-
-class PickDialog : public QDialog {
-public:
-    PickDialog(QWidget* parent, QLabel* status) : QDialog(parent)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(QStringLiteral("Pick"));
-        auto* layout = new QVBoxLayout(this);
-        auto* shapes = new QListWidget(this);
-        shapes->addItems({"circle", "square", "star"});
-        shapes->setAccessibleName(QStringLiteral("Shapes"));
-        layout->addWidget(shapes);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        layout->addWidget(buttons);
-        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-        ok->setEnabled(false);
-        connect(shapes, &QListWidget::currentRowChanged, ok, [ok](int row) { ok->setEnabled(row >= 0); });
-        connect(buttons, &QDialogButtonBox::accepted, this, [this, shapes, status] {
-            if (shapes->currentItem())
-                status->setText(QStringLiteral("Picked ") + shapes->currentItem()->text());
-            accept();
-        });
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         if (fault("list-enter-dead"))
-            shapes->installEventFilter(new KeyEater(shapes, {Qt::Key_Return, Qt::Key_Enter}));
-        shapes->setFocus();
+            units->installEventFilter(new KeyEater(units, {Qt::Key_Return, Qt::Key_Enter}));
     }
 
 protected:
@@ -395,20 +383,14 @@ protected:
     }
 };
 
-void addWindowRuleControls(QVBoxLayout* layout, QHBoxLayout* buttons, QLabel* status)
+void addWindowRuleControls(QVBoxLayout* layout)
 {
-    QWidget* parent = layout->parentWidget();
-    auto* limit = new QCheckBox(QStringLiteral("&Limit"), parent);
+    auto* limit = new QCheckBox(QStringLiteral("&Limit"), layout->parentWidget());
     QObject::connect(limit, &QCheckBox::toggled, limit, [limit](bool on) {
         if (on)
             (new LimitDialog(limit))->open();
     });
     layout->addWidget(limit);
-    auto* pick = new QPushButton(QStringLiteral("Pick…"), parent);
-    QObject::connect(pick, &QPushButton::clicked, parent, [parent, status] {
-        (new PickDialog(parent->window(), status))->open();
-    });
-    buttons->addWidget(pick);
 }
 
 QComboBox* combo(QWidget* parent, const QStringList& items, bool silent = false)
@@ -654,7 +636,7 @@ int main(int argc, char** argv)
     });
     for (QPushButton* b : {store, options, palette, red, green, find, remove})
         buttons->addWidget(b);
-    addWindowRuleControls(layout, buttons, status);
+    addWindowRuleControls(layout);
     // With the fault a button lies outside the window, where no one sees it.
     if (fault("tab-stop-out-of-view")) {
         auto* far = new QPushButton(QStringLiteral("Far"), central);
