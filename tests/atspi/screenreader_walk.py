@@ -11,9 +11,12 @@ can show that the rule fires on each of its faults and stays quiet without them.
 Beside the Tab walk (which steps every combo box, option group, check box and comparison
 operator it reaches, and types into every empty box) and the steps a program names, the
 walk opens every window the menus offer (MENU_ITEMS_LEFT and MENUS_LEFT name what it leaves
-alone) through the keys a keyboard user presses, switches the program's language by its
-language menu, and last ends the program by its keys; a program that switched its language
-is started once more in the new language, to compare.
+alone) through the keys a keyboard user presses, closes each by Escape and opens it again
+for each other way it offers to close (OK by Enter from a field, Cancel or Close by its key,
+the window's close box), switches the program's language by its language menu, and last ends
+the program by its keys; a program that switched its language is started once more in the
+new language, to compare. Every push button the walk presses it presses by its key, never
+by the bridge's action (that only after the key failed, said as a problem).
 
 The rules of windows attach to windows, not to steps: every window the walk opens, by any
 step (a menu, a button, a check box, a question, a colour band), and any window a step leaves
@@ -22,9 +25,6 @@ lies inside the screen, its focus on opening, a question's text and preset answe
 stops, then Escape, and it is opened again for each other way it offers to close (OK by Enter
 from its first field and by Enter on its list's current item, Cancel or Close by its key, the
 window's close box), the keyboard back on its opener after each.
-
-Every push button the walk presses it presses by its key, never by the bridge's action (that
-only after the key failed, said as a problem).
 
 What a program shows is also read apart from the bridge, from the program itself: the walk
 preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
@@ -405,13 +405,13 @@ class Run:
         self.inactive = set()
         # The windows whose labels a mouse pointer rested on (a tooltip a program sets then).
         self.hovered = set()
+        # The windows the walk met and judged by every window rule (meet), by title and opener.
+        self.met = set()
         # What the main window and its menus spoke at the start, and after the language
         # menu switched the language (the new language's code with it).
         self.names_at_start = set()
         self.switched = None
         self.counts = {}   # how often each rule was checked
-        # The windows the walk met and judged by every window rule (meet), by title and opener.
-        self.met = set()
 
     def problem(self, rule, text):
         assert rule in RULES, rule
@@ -970,7 +970,7 @@ class Run:
     def check_typing(self, box, label):
         """An empty box the bridge calls editable, reached by Tab, takes typing (a digit, else a
         letter), which BackSpace takes away again; a window the typing opens (a message box)
-        is met as every window is."""
+        is closed by Escape."""
         a = pyatspi()
         known = set(windows(self.app))
         took = None

@@ -410,7 +410,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--fault")); i >= 0 && i + 1 < args.size())
         g_fault = args.at(i + 1);
-    const QStringList known{"silent-combo",        "frame-caption",       "unnamed-tab-stop",     "filler-window",
+    const QStringList known = kWindowFaults + QStringList{
+                            "silent-combo",        "frame-caption",       "unnamed-tab-stop",     "filler-window",
                             "sticky-dialog",       "sticky-menu-window",  "focus-lost",           "escape-unnamed-focus",
                             "internal-name",       "click-only-operator", "space-only-operator", "same-names",
                             "keyless-command",     "inactive-window",     "late-focus-lost",      "escape-late-focus-lost",
@@ -422,7 +423,7 @@ int main(int argc, char** argv)
                             "close-box-focus-not-returned", "no-default-button", "question-preset-no",
                             "tab-stop-out-of-view", "greyed-tab-stop", "silent-current-row",
                             "silent-empty-combo", "stale-description", "stale-language"};
-    if (!g_fault.isEmpty() && !known.contains(g_fault) && !kWindowFaults.contains(g_fault)) {
+    if (!g_fault.isEmpty() && !known.contains(g_fault)) {
         std::fprintf(stderr, "unknown fault %s\n", qPrintable(g_fault));
         return 2;
     }
