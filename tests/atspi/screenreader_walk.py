@@ -18,14 +18,6 @@ the program by its keys; a program that switched its language is started once mo
 new language, to compare. Every push button the walk presses it presses by its key, never
 by the bridge's action (that only after the key failed, said as a problem).
 
-The rules of windows attach to windows, not to steps: every window the walk opens, by any
-step (a menu, a button, a check box, a question, a colour band), and any window a step leaves
-open, is met in one place (Run.meet) and judged by every window rule: it becomes active and
-lies inside the screen, its focus on opening, a question's text and preset answer, its Tab
-stops, then Escape, and it is opened again for each other way it offers to close (OK by Enter
-from its first field and by Enter on its list's current item, Cancel or Close by its key, the
-window's close box), the keyboard back on its opener after each.
-
 What a program shows is also read apart from the bridge, from the program itself: the walk
 preloads its hook (walkhook.cpp, --hook) into every program it starts, which tells the texts
 its labels paint and the captions of its menus; a label must speak what it shows. The
@@ -36,6 +28,14 @@ Every wait is the wait of one step, bounded on its own and generous (a busy mach
 every answer): a window must become active, the focus must settle, a command must end. A
 window the desktop leaves inactive is a failure of the program; the walk then activates it
 as the user would pick it, so that the rest of the walk still tells something.
+
+The rules of windows attach to windows, not to steps: every window the walk opens, by any
+step (a menu, a button, a check box, a question, a colour band), and any window a step leaves
+open, is met in one place (Run.meet) and judged by every window rule: it becomes active and
+lies inside the screen, its focus on opening, a question's text and preset answer, its Tab
+stops, then Escape, and it is opened again for each other way it offers to close (OK by Enter
+from its first field and by Enter on its list's current item, Cancel or Close by its key, the
+window's close box), the keyboard back on its opener after each.
 
 A rule that cannot run where it applies (a box locked against the keys, a program without a
 language menu, a window the walk cannot open again) fails the walk ("cannot"), but where
