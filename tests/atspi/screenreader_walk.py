@@ -40,8 +40,19 @@ every answer): a window must become active, the focus must settle, a command mus
 window the desktop leaves inactive is a failure of the program; the walk then activates it
 as the user would pick it, so that the rest of the walk still tells something.
 
-A check that cannot run (a box locked against the keys, a program without a language menu)
-says so in the program's report ("not checked: ..."), without failing it.
+The rules of windows attach to windows, not to steps: every window the walk opens, by any
+step (a menu, a button, a check box, a question, a colour band), and any window a step leaves
+open, is met in one place (Run.meet) and judged by every window rule: it becomes active and
+lies inside the screen, its focus on opening, a question's text and preset answer, its Tab
+stops, then Escape, and it is opened again for each other way it offers to close (OK by Enter
+from its first field and by Enter on its list's current item, Cancel or Close by its key, the
+window's close box), the keyboard back on its opener after each.
+
+A rule that cannot run where it applies (a box locked against the keys, a program without a
+language menu, a window the walk cannot open again) fails the walk ("cannot"), but where
+EXCEPTIONS names it with its reason: the report says it then ("not checked: ..."). The report
+of each program in each language says how often each rule was checked ("checked: ..."), so
+that a rule checked nowhere is seen.
 
 The setup wizard is walked twice: started on its own (as the walk prepares the installation
 marker), and as a user meets it, started by the medium's starter Setup.
@@ -131,13 +142,16 @@ CHECKS = [
                    "Tab), and after a window closed",
           ("focus-lost", "escape-unnamed-focus", "start-focus-lost", "late-focus-lost", "escape-late-focus-lost",
            "open-focus-lost")),
-    Check("return", "after a window the walk opened closes, by any of its ways (Escape; OK, by Enter from a field; "
-                    "Cancel or Close, by its key; the window's close box), the focus is back on the control that "
-                    "opened it, and each of those ways closes it",
-          ("focus-not-returned", "cancel-focus-not-returned", "close-box-focus-not-returned")),
-    Check("default", "a window with an OK button presses it by Enter from its fields (OK is its default button); a "
-                     "question opens with the answer the program presets focused (a record's deletion: Yes; the "
-                     "uninstaller's removal: No)", ("no-default-button", "question-preset-no")),
+    Check("return", "after a window the walk opened closes, by any of its ways (Escape; OK, by Enter from a field or "
+                    "on its list's current item; Cancel or Close, by its key; the window's close box), the focus is "
+                    "back on the control that opened it (a button, a menu's window, a check box), and each of those "
+                    "ways closes it",
+          ("focus-not-returned", "cancel-focus-not-returned", "close-box-focus-not-returned",
+           "enter-focus-not-returned")),
+    Check("default", "a window with an OK button presses it by Enter from its first field (filled in where OK waits "
+                     "for it) and by Enter on its list's current item (OK is its default button); a question "
+                     "opens with the answer the program presets focused (a record's deletion: Yes; the uninstaller's "
+                     "removal: No)", ("no-default-button", "question-preset-no", "list-enter-dead")),
     Check("keyboard", "every control a user operates takes the keyboard: a scroll bar, spin box, slider, list or "
                       "table the program shows is a Tab stop (the scroll bars of a list, table or text excepted), "
                       "and every push button the walk presses takes its key (Space; Enter in a dialog or message "
@@ -181,8 +195,29 @@ CHECKS = [
           ("fixed-word-result", "other-value-result")),
     Check("step", "the program's own steps find the menus, buttons and windows they use, each in the window it "
                   "works in, by role and name"),
+    # The rules of every window the walk meets (Run.meet), and of the rules themselves.
+    Check("screen", "every window the walk meets lies inside the screen", "off-screen-dialog"),
+    Check("question", "a question speaks its text beside its title: every text it shows (read from the program "
+                      "apart from the bridge) is spoken by the label that shows it, and it shows one",
+          "silent-question"),
+    Check("cannot", "a rule that cannot run where it applies fails, but where EXCEPTIONS names it with its reason",
+          "unexcepted-locked-box"),
 ]
 RULES = {c.rule for c in CHECKS}
+
+# Where a rule cannot run where it applies, and why: (program, by its name or kind; rule;
+# what cannot be checked, a regular expression over the walk's words for it; why). Anywhere
+# else a rule that cannot run fails the walk ("cannot").
+EXCEPTIONS = [
+    ("database", "combo", r'^combo box "(Gehäuse|Package|Darlington|Material|Eingangselement|Input element|'
+                          r'Ausgangselement|Output element)" is not stepped: \w+ moves nothing',
+     "the record's boxes (its package, Darlington, material, input and output element): the program locks them "
+     "against the keys while it shows a record, whose values they show; edit mode unlocks them, and the walk's Tab "
+     "walk in edit mode steps them there"),
+    ("walkfixture", "combo", r'^combo box "Locked:" is not stepped: \w+ moves nothing',
+     "the fixture's stand-in for a box the program locks against the keys"),
+]
+
 
 # Names a control's internal name takes: "lblhfeMax", "Text2", "cboR1".
 INTERNAL_NAME = re.compile(
@@ -476,6 +511,8 @@ class Run:
         self.inactive = set()
         # The windows whose labels a mouse pointer rested on (a tooltip a program sets then).
         self.hovered = set()
+        # The windows the walk met and judged by every window rule (meet), by title and opener.
+        self.met = set()
         # What the main window and its menus spoke at the start, and after the language
         # menu switched the language (the new language's code with it).
         self.names_at_start = set()
@@ -487,13 +524,25 @@ class Run:
         assert rule in RULES, rule
         self.problems.append(f"[{rule}] {text}")
 
+    def note(self, text):
+        if text not in self.notes:
+            self.notes.append(text)
+
     def checked(self, rule):
         """Counts one application of a rule: the report says how often each rule was checked."""
         self.counts[rule] = self.counts.get(rule, 0) + 1
 
-    def note(self, text):
-        if text not in self.notes:
-            self.notes.append(text)
+    def cannot(self, rule, text):
+        """A rule that cannot run where it applies: a failure, unless EXCEPTIONS names it (a note
+        with its reason then)."""
+        assert rule in RULES, rule
+        self.checked("cannot")
+        why = next((why for program, r, rx, why in EXCEPTIONS if program in (self.program.name, self.program.kind)
+                    and r == rule and re.search(rx, text)), None)
+        if why is None:
+            self.problem("cannot", f"the rule \"{rule}\" cannot run: {text}")
+        else:
+            self.note(f"{rule}: {text} ({why})")
 
     def shown(self):
         """What the program shows, read from the program itself through the hook preloaded
@@ -555,6 +604,7 @@ class Run:
 
     def reached_main_window(self):
         """The program shows a window of its own, not only a message box, and still runs."""
+        self.checked("start")
         if self.proc.poll() is not None:
             self.problem("start", f"the program ended (status {self.proc.returncode}) without showing its window")
             return False
@@ -605,6 +655,8 @@ class Run:
 
     def check_windows(self):
         for w in windows(self.app):
+            self.checked("window")
+            self.checked("title")
             if role(w) not in WINDOW_ROLES:
                 self.problem("window", f"window \"{name(w)}\" reaches the bridge as a {role(w)}")
             if not name(w).strip():
@@ -616,6 +668,7 @@ class Run:
     def check_window_hints(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)], capture_output=True, text=True)
         for wid in r.stdout.split():
+            self.checked("hints")
             p = subprocess.run(["xprop", "-id", wid, "WM_NAME", "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS"],
                                capture_output=True, text=True).stdout
             m_min = re.search(r"minimum size: (\d+) by (\d+)", p)
@@ -647,6 +700,8 @@ class Run:
                 # (check_results).
                 if showing and r != "label":
                     self.check_description(o)
+                if r in OPERABLE_ROLES and showing:
+                    self.checked("keyboard")
                 if (r in OPERABLE_ROLES and showing and not focusable and s.contains(a.STATE_ENABLED)
                         and not self.part_of_view(o, w)):
                     self.problem("keyboard", f"{self.where(o)} takes no keyboard: it is no Tab stop")
@@ -654,7 +709,9 @@ class Run:
                     continue
                 if role(o.parent) == "combo box":
                     continue   # a combo box's own entry speaks through the box
+                self.checked("name")
                 if r == "combo box":
+                    self.checked("caption")
                     caption = caption_of(o)
                     if not caption.strip():
                         frame = frame_around(o)
@@ -704,6 +761,7 @@ class Run:
         carried = {(v.replace(",", "."), u) for v, u in VALUE.findall(description)}
         if not carried:
             return
+        self.checked("description")
         if shown is None:
             shown = (text_of(o) if role(o) == "text" else None) or name(o)
         values = {(v.replace(",", "."), u) for v, u in VALUE.findall(shown)}
@@ -786,6 +844,7 @@ class Run:
         """No two controls of one kind that a user reaches in one window speak the same name
         (a combo box's own entry speaks through the box, and a text a mouse may select, a
         message box's, is no control)."""
+        self.checked("distinct")
         for w in ([scope] if scope else windows(self.app)):
             seen = {}
             for o in self.stops(w):
@@ -841,6 +900,9 @@ class Run:
         a = pyatspi()
         if within is not None and within in self.inactive:
             return   # the desktop left the window without the keyboard: said once
+        self.checked("focus")
+        if back_on is not None:
+            self.checked("return")
         f = self.settled_focus()
         if f is None and not any(has(w, a.STATE_ACTIVE) for w in windows(self.app)):
             # No window is active: the desktop left the program without the keyboard.
@@ -861,6 +923,19 @@ class Run:
 
     # -- results: what a label shows and what it speaks --
 
+    @staticmethod
+    def shown_labels(window):
+        """The labels the window shows, each with its place on the screen (x, y, width, height)."""
+        a = pyatspi()
+        for o, _ in descendants(window):
+            if role(o) != "label" or not has(o, a.STATE_SHOWING):
+                continue
+            try:
+                e = o.queryComponent().getExtents(a.DESKTOP_COORDS)
+            except Exception:
+                continue
+            yield o, (e.x, e.y, e.width, e.height)
+
     def label_pictures(self, window):
         """The labels the window shows in view, each with its picture on the screen and what it
         speaks. The picture is read first: what it speaks, read after, is never older."""
@@ -870,13 +945,7 @@ class Run:
         except Exception:
             return {}
         found = {}
-        for o, _ in descendants(window):
-            if role(o) != "label" or not has(o, a.STATE_SHOWING):
-                continue
-            try:
-                x, y, w, h = o.queryComponent().getExtents(a.DESKTOP_COORDS)
-            except Exception:
-                continue
+        for o, (x, y, w, h) in self.shown_labels(window):
             if w <= 0 or h <= 0 or x < wx or y < wy or x + w > wx + ww or y + h > wy + wh:
                 continue   # placed out of view
             pixels = grab(o)
@@ -924,6 +993,7 @@ class Run:
         changed = [o for o, (pixels, *_) in after.items() if o in before and before[o][0] != pixels]
         shown = (self.shown() or {}).get("labels", {}) if changed else {}
         for o in changed:
+            self.checked("result")
             if before[o][1] == after[o][1]:
                 self.problem("result", f"{self.where(o)} shows another value {what} but still speaks "
                                        f"\"{after[o][1]}\"")
@@ -982,6 +1052,7 @@ class Run:
     def tab_walk(self, window, label):
         """Steps through the window with Tab until the focus comes round, stepping every combo
         box and switching every comparison operator it reaches."""
+        self.checked("tab")
         a = pyatspi()
         stops = self.stops(window)
         if not stops:
@@ -1105,8 +1176,14 @@ class Run:
                 break
         opened = self.new_window(known, 0.2)
         if opened is not None:
-            key("Escape")
-            wait_for(lambda: opened not in windows(self.app), 3)
+            def reopen():
+                if not has(box, a.STATE_FOCUSED):
+                    give_focus(box)
+                key("ctrl+a", "BackSpace")
+                before = set(windows(self.app))
+                type_text(typed)
+                return self.new_window(before, 1.5)
+            self.meet(opened, f"window that typing \"{typed}\" into {self.where(box)} opened", box, reopen)
             if not has(box, a.STATE_FOCUSED):
                 give_focus(box)
         if not took:
@@ -1166,7 +1243,7 @@ class Run:
             print(f"{self.program.name} {self.lang}: {self.where(o)} shows {before}, speaks {spoken_before}; "
                   f"{raise_key} raises it" + (f" (its box {box.place})" if box is not None else ""), file=sys.stderr)
         if before is None:
-            self.note(f"{self.where(o)} is not stepped: its box shows no number")
+            self.cannot("value", f"{self.where(o)} is not stepped: its box shows no number")
             return
         at_top = box is None and control.maximum is not None and number(control.value) == control.maximum
         first, second = (lower_key, raise_key) if at_top else (raise_key, lower_key)
@@ -1212,7 +1289,7 @@ class Run:
             table = o.queryTable()
             n = table.nRows
         except Exception:
-            self.note(f"{self.where(o)}: its rows cannot be read over the bridge (no table interface)")
+            self.cannot("list", f"{self.where(o)}: its rows cannot be read over the bridge (no table interface)")
             return
         if n < 2:
             return
@@ -1361,6 +1438,7 @@ class Run:
         """Space switches the focused check box, which speaks its new state; Space again
         switches it back. A window the box opens is closed by Escape, which may switch it
         back itself."""
+        self.checked("check")
         a = pyatspi()
         was = has(box, a.STATE_CHECKED)
         state = {True: "checked", False: "not checked"}
@@ -1372,12 +1450,12 @@ class Run:
             self.problem("check", f"Space does not switch the {self.where(box)}: it still speaks "
                                   f"\"{state[was]}\"")
             return
-        # A window the box opens is looked at by a step of its own, where the focus it leaves
-        # is judged: here it is only closed.
+        # A window the box opens is met as every window is.
         opened = self.new_window(known, 0.3)
         if opened is not None:
-            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
-            give_focus(box)
+            self.meet(opened, f"window of the check box \"{name(box)}\"", box, self.reopen_by_check_box(box))
+            if has(box, a.STATE_SHOWING):
+                give_focus(box)
         if results:
             stepped = self.settled_labels(window)
             self.check_results(pictures, stepped, f"after Space on the check box \"{name(box)}\"")
@@ -1392,7 +1470,7 @@ class Run:
                                   f"speaks \"{state[not was]}\"")
         opened = self.new_window(known, 0.3)
         if opened is not None:
-            self.close_opened(opened, f"window of the check box \"{name(box)}\"")
+            self.meet(opened, f"window of the check box \"{name(box)}\"", box, self.reopen_by_check_box(box))
         if results:
             self.check_results(pictures, self.settled_labels(window), f"after Space again on the check box "
                                                                       f"\"{name(box)}\"")
@@ -1400,6 +1478,7 @@ class Run:
     def step_combo(self, combo, window):
         """The focused combo box speaks its value, and steps to the next item and back; in a
         calculator, every result the step changes speaks its new value."""
+        self.checked("combo")
         items = self.combo_items(combo)
         value = name(combo)
         caption = caption_of(combo)
@@ -1424,7 +1503,7 @@ class Run:
         elif i > 0:
             forward, back, expected = "Up", "Down", items[i - 1]
         else:
-            self.note(f"combo box \"{label}\" is not stepped: its only item is its value")
+            self.cannot("combo", f"combo box \"{label}\" is not stepped: its only item is its value")
             return
         results = self.program.kind in ("calculator", "fixture")
         if results:
@@ -1439,7 +1518,8 @@ class Run:
             pictures = stepped
         if not got and pixels is not None and grab(combo) == pixels:
             # A locked box: neither the screen nor the name changed.
-            self.note(f"combo box \"{label}\" is not stepped: {forward} moves nothing (a box locked against the keys)")
+            self.cannot("combo", f"combo box \"{label}\" is not stepped: {forward} moves nothing (a box locked "
+                                 "against the keys)")
             return
         if entry is not None:
             shown = text_of(entry)
@@ -1475,14 +1555,16 @@ class Run:
         """A box without items: an editable one speaks what is typed into it, and is emptied
         again; one that is not editable offers nothing to step."""
         if entry is None:
-            self.note(f"combo box \"{label}\" is not stepped: it offers no items and no box to type into")
+            self.cannot("combo", f"combo box \"{label}\" is not stepped: it offers no items and no box to type "
+                                 "into")
             return
         was = text_of(entry)
         type_text(TYPED_VALUE)
         typed = wait_for(lambda: text_of(entry) != was, 1.5)
         shown = text_of(entry)
         if not typed:
-            self.note(f"combo box \"{label}\" offers no items and typing does not reach it: its value is not heard")
+            self.cannot("combo", f"combo box \"{label}\" offers no items and typing does not reach it: its value "
+                                 "is not heard")
             return
         wait_for(lambda: name(combo) == shown, 2.0)
         if name(combo) != shown:
@@ -1491,6 +1573,7 @@ class Run:
 
     def switch_operator(self, o):
         """Space, Enter and Space again step the operator through all three and back."""
+        self.checked("operator")
         start = name(o)
         quantity = OPERATOR.match(start).group(1)
         for k, spoken in (("space", "Space"), ("Return", "Enter"), ("space", "Space")):
@@ -1510,18 +1593,34 @@ class Run:
     def new_window(self, known, timeout=5):
         return wait_for(lambda: next((w for w in windows(self.app) if w not in known), None), timeout)
 
-    def look_at(self, w, label, opener=None, reopen=None):
-        """The checks of a secondary window the walk opened: it has a focus once it has
-        settled, before any Tab; then Escape, which must close it and leave the focus on the
-        control that opened it (opener, where the walk knows it); then, where the walk can
-        open it again (reopen), each other way it offers to close it."""
+    def meet(self, w, label, opener=None, reopen=None, preset=None):
+        """Every window the walk opens, by any step, is judged here by every window rule: it
+        becomes active, lies inside the screen, and has a focus once it has settled, before
+        any Tab; a question speaks its text and opens on its preset answer (preset, where the
+        walk knows it); its Tab stops lie inside it; then Escape must close it and leave the
+        focus on the control that opened it (opener, where the walk knows it); then it is
+        opened again (reopen) for each other way it offers to close, each judged the same. A
+        window met before (the same title, opened by the same control) is judged by the
+        first of these alone: its focus and Escape."""
         time.sleep(0.3)
+        self.checked("active")
         if self.active_window(w, label) is None:
             self.close(w)   # no key reaches it: the walk says no more about it
             return
+        title = name(w)
+        again = (title, self.spoken(opener) if opener is not None else None) in self.met
+        self.met.add((title, self.spoken(opener) if opener is not None else None))
         # A window with no control to focus (a picture and no button) has the focus itself.
         if self.stops(w):
             self.check_focus(f"when the {label} \"{name(w)}\" opens", within=w)
+        if again:
+            self.escape(w, label, opener)
+            return
+        self.check_on_screen(w, label)
+        if preset is not None:
+            self.check_preset(w, preset, f"the {label}")
+        if preset is not None or role(w) == "alert":
+            self.check_question(w, label)
         self.check_windows()
         self.check_controls(w)
         self.check_distinct(w)
@@ -1532,12 +1631,78 @@ class Run:
         self.escape(w, label, opener)
         if reopen is not None:
             self.close_other_ways(ways, reopen, label, opener)
+        elif ways:
+            self.cannot("return", f"the {label} \"{title}\" cannot be opened again, to close it by " +
+                        ", ".join(ways))
+
+    def meet_left_open(self, known, by):
+        """Meets every window a user can work in that opened since known and is still open."""
+        if self.proc.poll() is not None:
+            return
+        for w in windows(self.app):
+            if w not in known and self.stops(w):
+                self.meet(w, f"window {by} left open")
+
+    def check_on_screen(self, w, label):
+        """The window lies inside the screen."""
+        a = pyatspi()
+        self.checked("screen")
+        try:
+            e = w.queryComponent().getExtents(a.DESKTOP_COORDS)
+        except Exception:
+            self.cannot("screen", f"the {label} \"{name(w)}\" tells no place on the screen")
+            return
+        r = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True)
+        size = r.stdout.split()
+        if len(size) != 2:
+            self.cannot("screen", "the screen's size cannot be read")
+            return
+        width, height = int(size[0]), int(size[1])
+        if e.x < 0 or e.y < 0 or e.x + e.width > width or e.y + e.height > height:
+            shown = max(0, min(e.x + e.width, width) - max(e.x, 0)) * max(0, min(e.y + e.height, height) - max(e.y, 0))
+            self.problem("screen", f"the {label} \"{name(w)}\" lies at {e.x},{e.y} {e.width}x{e.height}, "
+                                   f"{100 - 100 * shown // max(1, e.width * e.height)}% of it outside the screen "
+                                   f"({width}x{height})")
+
+    def check_question(self, w, label):
+        """A question speaks its text beside its title: each label it shows speaks the text the
+        program paints there (told by the hook), and one of them speaks a text."""
+        self.checked("question")
+        shown = (self.shown() or {}).get("labels", {})
+        spoken = []
+        for o, place in self.shown_labels(w):
+            text = shown.get(place)
+            if text is not None and self.plain(text) != self.plain(name(o)):
+                self.problem("question", f"the {label} \"{name(w)}\" shows \"{self.plain(text)[:80]}\" but speaks "
+                                         f"\"{self.plain(name(o))[:80]}\" there")
+            if self.plain(name(o)):
+                spoken.append(o)
+        if not spoken:
+            self.problem("question", f"the {label} \"{name(w)}\" speaks its title alone: no text of the question")
+
+    def default_button(self, w):
+        """The button Enter presses to close a window: its OK, shown, enabled or not (a button
+        that acts in the window and leaves it open, a search's start, is no way to close it)."""
+        a = pyatspi()
+        return next((o for o, _ in descendants(w) if role(o) == "push button" and has(o, a.STATE_SHOWING)
+                     and self.text(o) == "OK"), None)
 
     def ways_to_close(self, w):
-        """The ways a window offers to close beside Escape: "OK", the name of its Cancel or Close
-        button, "close box"."""
-        buttons = [self.text(o) for o in self.stops(w) if role(o) == "push button"]
-        ways = ["OK"] if "OK" in buttons else []
+        """The ways a window offers to close beside Escape: "OK" (Enter from its first field, or
+        its default button's key), "OK from the list" (Enter on its list's current item), the
+        name of its Cancel or Close button, "close box"."""
+        a = pyatspi()
+        stops = self.stops(w)
+        buttons = [self.text(o) for o in stops if role(o) == "push button"]
+        ways = []
+        default = self.default_button(w)
+        if default is not None:
+            # A button that waits for a choice where there is nothing to fill in is pressed
+            # from the list alone.
+            if has(default, a.STATE_ENABLED) or any(role(o) in ("text", "combo box", "spin button") for o in stops):
+                ways.append("OK")
+            if any(role(o) in ITEM_HOLDERS for o in stops):
+                ways.append("OK from the list")
         ways += [b for b in buttons if b in CLOSERS - {"OK"}][:1]
         if self.offers_close_box(name(w)):
             ways.append("close box")
@@ -1564,8 +1729,9 @@ class Run:
     def close_other_ways(self, ways, reopen, label, opener):
         """Opens the window again for each way it offers to close beside Escape and closes it
         that way: OK by Enter from its first field (its default button; by its key where it
-        has no field), Cancel or Close by its key, the close box by the desktop's key for it.
-        Each must close it and give the focus back to its opener."""
+        has no field), OK by Enter on its list's current item, Cancel or Close by its key, the
+        close box by the desktop's key for it. Each must close it and give the focus back to
+        its opener."""
         a = pyatspi()
         for way in ways:
             if opener is not None and has(opener, a.STATE_SHOWING) and not has(opener, a.STATE_FOCUSED):
@@ -1591,7 +1757,7 @@ class Run:
 
     def close_by(self, w, way, label):
         """Closes the window one way; what was done, or None where it led elsewhere (OK showed
-        a message box, which is closed)."""
+        a message box, which is closed) or cannot be done (said)."""
         known = set(windows(self.app))
 
         def went():
@@ -1599,30 +1765,97 @@ class Run:
         if way == "close box":
             key("alt+F4")
             return "the window's close box"
-        button = next((o for o in self.stops(w) if role(o) == "push button" and self.text(o) == way), None)
-        if button is None:
-            self.problem("step", f"the {label} \"{name(w)}\" shows no button \"{way}\" when opened again")
-            return None
-        how = f"the button \"{self.text(button)}\""
-        field = next((o for o in self.stops(w) if role(o) in ("text", "combo box", "spin button")
-                      and role(o.parent) != "combo box"), None) if way == "OK" else None
-        if field is not None:
-            give_focus(field)
-            where, title = self.where(field), name(w)
-            key("Return")
-            if wait_for(went, 5, 0.1):
-                how = f"Enter in the {where}"
-            else:
-                self.problem("default", f"Enter in the {where} does not press OK in the {label} \"{title}\" (OK is "
-                                        "no default button)")
-                self.press_by_keys(button, went, f"in the {label}", by="space")
+        if way in ("OK", "OK from the list"):
+            button = self.default_button(w)
+            if button is None:
+                self.problem("step", f"the {label} \"{name(w)}\" shows no default button when opened again")
+                return None
+            how = self.press_default(w, button, way, label, went)
         else:
+            button = next((o for o in self.stops(w) if role(o) == "push button" and self.text(o) == way), None)
+            if button is None:
+                self.problem("step", f"the {label} \"{name(w)}\" shows no button \"{way}\" when opened again")
+                return None
+            how = f"the button \"{self.text(button)}\""
             self.press_by_keys(button, went, f"in the {label}")
+        if how is None:
+            return None
         opened = self.new_window(known, 0.3)
         if opened is not None:
             self.quiet_close(opened)
             return None
         return how
+
+    def press_default(self, w, button, way, label, went):
+        """Presses the window's default button by Enter: from its first field (filled in first
+        where the button waits for it), or on its list's current item (an item chosen by Down
+        first where none is); by the button's key where the window has neither. What was done,
+        or None where it cannot be done (said)."""
+        a = pyatspi()
+        title = name(w)
+        if way == "OK from the list":
+            holder = next((o for o in self.stops(w) if role(o) in ITEM_HOLDERS), None)
+            if holder is None:
+                return None
+            if not self.tab_to(holder, w):
+                self.cannot("default", f"Tab does not reach the {self.where(holder)}, to press "
+                                       f"{self.text(button)} by Enter on its current item")
+                return None
+            if not self.selected_names(holder):
+                key("Down")
+                wait_for(lambda: self.selected_names(holder), 2)
+            chosen = self.selected_names(holder)
+            if not chosen:
+                self.cannot("default", f"no item of the {self.where(holder)} can be chosen by Down, to press "
+                                       f"{self.text(button)} by Enter on it")
+                return None
+            place = f"on the chosen item \"{chosen[0]}\" of the {self.where(holder)}"
+        else:
+            field = next((o for o in self.stops(w) if role(o) in ("text", "combo box", "spin button")
+                          and role(o.parent) != "combo box"), None)
+            if field is None:
+                self.press_by_keys(button, went, f"in the {label}")
+                return f"the button \"{self.text(button)}\""
+            give_focus(field)
+            if not has(button, a.STATE_ENABLED) and role(field) == "text" and not text_of(field):
+                type_text(TYPED_VALUE)
+                wait_for(lambda: has(button, a.STATE_ENABLED), 2)
+            place = f"in the {self.where(field)}"
+        self.checked("default")
+        if not has(button, a.STATE_ENABLED):
+            self.cannot("default", f"{self.text(button)} of the {label} \"{title}\" stays disabled {place}")
+            return None
+        key("Return")
+        if wait_for(went, 5, 0.1):
+            return f"Enter {place}"
+        self.problem("default", f"Enter {place} does not press {self.text(button)} in the {label} \"{title}\" "
+                                f"({self.text(button)} is no default button)")
+        self.press_by_keys(button, went, f"in the {label}", by="space")
+        return f"the button \"{self.text(button)}\""
+
+    def tab_to(self, o, window):
+        """Puts the focus on a control of the window by Tab, as a keyboard user does (a click,
+        give_focus's way for a control the bridge cannot focus, would choose in a list, and
+        its Escape close the window). Whether it arrived."""
+        a = pyatspi()
+        stops = self.stops(window)
+        for _ in range(len(stops) + 1):
+            if has(o, a.STATE_FOCUSED):
+                return True
+            before = self.focus_among(stops)
+            key("Tab", pause=0)
+            wait_for(lambda: self.focus_among(stops) not in (None, before), 2)
+        return has(o, a.STATE_FOCUSED)
+
+    @staticmethod
+    def selected_names(holder):
+        """The names of the rows a list or table offers selected over the bridge (each row's
+        first cell)."""
+        try:
+            table = holder.queryTable()
+            return [name(table.getAccessibleAt(r, 0)) for r in table.getSelectedRows()]
+        except Exception:
+            return []
 
     def quiet_close(self, w):
         """Closes a window by Escape, else by its closing button, judging nothing."""
@@ -1635,6 +1868,7 @@ class Run:
         dialog or message box Enter, which the desktop takes for the focused button there);
         done tells the press took effect. Where the key does not, a problem, and the bridge's
         action presses it so that the walk goes on. Whether it took effect in the end."""
+        self.checked("keyboard")
         a = pyatspi()
         dialog = role(window_of(button)) in ("dialog", "alert")
         k, spoken = ("Return", "Enter") if dialog and by != "space" else ("space", "Space")
@@ -1660,13 +1894,6 @@ class Run:
                              tuple(s.getStates()) if s else None))
         return seen
 
-    def close_opened(self, w, label):
-        """Closes a window a step opened on the way, once it is active, by Escape."""
-        if self.active_window(w, label) is None:
-            self.close(w)
-        else:
-            self.escape(w, label)
-
     def opener(self):
         """The control that has the focus before a command opens a window: where the focus
         must come back when the window closes."""
@@ -1675,6 +1902,7 @@ class Run:
 
     def escape(self, w, label, opener=None):
         title = name(w)
+        self.checked("escape")
         key("Escape")
         if wait_for(lambda: w not in windows(self.app), 5):
             self.check_focus(f"after Escape closed the {label} \"{title}\"", back_on=opener)
@@ -1692,9 +1920,9 @@ class Run:
             key("alt+F4")
         wait_for(lambda: w not in windows(self.app), 5)
 
-    def open_secondary(self, opener_roles, texts, label):
+    def open_secondary(self, opener_roles, texts, label, preset=None):
         """Opens a window by the control that opens it, the focus on that control as a keyboard
-        user has it there."""
+        user has it there, and meets it (a question with the answer the program presets)."""
         o = self.control(opener_roles, texts)
         if o is None:
             self.problem("step", f"no control {texts} opens the {label}")
@@ -1711,8 +1939,26 @@ class Run:
         if w is None:
             self.problem("step", f"the {label} did not open")
             return
-        # A check box that opens a window is switched by Space, not pressed: it opens it once.
-        self.look_at(w, label, opener, open_it if role(o) == "push button" else None)
+        self.meet(w, label, opener, self.reopen_by_check_box(o) if role(o) == "check box" else open_it, preset)
+
+    def reopen_by_check_box(self, box):
+        """How a check box that opens a window while checked opens it again: Space switches it
+        off where it is on (which may open it itself), and Space on again."""
+        a = pyatspi()
+
+        def reopen():
+            if not has(box, a.STATE_FOCUSED):
+                give_focus(box)
+            before = set(windows(self.app))
+            if has(box, a.STATE_CHECKED):
+                key("space")
+                wait_for(lambda: not has(box, a.STATE_CHECKED) or self.new_window(before, 0), 2)
+                opened = self.new_window(before, 0.3)
+                if opened is not None:
+                    return opened
+            key("space")
+            return self.new_window(before, 3)
+        return reopen
 
     def menu_item(self, text, menu=None):
         for w in windows(self.app):
@@ -1767,6 +2013,7 @@ class Run:
         """Runs a menu item as a keyboard user does: by its shortcut where it has one, else by
         the menu's Alt key, Down to the item (Right into a submenu) and Enter. False, with a
         problem, when no key opens the menu or the arrow keys do not reach the item."""
+        self.checked("keys")
         item = path[-1]
         # An item's "Alt+X" is its letter in the open menu, no shortcut: the arrow keys reach it.
         shortcut = key_binding(item)
@@ -1868,15 +2115,19 @@ class Run:
                 print(f"{self.program.name} {self.lang}: menu item \"{where}\" opens \"{name(w)}\"" +
                       ("" if by_keys else " (by its action)"), file=sys.stderr)
 
-            def open_again(path=path):
+            def open_again(path=path, keyed=keyed):
+                """By the keys, or where they failed (said), by the item's action."""
                 before = set(windows(self.app))
-                return self.new_window(before) if self.run_menu_item_by_keys(path) else None
-            self.look_at(w, f"window of the menu item \"{where}\"", opener, open_again if keyed else None)
+                if keyed:
+                    return self.new_window(before) if self.run_menu_item_by_keys(path) else None
+                return self.new_window(before) if press(path[-1]) else None
+            self.meet(w, f"window of the menu item \"{where}\"", opener, open_again)
 
     def check_letters(self):
         """No two menus of one menu bar, and no two items of one menu, share an Alt letter: the
         captions as the program set them (told by the hook), letters compared regardless of
         case."""
+        self.checked("letters")
         shown = self.shown()
         if shown is None:
             return
@@ -1896,21 +2147,15 @@ class Run:
     def press_button_by_keys(self, button):
         """Presses a button as a keyboard user does: by its Alt key, else by Tab to it and Space.
         False, with a problem, when no key reaches it."""
-        a = pyatspi()
+        self.checked("keys")
         mnemonic = key_binding(button, "Alt+")
         if mnemonic:
             key(xdotool_keys(mnemonic))
             return True
         window = self.active_window()
-        stops = self.stops(window) if window else []
-        if button in stops:
-            for _ in range(len(stops) + 1):
-                if has(button, a.STATE_FOCUSED):
-                    key("space")
-                    return True
-                before = self.focus_among(stops)
-                key("Tab", pause=0)
-                wait_for(lambda: self.focus_among(stops) not in (None, before), 2)
+        if window is not None and button in self.stops(window) and self.tab_to(button, window):
+            key("space")
+            return True
         self.problem("keys", f"no key reaches the button \"{name(button)}\"")
         return False
 
@@ -1968,8 +2213,8 @@ class Run:
         path = next((p for p in self.menu_paths(bar) if any(self.text(m) in LANGUAGE_MENUS for m in p[:-1])
                      and self.text(p[-1]).casefold() == LANGUAGE_ITEMS[other]), None) if bar is not None else None
         if path is None:
-            self.note(f"the language is not switched while the program runs: its menus offer no "
-                      f"\"{LANGUAGE_ITEMS[other]}\" in a language menu")
+            self.cannot("language", f"the language is not switched while the program runs: its menus offer no "
+                                    f"\"{LANGUAGE_ITEMS[other]}\" in a language menu")
             return
         window = self.active_window()
         before = self.main_names()
@@ -1989,6 +2234,7 @@ class Run:
     def compare_languages(self, fresh):
         """After the language switch: the names the program spoke at the start that it still
         speaks are names the program started in the new language speaks too (fresh)."""
+        self.checked("language")
         other, after = self.switched
         stale = sorted((after & self.names_at_start) - fresh)
         if stale:
@@ -2161,33 +2407,35 @@ class Run:
     def step_delete(self):
         if self.show_record() is None:
             return
-        # The question first goes unanswered (Escape), then is answered Yes.
-        for answer in ("Escape", "Yes"):
-            opener = self.opener()
+        # The question is met as every window is (its text, its preset answer, each way it
+        # closes without an answer), then answered Yes.
+        question = f"question of {DELETE[self.lang]}"
+
+        def ask():
             known = set(windows(self.app))
-            if not self.run_menu_item(DELETE[self.lang]):
-                return
-            box = self.new_window(known)
-            if box is None:
-                self.problem("step", f"{DELETE[self.lang]} asks nothing")
-                return
-            if answer == "Escape":
-                time.sleep(0.3)
-                self.check_windows()
-                self.check_preset(box, YES[self.lang], f"the question of {DELETE[self.lang]}")
-                self.escape(box, "question", opener)
-                continue
-            yes = next((o for o, _ in descendants(box) if role(o) == "push button"
-                        and name(o).replace("&", "") == YES[self.lang]), None)
-            if yes is None:
-                self.problem("step", f"the question of {DELETE[self.lang]} has no button \"{YES[self.lang]}\"")
-                self.escape(box, "question")
-                return
-            self.press_by_keys(yes, lambda: box not in windows(self.app), f"in the question of {DELETE[self.lang]}")
-            self.check_focus(f"after {DELETE[self.lang]}")
+            return self.new_window(known) if self.run_menu_item(DELETE[self.lang]) else None
+        opener = self.opener()
+        box = ask()
+        if box is None:
+            self.problem("step", f"{DELETE[self.lang]} asks nothing")
+            return
+        self.meet(box, question, opener, ask, preset=YES[self.lang])
+        box = ask()
+        if box is None:
+            self.problem("step", f"{DELETE[self.lang]} asks nothing")
+            return
+        yes = next((o for o, _ in descendants(box) if role(o) == "push button"
+                    and name(o).replace("&", "") == YES[self.lang]), None)
+        if yes is None:
+            self.problem("step", f"the {question} has no button \"{YES[self.lang]}\"")
+            self.escape(box, "question")
+            return
+        self.press_by_keys(yes, lambda: box not in windows(self.app), f"in the {question}")
+        self.check_focus(f"after {DELETE[self.lang]}")
 
     def check_preset(self, box, answer, label):
         """A question opens with the answer the program presets focused."""
+        self.checked("default")
         f = self.settled_focus()
         if f is None or window_of(f) != box or self.text(f) != answer:
             self.problem("default", f"{label} opens with " +
@@ -2251,7 +2499,8 @@ class Run:
                 selected = list(table.getSelectedRows())
                 spoken = [name(table.getAccessibleAt(r, c)) for r in selected for c in range(table.nColumns)]
             except Exception:
-                self.note(f"{self.where(o)}: its current row cannot be read over the bridge (no table interface)")
+                self.cannot("row", f"{self.where(o)}: its current row cannot be read over the bridge (no table "
+                                   "interface)")
                 continue
             if not selected:
                 self.problem("row", f"{self.where(o)} shows \"{current}\" as its current row {what}, but offers no "
@@ -2260,29 +2509,8 @@ class Run:
                 self.problem("row", f"{self.where(o)} shows \"{current}\" as its current row {what}, but its "
                                     f"selected row speaks " + ", ".join(f"\"{t}\"" for t in spoken[:4]))
 
-    def ask(self, texts, preset, label):
-        """Presses the button that asks a question, by its key: the question opens with the
-        preset answer focused; Escape closes it and gives the focus back to the button."""
-        window = self.active_window()
-        button = self.control(("push button",), texts, window)
-        if button is None:
-            self.problem("step", f"no button {texts} asks {label}")
-            return
-        give_focus(button)
-        known = set(windows(self.app))
-        if not self.press_by_keys(button, lambda: self.new_window(known, 0), f"that asks {label}"):
-            self.problem("step", f"the button \"{self.text(button)}\" asks nothing")
-            return
-        box = self.new_window(known, 1)
-        if self.active_window(box, "question") is None:
-            self.close(box)
-            return
-        self.check_windows()
-        self.check_preset(box, preset, label)
-        self.escape(box, "question", button)
-
     def step_removal_question(self):
-        self.ask([PURGEL_GO[self.lang]], NO[self.lang], "the question of the removal")
+        self.open_secondary({"push button"}, [PURGEL_GO[self.lang]], "question of the removal", preset=NO[self.lang])
 
     def step_current_gain(self):
         self.open_secondary({"check box"}, ["ß-hfe", "hFE"], "current gain window")
@@ -2314,7 +2542,14 @@ class Run:
         if w is None:
             self.problem("step", "Enter on a colour band opens no colour picker")
             return
-        self.look_at(w, "colour picker", opener)
+
+        def reopen():
+            before = set(windows(self.app))
+            if not has(bands[0], pyatspi().STATE_FOCUSED):
+                give_focus(bands[0])
+            key("Return")
+            return self.new_window(before)
+        self.meet(w, "colour picker", opener, reopen)
 
     def step_calculate(self):
         """Presses each calculate button by its keys: the results it shows speak their values."""
@@ -2396,13 +2631,14 @@ class Run:
         self.check_rows(window, "after Find")
 
     def step_fixture_delete(self):
-        self.ask(["Delete…"], "Yes", "the question of Delete…")
+        self.open_secondary({"push button"}, ["Delete…"], "question of Delete…", preset="Yes")
 
     def step_fixture_options(self):
         self.open_secondary({"push button"}, ["Options…"], "dialog")
 
     def step_fixture_palette(self):
         self.open_secondary({"push button"}, ["Palette…"], "tool window")
+
 
 
 # ---------------------------------------------------------------------------------------
@@ -2467,8 +2703,11 @@ def start_program(desktop, program, tree, medium, work, lang, tools):
         # The starter leaves the installation marker for the wizard itself.
         if program.kind == "wizard":
             open(os.path.join(drive_c, "lumora.tmp"), "w").close()
+        # A second fixed drive, so that the wizard's drive box offers a step.
+        drive_e = os.path.join(work, "drive_e")
+        os.makedirs(drive_e, exist_ok=True)
         places_env(env, work)
-        env["LUMORA_DRIVES"] = f"C={drive_c}:fixed;D={medium}:cdrom"
+        env["LUMORA_DRIVES"] = f"C={drive_c}:fixed;D={medium}:cdrom;E={drive_e}:fixed"
     elif program.kind == "fixture":
         exe = program.path
     else:
@@ -2547,11 +2786,12 @@ def started_wizard(starter):
 
 
 def walk(desktop, program, tree, medium, work, lang, tools):
-    """The problems of one program in one language, and the checks that could not run."""
+    """The problems of one program in one language, the notes of the rules that could not run
+    where EXCEPTIONS lets them, and how often each rule was checked."""
     started = start_program(desktop, program, tree, medium, work, lang, tools)
     if started is None:
         return [f"[step] {program.path} is not built" if program.kind != "uninstaller"
-                else "[step] no installation could be made to walk the uninstaller in"], []
+                else "[step] no installation could be made to walk the uninstaller in"], [], {}
     proc, shown_file = started
     own = proc   # the process the walk started itself
     wizard = None
@@ -2562,13 +2802,13 @@ def walk(desktop, program, tree, medium, work, lang, tools):
             app, wizard = started_wizard(proc)
             if app is None:
                 return [f"[start] the starter started no setup wizard within {START_WAIT} s" +
-                        (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], []
+                        (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], [], {}
             proc = wizard
         else:
             app = find_app(proc.pid, 15)
         if app is None:
             return ["[start] the program did not reach the AT-SPI bridge" +
-                    (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], []
+                    (f" (it ended with status {proc.returncode})" if proc.poll() is not None else "")], [], {}
         a = pyatspi()
         run = Run(program, lang, app, proc)
         run.shown_file = shown_file
@@ -2576,14 +2816,16 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         # active by itself; its controls are given a moment to reach the bridge.
         wait_for(lambda: proc.poll() is not None or any(run.stops(w) for w in windows(app)), START_WAIT, 0.2)
         if not run.reached_main_window():
-            return run.problems, run.notes
+            return run.problems, run.notes, run.counts
         first = run.active_window(label="main window")
         if first is None and run.inactive:
-            return run.problems, run.notes   # no key reaches the program: the rest would only repeat it
+            return run.problems, run.notes, run.counts   # no key reaches the program: the rest would only repeat it
         if first is not None:
             wait_for(lambda: sum(1 for o, _ in descendants(first) if has(o, a.STATE_FOCUSABLE)
                                  and has(o, a.STATE_SHOWING)) >= 2, 1.5, 0.1)
         run.check_focus("at the start")
+        if first is not None:
+            run.check_on_screen(first, "main window")
         if program.kind in ("wizard", "starter"):
             wizard_to_location_page(run)
         run.check_windows()
@@ -2608,6 +2850,8 @@ def walk(desktop, program, tree, medium, work, lang, tools):
         last = {"launcher": ("launch",), "wizard": (), "starter": (), "uninstaller": ("exit",)}.get(
             program.kind, ("language", "exit"))
         for step in program.steps + ("menus",) + last:
+            run.checked("step")
+            known = set(windows(app))
             started = time.time()
             window = run.active_window() if step in program.steps else None
             before = run.tab_stops(window)
@@ -2621,14 +2865,16 @@ def walk(desktop, program, tree, medium, work, lang, tools):
                     run.tab_walk(window, f"window \"{name(window)}\" after the step \"{step}\"")
             if TRACE:
                 print(f"{program.name} {lang}: step {step} took {time.time() - started:.1f} s", file=sys.stderr)
+            run.meet_left_open(known, f"the step \"{step}\"")
         if run.switched is not None:
             stop_process(proc)
             fresh = fresh_names(desktop, program, tree, medium, work, run.switched[0], tools)
             if fresh is None:
-                run.note(f"the language switch is not compared: the program did not start again in {run.switched[0]}")
+                run.cannot("language", f"the language switch is not compared: the program did not start again in "
+                                       f"{run.switched[0]}")
             else:
                 run.compare_languages(fresh)
-        return run.problems, run.notes
+        return run.problems, run.notes, run.counts
     finally:
         if wizard is not None and wizard.poll() is None:
             os.kill(wizard.pid, signal.SIGTERM)
@@ -2659,9 +2905,16 @@ def rules_of(problems):
     return sorted({re.match(r"^\[(\w+)\]", p).group(1) for p in problems})
 
 
-def judge(program, lang, problems, seconds, notes=()):
+def checked_line(counts):
+    """How often each rule was checked in one walk, every rule named (a rule checked nowhere
+    shows 0)."""
+    return "    checked: " + ", ".join(f"{c.rule} {counts.get(c.rule, 0)}" for c in CHECKS)
+
+
+def judge(program, lang, problems, seconds, notes=(), counts=None):
     """The report of one walk, and whether it failed: problems an expected failure names are
-    reported and pass."""
+    reported and pass. It says how often each rule was checked, and which rules could not run
+    where EXCEPTIONS lets them."""
     lines, unexpected, seen = [], [], set()
     for p in problems:
         item = next((item for rx, item in program.expected_failures if re.search(rx, p)), None)
@@ -2678,10 +2931,11 @@ def judge(program, lang, problems, seconds, notes=()):
     lines.append(f"{program.name} {lang}: {verdict} ({seconds:.1f} s)")
     lines += [f"    {p}" for p in unexpected]
     lines += [f"    not checked: {n}" for n in notes]
+    lines.append(checked_line(counts or {}))
     return "\n".join(dict.fromkeys(lines)), bool(unexpected)
 
 
-def judge_fault(program, lang, problems, seconds, notes=()):
+def judge_fault(program, lang, problems, seconds, notes=(), counts=None):
     """The report of one walk of the fixture: clean, no rule fires; with a fault, the rule of
     the check that names the fault fires (others may too)."""
     fault = program.args[1] if program.args else None
@@ -2724,9 +2978,9 @@ def worker(jobs, tree_source, medium_source, results, tools, work):
             for program, lang in jobs:
                 write_language(tree, lang)
                 started = time.time()
-                problems, notes = walk(desktop, program, tree, medium, work, lang, tools)
+                problems, notes, counts = walk(desktop, program, tree, medium, work, lang, tools)
                 verdict = judge_fault if program.kind == "fixture" else judge
-                results.put(("walk", verdict(program, lang, problems, time.time() - started, notes)))
+                results.put(("walk", verdict(program, lang, problems, time.time() - started, notes, counts)))
     except SetupError as e:
         results.put(("setup", str(e)))
     except Stopped:

@@ -1,6 +1,7 @@
 // The screen-reader walk's own test program: one window with a control of each kind the
 // walk's checks read (an option group, a check box, a scroll bar and a hit list among them)
-// and a result its value box computes, a dialog, a question and a tool window it opens, and
+// and a result its value box computes, a dialog, a question, a tool window and a check box's
+// dialog it opens, and
 // menus (File with Exit, Window with a gate window of a picture's kind, Options with the
 // language, Help). Its texts are English, or German where Lang.lng in the folder it runs in
 // says DE; the language menu switches them while it runs. Started with --fault NAME it shows
@@ -322,6 +323,77 @@ public:
     void closeEvent(QCloseEvent*) override { hide(); }
 };
 
+// The window of the walk's window rules, and their faults: a check box opens a dialog while
+// it is checked. Its OK (the default button, enabled once its box holds a value or a unit of
+// its list is chosen) keeps the check; Escape, Cancel and the close box take it back. With the
+// faults OK by Enter leaves the focus on the control after the check box, the list takes
+// Enter for itself, and the dialog opens mostly off the screen; the question of Delete speaks
+// only its title, and the locked box is one EXCEPTIONS does not name (both shown where those
+// are made).
+const QStringList kWindowFaults{"enter-focus-not-returned", "list-enter-dead", "off-screen-dialog", "silent-question",
+                                "unexcepted-locked-box"};
+
+class LimitDialog : public QDialog {
+public:
+    explicit LimitDialog(QCheckBox* box) : QDialog(box->window())
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("Limit"));
+        auto* layout = new QVBoxLayout(this);
+        auto* form = new QFormLayout;
+        layout->addLayout(form);
+        auto* maximum = new QLineEdit(this);
+        form->addRow(QStringLiteral("&Maximum:"), maximum);
+        auto* units = new QListWidget(this);
+        units->addItems({"mA", "A", "kA"});
+        units->setFixedHeight(60);
+        units->setAccessibleName(QStringLiteral("Units"));
+        form->addRow(QStringLiteral("&Units:"), units);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        auto chosen = [ok, maximum, units] {
+            ok->setEnabled(!maximum->text().isEmpty() || !units->selectedItems().isEmpty());
+        };
+        chosen();
+        connect(maximum, &QLineEdit::textChanged, ok, chosen);
+        connect(units, &QListWidget::itemSelectionChanged, ok, chosen);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(this, &QDialog::rejected, box, [box] { box->setChecked(false); });
+        if (fault("enter-focus-not-returned"))
+            connect(this, &QDialog::accepted, box, [box] {
+                QTimer::singleShot(100, box, [box] {
+                    QWidget* next = box->nextInFocusChain();
+                    while (next != box && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible()
+                                           || !next->isEnabled() || next->window() != box->window()))
+                        next = next->nextInFocusChain();
+                    next->setFocus();
+                });
+            });
+        if (fault("list-enter-dead"))
+            units->installEventFilter(new KeyEater(units, {Qt::Key_Return, Qt::Key_Enter}));
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        if (fault("off-screen-dialog"))
+            QTimer::singleShot(0, this, [this] { move(-2 * width() / 3, y()); });
+    }
+};
+
+void addWindowRuleControls(QVBoxLayout* layout)
+{
+    auto* limit = new QCheckBox(QStringLiteral("&Limit"), layout->parentWidget());
+    QObject::connect(limit, &QCheckBox::toggled, limit, [limit](bool on) {
+        if (on)
+            (new LimitDialog(limit))->open();
+    });
+    layout->addWidget(limit);
+}
+
 QComboBox* combo(QWidget* parent, const QStringList& items, bool silent = false)
 {
     auto* box = new QComboBox(parent);
@@ -428,7 +500,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--fault")); i >= 0 && i + 1 < args.size())
         g_fault = args.at(i + 1);
-    const QStringList known{"silent-combo",        "frame-caption",       "unnamed-tab-stop",     "filler-window",
+    const QStringList known = kWindowFaults + QStringList{
+                            "silent-combo",        "frame-caption",       "unnamed-tab-stop",     "filler-window",
                             "sticky-dialog",       "sticky-menu-window",  "focus-lost",           "escape-unnamed-focus",
                             "internal-name",       "click-only-operator", "space-only-operator", "same-names",
                             "keyless-command",     "inactive-window",     "late-focus-lost",      "escape-late-focus-lost",
@@ -494,7 +567,7 @@ int main(int argc, char** argv)
     auto* locked = new LockedCombo(central);
     locked->addItems({"red", "green"});
     locked->setCurrentIndex(-1);
-    form->addRow(QStringLiteral("&Locked:"), locked);
+    form->addRow(fault("unexcepted-locked-box") ? QStringLiteral("&Fixed:") : QStringLiteral("&Locked:"), locked);
 
     // An editable box that starts empty and offers no items; with the fault it keeps speaking
     // the empty text it started with.
@@ -665,7 +738,10 @@ int main(int argc, char** argv)
         QDialog question(&window);
         question.setWindowTitle(QStringLiteral("Delete"));
         auto* questionLayout = new QVBoxLayout(&question);
-        questionLayout->addWidget(new QLabel(QStringLiteral("Delete the entry?"), &question));
+        auto* text = new QLabel(QStringLiteral("Delete the entry?"), &question);
+        if (fault("silent-question"))
+            text->setAccessibleName(QStringLiteral(" "));
+        questionLayout->addWidget(text);
         auto* answers = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, &question);
         questionLayout->addWidget(answers);
         QObject::connect(answers, &QDialogButtonBox::accepted, &question, &QDialog::accept);
@@ -678,6 +754,7 @@ int main(int argc, char** argv)
     });
     for (QPushButton* b : {store, options, palette, red, green, undo, find, remove})
         buttons->addWidget(b);
+    addWindowRuleControls(layout);
     // With the fault a button lies outside the window, where no one sees it.
     if (fault("tab-stop-out-of-view")) {
         auto* far = new QPushButton(QStringLiteral("Far"), central);
