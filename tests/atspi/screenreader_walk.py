@@ -214,6 +214,9 @@ EXCEPTIONS = [
      "the record's boxes (its package, Darlington, material, input and output element): the program locks them "
      "against the keys while it shows a record, whose values they show; edit mode unlocks them, and the walk's Tab "
      "walk in edit mode steps them there"),
+    ("database", "value", r'^scroll bar "(Menge|Quantity)" .* is not stepped: its box shows no number',
+     "the stock quantity of a record being entered, whose box is empty: the arrows count a whole quantity from 0 "
+     "to 9999 and leave any other text as it is; the walk steps the bar where a record shows its quantity"),
     ("walkfixture", "combo", r'^combo box "Locked:" is not stepped: \w+ moves nothing',
      "the fixture's stand-in for a box the program locks against the keys"),
 ]
