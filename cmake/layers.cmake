@@ -7,20 +7,23 @@
 # - checks the includes of the suite's sources, as written, against the header folders
 #   (cmake/includecheck.cmake), and
 # - checks the layers on what CMake resolved: every target's links, include folders, compile
-#   flags and sources as CMake's file API gives them after generation (cmake/layercheck.cmake).
+#   flags and sources as CMake's file API gives them after generation (cmake/seamcheck).
 # Both checks run at build time before anything is compiled: every target depends on
 # lumora_seam_check, and a refused form fails the build, naming the targets and the seam.
 
 set(LUMORA_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(LUMORA_LIBRARY_HEADERS ${CMAKE_BINARY_DIR}/library-headers)
 set(LUMORA_SEAM_CHECK ${CMAKE_BINARY_DIR}/seam-check)
-# The layer check is a small Python tool (cmake/seamcheck): python3 is needed to build.
-find_program(LUMORA_PYTHON python3 REQUIRED)
+# The layer check is a small Python tool (cmake/seamcheck): python3 is needed to build. The
+# system's, which the screen-reader walk needs for its AT-SPI bridge too, before any other
+# on the path (a version manager's shim costs every check a second).
+find_program(LUMORA_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(LUMORA_SYSTEM_PYTHON python3 REQUIRED)
 
 # The file API answers a query written before CMake starts: written here, it is answered by
 # every later generation of the build tree (Ninja's and make's own after a CMakeLists.txt
 # changed among them). After the first configure, which finds no query unless an IDE wrote
-# its own, the layer check gets its reply from a scratch tree of its own (layercheck.cmake).
+# its own, the layer check gets its reply from a scratch tree of its own (cmake/seamcheck/layercheck.py).
 if(NOT EXISTS ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2)
   file(WRITE ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2 "")
 endif()
@@ -201,7 +204,8 @@ function(lumora_write_seam_settings file libraries replyBefore)
     math(EXPR i "${i} + 1")
   endwhile()
   string(JSON json SET "${json}" directories "${directories}")
-  file(CONFIGURE OUTPUT ${file} CONTENT "${json}\n" @ONLY)
+  # Written anew by every configure, so that the check runs after each.
+  file(WRITE ${file} "${json}\n")
 endfunction()
 
 # The layers' order checked on what CMake resolved, after each generation: the settings
@@ -209,21 +213,6 @@ endfunction()
 # each (a build that changes nothing runs nothing). <libraries> are the libraries that
 # offer header folders.
 function(lumora_check_layers libraries)
-  set(entries)
-  foreach(library IN LISTS libraries)
-    get_target_property(folder ${library} SOURCE_DIR)
-    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE folder)
-    if(folder STREQUAL "")
-      set(folder ".")
-    endif()
-    list(APPEND entries "${library}=${folder}")
-  endforeach()
-  cmake_path(RELATIVE_PATH LUMORA_LIBRARY_HEADERS BASE_DIRECTORY ${CMAKE_BINARY_DIR} OUTPUT_VARIABLE headers)
-  set(layers)
-  foreach(layer IN LISTS LUMORA_LAYERS)
-    string(REGEX REPLACE "[ \t\n]+" " " layer "${layer}")
-    string(APPEND layers "\n  \"${layer}\"")
-  endforeach()
   # The newest reply of the file API there is now, from the generation before: the one after
   # this configure replaces it (or removes it, when it finds no query).
   file(GLOB replies ${CMAKE_BINARY_DIR}/.cmake/api/v1/reply/index-*.json)
@@ -233,16 +222,14 @@ function(lumora_check_layers libraries)
     list(GET replies -1 replyBefore)
     cmake_path(GET replyBefore FILENAME replyBefore)
   endif()
-  lumora_write_seam_settings(${LUMORA_SEAM_CHECK}/layers.json "${libraries}" "${replyBefore}")
-  set(settings ${LUMORA_SEAM_CHECK}/layers.cmake)
-  file(WRITE ${settings} "set(BUILD_DIR \"${CMAKE_BINARY_DIR}\")\nset(SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")\n"
-                         "set(REPLY_BEFORE \"${replyBefore}\")\nset(LIBRARY_HEADERS \"${headers}\")\n"
-                         "set(LAYERS${layers})\nset(LIBRARIES ${entries})\n")
+  set(settings ${LUMORA_SEAM_CHECK}/layers.json)
+  lumora_write_seam_settings(${settings} "${libraries}" "${replyBefore}")
+  file(GLOB checkFiles ${LUMORA_CMAKE_DIR}/seamcheck/*.py)
   add_custom_command(
     OUTPUT ${LUMORA_SEAM_CHECK}/layers-checked
-    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${settings} -P ${LUMORA_CMAKE_DIR}/layercheck.cmake
+    COMMAND ${LUMORA_SYSTEM_PYTHON} -B -S ${LUMORA_CMAKE_DIR}/seamcheck/layercheck.py --cmake ${CMAKE_COMMAND} ${settings}
     COMMAND ${CMAKE_COMMAND} -E touch ${LUMORA_SEAM_CHECK}/layers-checked
-    DEPENDS ${settings} ${LUMORA_CMAKE_DIR}/layercheck.cmake
+    DEPENDS ${settings} ${checkFiles}
     COMMENT "Checking the layers on what CMake resolved"
     VERBATIM)
 endfunction()

@@ -34,7 +34,10 @@ class Settings:
     @classmethod
     def load(cls, path):
         with open(path, encoding="utf-8") as f:
-            data = json.load(f)
+            return cls.from_dict(json.load(f))
+
+    @classmethod
+    def from_dict(cls, data):
         return cls(build=data["build"], source=data["source"], generator=data.get("generator", ""),
                    library_headers=data["library_headers"],
                    layers=[(layer["name"], list(layer["folders"])) for layer in data["layers"]],
