@@ -65,6 +65,19 @@ def scratch_reply(settings, scratch, cmake):
     return os.path.join(scratch, ".cmake", "api", "v1", "reply"), codemodel
 
 
+def scratch_reply_since(settings, settings_path, scratch, cmake):
+    """The scratch tree's reply: the one there when it was configured after the build tree's
+    last configure (by a build that ran the check while this one waited), else a new one."""
+    _, codemodel = replies.newest_index(scratch)
+    try:
+        fresh = os.path.getmtime(os.path.join(scratch, "CMakeCache.txt")) > os.path.getmtime(settings_path)
+    except OSError:
+        fresh = False
+    if codemodel and fresh:
+        return os.path.join(scratch, ".cmake", "api", "v1", "reply"), codemodel
+    return scratch_reply(settings, scratch, cmake)
+
+
 def package_digest():
     digest = hashlib.sha1()
     for name in sorted(os.listdir(PACKAGE)):
@@ -87,7 +100,7 @@ def check(settings_path, cmake, out=sys.stderr):
         folder = os.path.join(build, ".cmake", "api", "v1", "reply")
         shutil.rmtree(scratch, ignore_errors=True)
     else:
-        folder, codemodel = scratch_reply(settings, scratch, cmake)
+        folder, codemodel = scratch_reply_since(settings, settings_path, scratch, cmake)
 
     # The verdict rests on the reply (CMake names each of its files by a hash of the content,
     # the codemodel naming the targets' files), the settings but the reply found before, and
