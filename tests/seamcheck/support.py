@@ -55,10 +55,12 @@ def write_reply(name, folder, source=SOURCE, build=BUILD, root=ROOT):
     return fixture["settings"], codemodel
 
 
-def faults(name, source=SOURCE, build=BUILD):
-    """The faults the layer check finds in the recorded reply <name>."""
+def faults(name, source=SOURCE, build=BUILD, reply_build=None):
+    """The faults the layer check finds in the recorded reply <name>; <reply_build>, where
+    given, the tree the reply describes (a scratch tree's), read as <build>."""
     with tempfile.TemporaryDirectory() as tmp:
         folder = os.path.join(tmp, "reply")
-        data, codemodel = write_reply(name, folder, source, build)
-        read = reply.read_reply(folder, codemodel)
+        _, codemodel = write_reply(name, folder, source, reply_build or build)
+        data, _ = write_reply(name, os.path.join(tmp, "settings"), source, build)
+        read = reply.read_reply(folder, codemodel, build=build)
     return layerrules.judge(read, Layers(Settings.from_dict(data)))
