@@ -20,7 +20,7 @@ def _norm(path):
     return "/" if path == "//" else path
 
 
-@dataclass
+@dataclass(frozen=True)
 class _Taken:
     """What a target takes besides its links: an include folder or a file, with the call that
     gave it and how."""
@@ -121,18 +121,8 @@ class _Judge:
                 else:
                     includes.append(_Taken(flag.node, flag.option, path))
         # The same include folders and files come in each of its compile groups.
-        seen = set()
-        for item in includes:
-            key = (item.node, item.how, item.path)
-            if key not in seen:
-                seen.add(key)
-                node.includes.append(item)
-        seen = set()
-        for item in taken:
-            key = (item.node, item.how, item.path)
-            if key not in seen:
-                seen.add(key)
-                node.taken.append(item)
+        node.includes = list(dict.fromkeys(includes))
+        node.taken = list(dict.fromkeys(taken))
         node.files = {_norm(item.path) for item in node.taken}
         for item in node.includes:
             path = _norm(item.path)
