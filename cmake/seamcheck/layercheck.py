@@ -11,23 +11,39 @@ once in a scratch tree, CMakeFiles/lumora-layercheck, never the build tree itsel
 of a build tree runs at a time: a build that finds another's check running waits for it,
 and says so. A verdict that passed stands until the reply, the settings or the check change.
 All faults are listed, the lowest layers' first, then the check fails."""
-import argparse
+# What a check that finds its verdict standing needs is all it imports: a configure that
+# changed nothing costs a build this step alone.
 import fcntl
 import glob
-import hashlib
 import json
 import os
-import shutil
-import subprocess
 import sys
+import zlib
 
 if __name__ == "__main__":
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from seamcheck import reply as replies  # noqa: E402
-from seamcheck.layers import Settings  # noqa: E402
 
 PACKAGE = os.path.dirname(os.path.abspath(__file__))
+
+
+def newest_index(tree):
+    """The newest index file of the file API in build tree <tree> and the codemodel (version 2)
+    it names, whichever query asked for it: (index name or None, codemodel file or None)."""
+    folder = os.path.join(tree, ".cmake", "api", "v1", "reply")
+    indexes = sorted(glob.glob(os.path.join(glob.escape(folder), "index-*.json")))
+    if not indexes:
+        return None, None
+    newest = indexes[-1]
+    try:
+        with open(newest, encoding="utf-8") as f:
+            objects = json.load(f).get("objects", [])
+    except (OSError, ValueError):
+        return os.path.basename(newest), None
+    for entry in objects:
+        if entry.get("kind") == "codemodel" and entry.get("version", {}).get("major") == 2:
+            return os.path.basename(newest), entry["jsonFile"]
+    return os.path.basename(newest), None
 
 
 def scratch_reply(settings, scratch, cmake):
@@ -36,7 +52,9 @@ def scratch_reply(settings, scratch, cmake):
     there before its first configure: (reply folder, codemodel file)."""
     print(f"The layer check reads what CMake resolved: the build tree has no reply of CMake's file API from its "
           f"last configure yet, so a copy of its settings is configured once in {scratch}", flush=True)
-    build = settings.build
+    import shutil
+    import subprocess
+    build = settings["build"]
     shutil.rmtree(scratch, ignore_errors=True)
     with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
         cache = f.read()
@@ -55,9 +73,9 @@ def scratch_reply(settings, scratch, cmake):
     for found in glob.glob(os.path.join(glob.escape(build), "CMakeFiles", "[0-9]*.[0-9]*")):
         shutil.copytree(found, os.path.join(scratch, "CMakeFiles", os.path.basename(found)))
     open(os.path.join(scratch, ".cmake", "api", "v1", "query", "codemodel-v2"), "w").close()
-    run = subprocess.run([cmake, "-S", settings.source, "-B", scratch], stdout=subprocess.PIPE,
+    run = subprocess.run([cmake, "-S", settings["source"], "-B", scratch], stdout=subprocess.PIPE,
                          stderr=subprocess.STDOUT, text=True)
-    _, codemodel = replies.newest_index(scratch)
+    _, codemodel = newest_index(scratch)
     if run.returncode or not codemodel:
         sys.exit(f"The layer check found no reply of CMake's file API for the build tree, and configuring a copy of "
                  f"its settings in {scratch} gave none either:\n{run.stdout}\nRun CMake on the build tree again "
@@ -68,7 +86,7 @@ def scratch_reply(settings, scratch, cmake):
 def scratch_reply_since(settings, settings_path, scratch, cmake):
     """The scratch tree's reply: the one there when it was configured after the build tree's
     last configure (by a build that ran the check while this one waited), else a new one."""
-    _, codemodel = replies.newest_index(scratch)
+    _, codemodel = newest_index(scratch)
     try:
         fresh = os.path.getmtime(os.path.join(scratch, "CMakeCache.txt")) > os.path.getmtime(settings_path)
     except OSError:
@@ -79,36 +97,38 @@ def scratch_reply_since(settings, settings_path, scratch, cmake):
 
 
 def package_digest():
-    digest = hashlib.sha1()
+    """The check's own code, as a checksum of its files (any change of them judges again)."""
+    digest = []
     for name in sorted(os.listdir(PACKAGE)):
         if name.endswith(".py"):
             with open(os.path.join(PACKAGE, name), "rb") as f:
-                digest.update(name.encode() + b"\0" + f.read())
-    return digest.hexdigest()
+                digest.append(f"{name}:{zlib.crc32(f.read()):08x}")
+    return " ".join(digest)
 
 
-def check(settings_path, cmake, out=sys.stderr):
+def check(settings_path, cmake):
     """Runs the check; the faults' message, or None where the layers hold."""
-    settings = Settings.load(settings_path)
+    with open(settings_path, encoding="utf-8") as f:
+        settings = json.load(f)
     seam_check = os.path.dirname(os.path.abspath(settings_path))
-    build = settings.build
+    build = settings["build"]
     scratch = os.path.join(build, "CMakeFiles", "lumora-layercheck")
-    index, codemodel = replies.newest_index(build)
+    index, codemodel = newest_index(build)
     # The build tree's own reply, when the generation that followed the configure wrote it: the
     # configure names the newest reply it found, which that generation replaces.
-    if index and index > settings.reply_before and codemodel:
+    if index and index > settings.get("reply_before", "") and codemodel:
         folder = os.path.join(build, ".cmake", "api", "v1", "reply")
-        shutil.rmtree(scratch, ignore_errors=True)
+        if os.path.isdir(scratch):
+            import shutil
+            shutil.rmtree(scratch, ignore_errors=True)
     else:
         folder, codemodel = scratch_reply_since(settings, settings_path, scratch, cmake)
 
     # The verdict rests on the reply (CMake names each of its files by a hash of the content,
     # the codemodel naming the targets' files), the settings but the reply found before, and
     # the check itself.
-    with open(settings_path, "rb") as f:
-        stable = json.load(f)
-    stable.pop("reply_before", None)
-    judged = hashlib.sha1(repr((codemodel, sorted(stable.items()), package_digest())).encode()).hexdigest()
+    stable = {key: value for key, value in settings.items() if key != "reply_before"}
+    judged = json.dumps([codemodel, stable, package_digest()], sort_keys=True)
     passed = os.path.join(seam_check, "layers-passed")
     try:
         with open(passed, encoding="utf-8") as f:
@@ -119,10 +139,11 @@ def check(settings_path, cmake, out=sys.stderr):
     if os.path.exists(passed):
         os.remove(passed)
 
-    from seamcheck import layerrules, messages  # what only a judgement needs
-    from seamcheck.layers import Layers
+    # What only a judgement needs.
+    from seamcheck import layerrules, messages, reply as replies
+    from seamcheck.layers import Layers, Settings
     reply = replies.read_reply(folder, codemodel, build=build)
-    faults = layerrules.judge(reply, Layers(settings))
+    faults = layerrules.judge(reply, Layers(Settings.from_dict(settings)))
     if faults:
         return messages.refusal(faults)
     with open(passed + ".new", "w", encoding="utf-8") as f:
@@ -144,14 +165,17 @@ def locked(seam_check):
     return handle
 
 
-def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--cmake", default="cmake")
-    parser.add_argument("settings")
-    args = parser.parse_args(argv)
-    lock = locked(os.path.dirname(os.path.abspath(args.settings)))
+def main(argv):
+    """layercheck.py [--cmake <cmake>] <settings>"""
+    cmake = "cmake"
+    if len(argv) == 3 and argv[0] == "--cmake":
+        cmake, argv = argv[1], argv[2:]
+    if len(argv) != 1:
+        sys.exit(f"usage: layercheck.py {main.__doc__.split(' ', 1)[1]}")
+    settings = argv[0]
+    lock = locked(os.path.dirname(os.path.abspath(settings)))
     try:
-        failure = check(args.settings, args.cmake)
+        failure = check(settings, cmake)
     finally:
         lock.close()
     if failure:
@@ -161,4 +185,4 @@ def main(argv=None):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -3,7 +3,6 @@ configuration the reply holds (a multi-configuration generator writes one per co
 
 A reply written for a scratch copy of the build tree names the scratch tree's paths: read
 with <build> set, every path of the reply's build tree is read as the build tree's."""
-import glob
 import json
 import os
 import posixpath
@@ -68,25 +67,6 @@ class Reply:
     source: str                 # the source tree
     build: str                  # the build tree the reply describes (a scratch tree's own)
     configurations: list
-
-
-def newest_index(tree):
-    """The newest index file of the file API in build tree <tree> and the codemodel (version 2)
-    it names, whichever query asked for it: (index name or None, codemodel file or None)."""
-    folder = os.path.join(tree, ".cmake", "api", "v1", "reply")
-    indexes = sorted(glob.glob(os.path.join(glob.escape(folder), "index-*.json")))
-    if not indexes:
-        return None, None
-    newest = indexes[-1]
-    try:
-        with open(newest, encoding="utf-8") as f:
-            objects = json.load(f).get("objects", [])
-    except (OSError, ValueError):
-        return os.path.basename(newest), None
-    for entry in objects:
-        if entry.get("kind") == "codemodel" and entry.get("version", {}).get("major") == 2:
-            return os.path.basename(newest), entry["jsonFile"]
-    return os.path.basename(newest), None
 
 
 def _moved(text, reply_build, build, source):
