@@ -2,7 +2,7 @@
 # Takes the README's pictures from the built programs: the launcher and the silicon
 # transistor database, in English, on a private desktop of their own.
 #   tools/screenshots/shoot.sh [build folder] [output folder]
-# The desktop is the screen reader walk's (tests/atspi/desktop.py): an X server on a display
+# The desktop is the screen reader walk's (tests/atspi/walk/desktop.py): an X server on a display
 # that the server itself finds free, its own D-Bus session and window manager, all stopped
 # at the end. Needs what the walk needs (Xvfb, dbus-daemon, the AT-SPI bus launcher,
 # openbox, xdotool, xprop, python3), and ImageMagick's import.
@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, sys.argv[1])
-from desktop import Desktop
+from walk.desktop import Desktop
 
 with tempfile.TemporaryDirectory() as work, Desktop(work):
     status = subprocess.run(sys.argv[2:]).returncode

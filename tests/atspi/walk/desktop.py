@@ -1,10 +1,7 @@
-"""The private desktop a walk runs on, and reading the AT-SPI bridge as a screen reader does.
-
-Desktop starts a private X server (Xvfb), a private D-Bus session, the AT-SPI bus and a
-window manager (openbox), waits until the window manager manages the screen, and stops them
-again; the functions below read roles, names, states and relations of the objects an
-application offers, drive it with keys, and activate a window as the desktop does when the
-user picks it.
+"""The private desktop a walk runs on: a private X server (Xvfb), a private D-Bus session, the AT-SPI
+bus and a window manager (openbox). Desktop starts them, waits until the window manager manages the
+screen, and stops them again with every process it started; activate picks a window as the desktop
+does when the user picks it; grab reads the pixels an object covers.
 """
 
 import ctypes
@@ -16,21 +13,12 @@ import signal
 import subprocess
 import time
 
+from .bridge import pyatspi
+
+
 # How long the window manager may take to manage the screen: it is waited for, not slept
 # through, so only a desktop that never gets ready waits this long.
 WINDOW_MANAGER_TIMEOUT = 60
-
-# Roles that are windows, and roles whose objects are parts of a control that speaks for them.
-WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser"}
-PART_ROLES = {"list item", "table cell", "table column header", "table row header", "tree item", "menu item",
-              "menu", "menu bar", "check menu item", "radio menu item", "separator", "tool tip", "page tab"}
-# The bridge's time limits for a call (its defaults: 0.8 s, 15 s while an application
-# starts), and for an action.
-CALL_TIMEOUTS_MS = (800, 15000)
-ACTION_TIMEOUT_MS = 400
-# A list's or table's rows speak through the list: a walk does not read them one by one
-# (a record list holds thousands).
-ITEM_HOLDERS = {"list", "table", "tree table", "tree", "list box"}
 
 
 class SetupError(Exception):
@@ -63,9 +51,6 @@ def end_groups(work):
         except (ProcessLookupError, PermissionError):
             pass
 
-
-# ---------------------------------------------------------------------------------------
-# The private desktop: X server, D-Bus session, AT-SPI bus, window manager.
 
 class Desktop:
     def __init__(self, work, window_manager=True):
@@ -234,205 +219,6 @@ def activate(pid, title):
             subprocess.run(["xdotool", command, wid], capture_output=True, timeout=10)
             return True
     return False
-
-
-# Keys sent through the bridge's own key synthesis, by X keysym: much quicker than a program
-# started per key. Keys with a modifier go through xdotool.
-KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "BackSpace": 0xff08, "space": 0x20,
-           "Up": 0xff52, "Down": 0xff54, "Left": 0xff51, "Right": 0xff53, "Home": 0xff50, "End": 0xff57,
-           "Prior": 0xff55, "Next": 0xff56}
-
-
-def key(*keys, pause=0.12):
-    a = pyatspi()
-    for k in keys:
-        if k in KEYSYMS:
-            a.Registry.generateKeyboardEvent(KEYSYMS[k], None, a.KEY_SYM)
-        else:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=False, capture_output=True)
-    time.sleep(pause)
-
-
-def type_text(text):
-    """Types text into the focused control, as a user does."""
-    subprocess.run(["xdotool", "type", "--delay", "20", text], capture_output=True)
-
-
-# X key names of the characters a key binding may end in that are not letters or digits.
-KEY_NAMES = {"?": "question", "!": "exclam", "&": "ampersand", "-": "minus", "+": "plus", ".": "period",
-             ",": "comma", "/": "slash"}
-MODIFIERS = {"Alt": "alt", "Ctrl": "ctrl", "Shift": "shift", "Meta": "super"}
-
-
-def xdotool_keys(binding):
-    """The xdotool name of a key binding as the bridge tells it: "Alt+F" is "alt+f", "Alt+?" is
-    "alt+question"."""
-    if binding.endswith("++"):
-        modifiers, last = binding[:-2].split("+"), "+"
-    else:
-        *modifiers, last = binding.split("+")
-    last = KEY_NAMES.get(last, last.lower() if len(last) == 1 else last)
-    return "+".join([MODIFIERS.get(m, m.lower()) for m in modifiers] + [last])
-
-
-# ---------------------------------------------------------------------------------------
-# Reading the bridge.
-
-def pyatspi():
-    import pyatspi as module   # imported once the private session bus is set
-    return module
-
-
-def role(o):
-    try:
-        return o.getRoleName()
-    except Exception:
-        return "?"
-
-
-def name(o):
-    try:
-        return o.name or ""
-    except Exception:
-        return ""
-
-
-def states(o):
-    try:
-        return o.getState()
-    except Exception:
-        return None
-
-
-def has(o, state):
-    s = states(o)
-    return bool(s and s.contains(state))
-
-
-def children(o):
-    try:
-        return [c for c in o if c is not None]
-    except Exception:
-        return []
-
-
-def descendants(o, depth=0):
-    for c in children(o):
-        yield c, depth + 1
-        if depth < 25 and role(c) not in {"list item", "table cell", "menu item", "tree item"} | ITEM_HOLDERS:
-            yield from descendants(c, depth + 1)
-
-
-def key_binding(o, prefix=""):
-    """The first key binding the object's actions tell that starts with prefix, or ""."""
-    try:
-        action = o.queryAction()
-        bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
-    except Exception:
-        return ""
-    return next((b for b in bindings if b and b.startswith(prefix)), "")
-
-
-def labelled_by(o):
-    """The objects a relation names as o's labels."""
-    a = pyatspi()
-    try:
-        relations = o.getRelationSet()
-    except Exception:
-        return []
-    labels = []
-    for r in relations:
-        if r.getRelationType() == a.RELATION_LABELLED_BY:
-            labels += [r.getTarget(i) for i in range(r.getNTargets())]
-    return [t for t in labels if t is not None]
-
-
-def find_app(pid, timeout):
-    a = pyatspi()
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        for app in children(a.Registry.getDesktop(0)):
-            try:
-                if app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    return None
-
-
-def windows(app):
-    return [w for w in children(app) if has(w, pyatspi().STATE_SHOWING)]
-
-
-def focused(app):
-    """The control that has the focus: a container Qt reports as focused for the control it
-    passes the focus to (a button box for its button) gives way to that control."""
-    a = pyatspi()
-    found = [o for w in windows(app) for o, _ in descendants(w)
-             if has(o, a.STATE_FOCUSED) and role(o) not in PART_ROLES - {"scroll bar"}]
-    return next((o for o in found if has(o, a.STATE_FOCUSABLE)), found[-1] if found else None)
-
-
-def wait_for(predicate, timeout=3.0, step=0.05):
-    deadline = time.time() + timeout
-    while True:
-        value = predicate()
-        if value or time.time() >= deadline:
-            return value
-        time.sleep(step)
-
-
-def give_focus(o):
-    """Puts the focus on a control: through the bridge, or for a combo box (whose interface
-    offers no focus action) by a click that opens its list and Escape that closes it."""
-    a = pyatspi()
-    try:
-        o.queryComponent().grabFocus()
-    except Exception:
-        pass
-    if wait_for(lambda: has(o, a.STATE_FOCUSED), 0.5):
-        return True
-    try:
-        x, y, w, h = o.queryComponent().getExtents(a.DESKTOP_COORDS)
-    except Exception:
-        return False
-    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], capture_output=True)
-    time.sleep(0.2)
-    key("Escape")
-    return bool(wait_for(lambda: has(o, a.STATE_FOCUSED), 1.0))
-
-
-def press(o):
-    """Runs the object's press action; true when it has one. An action that opens a modal box
-    may answer the call with an error although it ran."""
-    try:
-        action = o.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-    except Exception:
-        return False
-    if not names:
-        return False
-    wanted = ("press", "Press", "click", "toggle", "Toggle", "SetFocus", "activate")
-    index = next((i for i, n in enumerate(names) if n in wanted), 0)
-    # The bridge answers an action that opens a modal box only when the box closes: the call
-    # waits briefly (in the application's first seconds it would wait up to 15 s).
-    from gi.repository import Atspi
-    Atspi.set_timeout(ACTION_TIMEOUT_MS, 0)
-    try:
-        action.doAction(index)
-    except Exception:
-        pass
-    finally:
-        Atspi.set_timeout(*CALL_TIMEOUTS_MS)
-    return True
-
-
-def all_descendants(o, depth=0):
-    for c in children(o):
-        yield c, depth + 1
-        if depth < 8:
-            yield from all_descendants(c, depth + 1)
 
 
 class _XImage(ctypes.Structure):
