@@ -1,0 +1,201 @@
+"""The include check's judging of what each object read, over a small source and build tree
+made for each test: a layer "low" (low/: lumora_low, lowtool), a layer "high" (high/:
+lumora_high; side/: lumora_side), links and copies where a case needs them."""
+
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+from seamcheck import includes  # noqa: E402
+
+FILES = {
+    "low/low.cpp": "int low();\n",
+    "low/low.h": "#pragma once\nint low();\n",
+    "low/tool.cpp": "int main() {}\n",
+    "low/tool.h": "#pragma once\n// the tool's\n",
+    "low/detail/hidden.h": "#pragma once\n// no target lists it\n",
+    "low/extra.h": "#pragma once\n// lumora_high's, standing in low/\n",
+    "high/high.cpp": "int high();\n",
+    "high/high.h": "#pragma once\nint high();\n",
+    "high/unlisted.h": "#pragma once\n// no target lists it either\n",
+    "side/side.h": "#pragma once\nint side();\n",
+    "config.h": "#pragma once\n// the root's\n",
+}
+SETTINGS = """\
+layer\tlow\tlow
+layer\thigh\thigh\tside
+directory\t.
+directory\tlow
+directory\thigh
+directory\tside
+target\tlumora_low\tSTATIC_LIBRARY\tlow
+target\tlowtool\tEXECUTABLE\tlow
+target\tlumora_high\tSTATIC_LIBRARY\thigh
+target\tlumora_side\tSTATIC_LIBRARY\tside
+file\tlumora_low\tlow/low.cpp
+file\tlumora_low\tlow/low.h
+file\tlowtool\tlow/tool.cpp
+file\tlowtool\tlow/tool.h
+file\tlumora_high\thigh/high.cpp
+file\tlumora_high\thigh/high.h
+file\tlumora_high\tlow/extra.h
+file\tlumora_side\tside/side.h
+"""
+
+
+class Tree(unittest.TestCase):
+    def setUp(self):
+        self.top = os.path.realpath(tempfile.mkdtemp())
+        self.addCleanup(__import__("shutil").rmtree, self.top)
+        self.src = os.path.join(self.top, "src")
+        self.build = os.path.join(self.top, "build")
+        for name, text in FILES.items():
+            self.write(os.path.join(self.src, name), text)
+        for library, header in (("lumora_low", "low/low.h"), ("lumora_high", "high/high.h")):
+            self.link(os.path.join(self.src, header), os.path.join(self.build, "library-headers", library, header))
+        self.write(os.path.join(self.build, "low", "copied", "high.h"), FILES["high/high.h"])
+        self.write(os.path.join(self.build, "low", "lumora_low_autogen", "moc_low.cpp"), "// made by the build\n")
+        self.link(os.path.join(self.src, "high"), os.path.join(self.src, "low", "high"))
+        self.settings_file = os.path.join(self.build, "seam-check", "includes.txt")
+        self.write(self.settings_file, f"source\t{self.src}\nbuild\t{self.build}\n"
+                                       f"headers\t{self.build}/library-headers\n" + SETTINGS)
+        self.judge = includes.Judge(includes.Settings.read(self.settings_file))
+
+    @staticmethod
+    def write(path, text):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+
+    @staticmethod
+    def link(to, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        os.symlink(to, path)
+
+    def s(self, name):
+        return os.path.join(self.src, name)
+
+    def b(self, name):
+        return os.path.join(self.build, name)
+
+
+class Judging(Tree):
+    def test_what_a_target_may_read(self):
+        passes = [
+            # target        path read, as the compiler named it
+            ("lumora_low", "/usr/include/stdio.h"),                            # the system's
+            ("lumora_low", self.s("low/low.h")),                               # its own
+            ("lumora_low", self.b("library-headers/lumora_low/low/low.h")),    # its own header folder
+            ("lumora_high", self.b("library-headers/lumora_low/low/low.h")),   # a lower library's
+            ("lumora_side", self.s("low/low.h")),
+            ("lumora_low", self.s("low/detail/hidden.h")),                     # unlisted, of its folder
+            ("lumora_high", self.s("low/detail/hidden.h")),                    # unlisted, a lower folder's
+            ("lumora_low", self.s("config.h")),                                # the root's
+            ("lumora_low", self.b("low/lumora_low_autogen/moc_low.cpp")),      # the build's own
+            ("lowtool", self.s("low/tool.h")),
+            ("lowtool", self.s("low/low.h")),                                  # a library of its folder
+        ]
+        for target, path in passes:
+            with self.subTest(target=target, path=path):
+                self.assertIsNone(self.judge.judge_read(target, path))
+
+    def test_what_a_target_may_not_read_and_the_seam_named(self):
+        below = 'low/ stands in the layer "low", below high/\'s layer "high"'
+        refusals = [
+            # target, path read: (header, how it was reached, owner, seam)
+            ("lumora_low", self.s("high/high.h"), ("high/high.h", None, "lumora_high", below)),
+            ("lumora_low", self.s("low/high/high.h"),
+             ("high/high.h", "through low/high/high.h", "lumora_high", below)),
+            ("lumora_low", self.b("library-headers/lumora_high/high/high.h"),
+             ("high/high.h", "from the header folder of lumora_high", "lumora_high", below)),
+            ("lumora_low", self.b("low/copied/high.h"),
+             ("high/high.h", "in its copy low/copied/high.h of the build tree", "lumora_high", below)),
+            ("lumora_low", self.s("low/extra.h"), ("low/extra.h", None, "lumora_high", below)),
+            ("lumora_low", self.s("high/unlisted.h"), ("high/unlisted.h", None, "high/", below)),
+            ("lumora_side", self.s("high/high.h"),
+             ("high/high.h", None, "lumora_high", 'side/ and high/ both stand in the layer "high"')),
+            ("lumora_low", self.s("low/tool.h"),
+             ("low/tool.h", None, "lowtool", "lowtool is no library, and offers its files to no other target")),
+        ]
+        for target, path, expected in refusals:
+            with self.subTest(target=target, path=path):
+                self.assertEqual(self.judge.judge_read(target, path), expected)
+
+    def test_a_copy_passes_where_one_file_of_those_with_its_bytes_may_be_read(self):
+        self.write(self.s("low/same.h"), FILES["high/high.h"])
+        settings = includes.Settings.read(self.settings_file)
+        settings.owners["low/same.h"] = ["lumora_low"]
+        self.assertIsNone(includes.Judge(settings).judge_read("lumora_low", self.b("low/copied/high.h")))
+
+    def test_each_fault_once_naming_the_first_source_that_read_it(self):
+        reads = {
+            self.b("low/CMakeFiles/lumora_low.dir/low.cpp.o"): [self.s("low/low.cpp"), self.s("low/high/high.h")],
+            self.b("low/CMakeFiles/lumora_low.dir/more.cpp.o"): [self.s("low/more.cpp"), self.s("high/high.h"),
+                                                                  self.s("side/side.h")],
+        }
+        faults = self.judge.judge("lumora_low", reads)
+        self.assertEqual([(f.source, f.header) for f in faults],
+                         [("low/low.cpp", "high/high.h"), ("low/more.cpp", "side/side.h")])
+        self.assertEqual(
+            faults[0].text(),
+            "low/low.cpp (lumora_low) reads high/high.h through low/high/high.h: it crosses the seam from "
+            "lumora_low to lumora_high, where a file includes a header by its path in the source tree "
+            "(\"high/high.h\"), and only one of a library its target links (low/ stands in the layer \"low\", "
+            "below high/'s layer \"high\")")
+
+
+class Running(Tree):
+    def test_the_launcher_judges_the_targets_objects_and_runs_the_command_only_where_they_pass(self):
+        objects = self.b("low/CMakeFiles/lumora_low.dir")
+        os.makedirs(objects)
+        for name, read in (("low.cpp.o", "low/low.h"), ("bad.cpp.o", "low/high/high.h")):
+            with open(os.path.join(objects, name + ".d"), "w") as f:
+                f.write(f"{name}: {self.s('low/low.cpp')} {self.s(read)}\n")
+        ran = os.path.join(self.top, "ran")
+        args = ["--settings", self.settings_file, "--target", "lumora_low", "--generator", "Unix Makefiles",
+                "--build-dir", self.build, "--"]
+        # Another target's objects in the command are not this target's to judge.
+        good = ["sh", "-c", f"touch {ran}", "x", os.path.join(objects, "low.cpp.o"),
+                self.b("high/CMakeFiles/lumora_high.dir/high.cpp.o")]
+        pid = os.fork()
+        if pid == 0:
+            os._exit(includes.main(args + good) or 0)
+        self.assertEqual(os.waitpid(pid, 0)[1], 0)
+        self.assertTrue(os.path.exists(ran))
+        os.unlink(ran)
+        err = io.StringIO()
+        sys_stderr, sys.stderr = sys.stderr, err
+        try:
+            failed = includes.main(args + ["sh", "-c", f"touch {ran}", "x", os.path.join(objects, "bad.cpp.o")])
+        finally:
+            sys.stderr = sys_stderr
+        self.assertEqual(failed, 1)
+        self.assertFalse(os.path.exists(ran))
+        self.assertIn(includes.HEADLINE, err.getvalue())
+        self.assertIn("reads high/high.h through low/high/high.h", err.getvalue())
+
+    def test_an_object_without_a_record_is_refused_not_passed(self):
+        err = io.StringIO()
+        obj = self.b("low/CMakeFiles/lumora_low.dir/low.cpp.o")
+        failed = includes.check(includes.Settings.read(self.settings_file), "lumora_low", [obj],
+                                "Unix Makefiles", self.build, out=err)
+        self.assertEqual(failed, 1)
+        self.assertIn("low/CMakeFiles/lumora_low.dir/low.cpp.o (lumora_low): the build keeps no record", err.getvalue())
+
+    def test_objects_named_directly_or_in_a_response_file(self):
+        rsp = os.path.join(self.top, "objects.rsp")
+        with open(rsp, "w") as f:
+            f.write("CMakeFiles/lumora_low.dir/b.cpp.o\nCMakeFiles/lumora_high.dir/c.cpp.o\n")
+        command = ["ar", "qc", "liblumora_low.a", "CMakeFiles/lumora_low.dir/a.cpp.o", "liblumora_x.a", "@" + rsp]
+        self.assertEqual(includes.objects_in(command, "lumora_low"),
+                         [os.path.abspath("CMakeFiles/lumora_low.dir/a.cpp.o"),
+                          os.path.abspath("CMakeFiles/lumora_low.dir/b.cpp.o")])
+        self.assertEqual(includes.objects_in(["ranlib", "liblumora_low.a"], "lumora_low"), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
