@@ -93,11 +93,14 @@ endfunction()
 # step to the build, and a refusal fails the link.
 function(lumora_check_includes targets)
   # The interpreter itself, not a launcher of it (a pyenv shim costs seconds on a busy
-  # machine, for each link): asked once, where the build tree has not kept it.
+  # machine, for each link): asked once, in one run, where the build tree has not kept it.
   if(NOT LUMORA_CHECK_PYTHON)
-    find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
-    execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print(sys.executable)"
-                    OUTPUT_VARIABLE python OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    find_program(python NAMES python3 python REQUIRED NO_CACHE)
+    execute_process(COMMAND ${python} -c "import sys; assert sys.version_info >= (3, 9); print(sys.executable)"
+                    OUTPUT_VARIABLE python OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+    if(failed OR NOT python)
+      message(FATAL_ERROR "The include check needs Python 3.9 or later (python3 on the PATH)")
+    endif()
     set(LUMORA_CHECK_PYTHON ${python} CACHE FILEPATH "The Python interpreter the include check runs in")
   endif()
   set(lines "source\t${CMAKE_SOURCE_DIR}" "build\t${CMAKE_BINARY_DIR}" "headers\t${LUMORA_LIBRARY_HEADERS}")

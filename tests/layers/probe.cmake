@@ -1,6 +1,7 @@
 # Configures and builds the small project of tests/layers/project afresh with a way round a
 # seam planted into it: cmake -DPLANT=<plant> -DBUILD=<build tree> -DGENERATOR=<generator>
-# -DCOMPILER=<C++ compiler> [-DQT6_DIR=<Qt's package folder>] [-DCLIENT=ON] -P probe.cmake.
+# -DCOMPILER=<C++ compiler> [-DQT6_DIR=<Qt's package folder>] [-DCLIENT=ON] [-DPYTHON=<the
+# include check's interpreter, not looked for again>] -P probe.cmake.
 # The project is built from a copy of its own, <build tree>-source/project, into which the
 # plants of an include write their file (low/planted.cpp, a source of lumora_low).
 # Fails where the configure or the build fails, after their output. CLIENT writes an IDE's
@@ -38,6 +39,9 @@ endif()
 set(qt)
 if(QT6_DIR)
   set(qt -DQt6_DIR=${QT6_DIR})
+endif()
+if(PYTHON)
+  list(APPEND qt -DLUMORA_CHECK_PYTHON=${PYTHON})
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} -B ${BUILD} -G ${GENERATOR}
                         -DCMAKE_CXX_COMPILER=${COMPILER} -DPLANT=${PLANT} ${qt}
