@@ -50,6 +50,18 @@ class NinjaLog(unittest.TestCase):
         high = deps["high/CMakeFiles/lumora_high.dir/high.cpp.o"]
         self.assertEqual([os.path.basename(p) for p in high], ["high.cpp", "stdc-predef.h", "high.h", "low.h"])
 
+    def test_a_later_record_of_an_output_replaces_the_earlier(self):
+        def path(name, index):
+            padded = name + b"\0" * (-len(name) % 4)
+            return struct.pack("<I", len(padded) + 4) + padded + struct.pack("<I", ~index & 0xFFFFFFFF)
+
+        def deps(out, inputs):
+            return struct.pack(f"<IiII{len(inputs)}i", (12 + 4 * len(inputs)) | 0x80000000, out, 0, 0, *inputs)
+
+        log = (b"# ninjadeps\n" + struct.pack("<i", 4) + path(b"a.o", 0) + path(b"a.cpp", 1)
+               + path(b"old.h", 2) + deps(0, [1, 2]) + path(b"new.h", 3) + deps(0, [1, 3]))
+        self.assertEqual(self.read_bytes(log), {"a.o": ["a.cpp", "new.h"]})
+
     def test_multi_config_keeps_each_configuration_apart(self):
         deps = read_ninja_deps(os.path.join(FIXTURES, "multi.deps"))
         for config in ("Debug", "Release"):

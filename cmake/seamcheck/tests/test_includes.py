@@ -4,6 +4,8 @@ lumora_high; side/: lumora_side), links and copies where a case needs them."""
 
 import io
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -50,7 +52,7 @@ file\tlumora_side\tside/side.h
 class Tree(unittest.TestCase):
     def setUp(self):
         self.top = os.path.realpath(tempfile.mkdtemp())
-        self.addCleanup(__import__("shutil").rmtree, self.top)
+        self.addCleanup(shutil.rmtree, self.top)
         self.src = os.path.join(self.top, "src")
         self.build = os.path.join(self.top, "build")
         for name, text in FILES.items():
@@ -156,27 +158,22 @@ class Running(Tree):
             with open(os.path.join(objects, name + ".d"), "w") as f:
                 f.write(f"{name}: {self.s('low/low.cpp')} {self.s(read)}\n")
         ran = os.path.join(self.top, "ran")
-        args = ["--settings", self.settings_file, "--target", "lumora_low", "--generator", "Unix Makefiles",
-                "--build-dir", self.build, "--"]
+        script = os.path.join(os.path.dirname(os.path.abspath(includes.__file__)), "includes.py")
+        launcher = [sys.executable, "-S", script, "--settings", self.settings_file, "--target", "lumora_low",
+                    "--generator", "Unix Makefiles", "--build-dir", self.build, "--"]
         # Another target's objects in the command are not this target's to judge.
-        good = ["sh", "-c", f"touch {ran}", "x", os.path.join(objects, "low.cpp.o"),
-                self.b("high/CMakeFiles/lumora_high.dir/high.cpp.o")]
-        pid = os.fork()
-        if pid == 0:
-            os._exit(includes.main(args + good) or 0)
-        self.assertEqual(os.waitpid(pid, 0)[1], 0)
+        good = subprocess.run(launcher + ["sh", "-c", f"touch {ran}", "x", os.path.join(objects, "low.cpp.o"),
+                                          self.b("high/CMakeFiles/lumora_high.dir/high.cpp.o")],
+                              capture_output=True, text=True)
+        self.assertEqual((good.returncode, good.stderr), (0, ""))
         self.assertTrue(os.path.exists(ran))
         os.unlink(ran)
-        err = io.StringIO()
-        sys_stderr, sys.stderr = sys.stderr, err
-        try:
-            failed = includes.main(args + ["sh", "-c", f"touch {ran}", "x", os.path.join(objects, "bad.cpp.o")])
-        finally:
-            sys.stderr = sys_stderr
-        self.assertEqual(failed, 1)
+        bad = subprocess.run(launcher + ["sh", "-c", f"touch {ran}", "x", os.path.join(objects, "bad.cpp.o")],
+                             capture_output=True, text=True)
+        self.assertEqual(bad.returncode, 1)
         self.assertFalse(os.path.exists(ran))
-        self.assertIn(includes.HEADLINE, err.getvalue())
-        self.assertIn("reads high/high.h through low/high/high.h", err.getvalue())
+        self.assertIn(includes.HEADLINE, bad.stderr)
+        self.assertIn("reads high/high.h through low/high/high.h", bad.stderr)
 
     def test_an_object_without_a_record_is_refused_not_passed(self):
         err = io.StringIO()
