@@ -4,8 +4,8 @@ between the suite's targets. It is the launcher of each target's link and archiv
 (CMake's RULE_LAUNCH_LINK): it judges the objects the command takes and runs the command only
 where they pass, so that a refused object never becomes part of a library or program.
 
-    python3 includes.py --settings <file> --target <name> --generator <name>
-                        --build-dir <dir> -- <link or archive command>...
+    python3 includes.py --settings <layers.json> --files <includes.txt> --target <name>
+                        -- <link or archive command>...
 
 Who owns a file read, by its real path (links followed):
 - outside the source and build trees (the system's, Qt's): no one; it passes;
@@ -21,54 +21,40 @@ rule, and the files of its own folder and of the layers below. Each fault is nam
 
 import argparse
 import os
+import posixpath
 import sys
 
 if __package__ in (None, ""):
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     __package__ = "seamcheck"
 
+from seamcheck import layers, messages  # noqa: E402
 from seamcheck.depfiles import DepsError, ObjectReads  # noqa: E402
-from seamcheck.includes_layers import Layers  # noqa: E402
 
 HEADLINE = ("Includes that pass the seams between the suite's libraries (the header folders: "
             "lumora_offer_headers in cmake/layers.cmake; the guide: cmake/README.md):")
 
 
-class Settings:
-    """What the configure wrote for the check: the trees, the layers, the folders of the
-    build, and each target's kind, folder and files (paths relative to the source tree)."""
+class Files:
+    """What the configure wrote for the include check besides the seam checks' settings
+    (layers.py): each target's kind, and the files each target lists (among its sources, or
+    the header beside one of its .cpp files), relative to the source tree."""
 
-    def __init__(self):
-        self.source_dir = ""
-        self.build_dir = ""
-        self.library_headers = ""
-        self.layers = []
-        self.directories = []
-        self.targets = {}  # name -> (type, folder)
-        self.owners = {}   # file -> [target, ...]
+    def __init__(self, kinds=None, owners=None):
+        self.kinds = dict(kinds or {})    # target -> CMake's type of it
+        self.owners = dict(owners or {})  # file -> [target, ...]
 
     @classmethod
     def read(cls, path):
-        settings = cls()
+        files = cls()
         with open(path, encoding="utf-8") as f:
             for line in f:
                 fields = line.rstrip("\n").split("\t")
-                kind = fields[0]
-                if kind == "source":
-                    settings.source_dir = fields[1]
-                elif kind == "build":
-                    settings.build_dir = fields[1]
-                elif kind == "headers":
-                    settings.library_headers = fields[1]
-                elif kind == "layer":
-                    settings.layers.append((fields[1], [f for f in fields[2:] if f]))
-                elif kind == "directory":
-                    settings.directories.append(fields[1])
-                elif kind == "target":
-                    settings.targets[fields[1]] = (fields[2], fields[3])
-                elif kind == "file":
-                    settings.owners.setdefault(fields[2], []).append(fields[1])
-        return settings
+                if fields[0] == "target":
+                    files.kinds[fields[1]] = fields[2]
+                elif fields[0] == "file":
+                    files.owners.setdefault(fields[2], []).append(fields[1])
+        return files
 
 
 def _inside(path, folder):
@@ -96,12 +82,13 @@ class Fault:
 
 
 class Judge:
-    def __init__(self, settings):
+    def __init__(self, settings, files):
         self.settings = settings
-        self.layers = Layers(settings.layers, settings.directories)
-        self.source_dir = os.path.realpath(settings.source_dir)
-        self.build_dir = os.path.realpath(settings.build_dir)
-        self.library_headers = os.path.realpath(settings.library_headers) if settings.library_headers else ""
+        self.files = files
+        self.layers = layers.Layers(settings)
+        self.source_dir = os.path.realpath(settings.source)
+        self.build_dir = os.path.realpath(settings.build)
+        self.library_headers = os.path.realpath(settings.library_headers_dir)
         self._by_size = None
         self._copies = {}
 
@@ -110,7 +97,7 @@ class Judge:
     def _listed_by_size(self):
         if self._by_size is None:
             self._by_size = {}
-            for name in self.settings.owners:
+            for name in self.files.owners:
                 try:
                     size = os.stat(os.path.join(self.source_dir, name)).st_size
                 except OSError:
@@ -140,26 +127,26 @@ class Judge:
     def seam_to_file(self, target, name):
         """Where <target> may not read the source tree's file <name>: (owner, seam), else None.
         A file is its listing targets', or, where none lists it, its folder's."""
-        _, folder = self.settings.targets[target]
-        owners = self.settings.owners.get(name)
+        folder = self.settings.targets[target]
+        owners = self.files.owners.get(name)
         if owners:
             if target in owners:
                 return None
             refusals = []
             for owner in owners:
-                kind, owner_folder = self.settings.targets.get(owner, ("", "."))
-                seam = self.layers.seam(folder, owner_folder)
-                if seam is None and not kind.endswith("_LIBRARY"):
+                seam = self.layers.seam(folder, self.settings.targets.get(owner, "."))
+                if seam is None and not self.files.kinds.get(owner, "").endswith("_LIBRARY"):
                     seam = f"{owner} is no library, and offers its files to no other target"
                 if seam is None:
                     return None
                 refusals.append((owner, seam))
             return (", ".join(o for o, _ in refusals), refusals[0][1])
-        file_folder = os.path.dirname(name) or "."
-        seam = self.layers.seam(folder, file_folder)
+        seam = self.layers.may_see(target, os.path.join(self.settings.source, name))
         if seam is None:
             return None
-        return (self.layers.folder_name(self.layers.home_of(file_folder)), seam)
+        file_folder = posixpath.dirname(name) or "."
+        owner = self.layers.owner_folder(file_folder, self.layers.layer_of(folder))
+        return (messages.folder_name(owner), seam)
 
     def judge_read(self, target, path):
         """Where <target> may not read <path> (absolute, as the compiler named it): (header,
@@ -168,7 +155,7 @@ class Judge:
         if _inside(real, self.build_dir):
             if _inside(real, self.library_headers):
                 library, _, header = _relative(real, self.library_headers).partition("/")
-                if library not in self.settings.targets:
+                if library not in self.settings.targets or target not in self.settings.targets:
                     return None
                 return self._judge_library_file(target, library, header)
             names = self.copies_of(real)
@@ -204,11 +191,9 @@ class Judge:
         return f"through {written}"
 
     def _judge_library_file(self, target, library, header):
-        _, folder = self.settings.targets[target]
         if library == target:
             return None
-        _, library_folder = self.settings.targets[library]
-        seam = self.layers.seam(folder, library_folder)
+        seam = self.layers.seam(self.settings.targets[target], self.settings.targets[library])
         if seam is None:
             return None
         return (header, f"from the header folder of {library}", library, seam)
@@ -243,9 +228,9 @@ class Judge:
         return _relative(obj, self.build_dir)
 
 
-def check(settings, target, objects, generator, build_dir, out=None):
+def check(settings, files, target, objects, out=None):
     """Judges <target>'s <objects>; prints the faults and returns 1 where there are any."""
-    deps = ObjectReads(generator, build_dir)
+    deps = ObjectReads(settings.generator, settings.build)
     reads = {}
     missing = []
     for obj in objects:
@@ -254,7 +239,7 @@ def check(settings, target, objects, generator, build_dir, out=None):
             missing.append(obj)
         else:
             reads[obj] = paths
-    judge = Judge(settings)
+    judge = Judge(settings, files)
     lines = [f.text() for f in judge.judge(target, reads)]
     for obj in missing:
         lines.append(f"{_relative(obj, judge.build_dir)} ({target}): the build keeps no record of the headers "
@@ -287,18 +272,17 @@ def main(argv=None):
     objects that the command takes, then runs the command, unless a fault was found."""
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--settings", required=True)
+    parser.add_argument("--files", required=True)
     parser.add_argument("--target", required=True)
-    parser.add_argument("--generator", required=True)
-    parser.add_argument("--build-dir", required=True)
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args(argv)
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
     objects = objects_in(command, args.target)
     if objects:
         try:
-            settings = Settings.read(args.settings)
-            failed = check(settings, args.target, objects, args.generator, args.build_dir)
-        except (OSError, DepsError) as error:
+            settings = layers.Settings.load(args.settings)
+            failed = check(settings, Files.read(args.files), args.target, objects)
+        except (OSError, ValueError, KeyError, DepsError) as error:
             print(f"The include check of {args.target} cannot run: {error}", file=sys.stderr)
             failed = 1
         if failed:

@@ -3,6 +3,7 @@ made for each test: a layer "low" (low/: lumora_low, lowtool), a layer "high" (h
 lumora_high; side/: lumora_side), links and copies where a case needs them."""
 
 import io
+import json
 import os
 import shutil
 import subprocess
@@ -10,9 +11,8 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-
-from seamcheck import includes  # noqa: E402
+import support  # noqa: F401,E402  (the package on the path)
+from seamcheck import includes, layers  # noqa: E402
 
 FILES = {
     "low/low.cpp": "int low();\n",
@@ -27,26 +27,13 @@ FILES = {
     "side/side.h": "#pragma once\nint side();\n",
     "config.h": "#pragma once\n// the root's\n",
 }
-SETTINGS = """\
-layer\tlow\tlow
-layer\thigh\thigh\tside
-directory\t.
-directory\tlow
-directory\thigh
-directory\tside
-target\tlumora_low\tSTATIC_LIBRARY\tlow
-target\tlowtool\tEXECUTABLE\tlow
-target\tlumora_high\tSTATIC_LIBRARY\thigh
-target\tlumora_side\tSTATIC_LIBRARY\tside
-file\tlumora_low\tlow/low.cpp
-file\tlumora_low\tlow/low.h
-file\tlowtool\tlow/tool.cpp
-file\tlowtool\tlow/tool.h
-file\tlumora_high\thigh/high.cpp
-file\tlumora_high\thigh/high.h
-file\tlumora_high\tlow/extra.h
-file\tlumora_side\tside/side.h
-"""
+LAYERS = [("low", ["low"]), ("high", ["high", "side"])]
+TARGETS = {"lumora_low": "low", "lowtool": "low", "lumora_high": "high", "lumora_side": "side"}
+KINDS = {"lumora_low": "STATIC_LIBRARY", "lowtool": "EXECUTABLE", "lumora_high": "STATIC_LIBRARY",
+         "lumora_side": "STATIC_LIBRARY"}
+OWNERS = {"low/low.cpp": ["lumora_low"], "low/low.h": ["lumora_low"], "low/tool.cpp": ["lowtool"],
+          "low/tool.h": ["lowtool"], "high/high.cpp": ["lumora_high"], "high/high.h": ["lumora_high"],
+          "low/extra.h": ["lumora_high"], "side/side.h": ["lumora_side"]}
 
 
 class Tree(unittest.TestCase):
@@ -62,10 +49,24 @@ class Tree(unittest.TestCase):
         self.write(os.path.join(self.build, "low", "copied", "high.h"), FILES["high/high.h"])
         self.write(os.path.join(self.build, "low", "lumora_low_autogen", "moc_low.cpp"), "// made by the build\n")
         self.link(os.path.join(self.src, "high"), os.path.join(self.src, "low", "high"))
-        self.settings_file = os.path.join(self.build, "seam-check", "includes.txt")
-        self.write(self.settings_file, f"source\t{self.src}\nbuild\t{self.build}\n"
-                                       f"headers\t{self.build}/library-headers\n" + SETTINGS)
-        self.judge = includes.Judge(includes.Settings.read(self.settings_file))
+        self.settings = layers.Settings(
+            build=self.build, source=self.src, generator="Unix Makefiles", library_headers="library-headers",
+            layers=LAYERS, libraries={t: f for t, f in TARGETS.items() if t != "lowtool"}, targets=TARGETS,
+            directories=[".", "low", "high", "side"])
+        self.files = includes.Files(KINDS, OWNERS)
+        self.judge = includes.Judge(self.settings, self.files)
+
+    def write_settings(self):
+        """The settings and the files as a configure writes them, for the launcher."""
+        settings_file = os.path.join(self.build, "seam-check", "layers.json")
+        self.write(settings_file, json.dumps({
+            "build": self.build, "source": self.src, "generator": "Unix Makefiles",
+            "library_headers": "library-headers", "layers": [{"name": n, "folders": f} for n, f in LAYERS],
+            "libraries": self.settings.libraries, "targets": TARGETS, "directories": self.settings.directories}))
+        files_file = os.path.join(self.build, "seam-check", "includes.txt")
+        self.write(files_file, "".join(f"target\t{t}\t{k}\n" for t, k in KINDS.items())
+                   + "".join(f"file\t{t}\t{name}\n" for name, owners in OWNERS.items() for t in owners))
+        return settings_file, files_file
 
     @staticmethod
     def write(path, text):
@@ -129,9 +130,8 @@ class Judging(Tree):
 
     def test_a_copy_passes_where_one_file_of_those_with_its_bytes_may_be_read(self):
         self.write(self.s("low/same.h"), FILES["high/high.h"])
-        settings = includes.Settings.read(self.settings_file)
-        settings.owners["low/same.h"] = ["lumora_low"]
-        self.assertIsNone(includes.Judge(settings).judge_read("lumora_low", self.b("low/copied/high.h")))
+        files = includes.Files(KINDS, dict(OWNERS, **{"low/same.h": ["lumora_low"]}))
+        self.assertIsNone(includes.Judge(self.settings, files).judge_read("lumora_low", self.b("low/copied/high.h")))
 
     def test_each_fault_once_naming_the_first_source_that_read_it(self):
         reads = {
@@ -159,8 +159,9 @@ class Running(Tree):
                 f.write(f"{name}: {self.s('low/low.cpp')} {self.s(read)}\n")
         ran = os.path.join(self.top, "ran")
         script = os.path.join(os.path.dirname(os.path.abspath(includes.__file__)), "includes.py")
-        launcher = [sys.executable, "-S", script, "--settings", self.settings_file, "--target", "lumora_low",
-                    "--generator", "Unix Makefiles", "--build-dir", self.build, "--"]
+        settings_file, files_file = self.write_settings()
+        launcher = [sys.executable, "-S", script, "--settings", settings_file, "--files", files_file,
+                    "--target", "lumora_low", "--"]
         # Another target's objects in the command are not this target's to judge.
         good = subprocess.run(launcher + ["sh", "-c", f"touch {ran}", "x", os.path.join(objects, "low.cpp.o"),
                                           self.b("high/CMakeFiles/lumora_high.dir/high.cpp.o")],
@@ -178,8 +179,7 @@ class Running(Tree):
     def test_an_object_without_a_record_is_refused_not_passed(self):
         err = io.StringIO()
         obj = self.b("low/CMakeFiles/lumora_low.dir/low.cpp.o")
-        failed = includes.check(includes.Settings.read(self.settings_file), "lumora_low", [obj],
-                                "Unix Makefiles", self.build, out=err)
+        failed = includes.check(self.settings, self.files, "lumora_low", [obj], out=err)
         self.assertEqual(failed, 1)
         self.assertIn("low/CMakeFiles/lumora_low.dir/low.cpp.o (lumora_low): the build keeps no record", err.getvalue())
 

@@ -3,16 +3,14 @@ builds of the layer probe project (tests/layers/project) with each generator."""
 
 import os
 import struct
-import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-
+import support  # noqa: F401,E402  (the package on the path)
 from seamcheck.depfiles import (DepsError, ObjectReads, make_compile_folder,  # noqa: E402
                                 read_make_depfile, read_ninja_deps)
 
-FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
+FIXTURES = os.path.join(support.FIXTURES, "depfiles")
 
 
 def fixture(name):
