@@ -59,7 +59,7 @@ def read_ninja_deps(path):
             count = (size - 12) // 4
             (out,) = struct.unpack_from("<i", data, body)
             inputs = struct.unpack_from(f"<{count}i", data, body + 12)
-            if not 0 <= out < len(paths) or any(not 0 <= i < len(paths) for i in inputs):
+            if not 0 <= out < len(paths) or (inputs and (min(inputs) < 0 or max(inputs) >= len(paths))):
                 break
             deps[paths[out]] = [paths[i] for i in inputs]
         else:

@@ -91,6 +91,8 @@ class Judge:
         self.library_headers = os.path.realpath(settings.library_headers_dir)
         self._by_size = None
         self._copies = {}
+        self._judged = {}  # (target, path) -> refusal: the objects of a target share most headers
+        self._real_folders = {}
 
     # -- whose is a file
 
@@ -151,7 +153,23 @@ class Judge:
     def judge_read(self, target, path):
         """Where <target> may not read <path> (absolute, as the compiler named it): (header,
         through, owner, seam), else None."""
-        real = os.path.realpath(path)
+        key = (target, path)
+        if key not in self._judged:
+            self._judged[key] = self._judge_read(target, path)
+        return self._judged[key]
+
+    def real_path(self, path):
+        """<path> with every link resolved; the folders' real paths are shared by the files in
+        them."""
+        folder, name = os.path.split(os.path.normpath(path))
+        real_folder = self._real_folders.get(folder)
+        if real_folder is None:
+            real_folder = self._real_folders[folder] = os.path.realpath(folder)
+        real = os.path.join(real_folder, name)
+        return os.path.realpath(real) if os.path.islink(real) else real
+
+    def _judge_read(self, target, path):
+        real = self.real_path(path)
         if _inside(real, self.build_dir):
             if _inside(real, self.library_headers):
                 library, _, header = _relative(real, self.library_headers).partition("/")
