@@ -137,11 +137,13 @@ function(lumora_check_includes targets)
   set(settings ${LUMORA_SEAM_CHECK}/includes.txt)
   file(CONFIGURE OUTPUT ${settings} CONTENT "${content}\n" @ONLY)
   # The launcher of each link and archive command of the target; CMake adds it to every
-  # target's link rule whichever folder made the target.
+  # target's link rule whichever folder made the target (includes_launch.sh starts the
+  # check for the commands that take objects, and only for those).
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
     if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
-      set(launcher "${LUMORA_CHECK_PYTHON}" -S "${LUMORA_CMAKE_DIR}/seamcheck/includes.py"
+      set(launcher /bin/sh "${LUMORA_CMAKE_DIR}/seamcheck/includes_launch.sh"
+                   "${LUMORA_CHECK_PYTHON}" -S "${LUMORA_CMAKE_DIR}/seamcheck/includes.py"
                    --settings "${LUMORA_SEAM_CHECK}/layers.json" --files "${settings}" --target ${t} --)
       list(TRANSFORM launcher REPLACE "^(.*[ ].*)$" "\"\\1\"")
       list(JOIN launcher " " launcher)

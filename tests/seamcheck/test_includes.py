@@ -183,6 +183,34 @@ class Running(Tree):
         self.assertEqual(failed, 1)
         self.assertIn("low/CMakeFiles/lumora_low.dir/low.cpp.o (lumora_low): the build keeps no record", err.getvalue())
 
+    def test_the_shell_launcher_starts_the_check_only_for_a_command_that_takes_objects(self):
+        launch = os.path.join(os.path.dirname(os.path.abspath(includes.__file__)), "includes_launch.sh")
+        log = os.path.join(self.top, "log")
+        checker = os.path.join(self.top, "checker")
+        # Stands in for the interpreter and the check: says it ran, then runs the command.
+        self.write(checker, f'#!/bin/sh\necho checked >> {log}\nwhile [ "$1" != "--" ]; do shift; done\n'
+                            'shift\nexec "$@"\n')
+        os.chmod(checker, 0o755)
+        cases = [
+            # the rule's command                                    checked
+            (["cmake", "-E", "rm", "-f", "liblow.a"], False),
+            (["ar", "qc", "liblow.a", "CMakeFiles/low.dir/a.cpp.o"], True),
+            (["ranlib", "liblow.a"], False),
+            (["c++", "@CMakeFiles/tool.rsp", "-o", "tool"], True),
+        ]
+        for command, checked in cases:
+            with self.subTest(command=command):
+                if os.path.exists(log):
+                    os.unlink(log)
+                shown = f"echo ran {' '.join(command)} >> {log}"
+                run = subprocess.run(["/bin/sh", launch, checker, "--target", "low", "--", "sh", "-c", shown, "x"]
+                                     + command, capture_output=True, text=True)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                with open(log) as f:
+                    lines = f.read().split("\n")
+                self.assertEqual(lines[0] == "checked", checked)
+                self.assertIn(f"ran {' '.join(command)}", lines)
+
     def test_objects_named_directly_or_in_a_response_file(self):
         rsp = os.path.join(self.top, "objects.rsp")
         with open(rsp, "w") as f:
