@@ -4,17 +4,17 @@
 # - offers each library's headers from a header folder of its own in the build tree
 #   (lumora_offer_headers), so that a file finds the headers of its own library and of
 #   those its target links, and no other;
-# - checks the includes of the suite's sources, as written, against the header folders
-#   (cmake/includecheck.cmake), and
 # - checks the layers on what CMake resolved: every target's links, include folders, compile
-#   flags and sources as CMake's file API gives them after generation (cmake/seamcheck).
-# Both checks run at build time before anything is compiled: every target depends on
-# lumora_seam_check, and a refused form fails the build, naming the targets and the seam.
+#   flags and sources as CMake's file API gives them after generation (cmake/seamcheck/layercheck.py),
+#   at build time before anything is compiled: every target depends on lumora_seam_check;
+# - checks the headers each object really read, from the compiler's dependency output
+#   (cmake/seamcheck/includes.py), as a step of each target's link or archive.
+# A refused form fails the build, naming the targets and the seam.
 
 set(LUMORA_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(LUMORA_LIBRARY_HEADERS ${CMAKE_BINARY_DIR}/library-headers)
 set(LUMORA_SEAM_CHECK ${CMAKE_BINARY_DIR}/seam-check)
-# The layer check is a small Python tool (cmake/seamcheck): python3 is needed to build. The
+# The seam checks are a small Python tool (cmake/seamcheck): python3 is needed to build. The
 # system's, which the screen-reader walk needs for its AT-SPI bridge too, before any other
 # on the path (a version manager's shim costs every check a second).
 find_program(LUMORA_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
@@ -88,25 +88,31 @@ function(lumora_suite_targets out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# Every include of the suite's sources goes by the header folders: an include that names a
-# path with "..", or an absolute path, or that finds a header of another target beside the
-# including file (where the compiler looks first, whatever the header folders say), fails
-# the build, naming the two targets. Checked over every source of the suite's targets, the
-# header beside each, and the files those reach from beside themselves.
+# The headers each object of the suite's targets really read, judged against the seams
+# (cmake/seamcheck/includes.py): every file the compiler's dependency output names, by its
+# real path, is that of a target (the files each target lists, and the header beside each
+# of its .cpp files), of a library's header folder, of a folder, or of the system; a target
+# reads only its own files, those of the libraries the layers let it see, and those of its
+# own folder and the layers below. The check is the launcher of each target's link and
+# archive commands, so it runs where an object of the target was compiled anew, adds no
+# step to the build, and a refusal fails the link.
 function(lumora_check_includes targets)
+  # Each target's kind and the files it lists; the layers, folders and targets' folders are
+  # the seam checks' settings (layers.json, lumora_write_seam_settings).
   set(lines)
-  set(files)
-  foreach(t IN LISTS targets)
+  lumora_targets_below(${CMAKE_SOURCE_DIR} everything ALL)
+  foreach(t IN LISTS everything)
     get_target_property(type ${t} TYPE)
-    if(type STREQUAL "UTILITY")
-      continue()
-    endif()
     get_target_property(folder ${t} SOURCE_DIR)
+    list(APPEND lines "target\t${t}\t${type}")
     get_target_property(sources ${t} SOURCES)
-    if(NOT sources)
+    if(type STREQUAL "UTILITY" OR NOT sources)
       continue()
     endif()
     foreach(source IN LISTS sources)
+      if(source MATCHES "\\$<")
+        continue()
+      endif()
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE source)
       cmake_path(REPLACE_EXTENSION source LAST_ONLY .h OUTPUT_VARIABLE header)
       foreach(file IN ITEMS ${source} ${header})
@@ -114,28 +120,29 @@ function(lumora_check_includes targets)
         cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${file} NORMALIZE inBuild)
         if(inSources AND NOT inBuild AND EXISTS ${file})
           cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE name)
-          list(APPEND lines "${t}|${name}")
-          list(APPEND files ${file})
+          list(APPEND lines "file\t${t}\t${name}")
         endif()
       endforeach()
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES lines)
-  list(REMOVE_DUPLICATES files)
   list(JOIN lines "\n" content)
-  file(CONFIGURE OUTPUT ${LUMORA_SEAM_CHECK}/sources.txt CONTENT "${content}\n")
-  # The files the check reads that no target lists (a header reached from beside a file)
-  # it names in a depfile, so that a change of one runs it again.
-  add_custom_command(
-    OUTPUT ${LUMORA_SEAM_CHECK}/includes-checked
-    COMMAND ${CMAKE_COMMAND} -DSOURCES=${LUMORA_SEAM_CHECK}/sources.txt -DROOT=${CMAKE_SOURCE_DIR}
-            -DDEPFILE=${LUMORA_SEAM_CHECK}/includes.d -DOUTPUT=${LUMORA_SEAM_CHECK}/includes-checked
-            -P ${LUMORA_CMAKE_DIR}/includecheck.cmake
-    COMMAND ${CMAKE_COMMAND} -E touch ${LUMORA_SEAM_CHECK}/includes-checked
-    DEPENDS ${files} ${LUMORA_SEAM_CHECK}/sources.txt ${LUMORA_CMAKE_DIR}/includecheck.cmake
-    DEPFILE ${LUMORA_SEAM_CHECK}/includes.d
-    COMMENT "Checking the includes against the header folders"
-    VERBATIM)
+  set(settings ${LUMORA_SEAM_CHECK}/includes.txt)
+  file(CONFIGURE OUTPUT ${settings} CONTENT "${content}\n" @ONLY)
+  # The launcher of each link and archive command of the target; CMake adds it to every
+  # target's link rule whichever folder made the target (includes_launch.sh starts the
+  # check for the commands that take objects, and only for those).
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      set(launcher /bin/sh "${LUMORA_CMAKE_DIR}/seamcheck/includes_launch.sh"
+                   "${LUMORA_SYSTEM_PYTHON}" -S "${LUMORA_CMAKE_DIR}/seamcheck/includes.py"
+                   --settings "${LUMORA_SEAM_CHECK}/layers.json" --files "${settings}" --target ${t} --)
+      list(TRANSFORM launcher REPLACE "^(.*[ ].*)$" "\"\\1\"")
+      list(JOIN launcher " " launcher)
+      set_property(TARGET ${t} PROPERTY RULE_LAUNCH_LINK "${launcher}")
+    endif()
+  endforeach()
 endfunction()
 
 # The settings of the seam checks (cmake/seamcheck/layers.py reads them) as JSON into <file>:
@@ -257,8 +264,7 @@ function(lumora_hold_layers)
   lumora_suite_targets(targets)
   lumora_check_includes("${targets}")
   lumora_check_layers("${libraries}")
-  add_custom_target(lumora_seam_check ALL
-                    DEPENDS ${LUMORA_SEAM_CHECK}/includes-checked ${LUMORA_SEAM_CHECK}/layers-checked)
+  add_custom_target(lumora_seam_check ALL DEPENDS ${LUMORA_SEAM_CHECK}/layers-checked)
   foreach(t IN LISTS everything)
     get_target_property(type ${t} TYPE)
     if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT t STREQUAL "lumora_seam_check")
