@@ -39,7 +39,9 @@ def no_work(args):
         print("The build has no work to do.")
         return 0
     steps = [line for line in lines if line.startswith("[")]
-    reasons = [line for line in lines if line.startswith("ninja explain:")]
+    # The causes, not their spreading through the graph nor CMake's phony targets.
+    reasons = [line for line in lines if line.startswith("ninja explain:") and not line.endswith(" is dirty")
+               and "of phony edge" not in line]
     print("FAIL: a build of the built tree would run %d steps:" % len(steps))
     print("\n".join(steps[:40]))
     print("Why (Ninja's own words):")
