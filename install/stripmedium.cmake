@@ -7,8 +7,8 @@
 # program was installed.
 # With SHIPPED set the build fails when the medium then holds more than 50 MB; otherwise a
 # larger medium is only noted.
-# Run with -DMEDIUM=<medium folder> -DDEBUG_DIR=<folder> -DOBJCOPY=<objcopy> -DSTRIP=<strip>
-# [-DSHIPPED=ON|OFF].
+# Included by laymedium.cmake, or run alone, with MEDIUM=<medium folder> DEBUG_DIR=<folder>
+# OBJCOPY=<objcopy> STRIP=<strip> [SHIPPED=ON|OFF] set (-D...).
 foreach(var MEDIUM DEBUG_DIR OBJCOPY STRIP)
   if(NOT ${var})
     message(FATAL_ERROR "stripmedium: ${var} is not set")
