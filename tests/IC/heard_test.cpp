@@ -12,28 +12,11 @@
 
 #include <string>
 
-using testsupport::ReaderEvent;
+using testsupport::currentItem;
 using testsupport::ReaderLog;
+using testsupport::namesOf;
 
 namespace {
-
-std::string claims(const QList<ReaderEvent>& events)
-{
-    std::string all;
-    for (const ReaderEvent& e : events)
-        all += (e.object ? e.object->objectName().toStdString() : "?") + ":" + e.name.toStdString() + " ";
-    return all;
-}
-
-// The current item of a view, as a screen reader reads it.
-QAccessibleInterface* currentItem(QAbstractItemView* view)
-{
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view);
-    const QModelIndex current = view->currentIndex();
-    if (!spoken || !spoken->tableInterface() || !current.isValid())
-        return nullptr;
-    return spoken->tableInterface()->cellAt(current.row(), current.column());
-}
 
 class IcHeard : public IcFixture, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -64,7 +47,7 @@ TEST_P(IcHeard, TypingIntoTheTypeBoxClaimsNoFocus)
         QTest::keyClicks(box, QString::fromLatin1(typed));
         EXPECT_EQ(f->control<platform::VbLabel>("lblType")->caption(), QStringLiteral("NE555"));
         EXPECT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(claims(log.of(QAccessible::Focus)), "");
+        EXPECT_EQ(namesOf(log.of(QAccessible::Focus)), "");
     }
 }
 
@@ -97,12 +80,12 @@ TEST_P(IcHeard, SearchWindowHitsClaimTheFocusOnlyWithTheKeyboard)
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->text(QAccessible::Name), hits->List(row));
     EXPECT_TRUE(hit->state().focused);
-    EXPECT_EQ(claims(log.of(QAccessible::Focus)), "lstType:" + hits->List(row).toStdString() + " ");
+    EXPECT_EQ(namesOf(log.of(QAccessible::Focus)), "lstType:" + hits->List(row).toStdString() + " ");
     log.clear();
     press(Qt::Key_Return);
     EXPECT_EQ(f->control<platform::VbLabel>("lblType")->caption(), hits->List(row));
-    EXPECT_EQ(claims(log.falseFocus()), "");
-    EXPECT_EQ(claims(log.of(QAccessible::Focus)), "");
+    EXPECT_EQ(namesOf(log.falseFocus()), "");
+    EXPECT_EQ(namesOf(log.of(QAccessible::Focus)), "");
     // The main window's current record is not focused either.
     QAccessibleInterface* record = currentItem(f->control<platform::VbListView>("ListView1"));
     ASSERT_NE(record, nullptr);

@@ -48,14 +48,6 @@ const ReaderEvent* lastToldAbout(const ReaderLog& log, const QWidget* control)
     return last;
 }
 
-std::string focusClaims(const QList<ReaderEvent>& events)
-{
-    std::string all;
-    for (const ReaderEvent& e : events)
-        all += (e.object ? e.object->objectName().toStdString() : "?") + ":" + e.name.toStdString() + " ";
-    return all;
-}
-
 class Heard : public DbProgramFixture, public ::testing::WithParamInterface<HeardCase> {
 protected:
     Form1* startProgram()
@@ -82,7 +74,7 @@ protected:
         EXPECT_EQ(told->description.toStdString(), text.toStdString());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(keyboard)->text(QAccessible::Description).toStdString(),
                   text.toStdString());
-        EXPECT_EQ(focusClaims(log.falseFocus()), "");
+        EXPECT_EQ(testsupport::namesOf(log.falseFocus()), "");
     }
 };
 

@@ -16,6 +16,7 @@
 
 namespace {
 
+using testsupport::currentItem;
 using testsupport::ReaderLog;
 
 // A window with a line edit beside a list box and a record list of the same five types.
@@ -42,16 +43,6 @@ struct Lists {
     platform::VbListBox hits{&window};
     platform::VbListView records{&window};
 };
-
-// The current item of a view, as a screen reader reads it.
-QAccessibleInterface* currentItem(QAbstractItemView* view)
-{
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view);
-    const QModelIndex current = view->currentIndex();
-    if (!spoken || !spoken->tableInterface() || !current.isValid())
-        return nullptr;
-    return spoken->tableInterface()->cellAt(current.row(), current.column());
-}
 
 struct ViewCase {
     const char* name;

@@ -7,6 +7,7 @@
 
 #include "platform/gui/readerevents.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
@@ -15,10 +16,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 namespace testsupport {
 
 struct ReaderEvent {
-    QAccessible::Event type;
+    QAccessible::Event type = QAccessible::Focus;
     QPointer<QObject> object;   // the widget the event came from
     int child = -1;             // the item of a list or table, -1 for the widget itself
     QString name;               // of the object or item the event names
@@ -72,7 +75,10 @@ protected:
 private:
     void record(QAccessible::Event type, QObject* object, int child, QAccessibleInterface* spoken)
     {
-        ReaderEvent e{type, object, child};
+        ReaderEvent e;
+        e.type = type;
+        e.object = object;
+        e.child = child;
         if (spoken) {
             e.name = spoken->text(QAccessible::Name);
             e.description = spoken->text(QAccessible::Description);
@@ -82,5 +88,24 @@ private:
     }
     QList<ReaderEvent> m_events;
 };
+
+// The objects and names of events, "object:name " each, to compare as one text.
+inline std::string namesOf(const QList<ReaderEvent>& events)
+{
+    std::string all;
+    for (const ReaderEvent& e : events)
+        all += (e.object ? e.object->objectName().toStdString() : "?") + ":" + e.name.toStdString() + " ";
+    return all;
+}
+
+// The current item of a view, as a screen reader reads it.
+inline QAccessibleInterface* currentItem(QAbstractItemView* view)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view);
+    const QModelIndex current = view->currentIndex();
+    if (!spoken || !spoken->tableInterface() || !current.isValid())
+        return nullptr;
+    return spoken->tableInterface()->cellAt(current.row(), current.column());
+}
 
 } // namespace testsupport
