@@ -8,6 +8,8 @@
 #include "platform/gui/multiline.h"
 #include "platform/gui/recordlist.h"
 
+#include <QScopedValueRollback>
+
 namespace ic {
 
 using namespace platform;
@@ -78,7 +80,7 @@ void TypeBrowser::ListView1_Click()
     m_pictures.showSheetsOf(field(kType));
     m_pictures.clear();
     // The list keeps the keyboard while a drawing is shown.
-    if (m_pictures.show(records()->subItem(row, kPackage)))
+    if (m_pictures.show(records()->subItem(row, kPackage)) && !m_boxKeepsKeyboard)
         m_c.ListView1->setFocus();
 }
 
@@ -97,7 +99,13 @@ void TypeBrowser::txtSuch_Change()
         return;
     m_c.ListView1->selectRow(o.row);
     m_c.ListView1->ensureVisible(o.row);
-    ListView1_Click();
+    {
+        // A keyboard that went to the list and came back at once would be two focus
+        // changes a screen reader speaks for one typed character.
+        const QScopedValueRollback keep(m_boxKeepsKeyboard,
+                                        m_c.txtSuch->isEnabled() && m_c.txtSuch->isVisibleTo(m_c.txtSuch->window()));
+        ListView1_Click();
+    }
     m_c.txtSuch->setFocus();
     if (o.text.isEmpty())
         m_c.lblType->setCaption(QString());

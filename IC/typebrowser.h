@@ -66,6 +66,9 @@ private:
     BrowserControls m_c;
     PackagePictures& m_pictures;
     bool m_jumping = false;
+    // The jump shows a record and gives the keyboard straight back to the type box: the
+    // show step leaves it where it is meanwhile.
+    bool m_boxKeepsKeyboard = false;
 };
 
 } // namespace ic

@@ -14,6 +14,7 @@
 #include "platform/core/regional.h"
 #include "platform/gui/events.h"
 #include "platform/gui/painthold.h"
+#include "platform/gui/readerevents.h"
 #include "platform/gui/recordlist.h"
 
 #include <QMenuBar>
@@ -235,7 +236,8 @@ void ParameterSearch::endParamSearch(PaintHold& hold)
         m_c.ListView1->ensureVisible(m_scanRow);
     }
     m_running = false;
-    if (const SearchTexts* texts = textsFor(kSearchTexts, w.langCode())) {
+    const SearchTexts* texts = textsFor(kSearchTexts, w.langCode());
+    if (texts) {
         const int hits = m_c.criteria.List1->ListCount();
         const HitCountTexts& counts = textsOrFirst(w.profile().hitCounts, w.langCode());
         m_c.criteria.lblCount->setCaption(hits == 1 ? QString::fromUtf8(counts.oneHit)
@@ -253,6 +255,9 @@ void ParameterSearch::endParamSearch(PaintHold& hold)
     hold.setEnabled(m_c.criteria.List1, true);
     m_c.Timer2->setEnabled(false);
     m_c.criteria.lblAVI->setCaption(QString());
+    // The result is told on the control that has the keyboard, the start button as a rule.
+    if (texts)
+        announce(w.dialogParent()->focusWidget(), m_c.criteria.lblCount->caption());
 }
 
 } // namespace dbcore

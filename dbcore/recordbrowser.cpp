@@ -13,6 +13,7 @@
 #include "platform/gui/events.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/painthold.h"
+#include "platform/gui/readerevents.h"
 #include "platform/gui/twips.h"
 
 #include <QMenuBar>
@@ -123,6 +124,9 @@ void RecordBrowser::step(int row)
         m_c.ListView1->selectRow(row);
     m_c.ListView1->ensureVisible(m_c.ListView1->selectedRow());
     ListView1_Click();
+    // The keyboard goes back to the search box, which says which record is shown now.
+    if (!m_c.Frame1->caption().isEmpty())
+        announce(m_c.search.txtSuch, m_c.Frame1->caption());
     m_c.search.txtSuch->setFocus();
     if (m_c.ListView1->isVisible())
         m_c.ListView1->setFocus();
@@ -252,6 +256,7 @@ void RecordBrowser::cmdSearch_Click()
     const int hits = m_c.List1->ListCount();
     m_c.lblCount->setCaption(hits == 1 ? QStringLiteral("1 Typ gefunden")
                                        : format(static_cast<double>(hits), u"#,##0") + QStringLiteral(" Typen gefunden"));
+    announce(m_c.search.txtSuch, m_c.lblCount->caption());
     m_c.search.txtSuch->setFocus();
     m_running = false;
     if (hits == 1)

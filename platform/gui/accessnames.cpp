@@ -1,6 +1,7 @@
 #include "platform/gui/accessnames.h"
 
 #include "platform/gui/controls.h"
+#include "platform/gui/itemaccess.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -450,6 +451,8 @@ QAccessibleInterface* lumoraInterfaces(const QString& key, QObject* object)
     }
     if (key == QLatin1String("platform::VbFrame"))
         return new FrameAccessible(static_cast<VbFrame*>(object));
+    if (key == QLatin1String("platform::EvenRowsView") || key == QLatin1String("platform::VbListView"))
+        return itemViewInterface(static_cast<QAbstractItemView*>(object));
     // A window of our own that is a plain widget is announced as a window: a tool window or
     // dialog as a dialog, any other as a frame. Qt would offer it as a filler.
     if (key == QLatin1String("QWidget")) {

@@ -1,6 +1,7 @@
 #include "platform/gui/evenrowsview.h"
 
 #include "platform/gui/fittedtext.h"
+#include "platform/gui/readerevents.h"
 
 #include <QAccessible>
 #include <QItemSelection>
@@ -527,11 +528,7 @@ void EvenRowsView::paintEvent(QPaintEvent* event)
 void EvenRowsView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QAbstractItemView::currentChanged(current, previous);
-    if (QAccessible::isActive() && current.isValid()) {
-        QAccessibleEvent focusEvent(this, QAccessible::Focus);
-        focusEvent.setChild(rowOfIndex(current));
-        QAccessible::updateAccessibility(&focusEvent);
-    }
+    tellCurrentItem(this, current);
 }
 
 void EvenRowsView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

@@ -1,4 +1,5 @@
 #include "platform/gui/recordlist.h"
+#include "platform/gui/readerevents.h"
 
 #include "platform/gui/fittedtext.h"
 #include "platform/gui/twips.h"
@@ -204,6 +205,14 @@ QModelIndex VbListView::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     default:
         return QTableView::moveCursor(action, modifiers);
     }
+}
+
+// QTableView tells accessibility that the new current cell has the focus whether the view
+// has the keyboard or not: the view tells it itself, only while it has the keyboard.
+void VbListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    tellCurrentItem(this, current);
 }
 
 void VbListView::syncColumns()
