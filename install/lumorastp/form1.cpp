@@ -473,6 +473,7 @@ void Form1::InstallFiles()
     request.desktopFolder = folderOf(lblDesktop);
     request.programsFolder = folderOf(lblStartmenu);
     request.osName = OSSystem->caption();
+    request.madeDriveC = install::starterMadeDriveC();
     const QString program = request.installFolder.localPath() + QStringLiteral("/Lumora");
     if (request.desktopShortcut) {
         txtQuell->setText(program);

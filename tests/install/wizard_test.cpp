@@ -4,6 +4,7 @@
 #include "install/lumorastp/form1.h"
 #include "install/core/removal.h"
 #include "install/core/shortcut.h"
+#include "install/core/starter.h"
 #include "platform/core/app.h"
 #include "platform/core/shell.h"
 #include "platform/gui/events.h"
@@ -960,4 +961,26 @@ TEST_F(WizardTest, TheFolderListOpensAFolderByItsKeys)
     QTest::mouseDClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme"));
     EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
+}
+
+// The installation notes in its manifest that drive C's folder was made for it when the
+// starter that started the wizard made it, and only then.
+TEST_F(WizardTest, TheInstallationNotesWhetherDriveCWasMadeForIt)
+{
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "made" : "there before");
+        if (made)
+            qputenv(kDriveCMadeVariable, QFile::encodeName(driveC()));
+        QDir(home() + QStringLiteral("/Lumora")).removeRecursively();
+        QFile::remove(recordPath());
+        writeFile(markerPath(), QByteArray());
+        platform::ScriptedMessageBoxes boxes;
+        platform::FixedClock clock;
+        lumorastp::Form1& form = toShortcuts(3);
+        next(form);
+        ASSERT_TRUE(form.lastResult().installed);
+        const std::optional<Installation> found = checkInstallation(QStringLiteral("H:\\Lumora\\"));
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->madeDriveC, made);
+    }
 }
