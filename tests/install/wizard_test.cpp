@@ -71,6 +71,16 @@ protected:
         next(form);
         return form;
     }
+    // The location page in the language given, on drive H, the window shown and active.
+    lumorastp::Form1& activeOnDriveH(int language)
+    {
+        lumorastp::Form1& form = toLocation(language);
+        form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+        form.showCentred();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return form;
+    }
     // Opens the folder of that name in the folder list.
     static void open(lumorastp::Form1& form, const QString& name)
     {
@@ -879,11 +889,7 @@ TEST_F(WizardTest, EachPageIsHeardAsItComes)
 TEST_F(WizardTest, TheConditionsPageIsHeardOnItsChoice)
 {
     platform::ScriptedMessageBoxes boxes;
-    lumorastp::Form1& form = toLocation(3);
-    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
-    form.showCentred();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    lumorastp::Form1& form = activeOnDriveH(3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);   // from the folder list
     HeardLog log;
     next(form);
@@ -915,11 +921,7 @@ TEST_F(WizardTest, TheFolderListOpensAFolderByItsKeys)
         SCOPED_TRACE(c.what);
         writeFile(markerPath(), QByteArray());
         platform::ScriptedMessageBoxes boxes;
-        lumorastp::Form1& form = toLocation(3);
-        form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
-        form.showCentred();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        lumorastp::Form1& form = activeOnDriveH(3);
         auto* folders = form.control<install::VbDirListBox>("Dir1");
         ASSERT_EQ(QApplication::focusWidget(), folders);
         const QList<QListWidgetItem*> found = folders->findItems(QStringLiteral("Programme"), Qt::MatchEndsWith);
