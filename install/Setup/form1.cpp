@@ -120,6 +120,8 @@ void Form1::Form_Load()
     doEvents();
     if (madeDriveC)
         qputenv(install::kDriveCMadeVariable, QFile::encodeName(places::driveFolder(QLatin1Char('C'))));
+    else
+        qunsetenv(install::kDriveCMadeVariable);
     shell().startProgram(programPath(SourcePath, QStringLiteral("lumorastp.exe")));
     doEvents();
     close();

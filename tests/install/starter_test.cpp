@@ -202,7 +202,8 @@ TEST_F(StarterTest, TheWizardIsToldWhetherDriveCWasMadeForIt)
 {
     for (const bool fresh : {false, true}) {
         SCOPED_TRACE(fresh ? "fresh account" : "drive C there");
-        qunsetenv(kDriveCMadeVariable);
+        // What the starter's own environment says is no news of this run.
+        qputenv(kDriveCMadeVariable, QFile::encodeName(driveC()));
         if (fresh)
             ASSERT_TRUE(QDir(driveC()).removeRecursively());
         platform::RecordingShell shell;
