@@ -1,5 +1,7 @@
 #include "install/dirlist.h"
 
+#include <QKeyEvent>
+
 namespace install {
 
 namespace {
@@ -27,6 +29,27 @@ void VbDirListBox::openRow(int row)
         return;
     const QStringList names = entry->data(kFolderRole).toStringList();
     setPath(DriveFolder{m_path.letter, names});
+}
+
+void VbDirListBox::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+        QListWidget::keyPressEvent(e);
+        return;
+    }
+    // Plain Return and keypad Enter open; with Ctrl, Alt, Shift or Meta held the key does
+    // nothing, and in no case does it go on to the window.
+    if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        openRow(currentRow());
+    e->accept();
+}
+
+void VbDirListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);   // without the list view's focus event
 }
 
 void VbDirListBox::refill()

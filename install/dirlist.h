@@ -7,8 +7,10 @@ namespace install {
 
 // The folder list of the location page: the current folder's drive root and the folders
 // down to it, then the folders inside it that may hold an installation. Opening an entry
-// (double click) makes it the current folder and runs Change; Enter is left to the form's
-// default button. It never leaves the drive's folder.
+// (a double click, or Return or keypad Enter on the highlighted one, as in a file dialog's
+// list) makes it the current folder and runs Change; the new listing stands on the opened
+// folder's row. While the list has the keyboard, Return is its own: the window's default
+// button is not pressed from here. It never leaves the drive's folder.
 class VbDirListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,13 @@ public:
     void openRow(int row);
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    // The highlighted row claims the focus for a screen reader only while the list has the
+    // keyboard.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
     void refill();
     DriveFolder m_path;

@@ -184,6 +184,8 @@ void Form1::cmdOK_Click()
     };
     m_removal = install::removeInstallation(*m_installation, folder(lblDesktop), folder(lblStartmenu),
                                             [] { doEvents(); }, programFile);
+    if (m_removal->complete)
+        install::removeMadeDriveC(*m_installation);
     hide();
     doEvents();
     MsgBox(install::purgelResultText(t, m_removal->complete, m_installation->recordLine, m_removal->left), vbOKOnly,

@@ -10,6 +10,7 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/twips.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -99,7 +100,8 @@ void Form1::Form_Load()
     RunSetupAndWait();
     doEvents();
     int error = 0;
-    if (!install::createSetupMarker(&error)) {
+    bool madeDriveC = false;
+    if (!install::createSetupMarker(&error, &madeDriveC)) {
         MsgBox(install::markerFailureText(error), vbCritical, QStringLiteral("Lumora"));
         close();
         return;
@@ -116,6 +118,10 @@ void Form1::Form_Load()
     File1->setPath(inst);
     install::copyToSystemFolder(inst, GetSystemDir());
     doEvents();
+    if (madeDriveC)
+        qputenv(install::kDriveCMadeVariable, QFile::encodeName(places::driveFolder(QLatin1Char('C'))));
+    else
+        qunsetenv(install::kDriveCMadeVariable);
     shell().startProgram(programPath(SourcePath, QStringLiteral("lumorastp.exe")));
     doEvents();
     close();

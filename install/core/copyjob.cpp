@@ -93,9 +93,9 @@ class Transaction {
 public:
     Transaction(Folder&& parent, const QString& name) : m_parent(std::move(parent)), m_name(name) {}
 
-    // Creates the installation folder and the journal with its first line and, when the
-    // language is known, its language line.
-    bool begin(const QString& recordLine, const QString& languageCode)
+    // Creates the installation folder and the journal with its first line, when the
+    // language is known its language line, and the line that drive C's folder was made.
+    bool begin(const QString& recordLine, const QString& languageCode, bool madeDriveC)
     {
         const QString path = m_parent.pathOf(m_name);
         errno = 0;
@@ -114,6 +114,8 @@ public:
         QByteArray head = platform::toAnsi(recordLine) + "\r\n";
         if (!languageCode.isEmpty())
             head += platform::toAnsi(journalLanguageLine(languageCode)) + "\r\n";
+        if (madeDriveC)
+            head += platform::toAnsi(kJournalMadeDriveC) + "\r\n";
         if (!fileOps().createFileAt(m_root, kManifestName, head, &m_journalId))
             return fail(m_root.pathOf(kManifestName));
         m_journal = true;
@@ -387,7 +389,7 @@ InstallResult installFiles(const InstallRequest& request, const std::function<vo
         return result;
     };
 
-    if (!job.begin(recordLine, languageCodeText))
+    if (!job.begin(recordLine, languageCodeText, request.madeDriveC))
         return failed();
     for (const QString& folder : treeFolders()) {
         if (!job.makeFolder(folder))

@@ -21,6 +21,7 @@ struct InstallRequest {
     QString desktopFolder;       // this system's folders; "" when the shell has none
     QString programsFolder;
     QString osName;              // GetOSName's text
+    bool madeDriveC = false;     // drive C's folder was made for this installation (by the starter)
 };
 
 struct InstallResult {

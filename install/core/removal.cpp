@@ -90,6 +90,10 @@ std::optional<Installation> readInstallation(const QString& recordLine)
     for (qsizetype i = 1; i < lines->size(); ++i) {
         if (lines->at(i).isEmpty())
             continue;
+        if (lines->at(i) == kJournalMadeDriveC) {
+            installation.madeDriveC = true;
+            continue;
+        }
         if (lines->at(i) == kJournalComplete) {
             installation.journalComplete = true;
             continue;
@@ -287,6 +291,16 @@ RemovalResult removeInstallation(const Installation& installation, const QString
     if (result.complete && recordFirstLine() == installation.recordLine)
         fileOps().removeFile(platform::mapWindowsPath(kInstallRecord));
     return result;
+}
+
+bool removeMadeDriveC(const Installation& installation)
+{
+    const QString drive = QDir::cleanPath(platform::places::driveFolder(QLatin1Char('C')));
+    if (!installation.madeDriveC || drive.isEmpty() || drive == QLatin1String("/"))
+        return false;
+    const QFileInfo at(drive);
+    const Folder parent = Folder::open(at.path());
+    return parent.isOpen() && fileOps().removeFolderAt(parent, at.fileName(), nullptr);
 }
 
 } // namespace install

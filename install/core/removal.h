@@ -21,6 +21,7 @@ struct Installation {
     QStringList folders;         // the manifest's folders, relative with "/"
     bool journalComplete = false; // the copy job closed the manifest after the record
     QString languageCode;        // the code of the manifest's language line; "" without one
+    bool madeDriveC = false;     // the manifest says drive C's folder was made for it
 };
 
 // Checks line 1 of the record: a folder text on a mapped fixed drive whose last name is
@@ -69,5 +70,10 @@ struct RemovalResult {
 RemovalResult removeInstallation(const Installation& installation, const QString& desktopFolder,
                                  const QString& programsFolder, const std::function<void()>& yield = {},
                                  const QString& ownProgram = {});
+
+// After a complete removal of an installation for which drive C's folder was made: removes
+// that folder when it is empty (the record was the last of it), never through a symlink at
+// its name or its parent's, never a folder that holds anything. True when it went.
+bool removeMadeDriveC(const Installation& installation);
 
 } // namespace install

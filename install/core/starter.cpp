@@ -45,8 +45,10 @@ QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, co
     return urls;
 }
 
-bool createSetupMarker(int* error)
+bool createSetupMarker(int* error, bool* madeDriveC)
 {
+    if (madeDriveC)
+        *madeDriveC = false;
     auto failed = [error](int number) {
         if (error)
             *error = number;
@@ -56,8 +58,12 @@ bool createSetupMarker(int* error)
     if (drive.isEmpty())
         return failed(ENOENT);
     errno = 0;
-    if (!QFileInfo(drive).isDir() && !QDir().mkpath(drive))
-        return failed(errno);
+    if (!QFileInfo(drive).isDir()) {
+        if (!QDir().mkpath(drive))
+            return failed(errno);
+        if (madeDriveC)
+            *madeDriveC = true;
+    }
     const QString marker = platform::mapWindowsPath(kSetupMarker);
     if (marker.isEmpty())
         return failed(ENOENT);
@@ -77,6 +83,13 @@ bool createSetupMarker(int* error)
     if (::close(fd) != 0)
         return failed(errno);
     return true;
+}
+
+bool starterMadeDriveC()
+{
+    const QString made = qEnvironmentVariable(kDriveCMadeVariable);
+    const QString drive = platform::places::driveFolder(QLatin1Char('C'));
+    return !made.isEmpty() && !drive.isEmpty() && QDir::cleanPath(made) == QDir::cleanPath(drive);
 }
 
 QString markerFailureText(int error)

@@ -23,8 +23,15 @@ QStringList closeDriveWindows(const QList<platform::ExplorerWindow>& windows, co
 // (a fresh account); an old marker, also a symlink or a hard link, is removed by its name
 // first, so nothing it points to is written. False when it cannot be made, also when the
 // name is taken by anything but a file or a link (a folder, a pipe, a device).
-// `error` receives the system's error number of a failure.
-bool createSetupMarker(int* error = nullptr);
+// `error` receives the system's error number of a failure; `madeDriveC` whether drive C's
+// folder was made.
+bool createSetupMarker(int* error = nullptr, bool* madeDriveC = nullptr);
+
+// The starter tells the wizard it starts that it made drive C's folder: this variable, set
+// to that folder, in the wizard's environment.
+inline constexpr char kDriveCMadeVariable[] = "LUMORA_SETUP_MADE_DRIVE_C";
+// In the wizard: whether the starter that started it made drive C's folder as it is mapped now.
+bool starterMadeDriveC();
 // The starter's report of a marker that could not be made, by the error number: a drive
 // that cannot be written is told as such.
 QString markerFailureText(int error);

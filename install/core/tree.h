@@ -31,6 +31,11 @@ inline const QString kJournalComplete = QStringLiteral("[complete]");
 // settings file was never written or has gone. No entry can be such a line either.
 inline const QString kJournalLanguage = QStringLiteral("[language] ");
 QString journalLanguageLine(const QString& code);
+// The journal's line, after the language line, that says drive C's folder was made for this
+// installation (the starter found it missing): the uninstaller removes that folder once the
+// installation is gone and the folder is empty. It reads as a folder entry of a name no
+// installation holds, so an uninstaller that does not know the line passes it over.
+inline const QString kJournalMadeDriveC = QStringLiteral("[made] C:\\");
 // The code of a journal's language line; nullopt for any other line.
 std::optional<QString> journalLanguageCode(const QString& line);
 // True for a name at the top of the tree that the copy job never copies: the journal's

@@ -17,6 +17,7 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/twips.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -208,6 +209,29 @@ bool Form1::Form_Load()
     return true;
 }
 
+QString Form1::pageText() const { return lbl1->caption() + QLatin1Char('\n') + lbl2->caption(); }
+
+void Form1::showPage(QWidget* keyTaker, const QString& text)
+{
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(keyTaker);
+    const QString name = spoken ? spoken->text(QAccessible::Name) : QString();
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString said = line.trimmed();
+        if (!said.isEmpty() && !name.contains(said))
+            lines.append(said);
+    }
+    if (m_pageTextHolder && m_pageTextHolder != keyTaker)
+        m_pageTextHolder->setAccessibleDescription(QString());
+    m_pageTextHolder = keyTaker;
+    keyTaker->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    if (!keyTaker->hasFocus())
+        keyTaker->setFocus(Qt::OtherFocusReason);
+    for (QWidget* w : std::as_const(m_leaving))
+        w->hide();
+    m_leaving.clear();
+}
+
 const install::WizardTexts* Form1::texts() const
 {
     const std::optional<install::Language> language = install::languageOfName(cboLang->text());
@@ -301,14 +325,20 @@ void Form1::cmdOK_Click()
     doEvents();
     const QString site = lblSite->caption();
     const install::WizardTexts* t = texts();
+    // Each page hides what the page before showed only once the keyboard has moved on to
+    // its own control (showPage): a control hidden or disabled while it has the keyboard
+    // would pass it on from one control to the next.
     if (site == QLatin1String("1")) {
-        cboLang->hide();
         headWith(lbl1, nullptr);
         lbl1->setAccessibleName(QString());
-        if (!t)
+        m_leaving = {cboLang};
+        if (!t) {
+            showPage(cmdOK, QString());
             return;
+        }
         lbl1->setCaption(t->welcomeTitle);
         lbl2->setCaption(t->welcomeText);
+        showPage(cmdOK, pageText());
     } else if (site == QLatin1String("2")) {
         FillDriveList();
         doEvents();
@@ -325,21 +355,23 @@ void Form1::cmdOK_Click()
         // drive box the path's caption, not the whole text behind it.
         Dir1->setAccessibleName(t->locationText.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).trimmed());
         headWith(Label1, cboDrive);
+        // The keyboard goes to the folder list, where the folder is chosen.
+        showPage(Dir1, pageText());
     } else if (site == QLatin1String("3")) {
         if (!checkLocation())
             return;
-        for (QWidget* w : std::initializer_list<QWidget*>{Label1, lblPfad, Dir1, cboDrive})
-            w->hide();
+        m_leaving = {Label1, lblPfad, Dir1, cboDrive};
         lbl1->setCaption(QString());
         lbl2->setCaption(QString());
-        if (!t)
+        if (!t) {
+            showPage(cmdOK, QString());
             return;
+        }
         const QString eula = resolvePath(SourcePath, t->eulaFile);
         if (!FileExist(eula)) {
             cmdOK_Click();
             return;
         }
-        cmdOK->setEnabled(false);
         lbl1->setCaption(t->eulaTitle);
         const std::optional<QStringList> lines = readLines(eula);
         QString text;
@@ -353,28 +385,33 @@ void Form1::cmdOK_Click()
         Frame1->show();
         // Next is off until the conditions are taken: the focus goes to the choice, not on
         // to Cancel, so that Enter does not end the run.
-        (optYes->isChecked() ? optYes : optNo)->setFocus(Qt::TabFocusReason);
+        showPage(optYes->isChecked() ? optYes : optNo, pageText());
+        cmdOK->setEnabled(false);
     } else if (site == QLatin1String("4")) {
-        txtEULA->hide();
-        Frame1->hide();
+        m_leaving += {txtEULA, Frame1};
         lbl1->setCaption(QString());
         FillFolderLabels();
         doEvents();
-        if (!t)
+        if (!t) {
+            showPage(cmdOK, QString());
             return;
+        }
         lbl1->setCaption(t->shortcutsTitle);
         chkDesktop->setText(t->desktopShortcut);
         chkStartmenu->setText(t->programsShortcut);
         chkDesktop->show();
         chkStartmenu->show();
-        chkDesktop->setFocus(Qt::TabFocusReason);
+        showPage(chkDesktop, pageText());
     } else if (site == QLatin1String("5")) {
-        chkDesktop->hide();
-        chkStartmenu->hide();
+        m_leaving = {chkDesktop, chkStartmenu};
         lbl1->setCaption(QString());
-        if (!t)
+        if (!t) {
+            showPage(cmdOK, QString());
             return;
+        }
         lbl2->setCaption(t->copyText);
+        // While the copy runs no button can take the keyboard: the copy text holds it.
+        showPage(lbl2, pageText());
         cmdOK->setEnabled(false);
         cmdCancel->setEnabled(false);
         doEvents();
@@ -388,16 +425,16 @@ void Form1::cmdOK_Click()
         const QString item = fittedPath(m_lastResult.failedItem, lbl2) + (reason.isEmpty() ? QString() : kCrLf + reason);
         // The last line says what became of what this run made, or what the user can do.
         auto endingWith = [&](const QString& last) { return t->failedText.arg(item).section(kCrLf, 0, -2) + kCrLf + last; };
-        if (m_lastResult.installed)
-            lbl2->setCaption(t->finishText);
-        else if (m_lastResult.othersKept)
-            lbl2->setCaption(endingWith(t->othersKeptText));
-        else if (!m_lastResult.madeSomething)
-            lbl2->setCaption(endingWith(t->nothingMadeText));
-        else if (m_lastResult.rolledBack)
-            lbl2->setCaption(t->failedText.arg(item));
-        else
-            lbl2->setCaption(endingWith(t->leftBehindText));
+        const QString ending = m_lastResult.installed           ? t->finishText
+                               : m_lastResult.othersKept        ? endingWith(t->othersKeptText)
+                               : !m_lastResult.madeSomething    ? endingWith(t->nothingMadeText)
+                               : m_lastResult.rolledBack        ? t->failedText.arg(item)
+                                                                : endingWith(t->leftBehindText);
+        // The keyboard goes to Finish, which speaks the outcome, before the copy text it
+        // held changes into it.
+        cmdOK->setEnabled(true);
+        showPage(cmdOK, ending);
+        lbl2->setCaption(ending);
         QStringList failedShortcuts = m_lastResult.failedShortcuts;
         if (m_lastResult.noDesktopFolder)
             failedShortcuts.prepend(t->noDesktopFolder);
@@ -407,8 +444,6 @@ void Form1::cmdOK_Click()
             MsgBox(t->shortcutFailedText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
         for (const QString& shortcut : m_lastResult.keptShortcuts)
             MsgBox(t->shortcutKeptText.arg(fittedPath(shortcut, lbl2)), vbExclamation, t->shortcutFailedTitle);
-        cmdOK->setEnabled(true);
-        cmdOK->setFocus();
     } else if (site == QLatin1String("6")) {
         endProgram();
     }
@@ -438,6 +473,7 @@ void Form1::InstallFiles()
     request.desktopFolder = folderOf(lblDesktop);
     request.programsFolder = folderOf(lblStartmenu);
     request.osName = OSSystem->caption();
+    request.madeDriveC = install::starterMadeDriveC();
     const QString program = request.installFolder.localPath() + QStringLiteral("/Lumora");
     if (request.desktopShortcut) {
         txtQuell->setText(program);

@@ -53,6 +53,14 @@ private:
     // The desktop (16) or the Programs folder (2); "" for another number or no folder.
     static QString SpecialFolderPath(int csidl);
 
+    // A page as a screen reader meets it: showPage gives the keyboard to the control the
+    // page is worked with, whose description then carries what the page says (`text`, but
+    // the lines its name says already), so that the page is heard as it comes; then it
+    // hides what the page before left in m_leaving.
+    void showPage(QWidget* keyTaker, const QString& text);
+    // The page's title and text, as shown.
+    QString pageText() const;
+
     const install::WizardTexts* texts() const;
     // The chosen folder as the folder list stands in it.
     install::DriveFolder chosenFolder() const;
@@ -60,6 +68,10 @@ private:
 
     QString SourcePath;
     install::InstallResult m_lastResult;
+    // The control that carries the shown page's text as its description.
+    QWidget* m_pageTextHolder = nullptr;
+    // The controls of the page being left, hidden once the keyboard is on the new page.
+    QList<QWidget*> m_leaving;
 
     platform::VbPicture* Image1 = nullptr;
     platform::VbLabel* lbl1 = nullptr;

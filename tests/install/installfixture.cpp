@@ -1,5 +1,6 @@
 #include "installfixture.h"
 
+#include "install/core/starter.h"
 #include "platform/core/regional.h"
 #include "platform/core/textfile.h"
 #include "platform/gui/shell.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-const char* const kVariables[] = {"LUMORA_DRIVES", "LUMORA_SYSTEM_DIR", "LUMORA_DESKTOP_DIR", "LUMORA_PROGRAMS_DIR"};
+const char* const kVariables[] = {"LUMORA_DRIVES", "LUMORA_SYSTEM_DIR", "LUMORA_DESKTOP_DIR", "LUMORA_PROGRAMS_DIR",
+                                  install::kDriveCMadeVariable};
 
 } // namespace
 
@@ -25,6 +27,7 @@ void InstallTest::SetUp()
     qputenv("LUMORA_DRIVES", QFile::encodeName(QStringLiteral("C=%1:fixed;D=%2:cdrom;H=%3:fixed")
                                                    .arg(driveC(), medium(), m_home)));
     qunsetenv("LUMORA_SYSTEM_DIR");
+    qunsetenv(install::kDriveCMadeVariable);
     qputenv("LUMORA_DESKTOP_DIR", QFile::encodeName(desktop()));
     qputenv("LUMORA_PROGRAMS_DIR", QFile::encodeName(applications()));
     ASSERT_TRUE(QDir().mkpath(driveC()));

@@ -510,3 +510,52 @@ TEST_F(RemovalTest, PurgelNamesTheFolderItRemovesAndSaysWhenItIsNotItsOwn)
                          .contains(QStringLiteral("H:\\Alt")));
     }
 }
+
+// Drive C's folder, made for the installation, goes with it once nothing else is in it; one
+// that was there before, one that holds anything of the user's, and a link stay.
+TEST_F(InstallTest, DriveCMadeForTheInstallationGoesWithItWhenEmpty)
+{
+    struct Case {
+        const char* what;
+        bool made;
+        std::function<void()> arrange;
+        bool gone;
+    };
+    const QString realC = home() + QStringLiteral("/real C");
+    const Case cases[] = {
+        {"made", true, [] {}, true},
+        {"there before", false, [] {}, false},
+        {"made, now holding a file of the user's", true,
+         [&] { writeFile(driveC() + QStringLiteral("/notes.txt"), "mine"); }, false},
+        {"made, a link to a folder", true,
+         [&] {
+             ASSERT_TRUE(QDir(driveC()).removeRecursively());
+             ASSERT_TRUE(QDir().mkpath(realC));
+             ASSERT_TRUE(QFile::link(realC, driveC()));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(driveC());
+        QDir(driveC()).removeRecursively();
+        QDir(realC).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(driveC()));
+        c.arrange();
+        InstallRequest made = request();
+        made.madeDriveC = c.made;
+        {
+            platform::FixedClock clock;
+            ASSERT_TRUE(installFiles(made).installed);
+        }
+        EXPECT_EQ(readFile(installed() + QStringLiteral("/Install.lst")).contains("\r\n[made] C:\\\r\n"), c.made);
+        PurgelRun run;
+        ASSERT_TRUE(run.start());
+        run.removeConfirmed();
+        EXPECT_FALSE(QFileInfo::exists(installed()));
+        EXPECT_FALSE(QFileInfo::exists(recordPath()));
+        EXPECT_EQ(QFileInfo::exists(driveC()), !c.gone);
+    }
+    EXPECT_TRUE(QFileInfo(driveC()).isSymLink());
+    EXPECT_TRUE(QFileInfo(realC).isDir());
+}

@@ -195,3 +195,25 @@ TEST(StarterPaths, SourcePathHasOneTrailingSeparator)
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("/media/cd")), QStringLiteral("/media/cd/"));
     EXPECT_EQ(withTrailingSeparator(QStringLiteral("/media/cd/")), QStringLiteral("/media/cd/"));
 }
+
+// The starter tells the wizard it starts whether it made drive C's folder (a fresh account),
+// so that the installation can note it; a folder that was there is not the installation's.
+TEST_F(StarterTest, TheWizardIsToldWhetherDriveCWasMadeForIt)
+{
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "fresh account" : "drive C there");
+        // What the starter's own environment says is no news of this run.
+        qputenv(kDriveCMadeVariable, QFile::encodeName(driveC()));
+        if (fresh)
+            ASSERT_TRUE(QDir(driveC()).removeRecursively());
+        platform::RecordingShell shell;
+        setup::Form1 form;
+        form.Form_Load();
+        ASSERT_EQ(shell.started().size(), 1);
+        EXPECT_EQ(qEnvironmentVariable(kDriveCMadeVariable), fresh ? driveC() : QString());
+        EXPECT_EQ(starterMadeDriveC(), fresh);
+    }
+    // Told about another folder than drive C is now, the wizard takes it as not made.
+    qputenv(kDriveCMadeVariable, QFile::encodeName(home()));
+    EXPECT_FALSE(starterMadeDriveC());
+}

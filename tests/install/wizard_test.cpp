@@ -1,8 +1,10 @@
+#include "heardlog.h"
 #include "installfixture.h"
 
 #include "install/lumorastp/form1.h"
 #include "install/core/removal.h"
 #include "install/core/shortcut.h"
+#include "install/core/starter.h"
 #include "platform/core/app.h"
 #include "platform/core/shell.h"
 #include "platform/gui/events.h"
@@ -11,8 +13,11 @@
 #include "support/accessnames.h"
 #include "support/optiongroup.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidgetItem>
 
 #include <cerrno>
 #include <QTest>
@@ -64,6 +69,16 @@ protected:
         next(form);
         form.control<platform::VbOptionButton>("optYes")->setValue(true);
         next(form);
+        return form;
+    }
+    // The location page in the language given, on drive H, the window shown and active.
+    lumorastp::Form1& activeOnDriveH(int language)
+    {
+        lumorastp::Form1& form = toLocation(language);
+        form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+        form.showCentred();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         return form;
     }
     // Opens the folder of that name in the folder list.
@@ -137,13 +152,11 @@ TEST_F(WizardTest, TheWholeRunInstallsTheSuite)
     open(form, QStringLiteral("Programme"));
     EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme"));
     auto* folders = form.control<install::VbDirListBox>("Dir1");
-    folders->setFocus();
-    folders->setCurrentRow(folders->count() - 1);
 
     // Something named Lumora in any case: the message, and the location page stays.
     writeFile(home() + QStringLiteral("/Programme/LUMORA"), "planted");
     boxes.answer(platform::vbOK);
-    QTest::keyClick(folders, Qt::Key_Return);   // Enter in the folder list presses Next
+    next(form);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Invalid installation path"));
     EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme\\"));
@@ -655,7 +668,9 @@ TEST_F(WizardTest, AScreenReaderMeetsOnEveryPageOnlyWhatThePageShows)
 }
 
 // A user with the keyboard alone: Enter goes on where it can, and on a page whose Next is
-// off it leaves the installation running; the arrow keys take the conditions.
+// off it leaves the installation running; on the location page the keyboard starts in the
+// folder list, where Return opens a folder, and Tab leads to the drive box and to Next; the
+// arrow keys take the conditions.
 TEST_F(WizardTest, TheKeyboardAloneGoesThroughEveryPage)
 {
     expectPlacesInsideHome();
@@ -665,17 +680,34 @@ TEST_F(WizardTest, TheKeyboardAloneGoesThroughEveryPage)
     form.showCentred();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto press = [&form](Qt::Key key) {
+    auto press = [&form](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* to = QApplication::focusWidget();
-        QTest::keyClick(to ? to : static_cast<QWidget*>(&form), key);
+        QTest::keyClick(to ? to : static_cast<QWidget*>(&form), key, modifiers);
+    };
+    auto tabTo = [&](const char* name) {
+        for (int i = 0; i < 12 && QApplication::focusWidget() != form.control<QWidget>(name); ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form.control<QWidget>(name));
     };
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
-    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
-    open(form, QStringLiteral("Programme"));
+    auto* folders = form.control<install::VbDirListBox>("Dir1");
+    EXPECT_EQ(QApplication::focusWidget(), folders);
+    tabTo("cboDrive");
+    press(Qt::Key_Down);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\"));
+    tabTo("Dir1");
+    while (folders->currentItem() && folders->currentItem()->text().trimmed() != QLatin1String("Programme")
+           && folders->currentRow() < folders->count() - 1)
+        press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme"));
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
+    tabTo("cmdOK");
     press(Qt::Key_Return);
     ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("3"));
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme\\Lumora\\"));
     // Next stays off until the conditions are taken; Enter neither goes on nor ends the run.
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -737,4 +769,220 @@ TEST_F(WizardTest, AnEmptyLumoraFolderLeftByAStoppedRunIsTaken)
     EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme\\Lumora\\"));
     platform::FixedClock clock;
     EXPECT_TRUE(installFiles(request()).installed);
+}
+
+namespace {
+
+// The lines of a page's text, as a reader should meet them: trimmed, blank ones left out.
+QStringList linesOf(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines;
+}
+
+// What a reader heard after a page came: every focus event was for the control that had
+// the keyboard, the last one for the control that has it now, which is named, and whose
+// description (in the event and over the bridge) holds each of the page's lines.
+void expectPageHeard(const HeardLog& log, const QStringList& lines, int focusMoves = 1)
+{
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    SCOPED_TRACE(keyboard->objectName().toStdString());
+    EXPECT_EQ(log.falseFocus(), QStringList());
+    const QList<HeardEvent> focus = log.focusEvents();
+    EXPECT_EQ(focus.size(), focusMoves);   // one event a move, no burst
+    ASSERT_FALSE(focus.isEmpty());
+    EXPECT_EQ(focus.last().object, keyboard);
+    EXPECT_EQ(focus.last().child, -1);
+    EXPECT_FALSE(accessnames::spokenName(keyboard).trimmed().isEmpty());
+    const QString told = QAccessible::queryAccessibleInterface(keyboard)->text(QAccessible::Description);
+    EXPECT_EQ(focus.last().description, told);
+    for (const QString& line : lines)
+        EXPECT_TRUE(told.contains(line)) << line.toStdString() << " not in: " << told.toStdString();
+}
+
+} // namespace
+
+// A reader walking the wizard with the keys hears each page as it comes, in the language
+// chosen: the keyboard goes to the control the page is worked with, which carries the page's
+// text, and nothing else claims the focus on the way (neither a control being hidden nor
+// the folder list while the keyboard is elsewhere).
+TEST_F(WizardTest, EachPageIsHeardAsItComes)
+{
+    expectPlacesInsideHome();
+    for (const Language language : {Language::DE, Language::UK}) {
+        const WizardTexts& t = wizardTexts(language);
+        SCOPED_TRACE(languageName(language).toStdString());
+        QDir(home() + QStringLiteral("/Lumora")).removeRecursively();
+        QFile::remove(recordPath());
+        writeFile(markerPath(), QByteArray());
+        platform::ScriptedMessageBoxes boxes;
+        platform::FixedClock clock;
+        lumorastp::Form1& form = start();
+        form.control<platform::VbComboBox>("cboLang")->setListIndex(static_cast<int>(language));
+        form.showCentred();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        HeardLog log;
+
+        press(Qt::Key_Return);
+        expectPageHeard(log, linesOf(t.welcomeTitle + QLatin1Char('\n') + t.welcomeText));
+        EXPECT_EQ(QApplication::focusWidget(), form.control<QWidget>("cmdOK"));
+
+        log.clear();
+        press(Qt::Key_Return);
+        auto* folders = form.control<install::VbDirListBox>("Dir1");
+        EXPECT_EQ(QApplication::focusWidget(), folders);
+        // The list is named by the line that asks for a folder, which its description does
+        // not repeat; the title and the last line are told.
+        const QStringList location = linesOf(t.locationText);
+        EXPECT_EQ(accessnames::spokenName(folders), location.first());
+        expectPageHeard(log, {t.locationTitle, location.last()});
+        EXPECT_FALSE(folders->accessibleDescription().contains(location.first()));
+
+        // The drive chosen in the drive box by its keys: the list follows unheard.
+        QTest::keyClick(folders, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form.control<QWidget>("cboDrive"));
+        log.clear();
+        press(Qt::Key_Down);
+        ASSERT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\"));
+        EXPECT_EQ(log.falseFocus(), QStringList());
+        folders->setCurrentRow(folders->count() - 1);   // a folder highlighted, none opened
+        EXPECT_EQ(log.falseFocus(), QStringList());
+        next(form);
+        ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("3"));
+
+        // From a press of Next: the keyboard moves once, from Next to the choice.
+        QTest::keyClick(form.control<QWidget>("cboDrive"), Qt::Key_Tab);
+        form.control<QWidget>("cmdOK")->setFocus();
+        log.clear();
+        form.control<platform::VbOptionButton>("optNo")->setValue(true);
+        EXPECT_TRUE(log.focusEvents().isEmpty());
+        form.control<platform::VbOptionButton>("optYes")->setValue(true);
+        log.clear();
+        QTest::keyClick(form.control<QWidget>("optYes"), Qt::Key_Return);
+        ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("4"));
+        expectPageHeard(log, {t.shortcutsTitle});
+        EXPECT_EQ(QApplication::focusWidget(), form.control<QWidget>("chkDesktop"));
+        // Only the page shown carries a page's text.
+        EXPECT_TRUE(form.control<QWidget>("Dir1")->accessibleDescription().isEmpty());
+
+        log.clear();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(form.lastResult().installed);
+        // The copy text holds the keyboard while both buttons are off, then Finish speaks
+        // the outcome.
+        expectPageHeard(log, linesOf(t.finishText), 2);
+        EXPECT_EQ(log.focusEvents().first().object, form.control<QWidget>("lbl2"));
+        EXPECT_EQ(QApplication::focusWidget(), form.control<QWidget>("cmdOK"));
+        EXPECT_EQ(accessnames::spokenName(QApplication::focusWidget()), t.finishButton);
+        EXPECT_TRUE(boxes.unscripted().isEmpty());
+    }
+}
+
+// The conditions page is heard with its title on the choice that has the keyboard.
+TEST_F(WizardTest, TheConditionsPageIsHeardOnItsChoice)
+{
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = activeOnDriveH(3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);   // from the folder list
+    HeardLog log;
+    next(form);
+    ASSERT_EQ(caption(form, "lblSite"), QStringLiteral("3"));
+    EXPECT_EQ(QApplication::focusWidget(), form.control<QWidget>("optNo"));
+    expectPageHeard(log, {QStringLiteral("Conditions of use")});
+}
+
+// Return and keypad Enter on the folder list open the highlighted folder, as a double click
+// does, and never press Next; the new listing keeps the keyboard on the opened folder's row,
+// which tells the reader so. The list's other keys neither open nor go on.
+TEST_F(WizardTest, TheFolderListOpensAFolderByItsKeys)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
+        {"Space", Qt::Key_Space, Qt::NoModifier, false},
+        {"Right", Qt::Key_Right, Qt::NoModifier, false},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(markerPath(), QByteArray());
+        platform::ScriptedMessageBoxes boxes;
+        lumorastp::Form1& form = activeOnDriveH(3);
+        auto* folders = form.control<install::VbDirListBox>("Dir1");
+        ASSERT_EQ(QApplication::focusWidget(), folders);
+        const QList<QListWidgetItem*> found = folders->findItems(QStringLiteral("Programme"), Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1);
+        folders->setCurrentItem(found.first());
+        HeardLog log;
+        QTest::keyClick(folders, c.key, c.modifiers);
+        EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), folders);
+        EXPECT_EQ(caption(form, "lblPfad"), c.opens ? QStringLiteral("H:\\Programme") : QStringLiteral("H:\\"));
+        EXPECT_EQ(log.falseFocus(), QStringList());
+        if (c.opens) {
+            ASSERT_NE(folders->currentItem(), nullptr);
+            EXPECT_EQ(folders->currentItem()->text().trimmed(), QStringLiteral("Programme"));
+            // The opened folder is the last of its path's rows, and the reader is told so.
+            EXPECT_EQ(folders->currentRow(), 1);
+            const QList<HeardEvent> focus = log.focusEvents();
+            ASSERT_FALSE(focus.isEmpty());
+            EXPECT_EQ(focus.last().object, folders);
+            EXPECT_EQ(focus.last().child, folders->currentRow());
+            EXPECT_EQ(focus.last().name.trimmed(), QStringLiteral("Programme"));
+        }
+    }
+
+    // A double click opens as before.
+    writeFile(markerPath(), QByteArray());
+    platform::ScriptedMessageBoxes boxes;
+    lumorastp::Form1& form = toLocation(3);
+    form.control<platform::VbComboBox>("cboDrive")->setListIndex(1);
+    form.showCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* folders = form.control<install::VbDirListBox>("Dir1");
+    const QList<QListWidgetItem*> found = folders->findItems(QStringLiteral("Programme"), Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    const QPoint at = folders->visualItemRect(found.first()).center();
+    QTest::mousePress(folders->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(folders->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(caption(form, "lblPfad"), QStringLiteral("H:\\Programme"));
+    EXPECT_EQ(caption(form, "lblSite"), QStringLiteral("2"));
+}
+
+// The installation notes in its manifest that drive C's folder was made for it when the
+// starter that started the wizard made it, and only then.
+TEST_F(WizardTest, TheInstallationNotesWhetherDriveCWasMadeForIt)
+{
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "made" : "there before");
+        if (made)
+            qputenv(kDriveCMadeVariable, QFile::encodeName(driveC()));
+        QDir(home() + QStringLiteral("/Lumora")).removeRecursively();
+        QFile::remove(recordPath());
+        writeFile(markerPath(), QByteArray());
+        platform::ScriptedMessageBoxes boxes;
+        platform::FixedClock clock;
+        lumorastp::Form1& form = toShortcuts(3);
+        next(form);
+        ASSERT_TRUE(form.lastResult().installed);
+        const std::optional<Installation> found = checkInstallation(QStringLiteral("H:\\Lumora\\"));
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->madeDriveC, made);
+    }
 }
