@@ -74,7 +74,10 @@ void HeardLog::record(QAccessibleEvent* event)
     HeardLog* log = current();
     if (!log)
         return;
-    HeardEvent e{event->type(), event->object(), event->child()};
+    HeardEvent e;
+    e.type = event->type();
+    e.object = event->object();
+    e.child = event->child();
     if (QAccessibleInterface* spoken = event->accessibleInterface()) {
         e.name = spoken->text(QAccessible::Name);
         e.description = spoken->text(QAccessible::Description);

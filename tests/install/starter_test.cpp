@@ -204,8 +204,9 @@ TEST_F(StarterTest, TheWizardIsToldWhetherDriveCWasMadeForIt)
         SCOPED_TRACE(fresh ? "fresh account" : "drive C there");
         // What the starter's own environment says is no news of this run.
         qputenv(kDriveCMadeVariable, QFile::encodeName(driveC()));
-        if (fresh)
+        if (fresh) {
             ASSERT_TRUE(QDir(driveC()).removeRecursively());
+        }
         platform::RecordingShell shell;
         setup::Form1 form;
         form.Form_Load();
