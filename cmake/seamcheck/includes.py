@@ -31,8 +31,7 @@ if __package__ in (None, ""):
 from seamcheck import layers, messages  # noqa: E402
 from seamcheck.depfiles import DepsError, ObjectReads  # noqa: E402
 
-HEADLINE = ("Includes that pass the seams between the suite's libraries (the header folders: "
-            "lumora_offer_headers in cmake/layers.cmake; the guide: cmake/README.md):")
+HEADLINE = messages.INCLUDES_HEADING
 
 
 class Files:
@@ -75,10 +74,7 @@ class Fault:
         self.seam = seam
 
     def text(self):
-        through = f" {self.through}" if self.through else ""
-        return (f"{self.source} ({self.target}) reads {self.header}{through}: it crosses the seam from "
-                f"{self.target} to {self.owner}, where a file includes a header by its path in the source tree "
-                f"(\"{self.header}\"), and only one of a library its target links ({self.seam})")
+        return messages.header_read(self.source, self.target, self.header, self.through, self.owner, self.seam)
 
 
 class Judge:
@@ -138,7 +134,7 @@ class Judge:
             for owner in owners:
                 seam = self.layers.seam(folder, self.settings.targets.get(owner, "."))
                 if seam is None and not self.files.kinds.get(owner, "").endswith("_LIBRARY"):
-                    seam = f"{owner} is no library, and offers its files to no other target"
+                    seam = messages.no_library(owner)
                 if seam is None:
                     return None
                 refusals.append((owner, seam))
@@ -260,8 +256,7 @@ def check(settings, files, target, objects, out=None):
     judge = Judge(settings, files)
     lines = [f.text() for f in judge.judge(target, reads)]
     for obj in missing:
-        lines.append(f"{_relative(obj, judge.build_dir)} ({target}): the build keeps no record of the headers "
-                     f"its compile read, so it cannot be judged; remove it and build again")
+        lines.append(messages.unrecorded(_relative(obj, judge.build_dir), target))
     if lines:
         print(HEADLINE + "".join("\n  " + line for line in lines), file=out or sys.stderr)
         return 1

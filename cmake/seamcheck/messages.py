@@ -5,6 +5,8 @@ LINK_RULE = "a target links and sees only the libraries of the layers below its 
 HEADER_RULE = "a target sees only the headers of the libraries of the layers below its own and of its own folder"
 SOURCE_RULE = ("a target compiles only the files of its own folder and of the layers below, and offers the header "
                "beside each")
+INCLUDES_HEADING = ("Includes that pass the seams between the suite's libraries (the header folders: "
+                    "lumora_offer_headers in cmake/layers.cmake; the guide: cmake/README.md):")
 HEADING = ("Targets that pass the seams between the layers (the layers' order: LUMORA_LAYERS in the root "
            "CMakeLists.txt; the guide: cmake/README.md):")
 
@@ -84,3 +86,20 @@ def in_configurations(text, configurations):
 
 def refusal(faults):
     return HEADING + "\n  " + "\n  ".join(faults)
+
+
+def header_read(source, target, header, through, owner, seam):
+    """An object's compile read a header its target may not see (the include check)."""
+    through = f" {through}" if through else ""
+    return (f"{source} ({target}) reads {header}{through}: it crosses the seam from {target} to {owner}, where a "
+            f"file includes a header by its path in the source tree (\"{header}\"), and only one of a library its "
+            f"target links ({seam})")
+
+
+def no_library(owner):
+    return f"{owner} is no library, and offers its files to no other target"
+
+
+def unrecorded(obj, target):
+    return (f"{obj} ({target}): the build keeps no record of the headers its compile read, so it cannot be judged; "
+            f"remove it and build again")
