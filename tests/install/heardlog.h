@@ -1,19 +1,15 @@
 #pragma once
 // What a screen reader is told: the accessibility events the windows send while a HeardLog
 // lives, each with what its object or item said then and whether it had the keyboard.
+#include "support/readerlog.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
-struct HeardEvent {
-    QAccessible::Event type;
-    QPointer<QObject> object;   // the widget the event came from
-    int child = -1;             // the item of a list, -1 for the widget itself
-    QString name;               // of the object or item the event names
-    QString description;
-    bool keyboard = false;      // the widget had the keyboard when the event was sent
-};
+// One event as the reader log of the other tests records it.
+using HeardEvent = testsupport::ReaderEvent;
 
 // Turns Qt's accessibility events on for its lifetime (a platform without a screen-reader
 // bridge, such as the offscreen one, has them off) and records them.
